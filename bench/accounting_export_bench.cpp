@@ -208,7 +208,12 @@ void teamSystemPlain(benchmark::State& state) {
         put(line, 372, a, 8);
         dmy(a, textOf(rows, 2));
         put(line, 380, a, 8);
-        put(line, 396, textOf(rows, 3), 5);
+        // A sales document's number (FA, F1, NC) gives its digits after the
+        // series; any other number its first five characters.
+        const char* number = textOf(rows, 3);
+        const bool sales = std::strncmp(number, "FA", 2) == 0 || std::strncmp(number, "F1", 2) == 0 ||
+                           std::strncmp(number, "NC", 2) == 0;
+        put(line, 396, !sales ? number : std::strlen(number) > 3 ? number + 3 : "", 5);
         put(line, 403, textOf(rows, 12), 6);
         put(line, 409, textOf(rows, 13), 4);
         amountText(a, amount, true);

@@ -159,7 +159,6 @@ struct WorkingState {
   FixedText<1> calsel;            // "1" once a day was chosen in a due-date agenda; "0" after the runs that reset it
   int32_t datcal = 0;             // the first marked day of that agenda, as a day number: where the next agenda opens
   int32_t nrord = 0;              // customer order being handed on; 0 once a note is made from it
-  FixedText<1> stasel;            // state of the orders to list: "L", "B", "F", "N"; blank all
   int32_t nratt = 0;              // number of the document being made or printed
   int32_t nrdal = 0, nral = 0;    // first and last number a print form proposes
   QDate datfat;                   // the invoice date last confirmed in the generic sheet's invoice dialog, proposed
@@ -271,8 +270,6 @@ struct WorkingState {
                                   //   the entry form shows the selection again when it closes
   FixedText<1> daelenco;          // "S": the supplier order was reached through its list, or a line
                                   //   was chosen in its grid; blank while new lines are inserted
-  FixedText<10> numbolsel;        // the supplier's delivery-note number the supplier delivery-note form finds
-  int32_t datbolsel = 0;          // and its date, as a day number
 };
 
 }  // namespace orva

@@ -130,6 +130,26 @@ sales::NoteItemFields lineFields(db::Database& data, int company, int customer, 
   return fields;
 }
 
+// The finishing of a demo note: leaving on its day at half past eight, with
+// its parcels, weight, aspect, reason and notes.
+sales::NoteFinishRequest finishRequest(const documents::DocumentKey& key, const QString& dateText, const Note& n) {
+  sales::NoteFinishRequest finish;
+  finish.key = key;
+  finish.transport.documentDate = dateText;
+  finish.transport.exitDate = dateText;
+  finish.transport.exitTime = QStringLiteral("08.30");
+  finish.transport.parcels = QString::fromLatin1(n.parcels);
+  finish.transport.weight = QString::fromLatin1(n.weight);
+  finish.transport.aspect = demoText(n.aspect);
+  finish.transport.carriage = demoText(kCarriages[0].description);
+  finish.transport.carriedBy = demoText(kCarriedBy[1].description);
+  finish.transport.reason = demoText(n.reason);
+  finish.transport.notes = demoText(n.notes);
+  finish.transport.charges = QStringLiteral("0");
+  finish.reasonState = reasonMark(n.reason);
+  return finish;
+}
+
 bool writeNote(db::Database& data, int company, int year, const app::DocumentType& type, const Note& n) {
   const QString series = type.series.toString().trimmed();
   const std::optional<sales::NoteCustomer> customer = sales::readNoteCustomer(data, n.customer);
@@ -180,21 +200,8 @@ bool writeNote(db::Database& data, int company, int year, const app::DocumentTyp
     if (!sales::writeNoteLine(data, line).written()) return false;
   }
 
-  sales::NoteFinishRequest finish;
-  finish.key = header.key;
-  finish.transport.documentDate = dateText;
-  finish.transport.exitDate = dateText;
-  finish.transport.exitTime = QStringLiteral("08.30");
-  finish.transport.parcels = QString::fromLatin1(n.parcels);
-  finish.transport.weight = QString::fromLatin1(n.weight);
-  finish.transport.aspect = demoText(n.aspect);
-  finish.transport.carriage = demoText(kCarriages[0].description);
-  finish.transport.carriedBy = demoText(kCarriedBy[1].description);
-  finish.transport.reason = demoText(n.reason);
-  finish.transport.notes = demoText(n.notes);
-  finish.transport.charges = QStringLiteral("0");
-  finish.reasonState = reasonMark(n.reason);
-  if (sales::finishNote(data, finish) != sales::NoteFinishOutcome::Written) return false;
+  if (sales::finishNote(data, finishRequest(header.key, dateText, n)) != sales::NoteFinishOutcome::Written)
+    return false;
   return tx.commit();
 }
 

@@ -80,8 +80,86 @@ Step numbers(const Run& r) {
     if (box.box == LineBox::None) break;
     const BoxOfLine typed = boxOf(r.line.typed, box.box);
     if (box.blank == BlankBox::Zero && typed.number->blank()) continue;
-    if (!typed.number->amount()) return refused(typed.notNumber);
+    const std::optional<Currency> amount = typed.number->amount();
+    if (!amount || (box.blank == BlankBox::NotZero && amount->isZero())) return refused(typed.notNumber);
   }
+  return {};
+}
+
+Step refusedCost(CostRefusal cost) { return LineCheckRefusal{LineFault::BadCost, std::nullopt, cost}; }
+
+struct CostBoxOfLine {
+  const QString* text;
+  Decimal* number;
+};
+CostBoxOfLine costBoxOf(const LineCheckRequest& q, PurchaseNumbers& n, PurchaseBox box) {
+  const PurchaseBoxTexts& t = q.boxes;
+  switch (box) {
+    case PurchaseBox::Ordered: return {&t.ordered, &n.ordered};
+    case PurchaseBox::Base: return {&t.base, &n.base};
+    case PurchaseBox::Discount1: return {&t.discount1, &n.discount1};
+    case PurchaseBox::Discount2: return {&t.discount2, &n.discount2};
+    case PurchaseBox::Discount3: return {&t.discount3, &n.discount3};
+    case PurchaseBox::Levy: return {&t.levy, &n.levy};
+    case PurchaseBox::Finished: return {&t.finished, &n.finished};
+    case PurchaseBox::Markup: return {&t.markup, &n.markup};
+    case PurchaseBox::Price: return {&t.price, &n.price};
+    case PurchaseBox::PriceWithVat: return {&t.priceWithVat, &n.withVat};
+    case PurchaseBox::None:  // ends the list, or no number box: never read
+    case PurchaseBox::Item:
+    case PurchaseBox::GoodsDiscount:
+    case PurchaseBox::Received: break;
+  }
+  return {&t.received, &n.received};
+}
+
+Step costBoxes(const Run& r) {
+  for (const CostBox& box : r.rule.costBoxes) {
+    if (box.box == PurchaseBox::None) break;
+    const CostBoxOfLine typed = costBoxOf(r.request, r.line.costs, box.box);
+    if (box.blank == BlankBox::Zero && typed.text->trimmed().isEmpty()) continue;
+    const std::optional<Decimal> number = purchaseBoxNumber(*typed.text);
+    if (!number || (box.blank == BlankBox::NotZero && number->isZero())) return refusedCost({box.box});
+    *typed.number = *number;
+  }
+  return {};
+}
+
+// An item line needs an ordered quantity; a text line or a line without
+// an item does not.
+Step orderedGiven(const Run& r) {
+  const LineCheckRequest& q = r.request;
+  if (q.textLine || q.item.isEmpty() || q.item.startsWith(u' ')) return {};
+  if (q.boxes.ordered.trimmed().isEmpty() || (q.zeroOrderedRefused && r.line.costs.ordered.isZero()))
+    return LineCheckRefusal{LineFault::ZeroQuantity, std::nullopt, {PurchaseBox::Ordered}};
+  return {};
+}
+
+Step vatRate(const Run& r) {
+  const std::optional<Decimal> rate = purchaseBoxNumber(r.request.vat);
+  if (!rate || rate->isZero()) return refused(LineFault::UnknownVat);
+  return {};
+}
+
+// No cost below nought, no discount above 100%, and a total an amount
+// holds on the quantity the line's amount prices, as the line stores it.
+Step costLimits(const Run& r) {
+  const PurchaseNumbers& n = r.line.costs;
+  if (const CostRefusal refusal = checkCostLimits({n.base, n.discount1, n.discount2, n.discount3, n.levy, n.finished}))
+    return refusedCost(refusal);
+  const Currency received = n.received.toCurrency();
+  const bool onReceived = r.rule.amountOn == AmountQuantity::Received || !received.isZero();
+  const Decimal quantity = onReceived ? Decimal(received) : Decimal(n.ordered.toCurrency());
+  if (const CostRefusal refusal =
+          checkLineTotal(n.finished, quantity, onReceived ? PurchaseBox::Received : PurchaseBox::Ordered))
+    return refusedCost(refusal);
+  return {};
+}
+
+Step purchaseItem(const Run& r) {
+  std::optional<PurchaseItem> item = purchaseItemOf(r.data, r.request.textLine ? QString() : r.request.item);
+  if (!item) return refused(LineFault::UnknownItem);
+  r.line.bought = std::move(*item);
   return {};
 }
 
@@ -306,6 +384,11 @@ Step runStep(Run& r, LineStep step) {
     case LineStep::LineAmount: return lineAmount(r);
     case LineStep::VatSlot: return vatSlot(r);
     case LineStep::Numbered: return numbered(r);
+    case LineStep::CostBoxes: return costBoxes(r);
+    case LineStep::OrderedGiven: return orderedGiven(r);
+    case LineStep::VatRate: return vatRate(r);
+    case LineStep::CostLimits: return costLimits(r);
+    case LineStep::PurchaseItem: return purchaseItem(r);
   }
   return {};
 }

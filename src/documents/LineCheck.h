@@ -9,6 +9,8 @@
 
 #include "documents/DocumentTables.h"
 #include "documents/DocumentVariants.h"
+#include "documents/PurchaseLine.h"
+#include "documents/PurchaseNumbers.h"
 #include "documents/SoldItem.h"
 #include "documents/TypedAmounts.h"
 
@@ -54,6 +56,14 @@ enum class LineStep : uint8_t {
   LineAmount,     // the line's amount within what an amount holds: OutOfRange
   VatSlot,        // the line's code finds one of the seven VAT slots: TooManyVatCodes
   Numbered,       // a number (or the counter's next) and a year: ZeroNumber, ZeroYear
+  // The purchase lines' own boxes (`costBoxes`, the request's `boxes`).
+  CostBoxes,      // each box in turn holds a number, or is blank where the kind takes a blank as 0:
+                  // BadCost (NotNumeric, its box)
+  OrderedGiven,   // an item line (a code neither empty nor beginning with a blank) has its ordered
+                  // quantity typed, and not 0 where the request says `zeroOrderedRefused`: ZeroQuantity
+  VatRate,        // the VAT code reads as a rate other than 0: UnknownVat
+  CostLimits,     // checkCostLimits, then the total on the quantity `amountOn` names: BadCost
+  PurchaseItem,   // the item of the code (purchaseItemOf; none looked for on a text line): UnknownItem
 };
 
 // Why the check refused a line.
@@ -88,11 +98,13 @@ enum class LineFault : uint8_t {
   ZeroNumber,
   ZeroYear,
   ReadFailed,  // the archive could not be read
+  BadCost,     // a purchase box's number: `cost` names the box and why
 };
 
 struct LineCheckRefusal {
   LineFault fault = LineFault::ReadFailed;
   std::optional<AmountRefusal> amount;  // for LineFault::BadAmount
+  CostRefusal cost{};                   // for LineFault::BadCost; the ordered box for OrderedGiven's refusal
 };
 
 // The boxes of a line's entry row that the Numbers check reads (the
@@ -106,6 +118,7 @@ enum class LinesChecked : uint8_t { None, ItemLines, AllLines };
 enum class BlankBox : uint8_t {
   Zero,      // 0: only a box that holds something other than a number is refused
   NoNumber,  // no number: refused
+  NotZero,   // no number, and 0 refused like one
 };
 struct NumberBox {
   LineBox box = LineBox::None;
@@ -113,6 +126,14 @@ struct NumberBox {
 };
 // The boxes in the order they are checked; the first LineBox::None ends them.
 using NumberBoxes = std::array<NumberBox, 4>;
+
+// The boxes of a purchase line the CostBoxes check reads, in its order;
+// the first PurchaseBox::None ends them.
+struct CostBox {
+  PurchaseBox box = PurchaseBox::None;
+  BlankBox blank = BlankBox::Zero;
+};
+using CostBoxes = std::array<CostBox, 11>;
 
 enum class LineStateRule : uint8_t {
   BlankIsSale,  // read trimmed, a blank as a sale
@@ -164,6 +185,8 @@ struct LineCheckRule {
   VatCodeRule vatCode{};
   ItemRule item = ItemRule::SoldItem;
   bool slotOnlyWhenPriced = false;  // VatSlot: a line whose amount is 0 needs no slot
+  CostBoxes costBoxes{};
+  AmountQuantity amountOn = AmountQuantity::Received;  // CostLimits: the quantity the total prices
 };
 
 // Whether the document takes lines, as its kind reads its state.
@@ -192,6 +215,8 @@ struct LineCheckRequest {
   bool negativeQuantities = false;  // the type takes only quantities below 0
   bool movesStock = false;          // the type's stock switch is on (`maga` "SI")
   bool numberFromCounter = false;   // a number 0 takes the counter's next
+  PurchaseBoxTexts boxes{};         // a purchase line's number boxes as typed
+  bool zeroOrderedRefused = false;  // OrderedGiven: an ordered quantity of 0 is none
 };
 
 // The document an entry row's line goes into, as the form shows it.
@@ -219,6 +244,8 @@ struct CheckedLine {
   QString state;  // the line's state: as typed, or as the LineState check read it
   QDate date;     // the date the Date check read; null for none
   SoldItem item;  // an item line's item and barcode, as the Item check resolved them
+  PurchaseNumbers costs;  // a purchase line's numbers, as CostBoxes read them
+  PurchaseItem bought;    // a purchase line's item, as the PurchaseItem check found it
   // The numbers as the line stores them: a blank box, or one without a
   // number where the kind allows it, is 0.
   Currency quantity() const { return typed.quantity.amountOrZero(); }
@@ -278,6 +305,7 @@ Outcome sameNamedOutcome(LineFault fault) {
     case F::TooManyVatCodes: if constexpr (requires { O::TooManyVatCodes; }) return O::TooManyVatCodes; break;
     case F::ZeroNumber: if constexpr (requires { O::ZeroNumber; }) return O::ZeroNumber; break;
     case F::ZeroYear: if constexpr (requires { O::ZeroYear; }) return O::ZeroYear; break;
+    case F::BadCost: if constexpr (requires { O::BadCost; }) return O::BadCost; break;
     case F::ReadFailed: break;
   }
   return O::Failed;
@@ -295,6 +323,10 @@ bool takeRefusal(Result& result, const FaultOutcome<Outcome> (&table)[N], const 
   if (!checked.refusal) return false;
   result.outcome = outcomeOfFault(table, checked.refusal->fault);
   if constexpr (requires { result.amount; }) result.amount = checked.refusal->amount;
+  if constexpr (requires { result.fault; }) {
+    result.box = checked.refusal->cost.box;
+    result.fault = checked.refusal->cost.fault;
+  }
   return true;
 }
 

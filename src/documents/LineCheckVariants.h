@@ -153,6 +153,78 @@ inline constexpr LineCheckRule kWholeInventoryLineCheck{
     .textNumbers = kSingleInventoryLineCheck.textNumbers,
     .vatCode = kSingleInventoryLineCheck.vatCode,
     .slotOnlyWhenPriced = kSingleInventoryLineCheck.slotOnlyWhenPriced};
+// Purchase lines: their own boxes read as numbers in the editor's order,
+// the costs' limits and the line's total, the item; no slot check (the
+// counter-invoice's summary is made when it is confirmed).
+//
+// The boxes of the editors with sale prices in their order: the received
+// quantity, the sale price, price with VAT and markup, the first discount
+// and final cost (typed), the ordered quantity, then the base cost, second
+// and third discount and levy (blank or a number).
+constexpr CostBoxes priceEditorBoxes(BlankBox received, BlankBox prices, BlankBox ordered) {
+  return {{{PurchaseBox::Received, received},
+           {PurchaseBox::Price, prices},
+           {PurchaseBox::PriceWithVat, prices},
+           {PurchaseBox::Markup, prices},
+           {PurchaseBox::Discount1, BlankBox::NoNumber},
+           {PurchaseBox::Finished, BlankBox::NoNumber},
+           {PurchaseBox::Ordered, ordered},
+           {PurchaseBox::Base, BlankBox::Zero},
+           {PurchaseBox::Discount2, BlankBox::Zero},
+           {PurchaseBox::Discount3, BlankBox::Zero},
+           {PurchaseBox::Levy, BlankBox::Zero}}};
+}
+
+// Supplier orders (`Ord01d`): the received quantity blank as 0, the prices
+// typed, the ordered quantity typed and not 0; the total on the received
+// quantity.
+inline constexpr LineCheckRule kSupplierOrderLineCheck{
+    .document = &kSupplierOrderVariants,
+    .steps = {LineStep::CostBoxes, LineStep::CostLimits, LineStep::PurchaseItem},
+    .costBoxes = priceEditorBoxes(BlankBox::Zero, BlankBox::NoNumber, BlankBox::NotZero)};
+
+// Counter-invoices with price lists (`Ord01c`): the received quantity
+// typed, the prices blank as 0, the ordered quantity blank or a number (0
+// taken); the total on the received quantity.
+inline constexpr LineCheckRule kCounterInvoiceLineCheck{
+    .document = &kCounterInvoiceVariants,
+    .steps = kSupplierOrderLineCheck.steps,
+    .costBoxes = priceEditorBoxes(BlankBox::NoNumber, BlankBox::Zero, BlankBox::Zero)};
+
+// The received-line editors' boxes, each blank (0) or a number.
+inline constexpr CostBoxes kReceivedCostBoxes{{{PurchaseBox::Received, BlankBox::Zero},
+                                               {PurchaseBox::Ordered, BlankBox::Zero},
+                                               {PurchaseBox::Base, BlankBox::Zero},
+                                               {PurchaseBox::Discount1, BlankBox::Zero},
+                                               {PurchaseBox::Discount2, BlankBox::Zero},
+                                               {PurchaseBox::Discount3, BlankBox::Zero},
+                                               {PurchaseBox::Levy, BlankBox::Zero},
+                                               {PurchaseBox::Finished, BlankBox::Zero}}};
+// Lines received on a supplier order (`Ord01`): the boxes, an item line's
+// ordered quantity, the limits and the total on the quantity received or,
+// with none, the one ordered (neither: the amount stored stays), the item.
+inline constexpr LineCheckRule kReceivedOrderLineCheck{
+    .document = &kSupplierOrderVariants,
+    .steps = {LineStep::CostBoxes, LineStep::OrderedGiven, LineStep::CostLimits, LineStep::PurchaseItem},
+    .costBoxes = kReceivedCostBoxes,
+    .amountOn = AmountQuantity::ReceivedElseOrderedKept};
+// Lines of a recorded delivery note (`Ord01b`): the same, the total always
+// on the quantity received.
+inline constexpr LineCheckRule kReceivedNoteLineCheck{
+    .document = &kSupplierOrderVariants,
+    .steps = kReceivedOrderLineCheck.steps,
+    .costBoxes = kReceivedCostBoxes};
+// Counter-invoice lines (`Ord13`): the counter-invoice still open before
+// anything else, the boxes, an item line's ordered quantity, a VAT code
+// that reads as a rate other than 0, the limits and the total on the
+// quantity received or, with none, the one ordered, the item.
+inline constexpr LineCheckRule kReceivedCounterInvoiceLineCheck{
+    .document = &kCounterInvoiceVariants,
+    .steps = {LineStep::DocumentOpen, LineStep::CostBoxes, LineStep::OrderedGiven, LineStep::VatRate,
+              LineStep::CostLimits, LineStep::PurchaseItem},
+    .costBoxes = kReceivedCostBoxes,
+    .amountOn = AmountQuantity::ReceivedElseOrdered};
+
 // The inventory check of the kind whose variants are `variants`.
 inline const LineCheckRule& inventoryLineCheck(const DocumentVariants& variants) {
   return &variants == &kWholeInventoryVariants ? kWholeInventoryLineCheck : kSingleInventoryLineCheck;

@@ -1,5 +1,6 @@
 #include "exchange/PrassiExport.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -70,6 +71,32 @@ std::optional<QByteArray> partyRecord(db::Database& data, bool supplier, int64_t
   return a1.bytes();
 }
 
+// A date's year (its last two digits), month and day, two digits each as
+// "yy", "MM" and "dd" write them; all empty for no date. Built without a
+// date format: a run writes six of them a row.
+class TwoDigits {
+ public:
+  explicit TwoDigits(const QDate& d) : valid_(d.isValid()) {
+    if (!valid_) return;
+    put(0, d.year() % 100);
+    put(2, d.month());
+    put(4, d.day());
+  }
+  QStringView year() const { return part(0); }
+  QStringView month() const { return part(2); }
+  QStringView day() const { return part(4); }
+
+ private:
+  void put(int at, int n) {
+    digits_[at] = char16_t(u'0' + n / 10);
+    digits_[at + 1] = char16_t(u'0' + n % 10);
+  }
+  QStringView part(int at) const { return valid_ ? QStringView(digits_ + at, 2) : QStringView(); }
+
+  bool valid_;
+  char16_t digits_[6] = {};
+};
+
 // What a Z1 record says besides its row.
 struct LineFields {
   QString registration;  // how a refusal names it
@@ -84,16 +111,14 @@ std::optional<QByteArray> lineRecord(const FirstNoteRow& row, const PrassiCodes&
                                      const LineFields& f, QString* misfit) {
   FixedRecord z1(prassiLineLayout(cash));
   z1.setText(u"type", u"Z1");
-  const auto datePart = [](const QDate& d, const char* form) {
-    return d.isValid() ? d.toString(QLatin1String(form)) : QString();
-  };
-  z1.setText(u"ryy", datePart(row.date, "yy"));
-  z1.setText(u"rmm", datePart(row.date, "MM"));
-  z1.setText(u"rdd", datePart(row.date, "dd"));
+  const TwoDigits date(row.date), documentDate(row.documentDate);
+  z1.setText(u"ryy", date.year());
+  z1.setText(u"rmm", date.month());
+  z1.setText(u"rdd", date.day());
   z1.setText(u"zero1", u"0");
-  z1.setText(u"dyy", datePart(row.documentDate, "yy"));
-  z1.setText(u"dmm", datePart(row.documentDate, "MM"));
-  z1.setText(u"ddd", datePart(row.documentDate, "dd"));
+  z1.setText(u"dyy", documentDate.year());
+  z1.setText(u"dmm", documentDate.month());
+  z1.setText(u"ddd", documentDate.day());
   z1.setText(u"number", row.documentNumber);
   z1.setText(u"register", codes.regpra);
   z1.setText(u"causal", codes.caupra);
@@ -258,8 +283,12 @@ class PrassiRun {
   // is 12); other kinds print the number as it stands.
   QString documentNumberText(const QString& number) const {
     if (!sales_) return number.trimmed();
+    const QString part = salesNumberPart(number).trimmed();
+    // Digits alone, nearly every number, need no reading as a decimal.
+    if (!part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; }))
+      return QString::number(part.toLongLong());
     bool ok = false;
-    const double value = salesNumberPart(number).trimmed().toDouble(&ok);
+    const double value = part.toDouble(&ok);
     return QString::number(ok ? qRound64(value) : 0);
   }
 

@@ -24,10 +24,15 @@ void InvoiceRangeForm::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.sedsel = 0;
   ws.clisel = 0;
-  showWorkingState();
-  if (ws.annodoc == 0) ws.annodoc = ctx_.clock().today().year();
-  annow->setText(QString::number(ws.annodoc));
-  copiew->setText(proposedCopies_);
+  showOpening();
+  if (const std::optional<int> year = opening().year) {
+    annow->setText(QString::number(*year));
+  } else {
+    if (ws.annodoc == 0) ws.annodoc = ctx_.clock().today().year();
+    annow->setText(QString::number(ws.annodoc));
+  }
+  const std::optional<int> copies = opening().copies;
+  copiew->setText(copies ? QString::number(*copies) : proposedCopies_);
 }
 
 void InvoiceRangeForm::printSheets(const DocumentLayout& layout, const Completion& complete) {

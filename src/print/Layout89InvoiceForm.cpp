@@ -25,7 +25,7 @@ void Layout89InvoiceForm::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.sedsel = 0;
   ws.clisel = 0;
-  showWorkingState();
+  showOpening();
 }
 
 InvoiceRangeForm::Completion Layout89InvoiceForm::openBalance() {

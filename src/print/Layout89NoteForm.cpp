@@ -32,7 +32,7 @@ void Layout89NoteForm::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.sedsel = 0;
   ws.clisel = 0;
-  showWorkingState();
+  showOpening();
 }
 
 DocumentRun Layout89NoteForm::continuousRun(const QString& series, int64_t first, int64_t last,

@@ -154,15 +154,30 @@ void RangePrintForm::addValuedChoice() {
   });
 }
 
-void RangePrintForm::showWorkingState() {
+void RangePrintForm::openOn(const app::RangePrintOpening& opening) {
+  if (loaded_) return;
+  opening_ = opening;
+  handed_ = true;
+}
+
+const app::RangePrintOpening& RangePrintForm::takeOpening() {
   WorkingState& ws = ctx_.ws();
-  ninizw->setText(QString::number(ws.nrdal));
-  Nfiniw->setText(QString::number(ws.nral));
+  if (!handed_) opening_ = app::lastRangeOpening(ws);
+  loaded_ = true;
+  ws.nrdal = opening_.firstNumber;
+  ws.nral = opening_.lastNumber;
+  return opening_;
+}
+
+void RangePrintForm::showOpening() {
+  WorkingState& ws = ctx_.ws();
+  takeOpening();
+  ninizw->setText(QString::number(opening_.firstNumber));
+  Nfiniw->setText(QString::number(opening_.lastNumber));
   Label4->setText(ws.dessoc.shown());
-  series_ = ws.numsel.trimmed();
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
   annow->setText(QString::number(ws.annolav));
-  copiew->setText(QString::number(ws.ncopie));
+  copiew->setText(QString::number(opening_.copies.value_or(ws.ncopie)));
   ninizw->setFocus();
 }
 

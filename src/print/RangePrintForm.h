@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "app/forms/RangePrintOpening.h"
 #include "platform/forms/Form.h"
 
 class QCheckBox;
@@ -24,9 +25,15 @@ namespace print {
 // title, the company, the range "Dal Numero" / "Al Numero" of the working
 // year, the copies, and the buttons " Modulo Continuo", "Stampa su Foglio
 // A4" and the close button. A form adds the choices it offers (printer,
-// Art. 62 notice, valued print) and its own buttons.
-class RangePrintForm : public Form {
+// Art. 62 notice, valued print) and its own buttons. Its opener hands it
+// the range and the series it prints (openOn, before its load); opened by
+// name alone it proposes the range printed last, of the series `numsel`.
+class RangePrintForm : public Form, public app::RangePrintTarget {
  public:
+  // What the form prints, handed before its load. An open form is raised as
+  // it stands: it goes on with the opening it was loaded on.
+  void openOn(const app::RangePrintOpening& opening) override;
+
   QLabel* Label1;        // the title
   QLabel* Label3;        // " Società"
   QLabel* Label4;        // the company's name
@@ -63,10 +70,10 @@ class RangePrintForm : public Form {
   // Any of the boxes' whole numbers read the same way.
   static int64_t typedNumber(const QLineEdit* box);
 
-  // The numbering series the form prints: the one its opener left in
-  // `numsel` when the form opened, whatever another form leaves there
-  // while this one stays open.
-  const QString& series() const { return series_; }
+  // The numbering series the form prints: its opening's, whatever another
+  // form leaves in the working state while this one stays open.
+  QString series() const { return opening_.series.trimmed(); }
+  const app::RangePrintOpening& opening() const { return opening_; }
 
  protected:
   RangePrintForm(Context& ctx, const QString& name, const QString& caption, const QString& title);
@@ -84,12 +91,17 @@ class RangePrintForm : public Form {
   // "Valorizzata" / "Non valorizzata": the box clicked last says (`valoriz`).
   void addValuedChoice();
 
-  // The boxes filled from the working state at opening: the range
-  // (`nrdal`, `nral`), the company, the year (the current one, also into
-  // `annolav`, when none is set) and the copies; the series (`numsel`) is
-  // taken too.
-  void showWorkingState();
-  // The range typed, into `nrdal` and `nral`.
+  // The boxes filled at the load: the opening's range (which becomes the
+  // range the menu's print entries propose, `nrdal`/`nral`), the company,
+  // the working year (the current one, also into `annolav`, when none is
+  // set) and the copies the opener proposed, else the copies last chosen
+  // (`ncopie`).
+  void showOpening();
+  // The opening the load works on (the default one when none was handed),
+  // its range recorded as the one the menu's print entries propose.
+  const app::RangePrintOpening& takeOpening();
+  // The range typed, into `nrdal` and `nral`: the menu's print entries
+  // propose it next.
   void takeRange();
   // The device name of the printer shown in the list.
   QString chosenPrinter() const;
@@ -104,7 +116,9 @@ class RangePrintForm : public Form {
  private:
   QVBoxLayout* choices_;
   QHBoxLayout* buttons_;
-  QString series_;
+  app::RangePrintOpening opening_;
+  bool handed_ = false;
+  bool loaded_ = false;
 };
 
 }  // namespace print

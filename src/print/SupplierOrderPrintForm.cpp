@@ -51,12 +51,17 @@ void SupplierOrderPrintForm::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.sedsel = 0;
   ws.clisel = 0;
-  ninizw->setText(QString::number(ws.nrdal));
-  Nfiniw->setText(QString::number(ws.nral));
+  const app::RangePrintOpening& opening = takeOpening();
+  ninizw->setText(QString::number(opening.firstNumber));
+  Nfiniw->setText(QString::number(opening.lastNumber));
   Label4->setText(ws.dessoc.shown());
-  if (ws.annodocf == 0) ws.annodocf = ctx_.clock().today().year();
-  annow->setText(QString::number(ws.annodocf));
-  copiew->setText(QStringLiteral("1"));
+  if (opening.year) {
+    annow->setText(QString::number(*opening.year));
+  } else {
+    if (ws.annodocf == 0) ws.annodocf = ctx_.clock().today().year();
+    annow->setText(QString::number(ws.annodocf));
+  }
+  copiew->setText(opening.copies ? QString::number(*opening.copies) : QStringLiteral("1"));
   ws.nstpsel = ws.nstpdef;
   ninizw->setFocus();
 }

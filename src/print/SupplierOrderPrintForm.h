@@ -26,8 +26,8 @@ struct SupplierOrderPrintKind {
 };
 
 // "Stampa Ordini a Fornitori": prints the supplier orders "Dal Numero" "Al
-// Numero" of the year in "  Anno" (proposed: the order the opener handed
-// on, `nrdal`/`nral`, of `annodocf`), "Copie" copies each, one job per
+// Numero" of the year in "  Anno" (proposed: the order and the year the
+// opener handed it, else `annodocf`), "Copie" copies each, one job per
 // order on the printer chosen in the list (the default one until another
 // is chosen). Each order prints its own supplier, customer and site; a
 // number without an order, or whose supplier is not in the archive, is

@@ -19,6 +19,7 @@ ddc05::ddc05(Context& ctx)
 
 void ddc05::onLoad() {
   InvoiceRangeForm::onLoad();
+  backToSheets_ = opening().after == app::AfterRangePrint::BackToSheets;
   DBCombo1->setCurrentIndex(-1);
 }
 

@@ -17,13 +17,12 @@ class ddc05 : public InvoiceRangeForm {
 
   void stampa();   // the continuous-form run
   void stampa2();  // the A4 run
-  // The sheet invoice that opened the form: after the run, back to the sheets.
-  void returnToSheetsAfterRun() { backToSheets_ = true; }
 
  protected:
   void onLoad() override;
 
  private:
+  // Opened on a sheet invoice (its opening's `after`): back to the sheets.
   void afterRun();
   bool backToSheets_ = false;
 };

@@ -35,8 +35,8 @@ prt09::prt09(Context& ctx)
 }
 
 void prt09::onLoad() {
-  showWorkingState();
-  seriew->setText(ctx_.ws().numsel.str().trimmed());
+  showOpening();
+  seriew->setText(series());
 }
 
 DocumentRun prt09::run(const DocumentLayout& layout) {

@@ -73,7 +73,7 @@ void prt10::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.sedsel = 0;
   ws.clisel = 0;
-  showWorkingState();
+  showOpening();
   scrivoStato(QStringLiteral("Programma pronto per eseguire le operazioni desiderate"));
 }
 

@@ -38,7 +38,7 @@ prt11::prt11(Context& ctx)
 void prt11::onLoad() {
   WorkingState& ws = ctx_.ws();
   if (ws.ncopie == 0) ws.ncopie = 3;
-  showWorkingState();
+  showOpening();
 }
 
 void prt11::stampaA4() {

@@ -28,7 +28,7 @@ prt11b::prt11b(Context& ctx)
 void prt11b::onLoad() {
   WorkingState& ws = ctx_.ws();
   if (ws.ncopie == 0) ws.ncopie = 1;
-  showWorkingState();
+  showOpening();
 }
 
 void prt11b::stampaA4() {

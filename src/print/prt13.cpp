@@ -62,10 +62,11 @@ void prt13::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.sedsel = 0;
   ws.clisel = 0;
-  openedByEntry_ = ws.dafat07 == "S";
+  showOpening();
+  openedByEntry_ = opening().after == app::AfterRangePrint::BackToReturns || ws.dafat07 == "S";
   ws.dafat07 = " ";
-  showWorkingState();
-  copiew->setText(QStringLiteral("2"));
+  const std::optional<int> copies = opening().copies;
+  copiew->setText(copies ? QString::number(*copies) : QStringLiteral("2"));
 }
 
 QList<int32_t> prt13::stampaA4() {

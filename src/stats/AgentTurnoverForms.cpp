@@ -30,6 +30,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RegisterForm.h"
 #include "print/ListingDocument.h"
+#include "purchase/counterinvoices/ord11.h"
 #include "print/layouts/AgentTurnoverLayouts.h"
 #include "stats/AgentTurnoverMessages.h"
 #include "stats/AgentTurnoverPrint.h"
@@ -399,14 +400,10 @@ bool age01f::openDocument(int row) {
   const int32_t number = int32_t(gridValue(g, row, QStringLiteral("Numero")).toLongLong());
   const int year = gridValue(g, row, QStringLiteral("anno")).toInt();
   if (number == 0 || year == 0) return false;
-  WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
-  ws.nrdocf = number;
-  ws.annodocf = year;
-  ws.docsel = gridValue(g, row, QStringLiteral("Tipo")).toString();
-  ws.numsel = "";
-  ws.datadoc = gridValue(g, row, QStringLiteral("Data")).toDate();
-  if (forms().has(QStringLiteral("ord11"))) forms().show(QStringLiteral("ord11"));
+  const QString type = gridValue(g, row, QStringLiteral("Tipo")).toString();
+  if (forms().has(QStringLiteral("ord11")))
+    forms().show<purchase::ord11>(QStringLiteral("ord11"),
+                                  purchase::counterInvoiceOfType(ctx_.dataDb(), ctx_.ws().codsoc, year, number, type));
   return true;
 }
 

@@ -47,17 +47,17 @@ void inv04::onLoad() {
 void inv04::conferma() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const WorkingState& ws = ctx_.ws();
-  const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.str()};
+  const documents::DocumentKey& key = opening_.key;
+  const InventoryKindRules* kind = opening_.kind;
   // Counts added to stock that was not reset add to it: the clerk says so first.
-  if (kind_->confirmation == documents::InventoryCountRule::AddToStock) {
+  if (kind->confirmation == documents::InventoryCountRule::AddToStock) {
     const int holding = itemsHoldingStock(*data, key);
     if (holding > 0 && !messages().ask(kAskInventoryAddsToStock.arg(holding), {}, MsgIcon::Question, MsgAnswer::No))
       return;
   }
   QList<LeftOutLine> leftOut;
   const Confirmation done = RunningBar(ProgressBar1, stopw, Label1).run([&](const RunStepReport& progress) {
-    return confirmInventory(*data, key, kind_->confirmation, ctx_.clock().today(), progress, &leftOut);
+    return confirmInventory(*data, key, kind->confirmation, ctx_.clock().today(), progress, &leftOut);
   });
   switch (done) {
     case Confirmation::Registered: Label3->show(); break;
@@ -74,10 +74,11 @@ void inv04::conferma() {
     case Confirmation::Failed: return reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
   }
   FormRegistry& registry = forms();
-  if (Form* entry = registry.find(kind_->form)) entry->close();
+  if (Form* entry = registry.find(kind->form)) entry->close();
   close();
-  if (auto* list = registry.findAs<inv01>(QStringLiteral("inv01"))) list->reload();
-  registry.show(QStringLiteral("inv01"));
+  const bool listOpen = registry.isOpen(QStringLiteral("inv01"));
+  auto* list = registry.show<inv01>(QStringLiteral("inv01"), opening_.list);
+  if (list && listOpen) list->reload();
 }
 
 }  // namespace orva::stock

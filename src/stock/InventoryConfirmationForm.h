@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-#include "stock/InventoryKinds.h"
+#include "stock/InventoryOpening.h"
 
 class QLabel;
 class QProgressBar;
@@ -13,17 +13,18 @@ class Context;
 
 namespace orva::stock {
 
-// "Inventari": registers the inventory in `nrdoc` into stock by the rule
-// of the kind its entry form told it.
+// "Inventari": registers the inventory its entry form opened it on into
+// stock by the rule of that inventory's kind.
 class inv04 : public Form {
  public:
   explicit inv04(Context& ctx);
   QLabel *Label1, *Label3;
   QProgressBar* ProgressBar1;
   QPushButton *Command3, *Command2, *stopw;
-  // The kind of the entry form that opened the confirmation: its count rule,
-  // and the form closed once the inventory is registered.
-  void confirmKind(const InventoryKindRules& kind) { kind_ = &kind; }
+  // The inventory and its kind, handed by the entry before the load: the
+  // kind's count rule, its entry form closed once the inventory is
+  // registered, and the list shown then.
+  void openOn(const InventoryOpening& opening) { opening_ = opening; }
   void conferma();
 
  protected:
@@ -31,7 +32,7 @@ class inv04 : public Form {
 
  private:
   Context& ctx_;
-  const InventoryKindRules* kind_ = &kSingleItemsInventory;
+  InventoryOpening opening_;
 };
 
 }  // namespace orva::stock

@@ -28,6 +28,7 @@
 #include "stock/Inventory.h"
 #include "stock/InventoryConfirmationForm.h"
 #include "stock/InventoryFormParts.h"
+#include "stock/InventoryGroupForm.h"
 #include "stock/InventoryListForm.h"
 #include "stock/InventoryMessages.h"
 #include "stock/WholeInventory.h"
@@ -158,7 +159,8 @@ void InventoryEntryForm::connectButtons() {
     ctx_.ws().nrdal = key_.number;
     forms().show(QStringLiteral("prt14"));
   });
-  connect(Command5, &QPushButton::clicked, this, [this] { forms().show(QStringLiteral("gru01")); });
+  connect(Command5, &QPushButton::clicked, this,
+          [this] { forms().show<gru01>(QStringLiteral("gru01"), heldInventory()); });
   connect(Command6, &QPushButton::clicked, this, [this] { deleteWhole(); });
   connect(Command7, &QPushButton::clicked, this, [this] { clearStrip(); });
   connect(Command8, &QPushButton::clicked, this, [this] {
@@ -168,11 +170,8 @@ void InventoryEntryForm::connectButtons() {
     paintNoteButton();
     waitIn(descrw, Form::yellow());
   });
-  connect(Command9, &QPushButton::clicked, this, [this] {
-    ctx_.ws().nrdoc = key_.number;
-    if (auto* confirmation = dynamic_cast<inv04*>(forms().show(QStringLiteral("inv04"))))
-      confirmation->confirmKind(kind_);
-  });
+  connect(Command9, &QPushButton::clicked, this,
+          [this] { forms().show<inv04>(QStringLiteral("inv04"), heldInventory()); });
   connect(Command11, &QPushButton::clicked, this, [this] { messages().critical(kMsgInventoryConfirmed); });
 }
 
@@ -186,16 +185,17 @@ void InventoryEntryForm::onLoad() {
   ws.agesel = 0;
   lineKind_ = documents::line_kind::kItem;
   registerCaller(ws, callerEntry::inv02);
-  key_ = {ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.str()};
+  key_ = opening_.key;
+  type_ = opening_.type;
   setWindowTitle(kCaptionInventoryEntry + QStringLiteral("  %1  %2  %3").arg(ws.codsoc).arg(ws.dessoc.str()).arg(ws.annolav));
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   documents::DocumentStore store(*data, documents::kInventories);
   if (!store.headerExists(key_) && kind_.kind == InventoryKind::Whole && key_.number != 0) {
     // A new whole inventory is made at once, with its items.
-    InventoryHeaderWrite header{key_, 0, &kind_, ctx_.clock().today(), ws.docsel.str(), ws.trasel, 0, ws.comatt};
+    InventoryHeaderWrite header{key_, 0, &kind_, ctx_.clock().today(), type_, ws.trasel, 0, ws.comatt};
     const NewWholeInventory made = RunningBar(nullptr, nullptr).run(
-        [&](const RunStepReport& progress) { return createWholeInventory(*data, header, ws.grusel, progress); });
+        [&](const RunStepReport& progress) { return createWholeInventory(*data, header, opening_.group, progress); });
     if (!saved(made.header)) messages().critical(inventorySaveMessage(made.header));
     else if (made.lines.outcome != StockedItemsOutcome::Added) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
   }
@@ -203,15 +203,25 @@ void InventoryEntryForm::onLoad() {
   numerw->setFocus();
 }
 
+void InventoryEntryForm::readInventory(const InventoryOpening& opening) {
+  openOn(opening);
+  key_ = opening_.key;
+  type_ = opening_.type;
+  reloadInventory();
+}
+
+InventoryOpening InventoryEntryForm::heldInventory() const {
+  return {.key = key_, .kind = &kind_, .type = type_, .group = 0, .list = opening_.list};
+}
+
 void InventoryEntryForm::reloadInventory() {
   WorkingState& ws = ctx_.ws();
-  key_ = {ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.str()};
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   documents::DocumentStore store(*data, documents::kInventories);
   registered_ = false;
   if (std::optional<db::Recordset> header = store.header(key_)) {
-    ws.docsel = header->text(QStringLiteral("tipodoc"));
+    type_ = header->text(QStringLiteral("tipodoc"));
     ws.nuovodoc = QStringLiteral("N");
     dataw->setText(formatDate(header->date(QStringLiteral("dataor"))));
     codtraw->setText(header->isNull(QStringLiteral("codtra")) ? QString()
@@ -224,9 +234,8 @@ void InventoryEntryForm::reloadInventory() {
     dataw->setText(formatDate(ctx_.clock().today()));
   }
   numerw->setText(QString::number(key_.number));
-  ws.numsel = documentTypeSeries(*data, ws.docsel.str());
-  key_.series = ws.numsel.str();
-  tipdocw->setText(data->scalar(QStringLiteral("SELECT dscdoc FROM tipodoc WHERE coddoc = ?"), {ws.docsel.trimmed()})
+  key_.series = documentTypeSeries(*data, type_);
+  tipdocw->setText(data->scalar(QStringLiteral("SELECT dscdoc FROM tipodoc WHERE coddoc = ?"), {type_.trimmed()})
                        .toString());
   const QString stock = kind_.gridEditable ? QStringLiteral("giacenza AS Giacenza, ") : QString();
   readLines(QStringLiteral("SELECT bns AS Ns, articoli AS Codice, eanrig AS CodiceEan, descrizione AS Descrizione, ") +
@@ -300,7 +309,6 @@ void InventoryEntryForm::pick(int row) {
 
 bool InventoryEntryForm::typedNumber() {
   key_.number = leadingNumber(numerw->text());
-  ctx_.ws().nrdoc = key_.number;
   return key_.number != 0;
 }
 
@@ -315,7 +323,7 @@ void InventoryEntryForm::creot() {
   if (!date) return messages().info(kMsgBadDate);
   ctx_.ws().trasel = leadingNumber(codtraw->text());
   const InventorySave outcome = saveInventoryHeader(
-      *data, {key_, held, &kind_, *date, ctx_.ws().docsel.str(), ctx_.ws().trasel, ctx_.ws().agesel, ctx_.ws().comatt});
+      *data, {key_, held, &kind_, *date, type_, ctx_.ws().trasel, ctx_.ws().agesel, ctx_.ws().comatt});
   if (outcome == InventorySave::Failed) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
   else if (outcome == InventorySave::BadDate) messages().info(kMsgBadDate);
   else if (!saved(outcome)) messages().critical(inventorySaveMessage(outcome));
@@ -379,7 +387,7 @@ void InventoryEntryForm::carica() {
   InventoryLineRequest request;
   const std::optional<QDate> date = typedDate(dataw);
   request.header = {key_, held, &kind_, kind_.headerDateTyped && date ? *date : ctx_.clock().today(),
-                    ctx_.ws().docsel.str(), leadingNumber(codtraw->text()), ctx_.ws().agesel, ctx_.ws().comatt};
+                    type_, leadingNumber(codtraw->text()), ctx_.ws().agesel, ctx_.ws().comatt};
   request.dateText = dataw->text();
   request.takenBack = taken_;
   request.noteLine = lineKind_ == documents::line_kind::kText;
@@ -488,7 +496,10 @@ bool InventoryEntryForm::eventFilter(QObject* watched, QEvent* event) {
 
 bool InventoryEntryForm::f12Pressed(QWidget* field) {
   if (field != codarw) return false;
-  closeAndShow(QStringLiteral("inv01"));
+  // The list it came from, or the year's list of the front form's new one.
+  FormRegistry& registry = forms();
+  close();
+  registry.show<inv01>(QStringLiteral("inv01"), opening_.list);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "documentforms/DocumentEntryForm.h"
 #include "documentforms/DocumentFormParts.h"
 #include "stock/InventoryKinds.h"
+#include "stock/InventoryOpening.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,11 @@ class InventoryEntryForm : public DocumentEntryForm {
   VatColumn ivaRows{}, impoRows{}, impsRows{}, exemptRows{};
 
   const InventoryKindRules& kind() const { return kind_; }
+  // The inventory the form is opened on, handed by its opener before its load.
+  void openOn(const InventoryOpening& opening) { opening_ = opening; }
+  // An open entry handed another inventory (the list's choice): it reads
+  // that one at once.
+  void readInventory(const InventoryOpening& opening);
   // Writes the strip as a line (`carica`).
   void carica();
   // Completes the strip from the item master (`dear`).
@@ -65,7 +71,12 @@ class InventoryEntryForm : public DocumentEntryForm {
   bool typedNumber();
   // Says why the strip was not written and waits in the box at fault.
   void refuse(const InventoryRefusal& refusal, bool failedWrite);
+  // What the confirmation and the group chooser are opened on: the
+  // inventory held now.
+  InventoryOpening heldInventory() const;
   const InventoryKindRules& kind_;
+  InventoryOpening opening_;
+  QString type_;  // the inventory's document type
   QTableView* DBGrid1 = nullptr;
   int taken_ = 0;
   QString takenState_;

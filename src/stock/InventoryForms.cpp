@@ -13,9 +13,13 @@ namespace orva::stock {
 // the confirmation and the group chooser.
 void registerInventoryForms(Context& ctx) {
   registerForm<inv03>(ctx, "inv03");
-  // The list reads the chosen inventory into an entry form already open.
+  // The list opens the chosen inventory in its entry; one open already
+  // reads it at once.
   ctx.forms().registerForm(QStringLiteral("inv01"), [&ctx] {
-    return new inv01(ctx, [](Form& entry) { static_cast<InventoryEntryForm&>(entry).reloadInventory(); });
+    return new inv01(ctx, [](FormRegistry& forms, const InventoryOpening& opening) {
+      if (auto* open = forms.findAs<InventoryEntryForm>(opening.kind->form)) open->readInventory(opening);
+      forms.show<InventoryEntryForm>(opening.kind->form, opening);
+    });
   });
   registerForm<inv04>(ctx, "inv04");
   registerForm<gru01>(ctx, "gru01");

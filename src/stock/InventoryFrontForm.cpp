@@ -22,6 +22,9 @@
 #include "platform/forms/FormButtons.h"
 #include "stock/InventoryFormParts.h"
 #include "stock/InventoryKinds.h"
+#include "stock/InventoryEntryForm.h"
+#include "stock/InventoryListForm.h"
+#include "stock/InventoryOpening.h"
 #include "stock/InventoryMessages.h"
 
 namespace orva::stock {
@@ -51,17 +54,15 @@ inv03::inv03(Context& ctx) : Form(ctx, QStringLiteral("inv03")), ctx_(ctx) {
   setEntryOrder({data1w, data2w, numer1w, numer2w, annow});
 
   connect(DBCombo1, &QComboBox::activated, this, [this] {
-    ctx_.ws().docsel = DBCombo1->currentData().toString();
+    type_ = DBCombo1->currentData().toString();
+    // A type without a series of its own numbers on the one shown before.
     if (db::Database* data = ctx_.dataDb()) {
-      const QString series = documentTypeSeries(*data, DBCombo1->currentData().toString());
-      if (!series.trimmed().isEmpty()) ctx_.ws().numsel = series;
+      const QString series = documentTypeSeries(*data, type_);
+      if (!series.trimmed().isEmpty()) series_ = series;
     }
     showLastNumber();
   });
-  connect(DBCombo2, &QComboBox::activated, this, [this] {
-    ctx_.ws().grusel = DBCombo2->currentData().toInt();
-    ctx_.ws().dgrusel = DBCombo2->currentText();
-  });
+  connect(DBCombo2, &QComboBox::activated, this, [this] { group_ = DBCombo2->currentData().toInt(); });
   connect(tut, &QRadioButton::toggled, DBCombo2, &QWidget::setVisible);
   connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
@@ -94,14 +95,10 @@ void inv03::layOut() {
 
 void inv03::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.docsel = documents::doccode::kInventario;
-  ws.grusel = 0;
+  type_ = documents::doccode::kInventario;
+  group_ = 0;
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
   annow->setText(QString::number(ws.annolav));
-  ws.datini = 0;
-  ws.datfin = 0;
-  ws.clisel = 0;
-  ws.nrdoc = 0;
   // The front form's own entry of the callers' register: it opens no look-up.
   registerCaller(ws, 7);
   DBCombo1->clear();
@@ -117,7 +114,7 @@ void inv03::onLoad() {
     return;
   }
   DBCombo1->setCurrentIndex(inventory);
-  ws.numsel = documentTypeSeries(*data, documents::doccode::kInventario);
+  series_ = documentTypeSeries(*data, documents::doccode::kInventario);
   showLastNumber();
   for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT codgru, dscgruppo FROM gruppi ORDER BY dscgruppo"));
        !rs.eof(); rs.moveNext())
@@ -132,41 +129,47 @@ void inv03::showLastNumber() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const WorkingState& ws = ctx_.ws();
-  if (const auto last = documents::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.str(), ws.annolav}))
+  if (const auto last = documents::Numbering(*data).lastNumber({ws.codsoc, series_, ws.annolav}))
     ultimow->setText(QString::number(*last));
 }
 
 void inv03::gestione() {
   WorkingState& ws = ctx_.ws();
-  for (const auto& [box, bound] : {std::pair{data1w, &ws.datini}, std::pair{data2w, &ws.datfin}}) {
+  InventoryListFilter filter{.company = ws.codsoc};
+  for (const auto& [box, bound] : {std::pair{data1w, &filter.fromDay}, std::pair{data2w, &filter.toDay}}) {
     const QString text = box->text().trimmed();
-    if (text.isEmpty()) {
-      *bound = 0;
-      continue;
-    }
+    if (text.isEmpty()) continue;
     const std::optional<QDate> date = parseDate(text);
     if (!date) return messages().info(kMsgBadDate);
     *bound = dayNumber(*date);
   }
+  // The year typed becomes the working year.
   ws.annolav = leadingNumber(annow->text());
-  ws.numini = leadingNumber(numer1w->text());
-  ws.numfin = leadingNumber(numer2w->text());
-  ws.clisel = 0;
-  ws.dclisel = QString();
-  leaveFor(QStringLiteral("inv01"));
+  filter.year = ws.annolav;
+  filter.first = leadingNumber(numer1w->text());
+  filter.last = leadingNumber(numer2w->text());
+  FormRegistry& registry = forms();
+  close();
+  registry.show<inv01>(QStringLiteral("inv01"), filter);
 }
 
 void inv03::nuovo() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdoc = leadingNumber(ultimow->text()) + 1;
+  const int32_t number = leadingNumber(ultimow->text()) + 1;
   ws.annolav = leadingNumber(annow->text());
   if (ws.annolav == 0)
     return void(messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok}));
-  ws.nuovodoc = QStringLiteral("S");
-  ws.clisel = 0;
-  ws.sedsel = 0;
-  if (sin->isChecked()) forms().show(kSingleItemsInventory.form);
-  else if (tut->isChecked()) forms().show(kWholeInventory.form);
+  const InventoryKindRules* kind = sin->isChecked() ? &kSingleItemsInventory
+                                   : tut->isChecked() ? &kWholeInventory
+                                                      : nullptr;
+  if (!kind) return;
+  // The list the new inventory comes back to: the year's, unbounded.
+  const InventoryOpening opening{.key = {ws.codsoc, ws.annolav, number, series_},
+                                 .kind = kind,
+                                 .type = type_,
+                                 .group = group_,
+                                 .list = {.company = ws.codsoc, .year = ws.annolav}};
+  forms().show<InventoryEntryForm>(kind->form, opening);
 }
 
 }  // namespace orva::stock

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/forms/Form.h"
 
 class QComboBox;
@@ -37,6 +39,9 @@ class inv03 : public Form {
   void layOut();
   void showLastNumber();
   Context& ctx_;
+  QString type_;    // the document type chosen
+  QString series_;  // the counter series a new inventory takes
+  int group_ = 0;   // the item group of a new whole inventory; 0 every group
 };
 
 }  // namespace orva::stock

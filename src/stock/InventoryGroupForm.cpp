@@ -47,13 +47,12 @@ void gru01::onLoad() {
 // The group is the one chosen here, never one another form left in `grusel`.
 void gru01::conferma() {
   db::Database* data = ctx_.dataDb();
-  auto* entry = forms().findAs<InventoryEntryForm>(kWholeInventory.form);
+  auto* entry = forms().findAs<InventoryEntryForm>(opening_.kind->form);
   if (!data || !entry) {
     close();
     return;
   }
-  const WorkingState& ws = ctx_.ws();
-  const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.str()};
+  const documents::DocumentKey& key = opening_.key;
   const StockedItemsResult added = RunningBar(progressw, stopw).run([&](const RunStepReport& progress) {
     return addStockedItems(*data, key, DBCombo2->currentData().toInt(), progress);
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "stock/InventoryOpening.h"
 
 class QComboBox;
 class QProgressBar;
@@ -13,13 +14,16 @@ class Context;
 namespace orva::stock {
 
 // "Gruppi Merceologici": adds the stocked items of the group chosen here to
-// the whole inventory open in `inv02a`.
+// the whole inventory its entry opened it on, and has that entry read it
+// again.
 class gru01 : public Form {
  public:
   explicit gru01(Context& ctx);
   QComboBox* DBCombo2;
   QPushButton *Command4, *Command6, *stopw;
   QProgressBar* progressw;
+  // The inventory of the entry that opens the chooser, before its load.
+  void openOn(const InventoryOpening& opening) { opening_ = opening; }
   void conferma();
 
  protected:
@@ -27,6 +31,7 @@ class gru01 : public Form {
 
  private:
   Context& ctx_;
+  InventoryOpening opening_{.kind = &kWholeInventory};
 };
 
 }  // namespace orva::stock

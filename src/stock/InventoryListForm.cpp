@@ -10,6 +10,7 @@
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/ListAmountTexts.h"
+#include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
@@ -21,8 +22,8 @@
 
 namespace orva::stock {
 
-inv01::inv01(Context& ctx, ReloadEntry reloadEntry)
-    : Form(ctx, QStringLiteral("inv01")), ctx_(ctx), reloadEntry_(std::move(reloadEntry)) {
+inv01::inv01(Context& ctx, OpenEntry openEntry)
+    : Form(ctx, QStringLiteral("inv01")), ctx_(ctx), openEntry_(std::move(openEntry)) {
   setWindowTitle(kCaptionInventories);
   flex1 = makeLinesGrid(*this, "flex1", Data1, {QStringLiteral("Data")});
   Data1->setNumberText(amountCell, {2, 3, 4});  // taxable, VAT and total
@@ -63,8 +64,9 @@ void inv01::onLoad() {
 }
 
 InventoryListFilter inv01::filter() const {
+  if (selection_) return *selection_;
   const WorkingState& ws = ctx_.ws();
-  return {ws.codsoc, ws.annolav, ws.datini, ws.datfin, ws.numini, ws.numfin};
+  return {.company = ws.codsoc, .year = ws.annolav};
 }
 
 void inv01::reload() {
@@ -83,19 +85,17 @@ int32_t inv01::chosenNumber() const {
 // Each inventory opens in the form of its kind, whichever way it is chosen.
 void inv01::openChosen() {
   const int32_t number = chosenNumber();
-  WorkingState& ws = ctx_.ws();
-  if (number == 0 || ws.annolav == 0) return messages().show({kMsgInventoryNoneChosen, {}, MsgIcon::None,
+  const InventoryListFilter shown = filter();
+  if (number == 0 || shown.year == 0) return messages().show({kMsgInventoryNoneChosen, {}, MsgIcon::None,
                                                               MsgButtons::Ok, MsgAnswer::Ok}),
                                              void();
   const int row = flex1->currentIndex().isValid() ? flex1->currentIndex().row() : 0;
   const InventoryKindRules* kind = inventoryKindOf(gridValue(*Data1, row, QStringLiteral("cliente")).toInt());
-  if (!kind) return;
-  ws.nrdoc = number;
-  ws.docsel = gridValue(*Data1, row, QStringLiteral("Tipo")).toString();
-  ws.clisel = kind->cliente;
-  ws.nuovodoc = QStringLiteral("N");
-  if (Form* open = forms().find(kind->form); open && reloadEntry_) reloadEntry_(*open);
-  forms().show(kind->form);
+  if (!kind || !openEntry_) return;
+  const QString type = gridValue(*Data1, row, QStringLiteral("Tipo")).toString();
+  db::Database* data = ctx_.dataDb();
+  const QString series = data ? documentTypeSeries(*data, type) : QString();
+  openEntry_(forms(), {.key = {shown.company, shown.year, number, series}, .kind = kind, .type = type, .list = shown});
 }
 
 // "Stampa": the print form on the chosen inventory.

@@ -3,9 +3,11 @@
 #include <QList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/forms/Form.h"
 #include "stock/InventoryList.h"
+#include "stock/InventoryOpening.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,6 +15,7 @@ class QTableView;
 
 namespace orva {
 class Context;
+class FormRegistry;
 class GridModel;
 }  // namespace orva
 
@@ -22,12 +25,15 @@ namespace orva::stock {
 // of its kind, total them, print one or the list.
 class inv01 : public Form {
  public:
-  // Reads the chosen inventory (`nrdoc`) into its kind's entry form when
-  // that form is open already; one not open reads it as it loads. The
-  // entry forms stand above the list (they read it again once an inventory
-  // is gone), so their registration hands the list this step.
-  using ReloadEntry = std::function<void(Form& entry)>;
-  inv01(Context& ctx, ReloadEntry reloadEntry);
+  // Opens the chosen inventory in its kind's entry form; an entry open
+  // already reads it at once. The entry forms stand above the list (they
+  // read it again once an inventory is gone), so their registration hands
+  // the list this step.
+  using OpenEntry = std::function<void(FormRegistry& forms, const InventoryOpening& opening)>;
+  inv01(Context& ctx, OpenEntry openEntry);
+  // The selection the list shows, handed by its opener before its load;
+  // none handed: the company's inventories of the working year.
+  void openOn(const InventoryListFilter& selection) { selection_ = selection; }
   QTableView* flex1;
   QLineEdit *timpw, *tivaw, *totaw;
   QPushButton *Command4, *Command1, *Command2, *Command5, *Command3;
@@ -49,7 +55,8 @@ class inv01 : public Form {
   void printChosen();
   InventoryListFilter filter() const;
   Context& ctx_;
-  ReloadEntry reloadEntry_;
+  OpenEntry openEntry_;
+  std::optional<InventoryListFilter> selection_;
   GridModel* Data1 = nullptr;
   QList<QWidget*> totals_;
 };

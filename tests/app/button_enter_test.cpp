@@ -84,9 +84,10 @@ TEST_F(ButtonEnterTest, ReturnOnAFocusedButtonPressesItOnce) {
        [&] { EXPECT_TRUE(forms.isOpen(QStringLiteral("sed02"))); }},
       {"whole inventory, \"Ricalcola Totali\"",
        [&]() -> QPushButton* {
-         fx.ws().nrdoc = 2;
-         fx.ws().numsel = "IV";
-         auto* entry = dynamic_cast<stock::InventoryEntryForm*>(forms.show(QStringLiteral("inv02a")));
+         const stock::InventoryOpening opening{.key = {fx.ws().codsoc, fx.ws().annolav, 2, QStringLiteral("IV")},
+                                               .kind = &stock::kWholeInventory,
+                                               .type = QStringLiteral("INVENTARIO")};
+         auto* entry = forms.show<stock::InventoryEntryForm>(QStringLiteral("inv02a"), opening);
          if (!entry || !activate(entry)) return nullptr;
          // Emptied, so that only the recount can show the total again.
          entry->totalew->clear();

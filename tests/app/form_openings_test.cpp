@@ -22,9 +22,9 @@ namespace orva {
 namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
-constexpr int kShowsAfterStateWrites = 121;
-constexpr int kKeysFromState = 58;
-constexpr int kCastsAfterShow = 6;
+constexpr int kShowsAfterStateWrites = 106;
+constexpr int kKeysFromState = 49;
+constexpr int kCastsAfterShow = 2;
 
 const std::regex kRegistryCall(R"((forms\(\)|\bregistry|\bforms|forms_)\s*(\.|->)\s*(show|load|reload|open)\s*[(<])");
 const std::regex kStateWrite(R"(\bws(\(\))?\s*\.\s*\w+(\s*\.\s*\w+|\[[^\]]*\])*\s*(=[^=]|\+=|-=))");

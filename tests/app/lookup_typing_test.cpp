@@ -16,6 +16,7 @@
 #include "sales/invoices/fat03.h"
 #include "support/DemoMenuTest.h"
 #include "support/UserKeys.h"
+#include "master/commissions/CommissionRowsForm.h"
 
 namespace orva::test {
 namespace {
@@ -83,9 +84,10 @@ class LookupTypingTest : public DemoMenuTest {
 
   // The sales agents' commissions per price list, of demo agent 1.
   Form* agentCommissions() {
-    fx.ws().ageatt = 1;
-    fx.ws().dageatt = "BIANCHI MARCO";
-    return forms().show(QStringLiteral("Ute03"));
+    CommissionOpening opening;
+    opening.agent = 1;
+    opening.agentName = "BIANCHI MARCO";
+    return forms().show<CommissionRowsForm>(QStringLiteral("Ute03"), opening);
   }
 };
 

@@ -24,7 +24,9 @@ namespace working_state_size_test {
 // The fields the working state holds today; lower it when one goes.
 // 208: the members nothing read went (the list forms' query scratch, the collection
 // writers' codes, the operator's password text, the archive choice, the deleted line's quantity).
-constexpr int kWorkingStateFields = 208;
+// 207: the order list's state, handed to the list with its selection.
+// 206: the supplier delivery note's number and date, now handed to the note's form.
+constexpr int kWorkingStateFields = 205;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
+#include "purchase/notes/ReceivedLineEntry.h"
+#include "purchase/orders/SupplierLineWrite.h"
 #include "purchase/returns/ReturnDocument.h"
 #include "sales/creditnotes/CreditNoteLineWrite.h"
 #include "sales/invoices_fixture.h"
@@ -7,15 +10,59 @@
 
 namespace orva::test {
 
-// The invoices' company with supplier 7 and the credit notes' counter at
-// 10, and a line each kind's entry writes as it stands: the tables of
-// refusals change one box of it.
+// The invoices' company with supplier 7, its order 42 and counter-invoice
+// 43, and the credit notes' counter at 10, and a line each kind's entry
+// writes as it stands: the tables of refusals change one box of it.
 class KindLinesFixture : public InvoicesFixture {
  protected:
   void SetUp() override {
     InvoicesFixture::SetUp();
     addRow("fornitori", {{"codfornitore", 7}, {"dscfornitore", "FORNITORE"}, {"stato", "A"}, {"codpagamento", 9}});
     setCounter(kCreditSeries, 10);
+    addRow("testao", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 42}, {"codfor", 7},
+                      {"dscfornitore", "FORNITORE"}, {"dataor", QDate(2012, 4, 2)}, {"tipodoc", "ORDFOR"},
+                      {"fl1ts", " "}, {"fl2ts", "O"}, {"fl3ts", "N"}});
+    addRow("testaof", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 43}, {"codfor", 7},
+                       {"dscfornitore", "FORNITORE"}, {"dataor", QDate(2012, 4, 20)}, {"tipodoc", "FATTACQIMM"}});
+  }
+
+  // Two of item A ordered and received on supplier order 42 (or, with
+  // `counterInvoice`, on counter-invoice 43) at a cost of 1,50, VAT "22",
+  // as the editors with sale prices send it.
+  purchase::SupplierLineRequest supplierLine(bool counterInvoice = false) const {
+    purchase::SupplierLineRequest r;
+    r.key = {kCompany, kYear, counterInvoice ? 43 : 42, counterInvoice ? QStringLiteral("AF") : QStringLiteral("OF")};
+    r.item = QStringLiteral("A");
+    r.description = QStringLiteral("RIGA A");
+    r.unit = QStringLiteral("PZ");
+    r.received = QStringLiteral("2");
+    r.boxes = {QStringLiteral("22"), QStringLiteral("1,50"), QStringLiteral("0"), QString(), QString(), QString(),
+               QStringLiteral("2"), QString(), QStringLiteral("1,50"), QStringLiteral("30"), QStringLiteral("1,95"),
+               QStringLiteral("2,40")};
+    r.supplierName = QStringLiteral("FORNITORE");
+    r.date = QDate(2012, 4, 2);
+    r.today = QDate(2012, 4, 30);
+    return r;
+  }
+
+  // The same line in a received-line editor of `document`: order 42's lines
+  // for an order or a note, counter-invoice 43's for a counter-invoice.
+  purchase::ReceivedLineEntry receivedLine(purchase::ReceivedDocument document) const {
+    const purchase::SupplierLineRequest s = supplierLine(document == purchase::ReceivedDocument::CounterInvoice);
+    purchase::ReceivedLineEntry e;
+    e.document = document;
+    e.key = s.key;
+    e.lineNo = 1;
+    e.item = s.item;
+    e.description = s.description;
+    e.unit = s.unit;
+    e.received = s.received;
+    e.boxes = s.boxes;
+    e.supplierName = s.supplierName;
+    e.date = s.date;
+    e.zeroOrderedRefused = true;
+    e.today = s.today;
+    return e;
   }
 
   // Item A returned by customer 5 on credit note 11, by its barcode, at VAT "04".

@@ -3,7 +3,14 @@
 #include <variant>
 #include <vector>
 
+#include "app/SharedMessages.h"
+#include "platform/PlatformMessages.h"
+#include "documents/AmountMessages.h"
+#include "documents/DocumentMessages.h"
 #include "documents/kind_lines_fixture.h"
+#include "purchase/counterinvoices/CounterInvoiceMessages.h"
+#include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/orders/SupplierOrderMessages.h"
 #include "stock/Inventory.h"
 
 // Every kind's line write refuses through the one line check, each kind in
@@ -14,7 +21,11 @@
 namespace orva {
 namespace line_check_test {
 
+using purchase::CounterLineOutcome;
+using purchase::ReceivedDocument;
+using purchase::ReceivedEntryOutcome;
 using purchase::ReturnLineOutcome;
+using purchase::SupplierLineOutcome;
 using sales::CreditNoteLineOutcome;
 using sales::InvoiceLineOutcome;
 using sales::NoteLineOutcome;
@@ -52,15 +63,43 @@ enum class Fault {
   OtherItemTakenBack, // a stored line taken back with another item
   EighthVat,          // seven other VAT codes on the document already
   ZeroNumber,         // the number box at 0, no counter's number
+  // A purchase line's own boxes.
+  LettersInOrdered,   // "q" in the ordered quantity
+  BlankOrdered,       // the ordered quantity left empty
+  ZeroOrdered,        // "0" ordered
+  LettersInCost,      // "c" in the base cost
+  NegativeCost,       // "-1" as the base cost
+  TotalTooLarge,      // a received quantity whose total no amount holds
+  ZeroVat,            // the VAT code "0"
+  DocumentGone,       // the document's header deleted meanwhile
 };
 
+// A received-line editor's outcome, its type naming its document.
+template <ReceivedDocument D>
+struct Received {
+  ReceivedEntryOutcome outcome;
+};
+using ReceivedOnOrder = Received<ReceivedDocument::Order>;
+using ReceivedOnNote = Received<ReceivedDocument::Note>;
+using ReceivedOnCounterInvoice = Received<ReceivedDocument::CounterInvoice>;
+template <typename O>
+int numberOf(O outcome) {
+  if constexpr (requires { outcome.outcome; }) return int(outcome.outcome);
+  else return int(outcome);
+}
+
 using Outcome = std::variant<InvoiceLineOutcome, CreditNoteLineOutcome, OrderLineOutcome, NoteLineOutcome,
-                             ReturnLineOutcome, InventoryLineOutcome>;
+                             ReturnLineOutcome, InventoryLineOutcome, SupplierLineOutcome, CounterLineOutcome,
+                             ReceivedOnOrder, ReceivedOnNote, ReceivedOnCounterInvoice>;
 
 struct LineCheckCase {
   const char* name;
   std::vector<Fault> faults;
   Outcome expected;  // its type names the kind
+  // A purchase kind's refusal: the sentence the editor says and the box
+  // the focus goes to.
+  QString words{};
+  purchase::LineField box = purchase::LineField::None;
 };
 
 using F = Fault;
@@ -70,6 +109,17 @@ using Ord = OrderLineOutcome;
 using Dn = NoteLineOutcome;
 using Ret = ReturnLineOutcome;
 using Stk = InventoryLineOutcome;
+using Sup = SupplierLineOutcome;
+using Cin = CounterLineOutcome;
+using Box = purchase::LineField;
+constexpr ReceivedOnOrder rOrd(ReceivedEntryOutcome o) { return {o}; }
+constexpr ReceivedOnNote rNote(ReceivedEntryOutcome o) { return {o}; }
+constexpr ReceivedOnCounterInvoice rCin(ReceivedEntryOutcome o) { return {o}; }
+using Rcv = ReceivedEntryOutcome;
+const QString kNotNumeric = kMsgNotNumeric;
+const QString kBaseNegative = purchase::kMsgCostNegative.arg(purchase::kBoxBaseCost);
+const QString kDiscountAbove = documents::kMsgAmountDiscountAbove100.arg(purchase::kBoxDiscount1);
+const QString kReceivedTooLarge = documents::kMsgAmountLineTooLarge.arg(purchase::kBoxReceived);
 
 const LineCheckCase kCases[] = {
     // Invoices: the typed numbers, the invoice's state, the line state, the
@@ -232,6 +282,85 @@ const LineCheckCase kCases[] = {
     {"inventory_vat_before_item", {F::UnknownItem, F::UnknownVat}, Stk::UnknownVat},
     {"inventory_eighth_vat", {F::EighthVat}, Stk::EighthVat},
     {"inventory_item_before_slot", {F::EighthVat, F::UnknownItem}, Stk::UnknownItem},
+
+    // Supplier orders: each box as a number in the editor's order (an
+    // empty received quantity as 0, the ordered one not 0), the costs'
+    // limits and the total, the item; the order itself when writing.
+    {"supplier_written", {}, Sup::Written},
+    {"supplier_blank_received", {F::BlankQuantity}, Sup::Written},
+    {"supplier_letters_in_received", {F::LettersInQuantity}, Sup::NotNumeric, kNotNumeric, Box::Received},
+    {"supplier_letters_in_price", {F::LettersInPrice}, Sup::NotNumeric, kNotNumeric, Box::Price},
+    {"supplier_received_before_price", {F::LettersInPrice, F::LettersInQuantity}, Sup::NotNumeric, kNotNumeric,
+     Box::Received},
+    {"supplier_blank_ordered", {F::BlankOrdered}, Sup::NotNumeric, kNotNumeric, Box::Ordered},
+    {"supplier_zero_ordered", {F::ZeroOrdered}, Sup::NotNumeric, kNotNumeric, Box::Ordered},
+    {"supplier_ordered_before_base", {F::LettersInCost, F::ZeroOrdered}, Sup::NotNumeric, kNotNumeric,
+     Box::Ordered},
+    {"supplier_letters_in_cost", {F::LettersInCost}, Sup::NotNumeric, kNotNumeric, Box::Base},
+    {"supplier_negative_cost", {F::NegativeCost}, Sup::NotNumeric, kBaseNegative, Box::Base},
+    {"supplier_discount_above_100", {F::DiscountAbove100}, Sup::NotNumeric, kDiscountAbove, Box::Discount1},
+    {"supplier_total_too_large", {F::TotalTooLarge}, Sup::NotNumeric, kReceivedTooLarge, Box::Received},
+    {"supplier_numbers_before_limits", {F::NegativeCost, F::LettersInOrdered}, Sup::NotNumeric, kNotNumeric,
+     Box::Ordered},
+    {"supplier_unknown_item", {F::UnknownItem}, Sup::UnknownItem, kMsgUnknownItem},
+    {"supplier_limits_before_item", {F::UnknownItem, F::NegativeCost}, Sup::NotNumeric, kBaseNegative, Box::Base},
+    {"supplier_order_gone", {F::DocumentGone}, Sup::Failed, kMsgOrderWriteFailed},
+    {"supplier_no_vat_check", {F::ZeroVat}, Sup::Written},
+
+    // Counter-invoices with price lists: the same, but the received
+    // quantity typed, the prices blank as 0 and the ordered quantity 0
+    // taken; the counter-invoice's lock when writing.
+    {"counter_written", {}, Cin::Written},
+    {"counter_blank_received", {F::BlankQuantity}, Cin::NotNumeric, kNotNumeric, Box::Received},
+    {"counter_zero_ordered", {F::ZeroOrdered}, Cin::Written},
+    {"counter_letters_in_ordered", {F::LettersInOrdered}, Cin::NotNumeric, kNotNumeric, Box::Ordered},
+    {"counter_negative_cost", {F::NegativeCost}, Cin::NotNumeric, kBaseNegative, Box::Base},
+    {"counter_total_too_large", {F::TotalTooLarge}, Cin::NotNumeric, kReceivedTooLarge, Box::Received},
+    {"counter_unknown_item", {F::UnknownItem}, Cin::UnknownItem, kMsgUnknownItem},
+    {"counter_locked", {F::Closed}, Cin::Locked, purchase::kMsgCounterInvoiceLocked},
+    {"counter_numbers_before_lock", {F::Closed, F::LettersInQuantity}, Cin::NotNumeric, kNotNumeric,
+     Box::Received},
+    {"counter_gone", {F::DocumentGone}, Cin::NoDocument, purchase::kMsgCounterInvoiceMissing},
+
+    // The received-line editors: every box blank (0) or a number, an item
+    // line's ordered quantity, the counter-invoice's VAT code, the limits
+    // and the total, the item; the counter-invoice's lock first, the
+    // order's and the note's when writing.
+    {"received_order_written", {}, rOrd(Rcv::Written)},
+    {"received_order_letters_in_received", {F::LettersInQuantity}, rOrd(Rcv::NotNumeric), kNotNumeric,
+     Box::Received},
+    {"received_order_blank_ordered", {F::BlankOrdered}, rOrd(Rcv::ZeroOrdered), documents::kMsgOrderedZero,
+     Box::Ordered},
+    {"received_order_numbers_before_ordered", {F::BlankOrdered, F::LettersInCost}, rOrd(Rcv::NotNumeric),
+     kNotNumeric, Box::Base},
+    {"received_order_fulfilled", {F::Closed}, rOrd(Rcv::Locked), purchase::kMsgOrderFulfilledLocked},
+    {"received_order_zero_vat", {F::ZeroVat}, rOrd(Rcv::Written)},
+    {"received_note_written", {}, rNote(Rcv::Written)},
+    {"received_note_blank_received", {F::BlankQuantity}, rNote(Rcv::Written)},
+    {"received_note_zero_ordered", {F::ZeroOrdered}, rNote(Rcv::ZeroOrdered), documents::kMsgOrderedZero,
+     Box::Ordered},
+    {"received_note_negative_cost", {F::NegativeCost}, rNote(Rcv::NotNumeric), kBaseNegative, Box::Base},
+    {"received_note_discount_above_100", {F::DiscountAbove100}, rNote(Rcv::NotNumeric), kDiscountAbove,
+     Box::Discount1},
+    {"received_note_total_too_large", {F::TotalTooLarge}, rNote(Rcv::NotNumeric), kReceivedTooLarge,
+     Box::Received},
+    {"received_note_unknown_item", {F::UnknownItem}, rNote(Rcv::UnknownItem), kMsgUnknownItem,
+     Box::Item},
+    {"received_note_invoiced", {F::Closed}, rNote(Rcv::Locked), purchase::kMsgSupplierNoteInvoiced},
+    {"received_note_item_before_lock", {F::Closed, F::UnknownItem}, rNote(Rcv::UnknownItem),
+     kMsgUnknownItem, Box::Item},
+    {"received_counter_written", {}, rCin(Rcv::Written)},
+    {"received_counter_zero_vat", {F::ZeroVat}, rCin(Rcv::WrongVat), purchase::kMsgVatCodeWrong},
+    {"received_counter_vat_without_number", {F::VatWithoutNumber}, rCin(Rcv::WrongVat), purchase::kMsgVatCodeWrong},
+    {"received_counter_ordered_before_vat", {F::ZeroVat, F::BlankOrdered}, rCin(Rcv::ZeroOrdered),
+     documents::kMsgOrderedZero, Box::Ordered},
+    {"received_counter_vat_before_limits", {F::NegativeCost, F::ZeroVat}, rCin(Rcv::WrongVat),
+     purchase::kMsgVatCodeWrong},
+    {"received_counter_locked", {F::Closed}, rCin(Rcv::Locked), purchase::kMsgCounterInvoiceLineLocked},
+    {"received_counter_lock_first", {F::Closed, F::LettersInQuantity}, rCin(Rcv::Locked),
+     purchase::kMsgCounterInvoiceLineLocked},
+    {"received_counter_unknown_item", {F::UnknownItem}, rCin(Rcv::UnknownItem), kMsgUnknownItem,
+     Box::Item},
 };
 
 void PrintTo(const LineCheckCase& c, std::ostream* os) { *os << c.name; }
@@ -371,6 +500,83 @@ class LineCheckTable : public test::KindLinesFixture, public ::testing::WithPara
     return purchase::writeReturnLine(data, r).outcome;
   }
 
+  // The boxes of a purchase line the faults change.
+  struct PurchaseBoxes {
+    QString& item;
+    QString& received;
+    purchase::SupplierLineBoxes& boxes;
+  };
+  void typePurchaseFaults(const PurchaseBoxes& p, int32_t number, bool counterInvoice) {
+    purchaseKind_ = true;
+    if (has(F::BlankQuantity)) p.received = QString();
+    if (has(F::LettersInQuantity)) p.received = QStringLiteral("abc");
+    if (has(F::LettersInPrice)) p.boxes.price = QStringLiteral("x");
+    if (has(F::LettersInOrdered)) p.boxes.ordered = QStringLiteral("q");
+    if (has(F::BlankOrdered)) p.boxes.ordered = QString();
+    if (has(F::ZeroOrdered)) p.boxes.ordered = QStringLiteral("0");
+    if (has(F::LettersInCost)) p.boxes.base = QStringLiteral("c");
+    if (has(F::NegativeCost)) p.boxes.base = QStringLiteral("-1");
+    if (has(F::DiscountAbove100)) p.boxes.discount1 = QStringLiteral("150");
+    if (has(F::TotalTooLarge)) {
+      p.received = QStringLiteral("999.999.999");
+      p.boxes.finished = QStringLiteral("999.999");
+    }
+    if (has(F::ZeroVat)) p.boxes.vat = QStringLiteral("0");
+    if (has(F::VatWithoutNumber)) p.boxes.vat = QStringLiteral("ES");
+    if (has(F::UnknownItem)) p.item = QStringLiteral("ZZZ");
+    const char* header = counterInvoice ? "testaof" : "testao";
+    if (has(F::DocumentGone))
+      EXPECT_TRUE(data.exec(QStringLiteral("DELETE FROM %1 WHERE numero = ?").arg(QLatin1String(header)), {number}));
+  }
+  // The kind's way of refusing: the counter-invoice's accounting lock,
+  // the order's fulfilment, its note taken into a counter-invoice.
+  void closeDocument(bool counterInvoice, const char* orderField, const char* orderState) {
+    if (!has(F::Closed)) return;
+    if (counterInvoice) EXPECT_TRUE(data.exec("UPDATE testaof SET fl1ts = 'T' WHERE numero = 43"));
+    else
+      EXPECT_TRUE(data.exec(QStringLiteral("UPDATE testao SET %1 = '%2' WHERE numero = 42")
+                                .arg(QLatin1String(orderField), QLatin1String(orderState))));
+  }
+  int purchaseLines() {
+    return data.scalar("SELECT COUNT(*) FROM ordini").toInt() + data.scalar("SELECT COUNT(*) FROM ordinif").toInt();
+  }
+
+  SupplierLineOutcome run(SupplierLineOutcome) {
+    purchase::SupplierLineRequest r = supplierLine();
+    typePurchaseFaults({r.item, r.received, r.boxes}, 42, false);
+    const purchase::SupplierLineResult result = purchase::writeSupplierLine(data, r);
+    words_ = purchase::supplierLineMessage(result);
+    box_ = result.box;
+    return result.outcome;
+  }
+
+  CounterLineOutcome run(CounterLineOutcome) {
+    purchase::SupplierLineRequest r = supplierLine(true);
+    typePurchaseFaults({r.item, r.received, r.boxes}, 43, true);
+    closeDocument(true, nullptr, nullptr);
+    const purchase::CounterLineResult result = purchase::writeCounterInvoiceLine(data, r);
+    words_ = purchase::counterLineMessage(result);
+    box_ = result.box;
+    return result.outcome;
+  }
+
+  template <ReceivedDocument D>
+  Received<D> run(Received<D>) {
+    purchase::ReceivedLineEntry e = receivedLine(D);
+    const bool counterInvoice = D == ReceivedDocument::CounterInvoice;
+    typePurchaseFaults({e.item, e.received, e.boxes}, counterInvoice ? 43 : 42, counterInvoice);
+    if (D == ReceivedDocument::Order) closeDocument(false, "fl1ts", "E");
+    else closeDocument(counterInvoice, "fl2ts", "F");
+    const purchase::ReceivedEntryResult result = purchase::writeReceivedEntry(data, e);
+    if (result.outcome != ReceivedEntryOutcome::Written) words_ = purchase::receivedEntryMessage(result, D);
+    box_ = result.box;
+    return {result.outcome};
+  }
+
+  bool purchaseKind_ = false;
+  QString words_;
+  purchase::LineField box_ = purchase::LineField::None;
+
   InventoryLineOutcome run(InventoryLineOutcome) {
     stock::InventoryLineRequest r;
     r.header.key = {1, 2012, 12, QStringLiteral("IV")};
@@ -393,7 +599,13 @@ class LineCheckTable : public test::KindLinesFixture, public ::testing::WithPara
 
 TEST_P(LineCheckTable, EachKindRefusesItsFirstFaultInItsOwnOrder) {
   // Compared as numbers: the outcome enums have no printed names.
-  std::visit([this](auto expected) { EXPECT_EQ(int(run(expected)), int(expected)); }, GetParam().expected);
+  std::visit([this](auto expected) { EXPECT_EQ(numberOf(run(expected)), numberOf(expected)); },
+             GetParam().expected);
+  if (!purchaseKind_) return;
+  EXPECT_EQ(words_, GetParam().words);
+  EXPECT_EQ(int(box_), int(GetParam().box));
+  if (GetParam().words.isEmpty()) EXPECT_EQ(purchaseLines(), 1) << "the line is written";
+  else EXPECT_EQ(purchaseLines(), 0) << "a refused line stores nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(KindsByRefusals, LineCheckTable, ::testing::ValuesIn(kCases),

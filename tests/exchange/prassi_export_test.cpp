@@ -312,6 +312,45 @@ TEST_F(PrassiExportTest, ARegistrationWithoutItsRowOneTakesTheCurrentCustomer) {
   EXPECT_EQ(result.lastParty, 8);
 }
 
+// The Z1's text reads the number in characters 4 to 8 as a decimal and
+// rounds it; its dates give two digits of the year, the month and the day.
+TEST_F(PrassiExportTest, TheLineTextReadsTheNumberAndTheDatesTwoDigitsEach) {
+  addCustomer(data, 7, QStringLiteral("ROSSI"), QVariant());
+  struct Case {
+    const char* number;
+    QDate date;
+    const char* text;
+    const char* dates;  // the registration's yymmdd, a zero, the document's (the fixture's 1 March 2012)
+  } const cases[] = {
+      {"FA 00012", QDate(2012, 3, 5), "FATTURA NR. 12", "1203050120301"},
+      {"FA   7", QDate(2005, 11, 30), "FATTURA NR. 7", "0511300120301"},
+      {"FA 1.5", QDate(2000, 1, 1), "FATTURA NR. 2", "0001010120301"},
+      {"FA 1e2", QDate(2099, 12, 31), "FATTURA NR. 100", "9912310120301"},
+      {"FA 0x12", QDate(2012, 3, 5), "FATTURA NR. 0", "1203050120301"},
+      {"FA", QDate(2012, 3, 5), "FATTURA NR. 0", "1203050120301"},
+      {"FA 123456789", QDate(2012, 3, 5), "FATTURA NR. 12345", "1203050120301"},
+  };
+  int registration = 0;
+  for (const Case& c : cases)
+    addSale(data, ++registration, 7, QStringLiteral("122"), QStringLiteral("100"), QStringLiteral("22"), 20,
+            QString::fromLatin1(c.number), c.date);
+  const auto result = exchange::exportPrassi(data, request());
+  ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.refusal.toStdString();
+  QList<QByteArray> lines;
+  for (const QByteArray& r : workRecords())
+    if (r.startsWith("Z1") && r.mid(8, 2) == "01") lines << r;
+  ASSERT_EQ(lines.size(), int(std::size(cases)));
+  // The rows come in date order, then by registration.
+  QList<const Case*> ordered;
+  for (const Case& c : cases) ordered << &c;
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Case* a, const Case* b) { return a->date < b->date; });
+  for (int i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(ordered[i]->number);
+    EXPECT_EQ(lines[i].mid(44, 30), padded(ordered[i]->text, 30));
+    EXPECT_EQ(lines[i].mid(15, 13), ordered[i]->dates);
+  }
+}
+
 TEST(PrassiTransferPath, CutBeforeTheDataWordElseBesideTheArchive) {
   struct Case {
     const char* path;

@@ -30,7 +30,14 @@ class ListLookupTest : public ItemFormsTest {
     addRow(*data, "listi02", {{"codlis", "01"}, {"codart", "ZUCCHERO"}, {"desart", "ZUCCHERO FORNITORE"}});
     fx.ws().lisatt = "01";
     fx.ws().dlisatt = "BEVANDE";
-    fx.ws().ageatt = 3;
+  }
+
+  // The look-up opened by no commission form, on the sale list "01".
+  Art16* showOnList(const QString& typed) {
+    ListItemLookupOpening opening;
+    opening.list = "01";
+    opening.typedCode = typed;
+    return fx.ctx().forms().show<Art16>(QStringLiteral("Art16"), opening);
   }
 
   void addSaleRow(const QString& list, const QString& item, const QString& description) {
@@ -51,11 +58,16 @@ class ListLookupTest : public ItemFormsTest {
     form->pressKey(form->flex1, Qt::Key_Return);
   }
 
-  // The commission form `name` open on the working list, its item box
-  // holding `typed`, and F3 pressed there.
+  // The commission form `name` open on agent 3 and the list "01", as the
+  // per-list form opens it, its item box holding `typed`, and F3 pressed
+  // there.
   template <class F>
   F* lookUpFrom(const QString& name, const QString& typed) {
-    F* form = show<F>(name);
+    CommissionOpening opening;
+    opening.agent = 3;
+    opening.list = "01";
+    opening.listDescription = "BEVANDE";
+    F* form = fx.ctx().forms().show<F>(name, opening);
     EXPECT_NE(form, nullptr);
     if (!form) return nullptr;
     form->codarw->setText(typed);
@@ -65,8 +77,7 @@ class ListLookupTest : public ItemFormsTest {
 };
 
 TEST_F(ListLookupTest, OpensOnTheWorkingListFromTheHandedOverCode) {
-  fx.ws().artsel = "";  // fifteen blanks
-  Art16* form = show<Art16>("Art16");
+  Art16* form = showOnList(QString(15, u' '));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Gestione  Articolo");
   EXPECT_EQ(form->codarw->text(), "");
@@ -79,15 +90,13 @@ TEST_F(ListLookupTest, OpensOnTheWorkingListFromTheHandedOverCode) {
   EXPECT_EQ(headings, QStringList({"Codice", "Descrizione", "Listino"}));
 
   form->close();
-  fx.ws().artsel = "b";
-  form = show<Art16>("Art16");
+  form = showOnList("b");
   EXPECT_EQ(form->codarw->text(), "b");
   EXPECT_EQ(column(form, "Codice"), QStringList({"BIRRA", "OLIO"}));
 }
 
 TEST_F(ListLookupTest, EachBoxSearchesOnItsOwn) {
-  fx.ws().artsel = "";
-  Art16* form = show<Art16>("Art16");
+  Art16* form = showOnList("");
   const struct {
     QLineEdit* box;
     const char* typed;
@@ -127,31 +136,35 @@ TEST_F(ListLookupTest, TheChoiceFillsTheSalesAgentsFormAndMovesOnToTheMinimumPri
   enterOn(form, 0);
 
   EXPECT_EQ(lookup(), nullptr);
-  EXPECT_EQ(fx.ws().artsel, FixedText<15>("OLIO"));
-  EXPECT_EQ(fx.ws().dartsel, FixedText<35>("L'OLIO EXTRA"));
   EXPECT_EQ(commissions->codarw->text(), QStringLiteral("OLIO") + QString(11, u' '));
   EXPECT_EQ(commissions->desarw->text(), "L'OLIO EXTRA");
   EXPECT_EQ(commissions->focusWidget(), commissions->premiw);
 }
 
-TEST_F(ListLookupTest, AnItemNotFoundAgainInTheWorkingListLeavesTheBoxesAsTheyWere) {
+// The look-up works on the list its opener handed it: another form
+// choosing another working list meanwhile moves neither its rows nor the
+// description handed back.
+TEST_F(ListLookupTest, AWorkingListChosenElsewhereMeanwhileChangesNothing) {
   Ute04* commissions = lookUpFrom<Ute04>("Ute04", "");
   commissions->desarw->setText("TYPED BEFORE");
   Art16* form = lookup();
-  // Another form changes the working list meanwhile.
   fx.ws().lisatt = "02";
+  form->codarw->setText("A");
+  EXPECT_EQ(column(form, "codlis"), QStringList({"01", "01", "01"}));
   enterOn(form, 0);
   EXPECT_EQ(lookup(), nullptr);
-  EXPECT_EQ(fx.ws().artsel.trimmed(), "ACQUA");
-  EXPECT_EQ(commissions->codarw->text(), "");
-  EXPECT_EQ(commissions->desarw->text(), "TYPED BEFORE");
+  EXPECT_EQ(commissions->codarw->text().trimmed(), "ACQUA");
+  EXPECT_EQ(commissions->desarw->text(), "ACQUA MINERALE");
   EXPECT_EQ(commissions->focusWidget(), commissions->premiw);
 }
 
 TEST_F(ListLookupTest, TheSupplierAgentsFormLooksUpItsSupplierList) {
-  Ute04* sales = show<Ute04>("Ute04");
+  CommissionOpening opening;
+  opening.agent = 3;
+  opening.list = "01";
+  Ute04* sales = fx.ctx().forms().show<Ute04>(QStringLiteral("Ute04"), opening);
   // Enter in its empty item box opens the look-up as F3 does.
-  auto* supplier = show<Ute04a>("Ute04a");
+  auto* supplier = fx.ctx().forms().show<Ute04a>(QStringLiteral("Ute04a"), opening);
   supplier->pressKey(supplier->codarw, Qt::Key_Return);
   Art16* form = lookup();
   ASSERT_NE(form, nullptr);
@@ -171,16 +184,13 @@ TEST_F(ListLookupTest, EnterOnAnEmptyGridAndEscapeChooseNothing) {
   Ute04* commissions = lookUpFrom<Ute04>("Ute04", "ZZZ");
   Art16* form = lookup();
   ASSERT_EQ(form->model().rowCount(), 0);
-  fx.ws().artsel = "KEPT";
   form->pressKey(form->flex1, Qt::Key_Return);
   EXPECT_EQ(lookup(), form);
-  EXPECT_EQ(fx.ws().artsel.trimmed(), "KEPT");
 
   form->codarw->setText("A");
   ASSERT_GT(form->model().rowCount(), 0);
   form->pressKey(form->flex1, Qt::Key_Escape);
   EXPECT_EQ(lookup(), nullptr);
-  EXPECT_EQ(fx.ws().artsel.trimmed(), "KEPT");
   EXPECT_EQ(commissions->codarw->text(), "ZZZ");
   EXPECT_EQ(commissions->desarw->text(), "");
 }

@@ -6,6 +6,7 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "master/agents/AgentMessages.h"
 #include "master/agents/Ute03.h"
+#include "master/commissions/ItemCommissionForm.h"
 #include "master/commissions/PriceListLookup.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
@@ -26,10 +27,8 @@ class CommissionsTest : public AgentsTest {
   }
 
   Ute03* openCommissions(int32_t agent = 4) {
-    fx.ws().ageatt = agent;
-    fx.ws().dageatt = "NERI ANNA";
     fx.ws().lisatt = "01";  // the company's list: the form starts without one
-    return open<Ute03>("Ute03");
+    return open<Ute03>("Ute03", agentOpening(agent, "NERI ANNA"));
   }
 
   double percent(int agent, const QString& list) {
@@ -128,7 +127,6 @@ TEST_F(CommissionsTest, AGridRowIsChosenAndDeletedWithoutAQuestion) {
 }
 
 TEST_F(CommissionsTest, ArticoliNeedsAList) {
-  standIn("Ute04");
   Ute03* form = openCommissions();
   ASSERT_TRUE(form->Command1->isEnabled());
   form->Command1->click();
@@ -138,8 +136,9 @@ TEST_F(CommissionsTest, ArticoliNeedsAList) {
   form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(0, 0));
   fx.ws().ageatt = 77;  // changed by another form meanwhile
   form->Command1->click();
-  EXPECT_TRUE(isOpen("Ute04"));
-  EXPECT_EQ(fx.ws().ageatt, 4);
+  auto* items = fx.ctx().forms().findAs<ItemCommissionForm>("Ute04");
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items->agent(), 4);
   EXPECT_EQ(fx.ws().lisatt, "02");
 }
 
@@ -179,9 +178,7 @@ class SaleListLookupTest : public AgentsTest {
     // A supplier list of its own kind: never offered here.
     ASSERT_TRUE(data->exec("INSERT INTO fistini (codlis, dsclistino) VALUES ('B9', 'FORNITORE')"));
     addAgentRow(*data, 4, "NERI ANNA");
-    fx.ws().ageatt = 4;
-    fx.ws().dageatt = "NERI ANNA";
-    commissions = open<Ute03>("Ute03");
+    commissions = open<Ute03>("Ute03", agentOpening(4, "NERI ANNA"));
     ASSERT_NE(commissions, nullptr);
   }
   Ute03* commissions = nullptr;

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "app/FormCatalog.h"
+#include "master/commissions/CommissionRowsForm.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
@@ -21,6 +22,14 @@
 // same names.
 
 namespace orva::test::agentsfx {
+
+// What the agents' forms hand the commission forms: the agent and its name.
+inline CommissionOpening agentOpening(int32_t agent, const QString& name) {
+  CommissionOpening opening;
+  opening.agent = agent;
+  opening.agentName = name;
+  return opening;
+}
 
 // An agent row with the fields a test gives; the others stay Null.
 inline void addAgentRow(db::Database& data, qint64 code, const QString& name, const QString& address = {},
@@ -86,6 +95,11 @@ class AgentsTest : public ::testing::Test {
   template <class F>
   F* open(const QString& name) {
     return dynamic_cast<F*>(fx.ctx().forms().show(name));
+  }
+  // The form shown on what its opener hands it.
+  template <class F, class Opening>
+  F* open(const QString& name, const Opening& opening) {
+    return fx.ctx().forms().show<F>(name, opening);
   }
 
   BoxesForm* openBoxesForm(const QString& name, const QStringList& boxes) {

@@ -30,9 +30,7 @@ class SalesItemCommissionsTest : public AgentsTest {
   // The per-item form on list `list`, as "Articoli" of the agent's
   // commission form opens it.
   Ute04* openItems(const QString& list) {
-    fx.ws().ageatt = 4;
-    fx.ws().dageatt = "NERI ANNA";
-    auto* lists = open<Ute03>("Ute03");
+    auto* lists = open<Ute03>("Ute03", agentOpening(4, "NERI ANNA"));
     EXPECT_NE(lists, nullptr);
     if (!lists) return nullptr;
     lists->codlisw->setText(list);
@@ -174,7 +172,10 @@ TEST_F(SalesItemCommissionsTest, ThePairsAreTypedIntoTheGridInPlace) {
 TEST_F(SalesItemCommissionsTest, BothPerItemFormsCanBeOpenAtOnceOnTheirOwnTables) {
   Ute04* sales = openItems("01");
   ASSERT_NE(sales, nullptr);
-  auto* supplier = open<Ute04a>("Ute04a");
+  CommissionOpening opening = agentOpening(4, "NERI ANNA");
+  opening.list = "01";
+  opening.listDescription = "LISTINO BASE";
+  auto* supplier = open<Ute04a>("Ute04a", opening);
   ASSERT_NE(supplier, nullptr);
   supplier->codarw->setText("BIRRA");
   supplier->pressKey(supplier->codarw, Qt::Key_Return);

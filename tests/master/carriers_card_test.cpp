@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "master/carriers/CarrierStore.h"
 #include "master/carriers/tra01.h"
+#include "master/agents/Ute03.h"
 #include "master/lookup/cli04.h"
 #include "suppliers_fixture.h"
 #include "platform/PlatformMessages.h"
@@ -204,15 +206,17 @@ TEST_F(CarrierCardTest, ExitReloadsTheMainMenuAndCommissionsNeedACarrier) {
 
 TEST_F(CarrierCardTest, CommissionsOpenOnTheCarriersAgentCode) {
   addCarrier(*data, {2, "FERRARI LUCA"});
-  standIn("Ute03");
-  fx.ctx().forms().close("Ute03");
+  // Another agent worked on before: the commissions are the carrier's.
+  fx.ws().ageatt = 5;
+  fx.ws().dageatt = "ALTRO AGENTE";
   tra01* card = openCard(2);
   ASSERT_TRUE(card->Command2->isEnabled());
   card->provvigioni();
   EXPECT_FALSE(isOpen("tra01"));
-  EXPECT_TRUE(isOpen("Ute03"));
-  EXPECT_EQ(fx.ws().ageatt, 2);
-  EXPECT_EQ(fx.ws().dageatt.trimmed(), "FERRARI LUCA");
+  auto* commissions = fx.ctx().forms().findAs<Ute03>("Ute03");
+  ASSERT_NE(commissions, nullptr);
+  EXPECT_EQ(commissions->agent(), 2);
+  EXPECT_EQ(commissions->Label1->text(), "FERRARI LUCA");
 }
 
 }  // namespace

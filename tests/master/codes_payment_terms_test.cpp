@@ -158,8 +158,9 @@ TEST_F(PaymentTermsTest, AClickOnTheInstalmentsProposesTheDays) {
 TEST_F(PaymentTermsTest, AStoredTermOpensAsStored) {
   ASSERT_TRUE(data->exec("INSERT INTO tabsca (tcod, tdsc, tnrate, finemese, tprima, tseconda, saldo, tiporata, note) "
                          "VALUES (4, 'RB 30/60', NULL, NULL, 30, NULL, 1, 'RB', 'n')"));
-  fx.ws().pagsel = 4;
-  auto* entry = open<pag01a>("pag01a");
+  // Another term worked on before: the form opens on the one handed over.
+  fx.ws().pagsel = 9;
+  auto* entry = fx.ctx().forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{4});
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->code(), 4);
   EXPECT_EQ(entry->despaw->text(), "RB 30/60");

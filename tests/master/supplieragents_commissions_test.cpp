@@ -47,11 +47,15 @@ class SupplierCommissionsTest : public test::SupplierAgentsFixture {
     addList("A2", "ALIMENTARI");
     addItem("ACQUA", "ACQUA MINERALE 1,5 L");
     addItem("BIRRA", "BIRRA CHIARA 33 CL");
-    fx.ws().ageatt = 3;
-    fx.ws().dageatt = "COLOMBO ANDREA";
   }
 
-  Ute03a* openLists() { return open<Ute03a>("Ute03a"); }
+  // As the supplier agents' form opens it on its agent.
+  Ute03a* openLists() {
+    CommissionOpening opening;
+    opening.agent = 3;
+    opening.agentName = "COLOMBO ANDREA";
+    return open<Ute03a>("Ute03a", opening);
+  }
   QVariant listPercent(const QString& list) {
     return data->scalar("SELECT provvi FROM provvigionif WHERE codage = 3 AND codlis = ?", {list});
   }

@@ -40,6 +40,11 @@ class SupplierAgentsFixture : public ::testing::Test {
   F* open(const QString& name) {
     return dynamic_cast<F*>(fx.ctx().forms().show(name));
   }
+  // The form shown on what its opener hands it.
+  template <class F, class Opening>
+  F* open(const QString& name, const Opening& opening) {
+    return fx.ctx().forms().show<F>(name, opening);
+  }
   template <class F>
   F* find(const QString& name) {
     return fx.ctx().forms().findAs<F>(name);

@@ -260,9 +260,10 @@ class SupplierListLookupTest : public SupplierListFormsTest {
  protected:
   Ute03a* openCommissions() {
     addSupplierAgent(1, "COLOMBO ANDREA");
-    fx.ws().ageatt = 1;
-    fx.ws().dageatt = "COLOMBO ANDREA";
-    return open<Ute03a>("Ute03a");
+    CommissionOpening opening;
+    opening.agent = 1;
+    opening.agentName = "COLOMBO ANDREA";
+    return fx.ctx().forms().show<Ute03a>(QStringLiteral("Ute03a"), opening);
   }
 };
 

@@ -9,6 +9,7 @@
 
 #include "master/suppliers/SupplierStore.h"
 #include "master/suppliers/for01.h"
+#include "master/codes/pag01a.h"
 #include "suppliers_fixture.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
@@ -130,6 +131,31 @@ TEST_F(SupplierCardTest, AMissingSuppliersGroupLeavesTheSupplierSavedAndTheCardO
   EXPECT_FALSE(card->conferma());
   EXPECT_EQ(fx.msgs().lastText(), kMsgAccountMissing);
   EXPECT_EQ(count(*data, "SELECT COUNT(*) FROM fornitori"), 1);
+}
+
+// The payment terms button opens the terms' entry on the card's term, or on
+// a new term when the card has none chosen; the new term becomes the card's.
+TEST_F(SupplierCardTest, ThePaymentTermsButtonOpensTheEntryOnTheCardsTerm) {
+  addSupplier(*data, {5, "DISTILLERIA DEL GARDA", "S", "Lungolago, 12", "02278810987", "25087", "Salò", "BS", "A1", 2});
+  for01* card = openCard(5);
+  ASSERT_TRUE(card->Command2->isEnabled());
+  card->Command2->click();
+  auto* entry = fx.ctx().forms().findAs<pag01a>("pag01a");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->code(), 2);
+  EXPECT_EQ(entry->despaw->text(), "RICEVUTA BANCARIA 30 GG");
+  entry->close();
+  card->close();
+
+  card = openCard(0);
+  fx.ws().pagsel = 0;
+  card->Command2->click();
+  entry = fx.ctx().forms().findAs<pag01a>("pag01a");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->code(), 3);
+  EXPECT_EQ(entry->despaw->text(), "");
+  // The new term is the one the card goes on with.
+  EXPECT_EQ(fx.ws().pagsel, 3);
 }
 
 TEST_F(SupplierCardTest, AStoredSupplierLoadsItsFieldsAndChoices) {

@@ -66,6 +66,25 @@ TEST(FixedRecordTest, FieldsAtGivenOffsetsAndFillers) {
   EXPECT_EQ(rec.bytes(), "A1   0042 Z ");
 }
 
+TEST(FixedRecordTest, FieldsAreFoundByNameInEveryCopyOfTheLayout) {
+  // A name given twice writes its first field; a name the layout lacks is none.
+  const RecordLayout layout = RecordLayout().text("zero", 1).text("kind", 2).text("zero", 1);
+  EXPECT_EQ(layout.field(u"zero")->offset, 0);
+  EXPECT_EQ(layout.field(u"nothing"), nullptr);
+  EXPECT_EQ(layout.field(u"zer"), nullptr);
+  // A copy grown on its own finds its own fields, the original keeps its own.
+  RecordLayout longer = layout;
+  longer.text("tail", 3);
+  EXPECT_EQ(longer.field(u"tail")->offset, 4);
+  EXPECT_EQ(layout.field(u"tail"), nullptr);
+  EXPECT_EQ(&longer.fields()[1], longer.field(u"kind"));
+  FixedRecord rec(longer);
+  rec.setText(u"zero", u"0");
+  rec.setText(u"kind", u"A1");
+  rec.setText(u"tail", u"end");
+  EXPECT_EQ(rec.bytes(), "0A1 end");
+}
+
 struct NumberCase {
   FixedField::Kind kind;
   int width;

@@ -311,12 +311,16 @@ class InvoiceRangeFormTest : public InvoiceRangePrintTest {
     app.withClientDb();
     refillPrinters(app.ctx());
     print::registerPrintForms(app.ctx());
-    app.ws().numsel = kInvoiceSeries;
+  }
+  static app::RangePrintOpening range(int32_t first, int32_t last) {
+    app::RangePrintOpening opening;
+    opening.series = kInvoiceSeries;
+    opening.firstNumber = first;
+    opening.lastNumber = last;
+    return opening;
   }
   print::prt09* open(int32_t first, int32_t last) {
-    app.ws().nrdal = first;
-    app.ws().nral = last;
-    return dynamic_cast<print::prt09*>(app.ctx().forms().show(QStringLiteral("prt09")));
+    return app.ctx().forms().show<print::prt09>(QStringLiteral("prt09"), range(first, last));
   }
   QList<std::shared_ptr<PrintRecorder>> printed() { return recordersHandedOut(app); }
   bool isOpen() { return app.ctx().forms().isOpen(QStringLiteral("prt09")); }
@@ -392,6 +396,49 @@ TEST_F(InvoiceRangeFormTest, EdgesOfARun) {
   form->Command1->click();
   EXPECT_TRUE(printed().isEmpty());
   EXPECT_EQ(app.msgs().lastText(), print::kMsgNoCompanyRow);
+}
+
+// The form works on what its opener handed it, whatever another form left
+// in the working state before or while it is open.
+TEST_F(InvoiceRangeFormTest, ItPrintsTheRangeAndSeriesItWasHanded) {
+  invoiceFromNotes(45, {7});
+  addInvoice(45, {{"codtipdoc", "NC"}, {"tipodoc", documents::doccode::kNcredCli}, {"totale", 999.0}});
+  app.ws().numsel = "NC";
+  app.ws().nrdal = 1;
+  app.ws().nral = 99;
+  print::prt09* form = open(45, 45);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->ninizw->text(), "45");
+  EXPECT_EQ(form->Nfiniw->text(), "45");
+  EXPECT_EQ(form->seriew->text(), "FA");
+  // Shown again on another opening while open: raised as it stands.
+  app.ws().numsel = "NC";
+  EXPECT_EQ(app.ctx().forms().show<print::prt09>(QStringLiteral("prt09"), range(1, 99)), form);
+  EXPECT_EQ(form->ninizw->text(), "45");
+  EXPECT_EQ(form->series(), "FA");
+  form->Command2->click();
+  ASSERT_EQ(printed().size(), 1);
+  EXPECT_TRUE(printed().first()->find("Rif.DDT N° 7 Del 08/03/2012"));
+  EXPECT_FALSE(printed().first()->find("999,00"));
+}
+
+// Opened by name alone, as the main menu opens it: the range printed last
+// and the series the menu set; the range typed is the one proposed next.
+TEST_F(InvoiceRangeFormTest, OpenedByNameItProposesTheRangePrintedLast) {
+  invoiceFromNotes(45, {7});
+  invoiceFromNotes(46, {8});
+  print::prt09* form = open(45, 45);
+  ASSERT_NE(form, nullptr);
+  form->Nfiniw->setText(QStringLiteral("46"));
+  form->Command2->click();
+  ASSERT_EQ(printed().size(), 2);
+  EXPECT_FALSE(isOpen());
+  app.ws().numsel = kInvoiceSeries;
+  form = dynamic_cast<print::prt09*>(app.ctx().forms().show(QStringLiteral("prt09")));
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->ninizw->text(), "45");
+  EXPECT_EQ(form->Nfiniw->text(), "46");
+  EXPECT_EQ(form->seriew->text(), "FA");
 }
 
 }  // namespace

@@ -372,8 +372,10 @@ TEST_F(SheetCustomerInvoiceFormsTest, Ddc05OpensWithNoPrinterAndOffersTheContinu
   EXPECT_FALSE(app.ctx().forms().isOpen("ddc03"));
   // Opened by the sheet invoice: the run ends on the sheets' selection.
   app.prints().clear();
-  form = dynamic_cast<print::ddc05*>(app.ctx().forms().show("ddc05"));
-  form->returnToSheetsAfterRun();
+  app::RangePrintOpening sheetInvoice = app::lastRangeOpening(app.ws());
+  sheetInvoice.after = app::AfterRangePrint::BackToSheets;
+  form = app.ctx().forms().show<print::ddc05>("ddc05", sheetInvoice);
+  ASSERT_NE(form, nullptr);
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   app.msgs().answer(MsgAnswer::Yes);
   form->Command1->click();

@@ -11,6 +11,8 @@
 #include "purchase/counterinvoices/CounterInvoiceEntry.h"
 #include "purchase/counterinvoices/CounterInvoicePrint.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/counterinvoices/ord04b.h"
+#include "purchase/counterinvoices/ord05a.h"
 #include "purchase/counterinvoices/ord11.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "support/UserKeys.h"
@@ -36,6 +38,11 @@ class CounterInvoiceFormsTest : public test::CounterInvoiceFixture {
   template <class F>
   F* find(const char* name) {
     return app.ctx().forms().findAs<F>(QString::fromLatin1(name));
+  }
+  // Counter-invoice `number` of the year, of the immediate type, as its list hands it.
+  ord11* openInvoice(int32_t number) {
+    return app.ctx().forms().show<ord11>(QStringLiteral("ord11"),
+                                         CounterInvoiceOpening{invoiceKey(number), QStringLiteral("FATTACQIMM"), {}});
   }
   void standIn(const QString& name) {
     app.ctx().forms().registerForm(name, [this, name] { return new test::StandInForm(app.ctx(), name); });
@@ -79,11 +86,7 @@ TEST_F(CounterInvoiceFormsTest, TheReturnFrontNumbersFromTheCounterOfTheYearTheR
 
 TEST_F(CounterInvoiceFormsTest, TheSupplierWritesTheHeaderAndADeferredCounterInvoiceRefusesLineEdits) {
   setInvoiceCounter(7);
-  app.ws().annodocf = kYear;
-  app.ws().nrdocf = 8;
-  app.ws().numsel = kInvoiceSeries;
-  app.ws().docsel = QStringLiteral("FATTACQIMM");
-  auto* entry = open<ord11>("ord11");
+  auto* entry = openInvoice(8);
   ASSERT_NE(entry, nullptr);
   entry->codforw->setText(QStringLiteral("7"));
   entry->codforw->setFocus();
@@ -96,7 +99,7 @@ TEST_F(CounterInvoiceFormsTest, TheSupplierWritesTheHeaderAndADeferredCounterInv
   addRow("tipodoc", {{"coddoc", "FATTACQDIFF"}, {"dscdoc", "Fattura differita fornitore"}, {"numeratore", "AF"},
                      {"posi", "A"}, {"maga", "NO"}});
   ASSERT_TRUE(data.exec("UPDATE testaof SET tipodoc = 'FATTACQDIFF' WHERE numero = 8"));
-  entry = open<ord11>("ord11");
+  entry = openInvoice(8);
   ASSERT_NE(entry, nullptr);
   entry->lineClicked(-1);
   ASSERT_FALSE(app.msgs().shown().isEmpty());
@@ -146,11 +149,53 @@ TEST_F(CounterInvoiceFormsTest, ANumberAnotherUserTookIsRefusedAndTheNextPropose
   EXPECT_EQ(invoiceField(3, "codfor").toInt(), 8);
 }
 
+// The import and the confirmation work on the counter-invoice, type and
+// supplier the entry shows when it opens them, whatever another form left
+// in the working state meanwhile.
+TEST_F(CounterInvoiceFormsTest, TheImportAndTheConfirmationWorkOnTheCounterInvoiceTheEntryShows) {
+  addInvoice(9);
+  addInvoiceLine(9, 1, "A", 1, 1, 2, 2, "20");
+  ord11* entry = openInvoice(9);
+  ASSERT_NE(entry, nullptr);
+  const QString shown = entry->desforw->text();  // the supplier's card's name
+  ASSERT_TRUE(shown.startsWith("FORNITURE ALIMENTARI")) << shown.toStdString();
+  const auto elsewhere = [this] {
+    WorkingState& ws = app.ws();
+    ws.nrdocf = 3;
+    ws.annodocf = 2010;
+    ws.numsel = QStringLiteral("XX");
+    ws.docsel = QStringLiteral("FATTACQDIFF");
+    ws.forsel = 99;
+    ws.dforsel = QStringLiteral("ALTRO FORNITORE");
+  };
+  elsewhere();
+  entry->importoBolle();
+  auto* import = find<ord05a>("ord05a");
+  ASSERT_NE(import, nullptr);
+  EXPECT_EQ(import->windowTitle(), "Importa Bolle Fornitori. Fornitore : " + shown.leftJustified(45));
+  import->close();
+
+  elsewhere();
+  entry->conferma();
+  auto* confirmation = find<ord04b>("ord04b");
+  ASSERT_NE(confirmation, nullptr);
+  EXPECT_EQ(confirmation->numordw->text(), "9");
+  EXPECT_EQ(confirmation->annordw->text(), "2012");
+  elsewhere();
+  confirmation->numbow->setText(QStringLiteral("456"));
+  confirmation->datbolw->setText(QStringLiteral("18/04/2012"));
+  app.msgs().clear();
+  confirmation->conferma();
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgCounterInvoiceMade});
+  EXPECT_EQ(invoiceField(9, "codfor").toInt(), 7);
+  EXPECT_EQ(invoiceField(9, "dscfornitore").toString(), shown.left(45));
+  EXPECT_EQ(invoiceField(9, "tipodoc").toString().trimmed(), "FATTACQIMM");
+  EXPECT_EQ(invoiceField(9, "numfa").toInt(), 456);
+}
+
 TEST_F(CounterInvoiceFormsTest, BlockingMakesTheMarkerBlinkAndUnblockingStopsIt) {
   addInvoice(9);
-  app.ws().annodocf = kYear;
-  app.ws().nrdocf = 9;
-  auto* entry = open<ord11>("ord11");
+  auto* entry = openInvoice(9);
   ASSERT_NE(entry, nullptr);
   app.msgs().answer(MsgAnswer::Yes);
   entry->bloccaSblocca();

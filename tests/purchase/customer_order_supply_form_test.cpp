@@ -82,6 +82,7 @@ TEST_F(CustomerOrderSupplyFormTest, TheCustomerOrderBecomesASupplierOrderPricedF
   EXPECT_EQ(f->numordw->text(), "15");
   EXPECT_EQ(f->datordw->text(), "12/03/2012");
   EXPECT_EQ(f->totalew->text(), "120,00");
+  EXPECT_FALSE(f->impmerw->isReadOnly()) << "the goods amount box is the counter-invoice window's, as its shell";
   test::enterText(f->sco1w, QStringLiteral("10"));
   test::enterText(f->sco2w, QStringLiteral("5"));
   EXPECT_EQ(f->impoRows[0]->text(), "85,50");

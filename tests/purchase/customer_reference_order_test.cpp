@@ -8,7 +8,7 @@
 #include "purchase/orders/vindo03.h"
 #include "purchase/supplier_orders_fixture.h"
 #include "support/Money.h"
-#include "support/StandInForm.h"
+#include "support/StandInPrintForm.h"
 #include "support/UserKeys.h"
 
 namespace orva::purchase {
@@ -164,7 +164,7 @@ TEST_F(CustomerReferenceOrderTest, TheCommandsRefuseAnOrderWithoutSupplierOrQuan
 
 TEST_F(CustomerReferenceOrderTest, StampaHandsTheOrderToTheLetterheadPrint) {
   app.ctx().forms().registerForm(QStringLiteral("vindo02"), [this] {
-    return new orva::test::StandInForm(app.ctx(), QStringLiteral("vindo02"));
+    return new orva::test::StandInPrintForm(app.ctx(), QStringLiteral("vindo02"));
   });
   addOrder(42);
   addLine(42, 1, "A", 4, 4.0, 2.0);
@@ -172,12 +172,14 @@ TEST_F(CustomerReferenceOrderTest, StampaHandsTheOrderToTheLetterheadPrint) {
   ASSERT_NE(f, nullptr);
   ASSERT_TRUE(f->Command4->isEnabled());
   app.ws().nrdal = 7;
+  app.ws().nral = 9;
   f->Command4->click();
-  auto* print = app.ctx().forms().findAs<orva::test::StandInForm>(QStringLiteral("vindo02"));
+  auto* print = app.ctx().forms().findAs<orva::test::StandInPrintForm>(QStringLiteral("vindo02"));
   ASSERT_NE(print, nullptr);
-  EXPECT_EQ(print->seen.nrdal, 42);
-  EXPECT_EQ(print->seen.nral, 42);
-  EXPECT_EQ(print->seen.annodocf, kYear);
+  ASSERT_EQ(print->handOvers, 1);
+  EXPECT_EQ(print->handed.firstNumber, 42);
+  EXPECT_EQ(print->handed.lastNumber, 42);
+  EXPECT_EQ(print->handed.year, kYear);
 }
 
 TEST_F(CustomerReferenceOrderTest, OnceClosedTheOrderTakesNoMoreLookupChoices) {

@@ -136,7 +136,9 @@ TEST_F(ReceiptFormsTest, TheCounterInvoiceProposesItsNumberShowsTheTotalsAndIsMa
 
   test::enterText(f->spesew, QStringLiteral("20"));
   EXPECT_EQ(f->spesetw->text(), "20,00");
+  EXPECT_EQ(f->spesew->text(), "20,00") << "the expenses are shown again as the totals took them";
   EXPECT_EQ(f->timpw->text(), "1.100,00") << "the expenses join the totals when confirmed";
+  EXPECT_EQ(f->impsRows[3]->objectName(), "Text7");
 
   app.msgs().clear();
   f->Command2->click();

@@ -215,10 +215,8 @@ TEST_F(ReceivedLineEditorTest, F3InTheCounterInvoiceLinesOpensTheItemSearchForAN
   ReceivedLineEditor* other = open("Ord01b", 80, 1);
   ASSERT_NE(other, nullptr);
   app.ctx().forms().closeAll();
-  app.ws().annodocf = kYear;
-  app.ws().nrdocf = 1;
-  app.ws().numsel = QStringLiteral("AF");
-  auto* entry = dynamic_cast<ord11*>(app.ctx().forms().show(QStringLiteral("ord11")));
+  auto* entry = app.ctx().forms().show<ord11>(
+      QStringLiteral("ord11"), CounterInvoiceOpening{{kCompany, kYear, 1, QStringLiteral("AF")}, QStringLiteral("FATTACQIMM"), {}});
   ASSERT_NE(entry, nullptr);
   app.ws().rigsel = 1;
   app.ws().artsel = "A";

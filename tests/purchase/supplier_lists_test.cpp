@@ -1,4 +1,5 @@
 #include <QBrush>
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +12,14 @@
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/ListingDocument.h"
+#include "purchase/counterinvoices/ord11.h"
+#include "purchase/lists/CounterSelectionForms.h"
 #include "purchase/lists/ord03.h"
 #include "purchase/lists/ord05.h"
 #include "purchase/lists/ord10.h"
 #include "purchase/lists/ord14.h"
 #include "purchase/lists/ord15.h"
+#include "purchase/notes/ord02b.h"
 #include "purchase/supplier_lists_fixture.h"
 
 namespace orva::purchase {
@@ -40,13 +44,13 @@ class SupplierListTest : public test::SupplierListsFixture {
     selection->Command1->click();
     return find<ord15>("ord15");
   }
-  // The counter-invoice list as its selection leaves the working state.
+  // The counter-invoice list as its selection hands it on: the type, no bounds.
   ord10* counterInvoiceList(const QString& type) {
-    WorkingState& ws = app.ws();
-    ws.annodocf = kYear;
-    ws.docsel = type;
-    ws.datini = ws.datfin = ws.numini = ws.numfin = ws.forsel = 0;
-    return open<ord10>("ord10");
+    SupplierListFilter filter;
+    filter.company = kCompany;
+    filter.year = kYear;
+    filter.type = type;
+    return app.ctx().forms().show<ord10>(QStringLiteral("ord10"), filter);
   }
   void addCounterInvoice(int32_t number, const QString& type, const QDate& supplierDate) {
     addRow("testaof", {{"codutente", kCompany}, {"anno", kYear}, {"numero", number}, {"tipodoc", type.leftJustified(13)},
@@ -140,20 +144,27 @@ TEST_F(SupplierListTest, AListWithoutTheChosenDocumentSaysSoAndOpensNothing) {
 }
 
 TEST_F(SupplierListTest, TheDeliveryNoteAndTheCounterInvoiceOpenByTheirOwnKeys) {
+  app.ctx().forms().registerForm(QStringLiteral("ord02b"), [this] { return new ord02b(app.ctx()); });
+  app.ctx().forms().registerForm(QStringLiteral("ord11"), [this] { return new ord11(app.ctx()); });
   addOrder({8, QDate(2012, 3, 8), "B", "N", 10, 1.0, 0.2, 1.2, kYear, kCompany, "E", QDate(2012, 3, 21), "B-17"});
   ord15* notes = noteList();
   ASSERT_TRUE(notes);
   EXPECT_EQ(notes->windowTitle(), "Gestione Bolle Fornitori");
   EXPECT_FALSE(notes->Command1->isVisibleTo(notes));  // no document print here
+  // Another note's number and year left in the working state change
+  // nothing: the note opens on the row's key.
+  app.ws().nrdocf = 3;
+  app.ws().annodocf = 2013;
   notes->pressKey(notes->flex1, Qt::Key_Return);
-  test::StandInForm* note = standInOpen("ord02b");
+  ord02b* note = find<ord02b>("ord02b");
   ASSERT_TRUE(note);
-  EXPECT_EQ(note->seen.numbolsel, "B-17      ");
-  EXPECT_EQ(note->seen.datbolsel, dayNumber(QDate(2012, 3, 21)));
-  EXPECT_EQ(note->seen.datadoc, QDate(2012, 3, 21));
-  EXPECT_EQ(note->seen.nrdocf, 8);
-  EXPECT_EQ(note->seen.annodocf, kYear);
-  EXPECT_EQ(note->seen.nuovodoc, "N");
+  EXPECT_EQ(note->opening().number, "B-17");
+  EXPECT_EQ(note->opening().date, QDate(2012, 3, 21));
+  EXPECT_EQ(note->order().number, 8);
+  EXPECT_EQ(note->order().year, kYear);
+  EXPECT_EQ(note->numbolw->text(), "B-17");
+  EXPECT_EQ(note->datbolw->text(), "21/03/2012");
+  EXPECT_EQ(app.ws().nuovodoc, "N");
   note->close();
   notes->pressKey(notes->flex1, Qt::Key_Escape);
   EXPECT_FALSE(isOpen("ord15"));
@@ -169,12 +180,56 @@ TEST_F(SupplierListTest, TheDeliveryNoteAndTheCounterInvoiceOpenByTheirOwnKeys) 
   EXPECT_EQ(invoices->windowTitle(), "Gestione Controffature Fornitori");
   ASSERT_EQ(listed(invoices), QList<int>{3});
   app.ws().annodocf = 2013;
+  app.ws().nrdocf = 4;
+  app.ws().docsel = QStringLiteral("FATTACQIMM");
   invoices->Command4->click();
-  test::StandInForm* invoice = standInOpen("ord11");
+  ord11* invoice = find<ord11>("ord11");
   ASSERT_TRUE(invoice);
-  EXPECT_EQ(invoice->seen.nrdocf, 3);
-  EXPECT_EQ(invoice->seen.annodocf, kYear);
-  EXPECT_EQ(invoice->seen.datadoc, QDate(2012, 4, 1));
+  EXPECT_EQ(invoice->invoice().number, 3);
+  EXPECT_EQ(invoice->invoice().year, kYear);
+  EXPECT_EQ(invoice->invoice().series, "AF");  // its type's
+  EXPECT_EQ(invoice->desdocw->text(), "Fattura d'acquisto");
+  EXPECT_EQ(invoice->dataw->text(), "01/04/2012");
+}
+
+// What another form leaves in the working state after the choice (a search
+// blanking the type, a supplier list its state, new bounds) changes
+// nothing of what the selection hands its list, nor of the list read again.
+TEST_F(SupplierListTest, AListWorksOnWhatItsSelectionChoseWhateverTheWorkingStateSaysSince) {
+  addOrder({1, QDate(2012, 3, 1)});
+  addOrder({2, QDate(2012, 3, 5), "B", "N", 10, 1.0, 0.2, 1.2, kYear, kCompany, "E", QDate(2012, 3, 20), "B-17"});
+  ord03* orders = open<ord03>("ord03");
+  ASSERT_TRUE(orders);
+  orders->Option2->click();  // "Bollettati"
+  app.ws().tiposel = order_choice::kAll;
+  orders->Command1->click();
+  ord05* list = find<ord05>("ord05");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(listed(list), QList<int>{2});
+  WorkingState& ws = app.ws();
+  ws.datini = dayNumber(QDate(2013, 1, 1));
+  ws.forsel = 11;
+  ws.annodocf = 2011;
+  list->refresh();
+  EXPECT_EQ(listed(list), QList<int>{2});
+  list->close();
+  if (auto* selection = find<ord03>("ord03")) selection->close();
+
+  addRow("tipodoc", {{"coddoc", "FATTACQDIFF"}, {"dscdoc", "Fattura differita fornitore"}, {"numeratore", "AF"},
+                     {"posi", "A"}});
+  addCounterInvoice(3, QStringLiteral("FATTACQIMM"), QDate(2012, 3, 30));
+  addCounterInvoice(4, QStringLiteral("FATTACQDIFF"), QDate(2012, 3, 30));
+  ord09* invoices = open<ord09>("ord09");
+  ASSERT_TRUE(invoices);
+  const int deferred = invoices->DBCombo1->findData(QStringLiteral("FATTACQDIFF"));
+  ASSERT_GE(deferred, 0);
+  invoices->DBCombo1->setCurrentIndex(deferred);
+  invoices->typeChosen(deferred);
+  ws.docsel = QStringLiteral("FATTACQIMM");
+  invoices->Command1->click();
+  ord10* invoiceList = find<ord10>("ord10");
+  ASSERT_TRUE(invoiceList);
+  EXPECT_EQ(listed(invoiceList), QList<int>{4});
 }
 
 TEST_F(SupplierListTest, CalcolaTotaliSumsTheListedAmountsAndLeavesOutAnOrderWithoutTaxable) {

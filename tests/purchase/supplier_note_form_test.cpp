@@ -30,12 +30,10 @@ class SupplierNoteFormTest : public test::ReceiptsFixture {
     ASSERT_TRUE(data.exec("UPDATE testao SET codutente = ?, numbol = 'B-12', datbol = ?, anno = ? WHERE numero = ?",
                           {company, kNoteDate, company == kCompany ? kYear : 2011, number}));
   }
-  ord02b* open() {
-    WorkingState& ws = app.ws();
-    ws.numbolsel = "B-12";
-    ws.datbolsel = dayNumber(kNoteDate);
-    ws.nuovodoc = "N";
-    return dynamic_cast<ord02b*>(app.ctx().forms().show(QStringLiteral("ord02b")));
+  // The note "B-12" of 20/04/2012 as the note list hands it.
+  ord02b* open(int32_t order = 0) {
+    return app.ctx().forms().show<ord02b>(QStringLiteral("ord02b"),
+                                          SupplierNoteOpening{kCompany, kYear, order, QStringLiteral("B-12"), kNoteDate});
   }
 };
 

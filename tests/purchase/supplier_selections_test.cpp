@@ -12,6 +12,7 @@
 #include "purchase/lists/ord05.h"
 #include "purchase/lists/ord14.h"
 #include "purchase/lists/ord15.h"
+#include "purchase/notes/ord02b.h"
 #include "purchase/supplier_lists_fixture.h"
 
 namespace orva::purchase {
@@ -129,6 +130,7 @@ TEST_F(SupplierSelectionTest, AYearTypedListsThatYearAndNeverChangesTheWorkingYe
     const char* list;
     const char* entry;
   } cases[] = {{"ord03", "ord05", "ord02"}, {"ord14", "ord15", "ord02b"}};
+  app.ctx().forms().registerForm(QStringLiteral("ord02b"), [this] { return new ord02b(app.ctx()); });
   for (const Case& c : cases) {
     auto* form = open<SupplierSelectionForm>(c.selection);
     ASSERT_TRUE(form) << c.selection;
@@ -144,12 +146,18 @@ TEST_F(SupplierSelectionTest, AYearTypedListsThatYearAndNeverChangesTheWorkingYe
     // its own year's document.
     app.ws().annodocf = 2013;
     list->openRow(0);
-    test::StandInForm* entry = standInOpen(c.entry);
-    ASSERT_TRUE(entry) << c.entry;
-    EXPECT_EQ(entry->seen.annodocf, 2011) << c.entry;
-    EXPECT_EQ(entry->seen.nrdocf, 5) << c.entry;
-    EXPECT_EQ(entry->seen.annolav, kYear) << c.entry;
-    entry->close();
+    if (auto* note = find<ord02b>(c.entry)) {
+      EXPECT_EQ(note->order().year, 2011);
+      EXPECT_EQ(note->order().number, 5);
+      note->close();
+    } else {
+      test::StandInForm* entry = standInOpen(c.entry);
+      ASSERT_TRUE(entry) << c.entry;
+      EXPECT_EQ(entry->seen.annodocf, 2011) << c.entry;
+      EXPECT_EQ(entry->seen.nrdocf, 5) << c.entry;
+      entry->close();
+    }
+    EXPECT_EQ(app.ws().annolav, kYear) << c.entry;
     list->close();
     EXPECT_TRUE(isOpen(c.selection));  // the list shows its selection again
     find<SupplierSelectionForm>(c.selection)->close();

@@ -164,6 +164,41 @@ TEST_F(NoteSelectionTest, GestioneListsTheNotesTheBoxesChoose) {
   EXPECT_FALSE(isOpen("bol10"));
 }
 
+// The list works on the selection it was handed: what other forms leave in
+// the working state afterwards neither changes its rows nor its totals, and
+// a list shown again without a selection lists what the selection opens on.
+TEST_F(NoteSelectionTest, TheListKeepsTheSelectionItWasHanded) {
+  addNoteAs(1, QDate(2012, 3, 1), "B");
+  addNoteAs(2, QDate(2012, 3, 10), "F", 2);
+  addNoteAs(3, QDate(2012, 3, 20), "F");
+  addRow("bolte", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 4}, {"codtipdoc", "B4"}, {"flagfa", "F"}});
+  bol05* form = selection();
+  form->Option4->click();
+  form->codtraw->setText(QStringLiteral("2"));
+  form->Command1->click();
+  bol10* notes = list();
+  ASSERT_TRUE(notes);
+  EXPECT_EQ(gridColumn(notes->flex1, 1), (QStringList{"2"}));
+  // Another series, state and bounds left by other forms.
+  app.ws().numsel = "B4";
+  app.ws().flagsel = "B";
+  app.ws().numfin = 1;
+  notes->refresh();
+  EXPECT_EQ(gridColumn(notes->flex1, 1), (QStringList{"2"}));
+  notes->Command5->click();
+  EXPECT_EQ(notes->totaw->text(), "1");
+
+  // Shown again after its selection closed, with nothing handed.
+  notes->close();
+  app.ctx().forms().close(QStringLiteral("bol05"));
+  ASSERT_FALSE(isOpen("bol05"));
+  auto* fresh = dynamic_cast<bol10*>(app.ctx().forms().show(QStringLiteral("bol10")));
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(gridColumn(fresh->flex1, 1), (QStringList{"1"}));
+  EXPECT_EQ(fresh->filter().series, kSeries);
+  EXPECT_EQ(fresh->filter().state, "B");
+}
+
 TEST_F(NoteSelectionTest, TheCustomerAndAgentLookUpsFillTheirBoxesAndTheListFollows) {
   master::registerSiteForms(app.ctx());
   master::registerAgentForms(app.ctx());

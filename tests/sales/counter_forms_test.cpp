@@ -17,6 +17,8 @@
 #include "platform/print/PrintRecorder.h"
 #include "print/ListingDocument.h"
 #include "sales/counter/CounterListForms.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/QueryGrid.h"
 #include "sales/counter/CounterSaleMessages.h"
 #include "sales/counter/CounterSelectionForm.h"
 #include "sales/counter/ven07.h"
@@ -64,10 +66,7 @@ class CounterFormsTest : public test::CounterFixture {
   // The sale form on the day's sale `number`, as a list opens it.
   ven07* openSale(int32_t number) {
     app.ws().vengio = "S";
-    app.ws().numdoc = number;
-    app.ws().nuovodoc = "N";
-    app.ws().datadoc = QDate(kYear, 4, 30);
-    return show<ven07>("ven07");
+    return app.ctx().forms().show<ven07>(QStringLiteral("ven07"), CounterSaleOpening{kYear, number, QDate(kYear, 4, 30)});
   }
   // The Y of the sale printout's column headings on `page`.
   static double headingsTop(const PrintRecorder& r, int page) {
@@ -192,9 +191,7 @@ TEST_F(CounterFormsTest, TheReceiptButtonRegistersAndPrintsOnTheReceiptPrinter) 
   EXPECT_TRUE(receipt.contains("Totale Importo...: 3,50"));
   // A registered sale opened again refuses a second receipt.
   app.ctx().forms().closeAll();
-  app.ws().numdoc = 1;
-  app.ws().nuovodoc = "N";
-  ven07* again = show<ven07>("ven07");
+  ven07* again = openSale(1);
   again->Command8->click();
   EXPECT_EQ(app.msgs().texts().last(), kMsgSaleAlreadyRegistered);
 }
@@ -675,6 +672,43 @@ TEST_F(CounterFormsTest, TheCustomerLookUpHandsItsChoiceToEitherSelectionAndTheL
     EXPECT_EQ(list->flex1->model()->index(0, 2).data().toString(), "2");
     list->close();
     app.ctx().forms().closeAll();
+  }
+}
+
+// The list hands the sale form the sale of the chosen row; the sale form
+// and its line form work on that sale, whatever the working state holds.
+TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesThatSale) {
+  ASSERT_TRUE(scan("8000000000017").written);  // sale 1
+  sale.number = 0;
+  ASSERT_TRUE(scan("8000000000031").written);  // sale 2
+  auto* selection = show<ven08>("ven08");
+  selection->clie->click();
+  selection->gestione();
+  auto* list = find<ven01>("ven01");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 2);
+  for (int row : {1, 0}) {
+    SCOPED_TRACE(row);
+    const int32_t number = gridValue(list->rows(), row, QStringLiteral("Numero")).toInt();
+    app.ws().numdoc = 3 - number;  // the other sale
+    list->openRow(row);
+    ven07* f = find<ven07>("ven07");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->sale().number, number);
+    EXPECT_EQ(f->numerw->text(), QString::number(number));
+    EXPECT_EQ(f->dataw->text(), "30/04/2012");
+    f->lineChosen(0);
+    auto* line = find<ven07e>("ven07e");
+    ASSERT_NE(line, nullptr);
+    app.ws().numdoc = 3 - number;
+    app.ws().annolav = kYear - 1;
+    line->quanciw->setText(QStringLiteral("4"));
+    ASSERT_TRUE(line->carica());
+    line->close();
+    EXPECT_EQ(value("SELECT quantita FROM venmot WHERE bnumer = ?", {number}).toInt(), 4);
+    EXPECT_EQ(value("SELECT quantita FROM venmot WHERE bnumer = ?", {3 - number}).toInt(), row == 1 ? 1 : 4);
+    f->close();
+    app.ws().annolav = kYear;
   }
 }
 

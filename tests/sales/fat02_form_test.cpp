@@ -11,6 +11,7 @@
 #include "master/lookup/cli04.h"
 #include "platform/PlatformMessages.h"
 #include "platform/forms/QueryGrid.h"
+#include "print/prt10.h"
 #include "sales/fat02_fixture.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "support/OtherProgram.h"
@@ -654,12 +655,20 @@ TEST_F(InvoiceFormTest, TheFinishingDialogOfTheBaseLayoutHandsTheInvoiceToItsPri
   f->Command9->click();
   auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
   ASSERT_NE(dialog, nullptr);
+  // What another form leaves in the working state meanwhile is not the invoice.
+  app.ws().numsel = kCreditSeries;
+  app.ws().nrdal = 7;
+  app.ws().nral = 9;
   dialog->Command2->click();
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
-  EXPECT_TRUE(isOpen("prt10"));
+  auto* print = app.ctx().forms().findAs<print::prt10>(QStringLiteral("prt10"));
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->ninizw->text(), "42");
+  EXPECT_EQ(print->Nfiniw->text(), "42");
+  EXPECT_EQ(print->series(), kInvoiceSeries);
+  // The menu's print entries propose that invoice next.
   EXPECT_EQ(app.ws().nrdal, 42);
   EXPECT_EQ(app.ws().nral, 42);
-  EXPECT_EQ(app.ws().numsel.trimmed(), kInvoiceSeries);
 }
 
 TEST_F(InvoiceFormTest, TheFinishingDialogWorksOnTheYearTheInvoiceEntryShows) {

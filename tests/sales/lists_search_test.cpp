@@ -3,6 +3,8 @@
 #include <QPushButton>
 
 #include "platform/format/ItalianDate.h"
+#include "purchase/counterinvoices/ord11.h"
+#include "purchase/notes/ord02b.h"
 #include "sales/deliverynotes/bol05.h"
 #include "sales/invoices/fat03.h"
 #include "sales/lists/FIL01.h"
@@ -186,16 +188,20 @@ TEST_F(SalesSearchTest, ThePurchaseLineListTotalsStockLinesAndOpensThePurchaseFo
   // A type that moves no stock, or is unknown, is listed but not added.
   EXPECT_EQ(column(list->flex1, 0), (QStringList{"77", "88", "99"}));
   EXPECT_EQ(list->quanw->text(), "7,00");
+  app.ctx().forms().registerForm(QStringLiteral("ord02b"), [this] { return new purchase::ord02b(app.ctx()); });
+  app.ctx().forms().registerForm(QStringLiteral("ord11"), [this] { return new purchase::ord11(app.ctx()); });
   list->openRow(0);
-  test::StandInForm* note = opened("ord02b");
+  auto* note = app.ctx().forms().findAs<purchase::ord02b>(QStringLiteral("ord02b"));
   ASSERT_TRUE(note);
-  EXPECT_EQ(note->seen.numbolsel.trimmed(), "77");
-  EXPECT_EQ(note->seen.datbolsel, dayNumber(QDate(2012, 1, 30)));
-  EXPECT_EQ(note->seen.nrdocf, 7);
-  EXPECT_EQ(note->seen.annodocf, kYear);
+  EXPECT_EQ(note->opening().number.trimmed(), "77");
+  EXPECT_EQ(note->opening().date, QDate(2012, 1, 30));
+  EXPECT_EQ(note->order().number, 7);
+  EXPECT_EQ(note->order().year, kYear);
   list->openRow(1);
-  ASSERT_TRUE(opened("ord11"));
-  EXPECT_EQ(opened("ord11")->seen.nrdocf, 8);
+  auto* invoice = app.ctx().forms().findAs<purchase::ord11>(QStringLiteral("ord11"));
+  ASSERT_TRUE(invoice);
+  EXPECT_EQ(invoice->invoice().number, 8);
+  EXPECT_EQ(invoice->invoice().year, kYear);
   app.msgs().clear();
   list->openRow(2);
   EXPECT_TRUE(app.msgs().texts().isEmpty());

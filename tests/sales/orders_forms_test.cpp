@@ -2,12 +2,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQueryModel>
 #include <QTableView>
 
 #include "app/FailedWrites.h"
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
+#include "platform/forms/QueryGrid.h"
 #include "sales/orders/OrderMessages.h"
 #include "sales/orders/ven02.h"
 #include "sales/orders/ven05.h"
@@ -383,10 +385,10 @@ TEST_F(OrderFormsTest, TheListOpensTheChosenOrderAndSumsItsPackages) {
   ASSERT_TRUE(data.exec("UPDATE movimenti SET colli = 3"));
   addOrder(6, 1);
   auto* selection = show<ven05>("ven05");
-  EXPECT_EQ(app.ws().stasel, "L");
   selection->gestione();
   auto* list = dynamic_cast<ven06*>(app.ctx().forms().find(QStringLiteral("ven06")));
   ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->filter().state, "L");  // the selection opens on the orders in progress
   EXPECT_EQ(list->flex1->model()->rowCount(), 2);
   list->caltot();
   EXPECT_EQ(list->totaw->text(), "2");
@@ -395,6 +397,35 @@ TEST_F(OrderFormsTest, TheListOpensTheChosenOrderAndSumsItsPackages) {
   auto* entry = dynamic_cast<ven02*>(app.ctx().forms().find(QStringLiteral("ven02")));
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->orderNumber(), 5);
+}
+
+// The list works on the selection it was handed, whatever other forms
+// leave in the working state; shown again with nothing handed, it lists the
+// orders in progress as the selection opens on.
+TEST_F(OrderFormsTest, TheOrderListKeepsTheSelectionItWasHanded) {
+  addOrder(5, 1);
+  addOrder(6, 1);
+  ASSERT_TRUE(data.exec("UPDATE testa SET flagfa = 'F' WHERE numero = 6"));
+  auto* selection = show<ven05>("ven05");
+  selection->fat->click();
+  selection->gestione();
+  auto* list = app.ctx().forms().findAs<ven06>(QStringLiteral("ven06"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  EXPECT_EQ(gridValue(list->rows(), 0, QStringLiteral("Numero")).toInt(), 6);
+  app.ws().annolav = kYear - 1;
+  app.ws().clisel = 9;
+  list->refresh();
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  EXPECT_EQ(gridValue(list->rows(), 0, QStringLiteral("Numero")).toInt(), 6);
+
+  list->close();
+  app.ctx().forms().close(QStringLiteral("ven05"));
+  app.ws().annolav = kYear;
+  auto* fresh = dynamic_cast<ven06*>(app.ctx().forms().show(QStringLiteral("ven06")));
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_EQ(fresh->flex1->model()->rowCount(), 1);
+  EXPECT_EQ(gridValue(fresh->rows(), 0, QStringLiteral("Numero")).toInt(), 5);
 }
 
 TEST_F(OrderFormsTest, TheRangeDeletionChecksSaysWhatItDidAndKeepsTheWorkingYear) {

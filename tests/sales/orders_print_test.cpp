@@ -173,6 +173,7 @@ TEST_F(OrderPrintsTest, TheListingPrintsTheTypeAndTheSummedPackages) {
   selection->gestione();
   auto* list = dynamic_cast<ven06*>(app.ctx().forms().find(QStringLiteral("ven06")));
   ASSERT_NE(list, nullptr);
+  app.ws().docsel = "DDTVEN";  // another form's type: the list names the one it was handed
   ASSERT_TRUE(list->Command2->isEnabled());
   list->Command2->click();
   const auto jobs = printed();

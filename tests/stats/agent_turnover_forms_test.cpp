@@ -19,6 +19,7 @@
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/PrintMessages.h"
+#include "purchase/counterinvoices/ord11.h"
 #include "stats/AgentTurnoverForms.h"
 #include "stats/AgentTurnoverMessages.h"
 #include "stats/VanStockMessages.h"
@@ -222,9 +223,10 @@ TEST_F(AgentTurnoverFormsTest, TheSupplierAgentsTurnoverTakesItsSupplierFromTheS
     EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << page.join(u'|').toStdString();
   EXPECT_TRUE(page.contains("GROSSISTA SPA" + QString(17, u' ')));
   t->openRow(0);
-  EXPECT_TRUE(isOpen("ord11"));
-  EXPECT_EQ(app.ws().nrdocf, 4);
-  EXPECT_EQ(app.ws().annodocf, 2012);
+  auto* invoice = find<purchase::ord11>("ord11");
+  ASSERT_NE(invoice, nullptr);
+  EXPECT_EQ(invoice->invoice().number, 4);
+  EXPECT_EQ(invoice->invoice().year, 2012);
 }
 
 }  // namespace

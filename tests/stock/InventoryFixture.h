@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "stock/Inventory.h"
+#include "stock/InventoryOpening.h"
 #include "support/AppFixture.h"
 
 namespace orva::stock::test_support {
@@ -35,6 +36,13 @@ class InventoryFixture : public ::testing::Test {
   double number(const QString& sql, const QVariantList& params = {}) { return value(sql, params).toDouble(); }
 
   documents::DocumentKey key(int number) const { return {1, 2012, number, QStringLiteral("IV")}; }
+
+  // What the list hands the entry of inventory `number` of company 1,
+  // year 2012, type "INVENTARIO"; the list it goes back to is the year's.
+  InventoryOpening opening(int number, const InventoryKindRules& kind = kSingleItemsInventory) const {
+    return {.key = key(number), .kind = &kind, .type = QStringLiteral("INVENTARIO"), .group = 0,
+            .list = {.company = 1, .year = 2012}};
+  }
 
   InventoryHeaderWrite header(int number, const InventoryKindRules& kind = kSingleItemsInventory,
                               int heldNumber = 0) const {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "print/prt14.h"
 #include "stock/InventoryConfirmationForm.h"
 #include "stock/InventoryEntryForm.h"
+#include "stock/InventoryFrontForm.h"
 #include "stock/InventoryGroupForm.h"
 #include "stock/InventoryListForm.h"
 #include "stock/InventoryMessages.h"
@@ -37,8 +39,6 @@ class InventoryFormsTest : public test_support::InventoryFixture {
     WorkingState& ws = app.ws();
     ws.codsoc = 1;
     ws.annolav = 2012;
-    ws.numsel = "IV";
-    ws.docsel = "INVENTARIO";
     registerForms(app.ctx());
     app.withClientDb();
     refillPrinters(app.ctx());
@@ -47,6 +47,10 @@ class InventoryFormsTest : public test_support::InventoryFixture {
   template <class F>
   F* show(const QString& name) {
     return dynamic_cast<F*>(app.ctx().forms().show(name));
+  }
+  // The entry of inventory `number`, as the list opens it.
+  InventoryEntryForm* showEntry(int number, const InventoryKindRules& kind = kSingleItemsInventory) {
+    return app.ctx().forms().show<InventoryEntryForm>(kind.form, opening(number, kind));
   }
 };
 
@@ -75,18 +79,116 @@ TEST_F(InventoryFormsTest, TheListOpensEachInventoryInTheFormOfItsKind) {
   EXPECT_EQ(value("SELECT cliente FROM invte WHERE numero = 4").toInt(), 2);
 }
 
+// A list that has an entry of that kind open hands it the inventory chosen
+// next: the open entry shows it and writes its lines into it.
+TEST_F(InventoryFormsTest, TheListHandsAnOpenEntryTheNextInventoryChosen) {
+  ASSERT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
+  ASSERT_EQ(saveInventoryHeader(data, header(5)), InventorySave::Created);
+  auto* list = show<inv01>(QStringLiteral("inv01"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 2);
+  list->flex1->setCurrentIndex(list->flex1->model()->index(0, 1));
+  list->Command4->click();
+  auto* entry = app.ctx().forms().findAs<InventoryEntryForm>(QStringLiteral("inv02"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->numerw->text(), "3");
+  app.ws().nrdoc = 3;  // what an earlier hand-over left
+  list->flex1->setCurrentIndex(list->flex1->model()->index(1, 1));
+  list->Command4->click();
+  EXPECT_EQ(app.ctx().forms().findAs<InventoryEntryForm>(QStringLiteral("inv02")), entry);
+  EXPECT_EQ(entry->numerw->text(), "5");
+  entry->codarw->setText(QStringLiteral("P1"));
+  entry->dear();
+  entry->quanw->setText(QStringLiteral("4"));
+  entry->prezzow->setText(QStringLiteral("2"));
+  entry->carica();
+  EXPECT_EQ(value("SELECT group_concat(bnumer) FROM invmo").toString(), "5");
+}
+
+// "Nuovo" on the front form opens the entry of the kind ticked on the next
+// number of the type's series; a whole inventory is made of the group
+// chosen there, whatever earlier forms left in the working state. F12 in
+// the entry brings the year's list.
+TEST_F(InventoryFormsTest, TheFrontFormOpensANewInventoryOnTheNextNumberWithTheGroupChosen) {
+  WorkingState& ws = app.ws();
+  ws.nrdoc = 40;
+  ws.grusel = 2;
+  ws.numsel = "XX";
+  ws.docsel = "FATTURA";
+  ws.datini = dayNumber(QDate(2012, 12, 1));
+  auto* front = show<inv03>(QStringLiteral("inv03"));
+  ASSERT_NE(front, nullptr);
+  EXPECT_EQ(front->ultimow->text(), "11");
+  front->tut->setChecked(true);
+  const int pasta = front->DBCombo2->findText(QStringLiteral("ALIMENTARI"));
+  ASSERT_GE(pasta, 0);
+  front->DBCombo2->setCurrentIndex(pasta);
+  emit front->DBCombo2->activated(pasta);
+  front->Command2->click();
+  auto* entry = app.ctx().forms().findAs<InventoryEntryForm>(kWholeInventory.form);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->numerw->text(), "12");
+  EXPECT_EQ(value("SELECT trim(tipodoc) || '|' || cliente FROM invte WHERE numero = 12").toString(), "INVENTARIO|2");
+  EXPECT_EQ(value("SELECT group_concat(trim(articoli)) FROM invmo WHERE bnumer = 12").toString(), "P1");
+  entry->codarw->setFocus();
+  QTest::keyClick(entry->codarw, Qt::Key_F12);
+  EXPECT_FALSE(app.ctx().forms().isOpen(kWholeInventory.form));
+  auto* list = app.ctx().forms().findAs<inv01>(QStringLiteral("inv01"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  EXPECT_EQ(list->flex1->model()->data(list->flex1->model()->index(0, 1)).toInt(), 12);
+}
+
+// "Gestione" hands the list the dates and numbers typed on the front form.
+TEST_F(InventoryFormsTest, TheFrontFormHandsTheListItsSelection) {
+  for (const auto& [n, date] : {std::pair{3, QDate(2012, 3, 1)}, {5, QDate(2012, 5, 2)}, {7, QDate(2012, 6, 3)}}) {
+    InventoryHeaderWrite h = header(n);
+    h.date = date;
+    ASSERT_EQ(saveInventoryHeader(data, h), InventorySave::Created);
+  }
+  app.ws().numfin = 4;  // left by another selection
+  struct Case {
+    const char *from, *to, *first, *last;
+    QStringList numbers;
+  };
+  for (const Case& c : {Case{"01/04/2012", "", "", "", {"5", "7"}}, Case{"", "31/05/2012", "", "", {"3", "5"}},
+                        Case{"", "", "5", "", {"5", "7"}}, Case{"", "", "", "6", {"3", "5"}}}) {
+    auto* front = show<inv03>(QStringLiteral("inv03"));
+    ASSERT_NE(front, nullptr);
+    front->data1w->setText(QString::fromLatin1(c.from));
+    front->data2w->setText(QString::fromLatin1(c.to));
+    front->numer1w->setText(QString::fromLatin1(c.first));
+    front->numer2w->setText(QString::fromLatin1(c.last));
+    front->Command1->click();
+    auto* list = app.ctx().forms().findAs<inv01>(QStringLiteral("inv01"));
+    ASSERT_NE(list, nullptr) << c.from << c.to;
+    QStringList numbers;
+    for (int r = 0; r < list->flex1->model()->rowCount(); ++r)
+      numbers << list->flex1->model()->data(list->flex1->model()->index(r, 1)).toString();
+    EXPECT_EQ(numbers, c.numbers) << c.from << "|" << c.to << "|" << c.first << "|" << c.last;
+    app.ctx().forms().closeAll();
+  }
+}
+
 TEST_F(InventoryFormsTest, TheGroupChooserAddsTheGroupChosenInItNeverOneLeftInTheWorkingState) {
-  app.ws().grusel = 1;  // left by the front form
-  app.ws().nrdoc = 12;
-  auto* entry = show<InventoryEntryForm>(QStringLiteral("inv02a"));
+  InventoryOpening made = opening(12, kWholeInventory);
+  made.group = 1;  // chosen on the front form
+  app.ws().grusel = 1;
+  auto* entry = app.ctx().forms().show<InventoryEntryForm>(kWholeInventory.form, made);
   ASSERT_NE(entry, nullptr);
   ASSERT_EQ(value("SELECT group_concat(trim(articoli)) FROM invmo").toString(), QStringLiteral("P1"));
-  auto* chooser = show<gru01>(QStringLiteral("gru01"));
+  app.ws().nrdoc = 40;  // left by another form
+  entry->Command5->click();
+  auto* chooser = app.ctx().forms().findAs<gru01>(QStringLiteral("gru01"));
+  ASSERT_NE(chooser, nullptr);
   chooser->DBCombo2->setCurrentIndex(chooser->DBCombo2->findText(QStringLiteral("BEVANDE")));
   app.ws().grusel = 1;
   chooser->conferma();
-  EXPECT_EQ(value("SELECT group_concat(trim(articoli)) FROM (SELECT articoli FROM invmo ORDER BY bns)").toString(),
+  EXPECT_EQ(value("SELECT group_concat(trim(articoli)) FROM (SELECT articoli FROM invmo WHERE bnumer = 12 "
+                  "ORDER BY bns)")
+                .toString(),
             QStringLiteral("P1,A1"));
+  EXPECT_EQ(value("SELECT COUNT(*) FROM invmo WHERE bnumer <> 12").toInt(), 0);
   EXPECT_EQ(entry->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model()->rowCount(), 2);
 }
 
@@ -115,8 +217,7 @@ TEST_F(InventoryFormsTest, PrintOpensThePrintFormOnTheChosenInventory) {
 // captions and boxes of each kind; a written line shows its row at once.
 TEST_F(InventoryFormsTest, TheEntryShowsTheVatRows) {
   ASSERT_EQ(line(5, "A1", "2", "50", "20").outcome, InventoryLineOutcome::Written);
-  app.ws().nrdoc = 5;
-  auto* entry = show<InventoryEntryForm>(QStringLiteral("inv02"));
+  auto* entry = showEntry(5);
   ASSERT_NE(entry, nullptr);
   const auto rows = [entry] {
     QStringList shown;
@@ -151,8 +252,8 @@ TEST_F(InventoryFormsTest, EachEntryConfirmsByTheRuleOfItsKind) {
     ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET qinv = 4, qgia = 4")));
     ASSERT_EQ(saveInventoryHeader(data, header(c.number, *c.kind)), InventorySave::Created);
     ASSERT_EQ(line(c.number, "A1", "6", "1", "20", {}, *c.kind).outcome, InventoryLineOutcome::Written);
-    app.ws().nrdoc = c.number;
-    auto* entry = show<InventoryEntryForm>(c.kind->form);
+    app.ws().nrdoc = 99;  // left by another form
+    auto* entry = showEntry(c.number, *c.kind);
     ASSERT_NE(entry, nullptr) << c.kind->form.toStdString();
     entry->Command9->click();
     auto* confirmation = app.ctx().forms().findAs<inv04>(QStringLiteral("inv04"));
@@ -197,8 +298,8 @@ TEST_F(InventoryFormsTest, ConfirmingCountsOnStockNotResetAsksFirst) {
     ASSERT_EQ(saveInventoryHeader(data, header(c.number, *c.kind)), InventorySave::Created);
     for (const auto& [code, count] : {std::pair{"A1", "90"}, std::pair{"P1", "95"}, std::pair{"B1", "58"}})
       ASSERT_EQ(line(c.number, code, count, "1", "10", {}, *c.kind).outcome, InventoryLineOutcome::Written) << label;
-    app.ws().nrdoc = c.number;
-    auto* entry = show<InventoryEntryForm>(c.kind->form);
+    app.ws().nrdoc = 99;  // left by another form
+    auto* entry = showEntry(c.number, *c.kind);
     ASSERT_NE(entry, nullptr) << label;
     entry->Command9->click();
     auto* confirmation = app.ctx().forms().findAs<inv04>(QStringLiteral("inv04"));
@@ -227,8 +328,7 @@ TEST_F(InventoryFormsTest, DeletingALineOfAConfirmedInventoryHidesItsConfirmedBu
   ASSERT_EQ(confirmInventory(data, {1, 2012, 3, QStringLiteral("IV")}, documents::InventoryCountRule::AddToStock,
                              QDate(2012, 5, 2)),
             Confirmation::Registered);
-  app.ws().nrdoc = 3;
-  auto* entry = show<InventoryEntryForm>(QStringLiteral("inv02"));
+  auto* entry = showEntry(3);
   ASSERT_NE(entry, nullptr);
   EXPECT_FALSE(entry->Command11->isHidden());
   auto* grid = entry->findChild<QTableView*>(QStringLiteral("DBGrid1"));
@@ -260,9 +360,9 @@ TEST_F(InventoryFormsTest, TheListingPrintsTheListedInventories) {
   ASSERT_EQ(createWholeInventory(data, header(4, kWholeInventory), 0).lines.added, 2);
   ASSERT_TRUE(data.exec(QStringLiteral("UPDATE invte SET totimp = 100.5, totiva = 10.05, totale = 110.55 WHERE numero = 3")));
   ASSERT_TRUE(data.exec(QStringLiteral("UPDATE invte SET totimp = 1000, totiva = 100, totale = 1100 WHERE numero = 4")));
-  app.ws().datini = dayNumber(QDate(2012, 1, 1));
-  app.ws().datfin = 0;
-  auto* list = show<inv01>(QStringLiteral("inv01"));
+  auto* list = app.ctx().forms().show<inv01>(QStringLiteral("inv01"),
+                                             InventoryListFilter{.company = 1, .year = 2012,
+                                                                 .fromDay = dayNumber(QDate(2012, 1, 1))});
   list->Command2->click();
   const auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);

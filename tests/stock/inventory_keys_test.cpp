@@ -34,15 +34,12 @@ class InventoryKeysTest : public test_support::InventoryFixture {
     WorkingState& ws = app.ws();
     ws.codsoc = 1;
     ws.annolav = 2012;
-    ws.numsel = "IV";
-    ws.docsel = "INVENTARIO";
-    ws.nrdoc = 12;
     registerForms(app.ctx());
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
 
   InventoryEntryForm* open(const InventoryKindRules& kind) {
-    auto* form = dynamic_cast<InventoryEntryForm*>(app.ctx().forms().show(kind.form));
+    auto* form = app.ctx().forms().show<InventoryEntryForm>(kind.form, opening(12, kind));
     if (!form) return nullptr;
     QApplication::setActiveWindow(form);
     if (!QTest::qWaitForWindowActive(form)) return nullptr;

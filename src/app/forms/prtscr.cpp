@@ -12,6 +12,7 @@
 #include "app/MainStartup.h"
 #include "app/SharedMessages.h"
 #include "app/forms/PrinterList.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/db/Database.h"
 
 namespace orva {
@@ -69,18 +70,18 @@ void prtscr::stampa() {
 }
 
 QString PrinterChoiceWindow::choose() {
-  const QPointer<prtscr> form = dynamic_cast<prtscr*>(ctx_.forms().show(QStringLiteral("prtscr")));
-  if (!form) return {};
   QString chosen;
-  form->whenChosen([&chosen](const QString& name) { chosen = name; });
+  const PrinterChoiceOpening waiting{[&chosen](const QString& name) { chosen = name; }};
+  const QPointer<prtscr> form = ctx_.forms().show<prtscr>(QStringLiteral("prtscr"), waiting);
+  if (!form) return {};
   // The print waits for the choice: nothing else takes input meanwhile.
   form->hide();
   form->setWindowModality(Qt::ApplicationModal);
   form->show();
   form->activateWindow();
-  QEventLoop waiting;
-  QObject::connect(form, &QObject::destroyed, &waiting, &QEventLoop::quit);
-  if (form) waiting.exec();
+  QEventLoop loop;
+  QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+  if (form) loop.exec();
   return chosen;
 }
 

@@ -10,6 +10,14 @@ namespace orva {
 
 class Context;
 
+// What a form whose work waits for a printer (a batch reprint with no
+// default printer) hands the printer choice: `then` is called once with the
+// device name chosen by "Stampa", after the choice closed; closing it
+// otherwise calls nothing. Opened by name alone (the menu), nothing waits.
+struct PrinterChoiceOpening {
+  std::function<void(const QString&)> then;
+};
+
 // Printer choice: the printer on which the next print goes.
 class prtscr : public Form {
  public:
@@ -21,14 +29,11 @@ class prtscr : public Form {
 
   void printerChosen(int row);
   // Makes the chosen printer the current one, then closes; the form that
-  // asked for the choice (whenChosen) then goes on with that printer.
+  // asked for the choice (its opening's `then`) then goes on with that
+  // printer.
   void stampa();
 
-  // For a form whose work waits for a printer (a batch reprint with no
-  // default printer): `then` is called once with the device name chosen
-  // by "Stampa", after this form closed; closing it otherwise calls
-  // nothing.
-  void whenChosen(std::function<void(const QString&)> then) { then_ = std::move(then); }
+  void openOn(const PrinterChoiceOpening& opening) { then_ = opening.then; }
 
  private:
   Context& ctx_;

@@ -65,6 +65,29 @@ DueDateAgendaForm::DueDateAgendaForm(Context& ctx, const QString& name, DueDateP
   DBCombo1->setMinimumWidth(105);
   DBCombo2->setMinimumWidth(57);
 
+  QGridLayout* grid = buildMonthGrid();
+
+  auto* lists = new QHBoxLayout;
+  lists->addStretch(1);
+  lists->addWidget(DBCombo1);
+  lists->addWidget(DBCombo2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(lists);
+  layout->addLayout(grid);
+
+  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
+    const int m = DBCombo1->itemData(row).toInt();
+    if (m >= 1 && m <= 12 && shown_.year != 0) contro(m, shown_.year);
+  });
+  connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
+    const int y = DBCombo2->itemData(row).toInt();
+    if (y > 0 && shown_.month != 0) contro(shown_.month, y);
+  });
+}
+
+// The weekday headings over the 42 places of a month: the day cells
+// g01..g37, that a click chooses, then the spare boxes.
+QGridLayout* DueDateAgendaForm::buildMonthGrid() {
   auto* grid = new QGridLayout;
   grid->setSpacing(1);
   static const char16_t* const kWeekdays[] = {u"Lunedì", u"Martedì", u"Mercoledì", u"Giovedì",
@@ -98,23 +121,7 @@ DueDateAgendaForm::DueDateAgendaForm(Context& ctx, const QString& name, DueDateP
       spare.append(cell);
     }
   }
-
-  auto* lists = new QHBoxLayout;
-  lists->addStretch(1);
-  lists->addWidget(DBCombo1);
-  lists->addWidget(DBCombo2);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(lists);
-  layout->addLayout(grid);
-
-  connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
-    const int m = DBCombo1->itemData(row).toInt();
-    if (m >= 1 && m <= 12 && shown_.year != 0) contro(m, shown_.year);
-  });
-  connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
-    const int y = DBCombo2->itemData(row).toInt();
-    if (y > 0 && shown_.month != 0) contro(shown_.month, y);
-  });
+  return grid;
 }
 
 void DueDateAgendaForm::onLoad() {

@@ -7,6 +7,8 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
+class QGridLayout;
+
 namespace orva {
 class Context;
 }
@@ -44,6 +46,7 @@ class DueDateAgendaForm : public Form {
   void onLoad() override;
 
  private:
+  QGridLayout* buildMonthGrid();
   void cellClicked(int k);
 
   Context& ctx_;

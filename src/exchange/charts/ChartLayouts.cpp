@@ -97,6 +97,37 @@ QColor chartColour(int slot) {
   return kPalette[((slot % 16) + 16) % 16];
 }
 
+namespace {
+
+// The ruler under the bars from `y`, its scale and, as the sheet has it,
+// the percent line.
+void drawBarRuler(PrintSurface& s, const ChartSheetTexts& texts, double rulerSize, double rulerLine, double y,
+                  ChartSheet sheet, bool percentLine) {
+  setChartFont(s, rulerSize);
+  s.moveTo(kBarStart, y);
+  s.printInline(texts.ruler);
+  // The scale: 10 .. 100, each number ending under its "+" of the ruler,
+  // so the scale reads the bars whatever the widths of the font.
+  int tenth = 0;
+  for (qsizetype c = 0; c < texts.ruler.size(); ++c) {
+    if (texts.ruler[c] != u'+') continue;
+    const QString number = QString::number(++tenth * 10);
+    s.moveTo(kBarStart + s.textWidth(texts.ruler.left(c + 1)) - s.textWidth(number), y + rulerLine);
+    s.printInline(number);
+  }
+  if (sheet == ChartSheet::Window && percentLine) {
+    s.moveTo(0, y + 2 * rulerLine);
+    s.printInline(QString(137, u' ') + u'%');
+  }
+  if (sheet == ChartSheet::Paper) {
+    s.moveTo(0, y + 2 * rulerLine);
+    setChartFont(s, 14, true);
+    printAtColumn(s, 50, QStringLiteral(" % "));
+  }
+}
+
+}  // namespace
+
 void drawBarChart(PrintSurface& s, const BarChartPage& page, ChartSheet sheet) {
   s.scale(0, 0, kChartWidth, kChartHeight);
   s.setForeColor(Qt::black);
@@ -143,27 +174,7 @@ void drawBarChart(PrintSurface& s, const BarChartPage& page, ChartSheet sheet) {
     y += rows.step();
   }
 
-  setChartFont(s, rulerSize);
-  s.moveTo(kBarStart, y);
-  s.printInline(texts.ruler);
-  // The scale: 10 .. 100, each number ending under its "+" of the ruler,
-  // so the scale reads the bars whatever the widths of the font.
-  int tenth = 0;
-  for (qsizetype c = 0; c < texts.ruler.size(); ++c) {
-    if (texts.ruler[c] != u'+') continue;
-    const QString number = QString::number(++tenth * 10);
-    s.moveTo(kBarStart + s.textWidth(texts.ruler.left(c + 1)) - s.textWidth(number), y + rulerLine);
-    s.printInline(number);
-  }
-  if (sheet == ChartSheet::Window && page.percentLine) {
-    s.moveTo(0, y + 2 * rulerLine);
-    s.printInline(QString(137, u' ') + u'%');
-  }
-  if (sheet == ChartSheet::Paper) {
-    s.moveTo(0, y + 2 * rulerLine);
-    setChartFont(s, 14, true);
-    printAtColumn(s, 50, QStringLiteral(" % "));
-  }
+  drawBarRuler(s, texts, rulerSize, rulerLine, y, sheet, page.percentLine);
 }
 
 void drawPieChart(PrintSurface& s, const QList<ChartSlot>& categories) {

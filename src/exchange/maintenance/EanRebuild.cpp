@@ -39,34 +39,35 @@ QString internalEanCode(int sequence) {
   return items::checkTypedEan(body + u'0').completed;
 }
 
-EanRebuildResult rebuildEanCodes(db::Database& data, const RunStepReport& progress) {
-  EanRebuildResult result;
-  using Outcome = EanRebuildResult::Outcome;
-  db::Transaction transaction(data);
+namespace {
+
+// The barcodes the rebuild moves, in the table's order; a code that holds
+// keeps it (and goes into `held`). Only the code and the item are read
+// here: the other fields go from table to table inside the database.
+std::vector<MovedBarcode> readMovedBarcodes(db::Database& data, QSet<QString>& held) {
   std::vector<MovedBarcode> moved;
-  QSet<QString> held;
-  {
-    // Only the code and the item are read here: the other fields go from
-    // table to table inside the database.
-    auto rows = db::Recordset::query(
-        data, QStringLiteral("SELECT rowid AS r, eanare, codare FROM codean WHERE TRIM(COALESCE(eanare, '')) <> '' "
-                             "ORDER BY rowid"));
-    for (; !rows.eof(); rows.moveNext()) {
-      MovedBarcode b;
-      b.row = rows.field(0);
-      b.oldCode = rows.field(1).toString();
-      b.item = rows.field(2).toString();
-      if (eanCodeHolds(b.oldCode)) {
-        b.code = b.oldCode.trimmed();
-        held.insert(b.code);
-      }
-      moved.push_back(std::move(b));
+  auto rows = db::Recordset::query(
+      data, QStringLiteral("SELECT rowid AS r, eanare, codare FROM codean WHERE TRIM(COALESCE(eanare, '')) <> '' "
+                           "ORDER BY rowid"));
+  for (; !rows.eof(); rows.moveNext()) {
+    MovedBarcode b;
+    b.row = rows.field(0);
+    b.oldCode = rows.field(1).toString();
+    b.item = rows.field(2).toString();
+    if (eanCodeHolds(b.oldCode)) {
+      b.code = b.oldCode.trimmed();
+      held.insert(b.code);
     }
+    moved.push_back(std::move(b));
   }
-  // Failed codes take the next internal code no kept barcode has.
+  return moved;
+}
+
+// Failed codes take the next internal code no kept barcode has; a code
+// given twice is set aside, counted neither kept nor renumbered.
+void giveBarcodes(std::vector<MovedBarcode>& moved, const QSet<QString>& held, EanRebuildResult& result) {
   int sequence = 0;
   QSet<QString> given;
-  const int total = int(moved.size());
   for (MovedBarcode& b : moved) {
     if (b.code.isEmpty()) {
       do b.code = internalEanCode(++sequence);
@@ -82,6 +83,18 @@ EanRebuildResult rebuildEanCodes(db::Database& data, const RunStepReport& progre
     }
     given.insert(b.code);
   }
+}
+
+}  // namespace
+
+EanRebuildResult rebuildEanCodes(db::Database& data, const RunStepReport& progress) {
+  EanRebuildResult result;
+  using Outcome = EanRebuildResult::Outcome;
+  db::Transaction transaction(data);
+  QSet<QString> held;
+  std::vector<MovedBarcode> moved = readMovedBarcodes(data, held);
+  giveBarcodes(moved, held, result);
+  const int total = int(moved.size());
 
   // The fields as they go back: one label to print, and the mark of a
   // code that went through the rebuild.

@@ -73,20 +73,11 @@ const QStringList kSupplierSourceFields = {"denom", "cf", "piva", "ind", "cap", 
 const QStringList kCustomerSourceFields = {"id tabella", "nominativo", "indirizzo", "cap", "citta",
                                            "pr", "codfis", "piva"};
 
-}  // namespace
-
-MaintenanceRun convertItems(db::Database& data, const db::AccessRows& priceRows, const db::AccessRows& barcodes,
-                            const RunStepReport& progress) {
-  if (auto refused = missingField(priceRows, QStringLiteral("listi01"), kItemSourceFields)) return *refused;
-  if (auto refused = missingField(barcodes, QStringLiteral("codean"), kBarcodeSourceFields)) return *refused;
-  MaintenanceRun run;
-  db::Transaction transaction(data);
+// The items of the price rows not yet in articoli, one an item code (its
+// other lists' rows add no item); a refusal, or nothing.
+std::optional<MaintenanceRun> addConvertedItems(db::Database& data, const db::AccessRows& priceRows,
+                                                MaintenanceRun& run, RunSteps& steps) {
   QSet<QString> items = conversionKeys(data, QStringLiteral("SELECT codart FROM articoli"));
-  QSet<QString> listRows = conversionKeys(data, QStringLiteral("SELECT codlis, codart FROM listi01"));
-  QSet<QString> eans = conversionKeys(data, QStringLiteral("SELECT eanare FROM codean"));
-  const bool sourceLists = priceRows.field(QStringLiteral("codlis")) >= 0;
-  RunSteps steps(progress, int(priceRows.rows.size() * 2 + barcodes.rows.size()));
-
   const QStringList itemCopied = {"codart", "umart",  "imbart", "ivart",  "cobart", "sc1art", "cofart", "desart",
                                   "desfor", "desgru", "codafo", "valgia", "qacq",   "qven",   "qgia"};
   db::RowInserter newItems(data, QStringLiteral("articoli"),
@@ -110,7 +101,15 @@ MaintenanceRun convertItems(db::Database& data, const db::AccessRows& priceRows,
     items.insert(u'+' + key);
     if (!steps.next()) return MaintenanceRun::failed(ConversionOutcome::Stopped);
   }
+  return std::nullopt;
+}
 
+// The price rows not yet in listi01, each in its own list (01 when the
+// source has none); a refusal, or nothing.
+std::optional<MaintenanceRun> addConvertedListRows(db::Database& data, const db::AccessRows& priceRows,
+                                                   MaintenanceRun& run, RunSteps& steps) {
+  QSet<QString> listRows = conversionKeys(data, QStringLiteral("SELECT codlis, codart FROM listi01"));
+  const bool sourceLists = priceRows.field(QStringLiteral("codlis")) >= 0;
   const QStringList listCopied = {"codart", "umart",  "imbart", "przart", "przpub", "ricart",
                                   "ivart",  "cofart", "desart", "desfor", "desgru", "codafo"};
   db::RowInserter newRows(data, QStringLiteral("listi01"), listCopied + QStringList{"codlis"});
@@ -132,7 +131,13 @@ MaintenanceRun convertItems(db::Database& data, const db::AccessRows& priceRows,
     }
     if (!steps.next()) return MaintenanceRun::failed(ConversionOutcome::Stopped);
   }
+  return std::nullopt;
+}
 
+// The barcodes not yet in codean, in list 01; a refusal, or nothing.
+std::optional<MaintenanceRun> addConvertedBarcodes(db::Database& data, const db::AccessRows& barcodes,
+                                                   MaintenanceRun& run, RunSteps& steps) {
+  QSet<QString> eans = conversionKeys(data, QStringLiteral("SELECT eanare FROM codean"));
   db::RowInserter newCodes(data, QStringLiteral("codean"), kBarcodeSourceFields + QStringList{"codlis"});
   for (size_t r = 0; r < barcodes.rows.size(); ++r) {
     const QVariant ean = barcodes.value(r, QStringLiteral("eanare"));
@@ -149,6 +154,21 @@ MaintenanceRun convertItems(db::Database& data, const db::AccessRows& priceRows,
     }
     if (!steps.next()) return MaintenanceRun::failed(ConversionOutcome::Stopped);
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+MaintenanceRun convertItems(db::Database& data, const db::AccessRows& priceRows, const db::AccessRows& barcodes,
+                            const RunStepReport& progress) {
+  if (auto refused = missingField(priceRows, QStringLiteral("listi01"), kItemSourceFields)) return *refused;
+  if (auto refused = missingField(barcodes, QStringLiteral("codean"), kBarcodeSourceFields)) return *refused;
+  MaintenanceRun run;
+  db::Transaction transaction(data);
+  RunSteps steps(progress, int(priceRows.rows.size() * 2 + barcodes.rows.size()));
+  if (auto refused = addConvertedItems(data, priceRows, run, steps)) return *refused;
+  if (auto refused = addConvertedListRows(data, priceRows, run, steps)) return *refused;
+  if (auto refused = addConvertedBarcodes(data, barcodes, run, steps)) return *refused;
   if (!transaction.commit()) return MaintenanceRun::failed(ConversionOutcome::NotSaved);
   return run;
 }

@@ -16,13 +16,6 @@
 
 namespace orva {
 
-namespace art16_detail {
-
-// The working list as the searches take it: one never set reads as blanks.
-QString listCode(const WorkingState& ws) { return ws.lisatt.shown(); }
-
-}  // namespace art16_detail
-
 Art16::Art16(Context& ctx) : Form(ctx, QStringLiteral("Art16")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Gestione  Articolo"));
   SSTab1 = make<QTabWidget>(QStringLiteral("SSTab1"));
@@ -59,21 +52,23 @@ Art16::Art16(Context& ctx) : Form(ctx, QStringLiteral("Art16")), ctx_(ctx) {
 
 void Art16::onLoad() {
   // The typed code as handed over; its search runs below.
-  seedSearchBox(codarw, ctx_.ws().artsel);
+  loaded_ = true;
+  seedSearchBox(codarw, opening_.typedCode);
   codeChanged();
   codarw->setFocus();
 }
 
-void Art16::openedBy(const QString& form) {
-  opener_ = form;
-  const QString table = items::listRowsTableOf(form);
-  const QString list = art16_detail::listCode(ctx_.ws());
+void Art16::openOn(const ListItemLookupOpening& opening) {
+  opening_ = opening;
+  // The list as the searches take it: one never set reads as blanks.
+  const QString table = items::listRowsTableOf(opening_.opener);
+  const QString list = opening_.list.shown();
   if (table == query_.table() && db::orvaCompare(list, query_.list()) == 0) return;
-  // Left open for another form: the rows of this opener's list (which it
-  // made the working one), searched as the boxes stand.
   query_.setTable(table);
   query_.setList(list);
-  run();
+  // Left open for another form: its rows, searched as the boxes stand. A
+  // look-up not loaded yet searches from the typed code when it loads.
+  if (loaded_) run();
 }
 
 void Art16::run() {
@@ -85,12 +80,12 @@ void Art16::run() {
 void Art16::vedo() { setGridWidths(*flex1, 400, {2500, 4500}); }
 
 void Art16::codeChanged() {
-  query_.codeFrom(codarw->text(), art16_detail::listCode(ctx_.ws()));
+  query_.codeFrom(codarw->text(), opening_.list.shown());
   run();
 }
 
 void Art16::descriptionChanged() {
-  query_.descriptionFrom(desarw->text(), art16_detail::listCode(ctx_.ws()));
+  query_.descriptionFrom(desarw->text(), opening_.list.shown());
   run();
 }
 
@@ -107,22 +102,14 @@ void Art16::choose(int row) {
   // An empty grid has no row to choose: its headings are no item.
   const QVariant code = gridValue(*model_, row, QStringLiteral("Codice"));
   if (!code.isValid()) return;
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = code.toString();
-  ws.dartsel = gridValue(*model_, row, QStringLiteral("Descrizione")).toString();
-  FormRegistry& registry = forms();
-  if (!opener_.isEmpty()) {
-    // The description of the first row of the chosen item in the working
-    // list; when the item is no longer found there, the opener's boxes stay
-    // as they are.
-    const int found = rowOf(ws.artsel.str(), art16_detail::listCode(ws));
-    if (found >= 0) {
-      handToCaller(registry, opener_, QStringLiteral("codarw"), ws.artsel.str());
-      handToCaller(registry, opener_, QStringLiteral("desarw"),
-                   gridValue(*model_, found, QStringLiteral("Descrizione")).toString());
-    }
-    focusCallerField(registry, opener_, QStringLiteral("premiw"));
-  }
+  ChosenListItem chosen;
+  chosen.code = code.toString();
+  // The description of the first row of the chosen item in the list.
+  const int first = rowOf(chosen.code, opening_.list.shown());
+  chosen.description = gridValue(*model_, first >= 0 ? first : row, QStringLiteral("Descrizione")).toString();
+  // Found again among the open forms: an opener closed meanwhile takes nothing.
+  if (auto* receiver = dynamic_cast<ListItemReceiver*>(forms().find(opening_.opener)))
+    receiver->takeListItem(chosen);
   close();
 }
 

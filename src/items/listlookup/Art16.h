@@ -13,11 +13,12 @@ class Context;
 
 // "Gestione  Articolo": looks an item up among the rows of the working
 // price list `lisatt`, by code or by the start of the description, for the
-// per-item commission form that opened it (ListLookupOpeners). Enter in the
-// grid writes the item's code and description into the opener's `codarw`
-// and `desarw`, moves the opener's focus to `premiw` and closes; Escape
-// closes without a choice. Opened with the typed code in `artsel`.
-class Art16 : public Form, public OpenedLookup {
+// per-item commission form that opened it (ListLookupOpeners), on that
+// form's list and from the code typed there (ListItemLookupOpening). Enter
+// in the grid hands the item to the opener (ListItemReceiver: its `codarw`,
+// `desarw` and the focus in `premiw`) and closes; Escape closes without a
+// choice.
+class Art16 : public Form {
  public:
   explicit Art16(Context& ctx);
 
@@ -26,10 +27,11 @@ class Art16 : public Form, public OpenedLookup {
   QLineEdit* desarw;   // "Descrizione ": rows from this description on
   QTableView* flex1;
 
-  // The opener names itself: the choice goes to it, and the rows are those
-  // of its kind of list.
-  void openedBy(const QString& form) override;
-  const QString& opener() const { return opener_; }
+  // The choice goes to the opener, and the rows are those of its kind of
+  // list and of its list. Handed to the open look-up, the rows follow the
+  // new opener's list, searched as the boxes stand.
+  void openOn(const ListItemLookupOpening& opening);
+  const QString& opener() const { return opening_.opener; }
 
   void codeChanged();
   void descriptionChanged();
@@ -56,7 +58,8 @@ class Art16 : public Form, public OpenedLookup {
   Context& ctx_;
   items::ListItemQuery query_;
   GridModel* model_;
-  QString opener_;
+  ListItemLookupOpening opening_;
+  bool loaded_ = false;
 };
 
 }  // namespace orva

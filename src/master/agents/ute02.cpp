@@ -9,6 +9,7 @@
 #include "master/agents/AgentMessages.h"
 #include "master/agents/AgentStore.h"
 #include "platform/db/Database.h"
+#include "master/commissions/CommissionRowsForm.h"
 
 namespace orva {
 
@@ -54,7 +55,10 @@ void ute02::provvigioni() {
     messages().info(master::kMsgChooseAgentFirst);
     return;
   }
-  leaveFor(QStringLiteral("Ute03"));
+  CommissionOpening opening;
+  opening.agent = ctx_.ws().ageatt;
+  opening.agentName = ctx_.ws().dageatt;
+  openCommissions(*this, QStringLiteral("Ute03"), opening);
 }
 
 }  // namespace orva

@@ -10,6 +10,7 @@
 #include "master/agents/AgentMessages.h"
 #include "master/agents/AgentRegistry.h"
 #include "platform/forms/FormButtons.h"
+#include "master/commissions/CommissionRowsForm.h"
 
 namespace orva {
 
@@ -36,10 +37,10 @@ void ute02a::provvigioni() {
     messages().info(master::kMsgAgentCodeZero);
     return;
   }
-  WorkingState& ws = ctx_.ws();
-  ws.ageatt = proposedCode();
-  ws.dageatt = desutw->text().left(master::kAgentShortNameWidth);
-  leaveFor(QStringLiteral("Ute03"));
+  CommissionOpening opening;
+  opening.agent = proposedCode();
+  opening.agentName = desutw->text().left(master::kAgentShortNameWidth);
+  openCommissions(*this, QStringLiteral("Ute03"), opening);
 }
 
 }  // namespace orva

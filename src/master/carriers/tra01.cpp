@@ -27,6 +27,7 @@
 #include "platform/types/Val.h"
 #include "platform/PlatformMessages.h"
 #include "platform/forms/TaxNumberBoxes.h"
+#include "master/commissions/CommissionRowsForm.h"
 
 namespace orva {
 
@@ -269,10 +270,10 @@ void tra01::provvigioni() {
   }
   // The carrier of a route is the agent with its code: its commissions are
   // that agent's.
-  WorkingState& ws = ctx_.ws();
-  ws.ageatt = code_;
-  ws.dageatt = destraw->text();
-  leaveFor(QStringLiteral("Ute03"));
+  CommissionOpening opening;
+  opening.agent = code_;
+  opening.agentName = destraw->text();
+  openCommissions(*this, QStringLiteral("Ute03"), opening);
 }
 
 void tra01::uscita() {

@@ -112,8 +112,9 @@ QLineEdit* pag01a::dayBox(int i) const {
 void pag01a::onLoad() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  if (ws.pagsel != 0) {
-    code_ = ws.pagsel;
+  if (opening_.term != 0) {
+    code_ = opening_.term;
+    ws.pagsel = code_;
     anagr();
     return;
   }

@@ -14,12 +14,20 @@ namespace master {
 struct PaymentTermText;
 }
 
-// "Inserimento  Pagamenti": enters a new payment term or changes the one in
-// `pagsel`. The code is fixed when the form opens (a new term takes the
-// highest + 1) and never typed.
+// The payment term the entry form opens on; 0: a new term.
+struct PaymentTermOpening {
+  int32_t term = 0;
+};
+
+// "Inserimento  Pagamenti": enters a new payment term or changes the one it
+// was opened on. The code is fixed when the form opens (a new term takes the
+// highest + 1) and never typed; it becomes the working `pagsel`, which the
+// supplier card that opened the form saves as its term.
 class pag01a : public Form {
  public:
   explicit pag01a(Context& ctx);
+
+  void openOn(const PaymentTermOpening& opening) { opening_ = opening; }
 
   QLineEdit* despaw;      // "Descrizione"
   QLineEdit* nratew;      // "Numero rate"
@@ -57,6 +65,7 @@ class pag01a : public Form {
   void refuse(const QString& message, QWidget* box);
   QLineEdit* dayBox(int i) const;
   Context& ctx_;
+  PaymentTermOpening opening_;
   ClickHighlight* highlight_;
   int32_t code_ = 0;
 };

@@ -12,6 +12,7 @@
 
 #include "app/Context.h"
 #include "master/codes/PaymentTerms.h"
+#include "master/codes/pag01a.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/ListParts.h"
 
@@ -130,7 +131,7 @@ void pag03::rowOpened(int row) {
     messages().critical(kMsgChooseRow);
     return;
   }
-  forms().show(QStringLiteral("pag01a"));
+  forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{ctx_.ws().pagsel});
 }
 
 void pag03::visualizza() {
@@ -138,12 +139,12 @@ void pag03::visualizza() {
     messages().critical(kMsgChooseTerm);
     return;
   }
-  forms().show(QStringLiteral("pag01a"));
+  forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{ctx_.ws().pagsel});
 }
 
 void pag03::nuovo() {
-  ctx_.ws().pagsel = 0;
-  forms().show(QStringLiteral("pag01a"));
+  // The entry form takes the new term's code as the working term.
+  forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{});
 }
 
 bool pag03::listed(int32_t code) const {

@@ -17,6 +17,7 @@
 #include "platform/forms/MirroredGridModel.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/TabOrder.h"
 #include "platform/PlatformMessages.h"
 
@@ -67,9 +68,8 @@ void CommissionRowsForm::layOutBoxes(const QStringList& labels, const QList<QLin
 
 void CommissionRowsForm::onLoad() {
   tabInLayoutOrder(*this);
-  WorkingState& ws = ctx_.ws();
-  agent_ = ws.ageatt;
-  ws.artsel = "";
+  agent_ = opening_.agent;
+  ctx_.ws().artsel = "";
   Command3->hide();
   reload();
   keyBox_->setFocus();
@@ -134,6 +134,13 @@ bool CommissionRowsForm::f3Pressed(QWidget* field) {
 void CommissionRowsForm::changeEvent(QEvent* event) {
   Form::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && master::gridLostItsDatabase(*rows_)) reload();
+}
+
+void openCommissions(Form& from, const QString& name, const CommissionOpening& opening) {
+  // Taken before closing: a form may be gone once closed.
+  FormRegistry& registry = from.forms();
+  from.close();
+  registry.show<CommissionRowsForm>(name, opening);
 }
 
 }  // namespace orva

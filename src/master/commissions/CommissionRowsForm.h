@@ -9,6 +9,7 @@
 #include "platform/forms/Form.h"
 #include "master/commissions/CommissionMessages.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/types/FixedText.h"
 
 class QHBoxLayout;
 
@@ -17,10 +18,21 @@ namespace orva {
 class Context;
 class MirroredGridModel;
 
+// What a commission form works on, as its opener hands it: the agent (the
+// carrier card's carrier is the agent of that code) with its name, which
+// the per-list form shows as its caption, and for the per-item form the
+// price list chosen in the per-list form.
+struct CommissionOpening {
+  int32_t agent = 0;
+  FixedText<35> agentName;
+  FixedText<2> list;
+  FixedText<25> listDescription;
+};
+
 // The frame of the commission forms: a caption label over one row of boxes
 // under their labels, the agent's rows in a grid below, "Elimina" and exit.
-// The agent is `ageatt` as it was when the form opened, whatever other forms
-// do with it meanwhile.
+// The agent is the one it was opened on, whatever other forms do with the
+// working agent meanwhile.
 //  - Enter in the key box (the first of the Enter order) looks the typed
 //    code up, or opens the look-up when the box is empty; F3 there opens the
 //    look-up. Enter in the last box of the Enter order saves.
@@ -48,6 +60,9 @@ class CommissionRowsForm : public Form {
 
   int32_t agent() const { return agent_; }
 
+  // Kept for the load: the agent's rows are read then.
+  void openOn(const CommissionOpening& opening) { opening_ = opening; }
+
  protected:
   // `widths`: the grid's columns, in twips.
   CommissionRowsForm(Context& ctx, const QString& name, const QString& caption, const QString& exitTip,
@@ -57,7 +72,7 @@ class CommissionRowsForm : public Form {
   // The button row, free in front of "Elimina" for the form's own buttons.
   QHBoxLayout* buttons() const { return buttons_; }
 
-  // Starts afresh on the agent in `ageatt`: the item chosen is forgotten and
+  // Starts afresh on the agent handed over: the item chosen is forgotten and
   // the grid read; Tab goes through the form as it is laid out. A form sets
   // up what its query needs first, then calls it.
   void onLoad() override;
@@ -85,6 +100,7 @@ class CommissionRowsForm : public Form {
   void changeEvent(QEvent* event) override;
 
   Context& ctx_;
+  CommissionOpening opening_;
 
  private:
   const QList<int> widths_;
@@ -95,5 +111,10 @@ class CommissionRowsForm : public Form {
   QLineEdit* saveBox_ = nullptr;
   int32_t agent_ = 0;
 };
+
+// Closes `from` and opens the commission form `name` on `opening` (the
+// agents' forms and the carrier card opening the per-list form, the
+// per-list form opening the per-item one).
+void openCommissions(Form& from, const QString& name, const CommissionOpening& opening);
 
 }  // namespace orva

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/Context.h"
+#include "items/listlookup/Art16.h"
 #include "master/lookup/LookupCaller.h"
 #include "master/commissions/CommissionAmounts.h"
 #include "master/commissions/ItemCommissions.h"
@@ -57,19 +58,20 @@ ItemCommissionForm::ItemCommissionForm(Context& ctx, const QString& formName, co
               {codarw, desarw, premiw, pro1w, pre1w, pro2w, pre2w, pro3w, pre3w}, entry);
   resize(980, 460);
 
-  connect(codarw, &QLineEdit::textEdited, this, [this](const QString& text) { ctx_.ws().artsel = text; });
+  connect(codarw, &QLineEdit::textEdited, this, [this](const QString& text) { item_ = text; });
   QSet<int> pairs;
   for (int i = 0; i < int(std::size(kPairFields)); ++i) pairs.insert(kFirstPairColumn + i);
   editCellsInPlace(pairs, [this](int row, int column, const QString& text) { cellTyped(row, column, text); });
 }
 
 void ItemCommissionForm::onLoad() {
-  WorkingState& ws = ctx_.ws();
   // The list of this opening: a later change of the working list elsewhere
   // does not move the rows written here.
-  list_ = ws.lisatt.trimmed();
-  listDescription_ = ws.dlisatt.trimmed();
-  Label1->setText(QStringLiteral("Listino  ") + ws.lisatt.str() + QStringLiteral("  ") + ws.dlisatt.str());
+  list_ = opening_.list.trimmed();
+  listDescription_ = opening_.listDescription.trimmed();
+  item_ = "";
+  Label1->setText(QStringLiteral("Listino  ") + opening_.list.str() + QStringLiteral("  ") +
+                  opening_.listDescription.str());
   CommissionRowsForm::onLoad();
 }
 
@@ -84,18 +86,27 @@ void ItemCommissionForm::reload() {
 }
 
 void ItemCommissionForm::openItemLookup() {
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = codarw->text();
-  // The look-up offers the items of the working list: this form's list,
-  // whatever list was chosen elsewhere since it opened.
-  ws.lisatt = list_;
-  ws.dlisatt = listDescription_;
-  // The look-up hands its choice back to the form that opened it.
-  if (auto* lookup = dynamic_cast<OpenedLookup*>(forms().show(QStringLiteral("Art16")))) lookup->openedBy(formName());
+  ListItemLookupOpening opening;
+  opening.opener = formName();
+  // The look-up offers the items of this form's list, whatever list was
+  // chosen elsewhere since it opened, and hands its choice back here.
+  opening.list = list_;
+  opening.typedCode = codarw->text();
+  item_ = opening.typedCode;
+  forms().show<Art16>(QStringLiteral("Art16"), opening);
+}
+
+void ItemCommissionForm::takeListItem(const ChosenListItem& item) {
+  item_ = item.code;
+  codarw->setText(item_.str());
+  desarw->setText(item.description);
+  raise();
+  activateWindow();
+  premiw->setFocus(Qt::OtherFocusReason);
 }
 
 void ItemCommissionForm::lookUpTypedItem() {
-  ctx_.ws().artsel = codarw->text();
+  item_ = codarw->text();
   db::Database* db = ctx_.dataDb();
   const auto description = db ? commissionItemDescription(*db, codarw->text()) : std::nullopt;
   if (!description) return;
@@ -106,7 +117,7 @@ void ItemCommissionForm::lookUpTypedItem() {
 void ItemCommissionForm::rowChosen(int row) {
   const QString code = cell(row, QStringLiteral("Codice")).toString();
   if (code.trimmed().isEmpty()) return;
-  ctx_.ws().artsel = code;
+  item_ = code;
   codarw->setText(code.trimmed());
   desarw->setText(cell(row, QStringLiteral("Descrizione")).toString());
   const QList<QLineEdit*> boxes = amountBoxes();
@@ -149,7 +160,7 @@ void ItemCommissionForm::salva() {
   row.pre2 = amounts[4];
   row.pro3 = amounts[5];
   row.pre3 = amounts[6];
-  ctx_.ws().artsel = item;
+  item_ = item;
   if (!saveItemCommission(*db, table_, agent(), list_, listDescription_, item, row)) {
     reportFailedWrite(WriteAction::Save, db, kMsgCommissionsNotSaved);
     return;
@@ -159,7 +170,7 @@ void ItemCommissionForm::salva() {
 
 void ItemCommissionForm::elimina() {
   db::Database* db = ctx_.dataDb();
-  if (!db || !deleteItemCommission(*db, table_, agent(), list_, ctx_.ws().artsel.trimmed())) return;
+  if (!db || !deleteItemCommission(*db, table_, agent(), list_, item_.trimmed())) return;
   rowDeleted(emptiedOnDelete());
 }
 

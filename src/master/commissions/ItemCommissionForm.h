@@ -4,6 +4,7 @@
 
 #include "master/commissions/CommissionRowsForm.h"
 #include "master/commissions/CommissionMessages.h"
+#include "master/lookup/LookupCaller.h"
 
 namespace orva {
 
@@ -11,11 +12,11 @@ namespace orva {
 // minimum price and three pairs of commission percentage and price. One
 // form over two tables: the sales agents' rows of the sale lists (`Ute04`,
 // `provviart`) and the supplier agents' rows of the supplier lists
-// (`Ute04a`, `provviartf`). Works on the agent `ageatt` and the list
-// `lisatt` current when it opened. Enter in the last box writes the row (one
+// (`Ute04a`, `provviartf`). Works on the agent and the list it was opened
+// on (CommissionOpening). Enter in the last box writes the row (one
 // per item); F3 in the item box, or Enter while it is empty, looks the item
 // up in the list (`Art16`). The pairs can also be typed in the grid itself.
-class ItemCommissionForm : public CommissionRowsForm {
+class ItemCommissionForm : public CommissionRowsForm, public ListItemReceiver {
  public:
   // `table` is one of the two per-item commission tables.
   ItemCommissionForm(Context& ctx, const QString& formName, const QString& table, const QString& caption);
@@ -32,10 +33,14 @@ class ItemCommissionForm : public CommissionRowsForm {
 
   // The handlers, public so tests drive the same paths as the keys.
   void openItemLookup();
+  // The look-up's choice: the item's code and description in the boxes,
+  // then the focus in `premiw`.
+  void takeListItem(const ChosenListItem& item) override;
   void lookUpTypedItem();
   // Checks the typed amounts and writes them as the agent's row of the item.
   void salva() override;
-  // Deletes the agent's row of the item `artsel` and empties the boxes.
+  // Deletes the agent's row of the item chosen (typed, looked up, or picked
+  // in the grid) and empties the boxes.
   void elimina() override;
   void rowChosen(int row) override;
   // A pair cell of grid row `row` typed into in place: its amount written
@@ -57,6 +62,9 @@ class ItemCommissionForm : public CommissionRowsForm {
   const QString table_;
   QString list_;
   QString listDescription_;
+  // The item the boxes are on, as the old working item was kept: at full
+  // width, a code typed after a choice replacing it.
+  FixedText<15> item_;
 };
 
 }  // namespace orva

@@ -39,7 +39,7 @@ void ListCommissionForm::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.lisatt = "";
   ws.dlisatt = "";
-  Label1->setText(ws.dageatt.trimmed());
+  Label1->setText(opening_.agentName.trimmed());
   CommissionRowsForm::onLoad();
 }
 
@@ -139,8 +139,11 @@ void ListCommissionForm::articoli() {
     messages().critical(kMsgChooseListFirst);
     return;
   }
-  ws.ageatt = agent();
-  forms().show(setup_.itemForm);
+  // The per-item form works on this form's agent and working list.
+  CommissionOpening items = opening_;
+  items.list = ws.lisatt;
+  items.listDescription = ws.dlisatt;
+  forms().show<CommissionRowsForm>(setup_.itemForm, items);
 }
 
 bool ListCommissionForm::queryClose() {

@@ -20,8 +20,8 @@ struct ListCommissionSetup {
   QString notDeleted;  // the refusal of a deletion; empty: nothing is told
 };
 
-// "Provvigioni Agente": the commission percentage of the agent in `ageatt`
-// on each price list of its kind. A list code typed (Enter looks it up),
+// "Provvigioni Agente": the commission percentage of the agent it was
+// opened on (CommissionOpening) on each price list of its kind. A list code typed (Enter looks it up),
 // picked in the list look-up or clicked in the grid becomes the working
 // list `lisatt`; Enter in the percentage box writes the agent's one row for
 // that list. "Articoli" opens the per-item form on the working list.

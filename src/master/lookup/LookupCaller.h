@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/types/FixedText.h"
+
 namespace orva {
 
 class Form;
@@ -53,12 +55,28 @@ std::optional<QString> callerFieldText(const FormRegistry& forms, const QString&
 // open is not opened: false, as when it has no such control.
 bool focusCallerField(const FormRegistry& forms, const QString& formName, const QString& field);
 
-// A look-up that serves the one form that opened it rather than the forms of
-// the caller register: the opener names itself right after showing it.
-class OpenedLookup {
+// The item look-up inside one price list (`Art16`) serves the one form that
+// opened it rather than the forms of the caller register: its opening names
+// that form, the list whose rows it offers (the opener's, whatever list is
+// chosen elsewhere while it is open) and the code typed where F3 was pressed.
+struct ListItemLookupOpening {
+  QString opener;
+  FixedText<2> list;
+  FixedText<15> typedCode;
+};
+
+// What that look-up hands back: the chosen item's code and the description
+// of its first row in the list.
+struct ChosenListItem {
+  QString code;
+  QString description;
+};
+
+// The opener of that look-up: takes the chosen item (its boxes, its focus).
+class ListItemReceiver {
  public:
-  virtual ~OpenedLookup() = default;
-  virtual void openedBy(const QString& form) = 0;
+  virtual ~ListItemReceiver() = default;
+  virtual void takeListItem(const ChosenListItem& item) = 0;
 };
 
 }  // namespace orva

@@ -4,6 +4,7 @@
 #include "master/agents/AgentRegistry.h"
 #include "platform/db/Database.h"
 #include "master/agents/AgentMessages.h"
+#include "master/commissions/CommissionRowsForm.h"
 
 namespace orva {
 
@@ -42,8 +43,10 @@ void ute05::provvigioni() {
     messages().info(master::kMsgChooseAgentFirst);
     return;
   }
-  ctx_.ws().ageatt = chosenAgent();
-  leaveFor(QStringLiteral("Ute03a"));
+  CommissionOpening opening;
+  opening.agent = chosenAgent();
+  opening.agentName = ctx_.ws().dageatt;
+  openCommissions(*this, QStringLiteral("Ute03a"), opening);
 }
 
 }  // namespace orva

@@ -17,6 +17,7 @@
 #include "master/accounts/AccountCallers.h"
 #include "master/blocks/PartyBoxes.h"
 #include "master/codes/CodeLists.h"
+#include "master/codes/pag01a.h"
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianNumber.h"
@@ -187,7 +188,10 @@ void for01::takeCounterAccount() {
 }
 
 void for01::newPaymentTerms() {
-  if (forms().has(QStringLiteral("pag01a"))) forms().show(QStringLiteral("pag01a"));
+  // On the card's term when it has one: the term entered there is the one
+  // the card saves.
+  if (forms().has(QStringLiteral("pag01a")))
+    forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{ctx_.ws().pagsel});
 }
 
 // The counter account and the goods' post code, read as numbers.

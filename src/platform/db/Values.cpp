@@ -111,6 +111,43 @@ QDate parseIsoDate(const char* p, int n) {
   return QDate(v[0], v[1], v[2]);
 }
 
+// A date column takes a date, a date-time's day or an ISO date text; an
+// empty text is no date.
+bool toStoredDate(const QVariant& in, QVariant* out) {
+  QDate d;
+  if (in.typeId() == QMetaType::QDate) {
+    d = in.toDate();
+  } else if (in.typeId() == QMetaType::QDateTime) {
+    d = in.toDateTime().date();
+  } else if (in.typeId() == QMetaType::QString) {
+    const QString s = in.toString().trimmed();
+    if (s.isEmpty()) {
+      *out = QVariant();
+      return true;
+    }
+    d = QDate::fromString(s, Qt::ISODate);
+    if (!d.isValid()) return false;
+  } else {
+    return false;
+  }
+  *out = d.isValid() ? QVariant(d) : QVariant();
+  return true;
+}
+
+// A yes/no column takes "true" or "false" in any case, or a whole number
+// (anything but 0 is yes).
+bool toStoredBoolean(const QVariant& in, QVariant* out) {
+  if (in.typeId() == QMetaType::QString) {
+    const QString s = in.toString().trimmed();
+    if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) { *out = QVariant(true); return true; }
+    if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) { *out = QVariant(false); return true; }
+  }
+  qlonglong v = 0;
+  if (!toInteger(in, &v)) return false;
+  *out = QVariant(v != 0);
+  return true;
+}
+
 }  // namespace
 
 bool toStored(ColumnType type, const QVariant& in, QVariant* out) {
@@ -147,37 +184,8 @@ bool toStored(ColumnType type, const QVariant& in, QVariant* out) {
       else if (in.typeId() == QMetaType::QDate) *out = QVariant(in.toDate().toString(Qt::ISODate));
       else *out = QVariant(in.toString());
       return true;
-    case ColumnType::Date: {
-      QDate d;
-      if (in.typeId() == QMetaType::QDate) {
-        d = in.toDate();
-      } else if (in.typeId() == QMetaType::QDateTime) {
-        d = in.toDateTime().date();
-      } else if (in.typeId() == QMetaType::QString) {
-        const QString s = in.toString().trimmed();
-        if (s.isEmpty()) {
-          *out = QVariant();
-          return true;
-        }
-        d = QDate::fromString(s, Qt::ISODate);
-        if (!d.isValid()) return false;
-      } else {
-        return false;
-      }
-      *out = d.isValid() ? QVariant(d) : QVariant();
-      return true;
-    }
-    case ColumnType::Boolean: {
-      if (in.typeId() == QMetaType::QString) {
-        const QString s = in.toString().trimmed();
-        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) { *out = QVariant(true); return true; }
-        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) { *out = QVariant(false); return true; }
-      }
-      qlonglong v = 0;
-      if (!toInteger(in, &v)) return false;
-      *out = QVariant(v != 0);
-      return true;
-    }
+    case ColumnType::Date: return toStoredDate(in, out);
+    case ColumnType::Boolean: return toStoredBoolean(in, out);
   }
   return false;
 }

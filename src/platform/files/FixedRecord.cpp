@@ -104,6 +104,8 @@ RecordLayout::RecordLayout(int length) : length_(length), codec_(std::make_share
 RecordLayout& RecordLayout::add(FixedField field) {
   field.offset = next_;
   next_ += field.width;
+  // A name given twice finds its first field.
+  if (!index_.contains(field.name)) index_.insert(field.name, int(fields_.size()));
   fields_.append(std::move(field));
   return *this;
 }
@@ -137,9 +139,10 @@ int RecordLayout::length() const {
 }
 
 const FixedField* RecordLayout::field(QStringView name) const {
-  for (const FixedField& f : fields_)
-    if (f.name == name) return &f;
-  return nullptr;
+  // A batch run names a field a few million times: found by its hash, the
+  // name looked at in place rather than copied.
+  const auto it = index_.constFind(QString::fromRawData(name.data(), name.size()));
+  return it == index_.cend() ? nullptr : &fields_[*it];
 }
 
 // --- record ----------------------------------------------------------------

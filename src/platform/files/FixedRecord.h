@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -58,6 +59,7 @@ class RecordLayout {
   int length_ = 0;
   int next_ = 0;
   QList<FixedField> fields_;
+  QHash<QString, int> index_;  // each name's first field
   std::shared_ptr<Cp1252Codec> codec_;
 };
 

@@ -1,6 +1,8 @@
 #include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
 
 #include "documents/DocumentStore.h"
+#include "documents/LineCheckVariants.h"
+#include "documents/LineWrite.h"
 #include "items/pricelists/SalePrice.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -16,43 +18,12 @@ namespace counter_line_write {
 // The list the all-lists write never prices.
 const QString kUntouchedList = QStringLiteral("00");
 
-// The boxes that must hold a number, in the editor's order; an empty
-// markup, sale price or price with VAT reads "0".
-struct Numbers : PurchaseLineNumbers {
-  Decimal price, withVat, markup;
+// The refusals of the line check a counter-invoice line names otherwise than the check.
+constexpr documents::FaultOutcome<CounterLineOutcome> kFaults[] = {
+    {documents::LineFault::BadCost, CounterLineOutcome::NotNumeric},
 };
 
-LineCostRefusal readNumbers(SupplierLineRequest& r, Numbers& n) {
-  SupplierLineBoxes& b = r.boxes;
-  for (QString* zero : {&b.markup, &b.price, &b.priceWithVat})
-    if (zero->trimmed().isEmpty()) *zero = QStringLiteral("0");
-  const struct {
-    LineField box;
-    const QString* text;
-    Decimal* value;
-    bool emptyIsZero;
-  } boxes[] = {
-      {LineField::Received, &r.received, &n.received, false},
-      {LineField::Price, &b.price, &n.price, false},
-      {LineField::PriceWithVat, &b.priceWithVat, &n.withVat, false},
-      {LineField::Markup, &b.markup, &n.markup, false},
-      {LineField::Discount1, &b.discount1, &n.discount1, false},
-      {LineField::Finished, &b.finished, &n.finished, false},
-      // The boxes the cost's own checks read, or that an empty box leaves at 0.
-      {LineField::Ordered, &b.ordered, &n.ordered, true},
-      {LineField::Base, &b.base, &n.base, true},
-      {LineField::Discount2, &b.discount2, &n.discount2, true},
-      {LineField::Discount3, &b.discount3, &n.discount3, true},
-      {LineField::Levy, &b.levy, &n.levy, true},
-  };
-  for (const auto& c : boxes) {
-    if (c.emptyIsZero && c.text->trimmed().isEmpty()) continue;
-    const std::optional<Decimal> v = lineBoxNumber(*c.text);
-    if (!v) return {c.box};
-    *c.value = *v;
-  }
-  return checkPurchaseLineNumbers(n, n.received, LineField::Received);
-}
+using Numbers = PurchaseLineNumbers;
 
 // A line without an item has no unit; a counter-invoice's lines keep no second unit.
 documents::PurchaseLine purchaseLineOf(const SupplierLineRequest& r, const PurchaseItem& item, const Numbers& n) {
@@ -127,29 +98,31 @@ QString counterLineMessage(const CounterLineResult& result) {
   return kMsgCounterInvoiceWriteFailed;
 }
 
-CounterLineResult writeCounterInvoiceLine(db::Database& data, SupplierLineRequest& r) {
-  using namespace counter_line_write;
+namespace counter_line_write {
+
+// An empty markup, sale price or price with VAT shows "0".
+CounterLineResult checkAndWrite(db::Database& data, SupplierLineRequest& r) {
   using Outcome = CounterLineOutcome;
-  Numbers n;
-  if (const LineCostRefusal refused = readNumbers(r, n)) return {Outcome::NotNumeric, refused.box, 0, refused.fault};
+  CounterLineResult result;
+  for (QString* zero : {&r.boxes.markup, &r.boxes.price, &r.boxes.priceWithVat})
+    if (zero->trimmed().isEmpty()) *zero = QStringLiteral("0");
   // The item is read inside the transaction that writes: an item another
   // user deletes meanwhile is either seen gone here, or finds this line
   // using it and is refused.
-  db::Transaction tx(data);
-  const std::optional<PurchaseItem> item = purchaseItemOf(data, r.item);
-  if (!item) {
-    r.boxes.ordered = QStringLiteral("0");
-    return {Outcome::UnknownItem};
-  }
+  const std::optional<documents::CheckedLine> checked =
+      checkSupplierLine(data, documents::kCounterInvoiceLineCheck, r, kFaults, result);
+  if (!checked) return result;
+  const Numbers& n = checked->costs;
+  const PurchaseItem& item = checked->bought;
   ReceivedLineWrite write;
   write.document = ReceivedDocument::CounterInvoice;
   write.key = r.key;
   write.lineNo = r.lineNo;
   write.newLineNumber = r.newLineNumber;
-  write.line = purchaseLineOf(r, *item, n);
+  write.line = purchaseLineOf(r, item, n);
   const ReceivedLineResult written = writeReceivedLine(data, write, r.today);
   if (written.outcome != ReceivedLineOutcome::Written) return {outcomeOf(written.outcome)};
-  if (r.lists != SalePriceLists::None && !item->code.isEmpty()) {
+  if (r.lists != SalePriceLists::None && !item.code.isEmpty()) {
     QList<SaleListPrices> prices;
     if (r.lists == SalePriceLists::Reference) {
       prices << SaleListPrices{r.referenceList, r.referenceListName, n.price, n.markup, n.withVat};
@@ -161,10 +134,16 @@ CounterLineResult writeCounterInvoiceLine(db::Database& data, SupplierLineReques
     }
     const bool keepNames = r.lists == SalePriceLists::All;
     for (const SaleListPrices& p : std::as_const(prices))
-      if (!writeSaleListRow(data, r, *item, p, keepNames)) return {Outcome::Failed};
+      if (!writeSaleListRow(data, r, item, p, keepNames)) return {Outcome::Failed};
   }
-  if (!tx.commit()) return {Outcome::Failed};
   return {Outcome::Written, LineField::None, written.lineNo};
+}
+
+}  // namespace counter_line_write
+
+CounterLineResult writeCounterInvoiceLine(db::Database& data, SupplierLineRequest& r) {
+  return documents::checkAndWriteAsOne<CounterLineResult>(data, CounterLineOutcome::Failed,
+                                                          [&] { return counter_line_write::checkAndWrite(data, r); });
 }
 
 }  // namespace orva::purchase

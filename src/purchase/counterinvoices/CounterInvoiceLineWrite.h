@@ -48,10 +48,8 @@ struct CounterLineResult {
 QString counterLineMessage(const CounterLineResult& result);
 
 // "Conferma" of `Ord01c` (`carica`), on the boxes after computeCounterLineCost:
-// the checks of received quantity, sale price, price with VAT, markup,
-// first discount and final cost (empty prices and markup read "0"), their
-// bounds (checkPurchaseLineNumbers on the received quantity), the item;
-// then in one transaction the line through the received-line write
+// empty prices and markup show "0"; the check by kCounterInvoiceLineCheck
+// (the boxes, their bounds, the item), then in the same transaction the line through the received-line write
 // (its stock and costs by the counter-invoice's type and supplier; refused
 // on a counter-invoice handed to accounting) and the chosen sale lists'
 // rows: the reference list's with the prices as shown, or every list's

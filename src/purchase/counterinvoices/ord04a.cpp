@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,12 +25,11 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/orders/ReceiptFormParts.h"
 
 namespace orva::purchase {
 
 namespace ord04a_detail {
-
-const QString kTotalShown = QStringLiteral("#,###,##0.00");
 
 QLineEdit* boldBox(QLineEdit* box) {
   QFont f = box->font();
@@ -41,52 +41,19 @@ QLineEdit* boldBox(QLineEdit* box) {
 
 }  // namespace ord04a_detail
 
-ord04a::ord04a(Context& ctx) : Form(ctx, QStringLiteral("ord04a")), reason(*this, "DBCombo4"), ctx_(ctx) {
-  buildBoxes();
-  layOut();
-}
-
-void ord04a::buildBoxes() {
+ord04a::ord04a(Context& ctx) : OrderTotalsForm(ctx, QStringLiteral("ord04a")) {
   using ord04a_detail::boldBox;
-  numordw = boldBox(entryBox(*this, "numordw", 10, Qt::AlignCenter));
-  annordw = boldBox(entryBox(*this, "annordw", 0, Qt::AlignCenter));
-  datordw = entryBox(*this, "datordw", 10);
-  takeDates(datordw);
-  numbow = boldBox(entryBox(*this, "numbow", 10, Qt::AlignCenter));
-  annobow = boldBox(entryBox(*this, "annobow", 0, Qt::AlignCenter));
-  datbolw = entryBox(*this, "datbolw", 10, Qt::AlignCenter);
-  takeDates(datbolw);
-  colliw = entryBox(*this, "colliw", 0, Qt::AlignCenter);
-  pesow = entryBox(*this, "pesow", 0, Qt::AlignCenter);
-  spesew = entryBox(*this, "spesew", 0, Qt::AlignCenter);
-  notew = entryBox(*this, "notew", 0);
-  sco1w = entryBox(*this, "sco1w", 0, Qt::AlignCenter);
-  sco2w = entryBox(*this, "sco2w", 0, Qt::AlignCenter);
-  arrow = entryBox(*this, "arrow", 0, Qt::AlignCenter);
+  buildBoxes(QStringLiteral("Crea Fattura"), [this] { creaFattura(); });
+  for (QLineEdit* big : {numordw, annordw, numbow, annobow}) boldBox(big);
   annordw->setReadOnly(true);
-  annobow->setReadOnly(true);
   for (QLineEdit* own : {numordw, annordw, datordw}) {
     paintBox(own, lightGrey());
     QPalette p = own->palette();
     p.setColor(QPalette::Text, QColor(0, 0, 255));
     own->setPalette(p);
   }
-  impmerw = entryBox(*this, "impmerw", 0, Qt::AlignCenter);
-  quantiw = entryBox(*this, "quantiw", 0);
-  spesetw = entryBox(*this, "spesetw", 0);
-  totscw = entryBox(*this, "totscw", 0);
-  timpw = entryBox(*this, "timpw", 0);
-  tivaw = entryBox(*this, "tivaw", 0);
-  totalew = entryBox(*this, "totalew", 0);
-  showTotalBoxes({quantiw, spesetw, totscw, timpw, tivaw, totalew});
-  makeVatSummary(*this, ivaRows, impoRows, impsRows);
-  Command2 = commandButton(*this, "Command2", QStringLiteral("Crea Fattura"));
-  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QString());
-  for (QPushButton* b : {Command2, Command6}) b->setAutoDefault(false);
-  connect(Command2, &QPushButton::clicked, this, [this] { creaFattura(); });
-  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  setHighlightColours(lightGreen(), palette().color(QPalette::Window));
   setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew, datordw, numordw, sco1w, sco2w, arrow});
+  layOut();
 }
 
 void ord04a::layOut() {
@@ -99,19 +66,7 @@ void ord04a::layOut() {
                              {{numbow, 1}, {headerLabel(this, "Anno"), 0}, {annobow, 1},
                               {headerLabel(this, "Data Fatt."), 0}, {datbolw, 1}}));
   page->addLayout(top);
-  QGridLayout* rest = transportRows(this, reason, colliw, pesow, spesew, notew);
-  addHeaderRow(rest, this, 3, QStringLiteral("Sc. 1"),
-               {{sco1w, 1}, {headerLabel(this, "Sc. 2"), 0}, {sco2w, 1}, {headerLabel(this, "Arrot."), 0}, {arrow, 1}});
-  page->addLayout(rest);
-  auto* totals = new QHBoxLayout;
-  for (const auto& [title, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
-           {"Importo Merce", impmerw}, {"Totale Quantità", quantiw}, {"Spese Trasporto", spesetw},
-           {"Totale Sconto", totscw}, {"Tot.Imponibile", timpw}, {"Totale Iva", tivaw}, {"Totale Fattura", totalew}})
-    totals->addWidget(totalFrame(this, QString::fromUtf8(title), box));
-  page->addLayout(totals);
-  page->addLayout(vatSummaryGrid(this, {"Aliq.", "  Imponibile", "  Imposta"}, ivaRows, impoRows, impsRows, nullptr,
-                                 true));
-  page->addLayout(splitButtonRow({Command2}, {Command6}));
+  layOutCharges(page, "Totale Fattura");
 }
 
 void ord04a::onLoad() {
@@ -121,12 +76,11 @@ void ord04a::onLoad() {
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
   annordw->setText(QString::number(ws.annolav));
   numordw->clear();
-  for (QLineEdit* zero : {pesow, colliw, spesew, sco1w, sco2w}) zero->setText(QStringLiteral("0"));
-  notew->clear();
+  clearCharges();
   proposeNumber();
   reason.load(ctx_);
   showOrder();
-  arrow->setText(formatNumber(Currency(), QStringLiteral("#00.00")));
+  showNoRounding();
   caltot();
   setWindowTitle(QStringLiteral("Carico Fornitori"));
   numbow->setFocus();
@@ -182,35 +136,11 @@ void ord04a::showOrder() {
   annobow->setText(QString::number(h->number(QStringLiteral("annofa"))));
 }
 
-bool ord04a::enterPressed(QWidget* field) {
-  if (field == spesew) spesetw->setText(spesew->text());
-  if (field == spesew || field == sco1w || field == sco2w || field == arrow) {
-    if (caltot()) (field == spesew ? static_cast<QWidget*>(pesow) : field == sco1w ? sco2w : field == sco2w ? static_cast<QWidget*>(Command2) : sco1w)->setFocus();
-    return false;
-  }
-  if (moveOnEnter(field, {{numbow, datbolw}, {datbolw, colliw}, {colliw, spesew}, {pesow, sco1w}, {notew, spesew}}))
-    return false;
-  return Form::enterPressed(field);
-}
-
-std::optional<CounterInvoiceCharges> ord04a::charges() {
-  return typedCharges(*this, sco1w, sco2w, spesew, arrow, ctx_.ws().ivatrasp.trimmed());
-}
-
 bool ord04a::caltot() {
-  using ord04a_detail::kTotalShown;
   db::Database* data = ctx_.dataDb();
   const std::optional<CounterInvoiceCharges> c = charges();
   if (!data || !c) return false;
-  const CounterInvoiceTotals t = counterInvoiceTotals(*data, key_, *c);
-  showVatRows(ivaRows, impoRows, impsRows, t.summary);
-  impmerw->setText(formatNumber(t.goods, kTotalShown));
-  quantiw->setText(formatNumber(t.quantity, kTotalShown));
-  spesetw->setText(formatNumber(c->expenses, kTotalShown));
-  totscw->setText(formatNumber(t.discount, kTotalShown));
-  timpw->setText(formatNumber(t.summary.taxable, kTotalShown));
-  tivaw->setText(formatNumber(t.summary.tax, kTotalShown));
-  totalew->setText(formatNumber(t.summary.total, kTotalShown));
+  showTotals(counterInvoiceTotals(*data, key_, *c), c->expenses);
   return true;
 }
 
@@ -222,15 +152,8 @@ bool ord04a::creaFattura() {
     return false;
   }
   WorkingState& ws = ctx_.ws();
-  const std::optional<QDate> supplierDate = typedDate(datbolw);
-  if (!datbolw->text().trimmed().isEmpty() && !supplierDate) {
-    messages().info(kMsgNoteDateWrong);
-    return false;
-  }
-  if (!supplierDate) {
-    messages().critical(kMsgReceiptDateMissing);
-    return false;
-  }
+  const std::optional<QDate> supplierDate = typedReceiptDate();
+  if (!supplierDate) return false;
   if (state_ == documents::supplier_order::kFulfilled) {
     messages().critical(fulfilledOrderMessage(delivery_));
     return false;

@@ -128,7 +128,8 @@ ord04b::ord04b(Context& ctx) : Form(ctx, QStringLiteral("ord04b")), ctx_(ctx) {
 void ord04b::onLoad() {
   using namespace ord04b_detail;
   WorkingState& ws = ctx_.ws();
-  key_ = {ws.codsoc, ws.annodocf, ws.nrdocf, ws.numsel.trimmed()};
+  key_ = opening_.invoice;
+  key_.series = key_.series.trimmed();
   const QDate today = ctx_.clock().today();
   annordw->setText(QString::number(key_.year != 0 ? key_.year : today.year()));
   numordw->setText(QString::number(key_.number));
@@ -255,9 +256,9 @@ void ord04b::conferma() {
   CounterInvoiceConfirmation r;
   if (!data || !readCharges(r.charges)) return;
   r.key = key_;
-  r.type = ws.docsel.str();
-  r.supplier = ws.forsel;
-  r.supplierName = ws.dforsel.str();
+  r.type = opening_.type;
+  r.supplier = opening_.supplier;
+  r.supplierName = opening_.supplierName;
   r.date = date;
   r.supplierNumber = numbow->text();
   r.supplierYear = int(annobow->text().trimmed().toInt());

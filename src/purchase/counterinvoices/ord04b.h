@@ -4,6 +4,7 @@
 
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
+#include "purchase/counterinvoices/CounterInvoiceHandOver.h"
 
 class QComboBox;
 class QLineEdit;
@@ -27,6 +28,9 @@ struct ConfirmationCharges;
 class ord04b : public Form {
  public:
   explicit ord04b(Context& ctx);
+
+  // The counter-invoice to confirm, handed by its entry.
+  void openOn(const CounterInvoiceHandOver& opening) { opening_ = opening; }
 
   QLineEdit* annordw;  // "Anno", shown
   QLineEdit* numordw;  // "Numero", shown
@@ -65,6 +69,7 @@ class ord04b : public Form {
  private:
   bool readCharges(ConfirmationCharges& charges);
   Context& ctx_;
+  CounterInvoiceHandOver opening_;
   documents::DocumentKey key_;
 };
 

@@ -43,13 +43,13 @@ ord05a::ord05a(Context& ctx) : Form(ctx, QStringLiteral("ord05a")), ctx_(ctx) {
 }
 
 void ord05a::onLoad() {
-  WorkingState& ws = ctx_.ws();
-  invoice_ = {ws.codsoc, ws.annodocf, ws.nrdocf, ws.numsel.trimmed()};
-  supplier_ = ws.forsel;
-  date_ = ws.datadoc;
-  ws.nuovodoc = "N";
+  invoice_ = opening_.invoice;
+  invoice_.series = invoice_.series.trimmed();
+  supplier_ = opening_.supplier;
+  date_ = opening_.date;
+  ctx_.ws().nuovodoc = "N";
   reload();
-  setWindowTitle(QStringLiteral("Importa Bolle Fornitori. Fornitore : ") + ws.dforsel.str().leftJustified(45));
+  setWindowTitle(QStringLiteral("Importa Bolle Fornitori. Fornitore : ") + opening_.supplierName.leftJustified(45));
 }
 
 void ord05a::reload() {

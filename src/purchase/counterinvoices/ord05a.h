@@ -2,6 +2,7 @@
 
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
+#include "purchase/counterinvoices/CounterInvoiceHandOver.h"
 
 class QProgressBar;
 class QPushButton;
@@ -23,6 +24,9 @@ class ord05a : public Form {
  public:
   explicit ord05a(Context& ctx);
 
+  // The counter-invoice the notes go into, handed by its entry.
+  void openOn(const CounterInvoiceHandOver& opening) { opening_ = opening; }
+
   QTableView* flex1;
   QPushButton* Command1;      // "Conferma"
   QPushButton* Command3;      // "Uscita"
@@ -40,6 +44,7 @@ class ord05a : public Form {
  private:
   Context& ctx_;
   GridModel* notes_;
+  CounterInvoiceHandOver opening_;
   documents::DocumentKey invoice_;
   int32_t supplier_ = 0;
   QDate date_;

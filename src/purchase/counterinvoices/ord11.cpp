@@ -30,6 +30,8 @@
 #include "print/layouts/PurchaseLayouts.h"
 #include "purchase/counterinvoices/CounterInvoiceEntry.h"
 #include "purchase/counterinvoices/CounterInvoicePrint.h"
+#include "purchase/counterinvoices/ord04b.h"
+#include "purchase/counterinvoices/ord05a.h"
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/orders/SupplierBoxes.h"
@@ -48,6 +50,16 @@ QString shownDate(const QVariant& v) {
 }
 
 }  // namespace ord11_detail
+
+CounterInvoiceOpening counterInvoiceOfType(db::Database* data, int company, int year, int32_t number,
+                                           const QString& type) {
+  CounterInvoiceOpening opening{{company, year, number, QString()}, type.trimmed(), QString()};
+  if (const auto t = data ? documents::readDocumentType(*data, opening.type) : std::nullopt) {
+    opening.key.series = t->series.toString().trimmed();
+    opening.typeDescription = t->description.toString();
+  }
+  return opening;
+}
 
 ord11::ord11(Context& ctx) : Form(ctx, QStringLiteral("ord11")), ctx_(ctx) {
   buildBoxes();
@@ -144,7 +156,7 @@ void ord11::onLoad() {
   cmd7->hide();
   blocked_ = false;
   enableDocumentButtons(false);
-  desdocw->setText(ws.ddocsel.str());
+  desdocw->setText(opening_.typeDescription);
   openInvoice();
   totcow->clear();
   reloadLines();
@@ -162,8 +174,9 @@ void ord11::openInvoice() {
   using ord11_detail::shownDate;
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  type_ = ws.docsel.trimmed();
-  key_ = {ws.codsoc, ws.annodocf, ws.nrdocf, ws.numsel.trimmed()};
+  type_ = opening_.type.trimmed();
+  key_ = opening_.key;
+  key_.series = key_.series.trimmed();
   held_ = 0;
   std::optional<db::Recordset> header;
   if (data) header = documents::DocumentStore(*data, documents::kCounterInvoices).header(key_);
@@ -378,14 +391,19 @@ void ord11::handInvoiceOn() {
   ws.datadoc = parseTypedDate(dataw->text(), key_.year).value_or(ctx_.clock().today());
 }
 
+CounterInvoiceHandOver ord11::handedOver() const {
+  // The supplier the boxes show, which every Enter and look-up choice in
+  // the code writes into the header.
+  return {key_, type_, int32_t(codforw->text().trimmed().toLongLong()), desforw->text(),
+          parseTypedDate(dataw->text(), key_.year).value_or(ctx_.clock().today())};
+}
+
 void ord11::importoBolle() {
-  handInvoiceOn();
-  if (forms().has(QStringLiteral("ord05a"))) forms().show(QStringLiteral("ord05a"));
+  if (forms().has(QStringLiteral("ord05a"))) forms().show<ord05a>(QStringLiteral("ord05a"), handedOver());
 }
 
 void ord11::conferma() {
-  handInvoiceOn();
-  if (forms().has(QStringLiteral("ord04b"))) forms().show(QStringLiteral("ord04b"));
+  if (forms().has(QStringLiteral("ord04b"))) forms().show<ord04b>(QStringLiteral("ord04b"), handedOver());
 }
 
 void ord11::openLineEditor() {

@@ -5,6 +5,7 @@
 
 #include "documents/DocumentTables.h"
 #include "master/lookup/LookupCaller.h"
+#include "purchase/counterinvoices/CounterInvoiceHandOver.h"
 #include "platform/forms/Form.h"
 #include "purchase/notes/ReceivedLineEditor.h"
 
@@ -16,13 +17,30 @@ class QTimer;
 namespace orva {
 class Context;
 class GridModel;
+namespace db {
+class Database;
+}
 }  // namespace orva
 
 namespace orva::purchase {
 
-// "Gestione Controfatture  Fornitori ": one counter-invoice, the one the
-// working state names when the form loads (company, `annodocf`, `nrdocf`;
-// the series of its type), held from then on. Its supplier (Enter in the
+// The counter-invoice a form opens: its key (with the series of its type)
+// and its type, with the type's description shown until the stored
+// header's type shows its own.
+struct CounterInvoiceOpening {
+  documents::DocumentKey key;
+  QString type;
+  QString typeDescription;
+};
+
+// Counter-invoice `number` of `company` and `year` of the type `type`, its
+// series and description the type's (none when the type is not there).
+CounterInvoiceOpening counterInvoiceOfType(db::Database* data, int company, int year, int32_t number,
+                                           const QString& type);
+
+// "Gestione Controfatture  Fornitori ": one counter-invoice, the one its
+// opener hands it (a stored header's type gives its series), held from
+// then on. Its supplier (Enter in the
 // code writes the header, creating it under the form's number), its lines
 // in a read-only grid written by the line editors `Ord01c` and `Ord13`, the
 // quantity and amount totals of the stored lines, and the commands: the
@@ -33,6 +51,9 @@ namespace orva::purchase {
 class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
  public:
   explicit ord11(Context& ctx);
+
+  // The counter-invoice to show, handed before the form loads.
+  void openOn(const CounterInvoiceOpening& opening) { opening_ = opening; }
 
   QLineEdit* numerw;   // "Controf. N.", shown
   QLineEdit* dataw;    // "Data": handed to new lines and the import
@@ -114,6 +135,9 @@ class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
 
   Context& ctx_;
   GridModel* lines_;
+  // What the import and the confirmation are handed.
+  CounterInvoiceHandOver handedOver() const;
+  CounterInvoiceOpening opening_;
   documents::DocumentKey key_;
   int32_t held_ = 0;  // the number the form holds a header under; 0 until one is saved
   QString type_;

@@ -14,6 +14,7 @@
 #include "master/suppliers/SupplierCallers.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/FormRegistry.h"
+#include "purchase/counterinvoices/ord11.h"
 
 namespace orva::purchase {
 
@@ -66,7 +67,7 @@ void SupplierTypeSelection::showLastNumber(int year) {
 }
 
 void SupplierTypeSelection::typeChosen(int row) {
-  takeChosenType(DBCombo1, row);
+  chooseType(DBCombo1, row);
   if (db::Database* data = ctx_.dataDb())
     if (const auto t = app::readDocumentType(*data, ctx_.ws().docsel.trimmed())) ctx_.ws().magatt = t->stock.toString();
   showLastNumber(shownYear_);
@@ -92,18 +93,22 @@ void ord09::gestione() {
   // The counter-invoice opened from the list shows the list again.
   ctx_.ws().daelenco = "S";
   ctx_.ws().danuovo = " ";
-  leaveFor(QStringLiteral("ord10"));
+  const SupplierListFilter filter = chosenFilter();
+  leaveForList(QStringLiteral("ord10"), filter);
 }
 
 void ord09::nuovo() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdocf = proposedNumber();
+  const int32_t number = proposedNumber();
   ws.danuovo = "S";
   ws.daelenco = " ";
   // The year the form opened on, not the one typed since.
   Annow->setText(QString::number(shownYear_));
   if (!beginNewDocument(Annow)) return;
-  leaveFor(QStringLiteral("ord11"));
+  const CounterInvoiceOpening opening = counterInvoiceOfType(ctx_.dataDb(), ws.codsoc, shownYear_, number, type_);
+  FormRegistry& registry = forms();
+  close();
+  registry.show<ord11>(QStringLiteral("ord11"), opening);
 }
 
 fat05::fat05(Context& ctx)
@@ -119,7 +124,8 @@ void fat05::onLoad() {
 void fat05::gestione() {
   if (!handOn(Annow)) return;
   ctx_.ws().annolav = selectionNumber(Annow);
-  leaveFor(QStringLiteral("fat06"));
+  const SupplierListFilter filter = chosenFilter();
+  leaveForList(QStringLiteral("fat06"), filter);
 }
 
 void fat05::nuovo() {

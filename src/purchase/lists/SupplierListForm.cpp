@@ -24,7 +24,7 @@ SupplierListForm::SupplierListForm(Context& ctx, const QString& name, const Kind
 void SupplierListForm::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
-  filter_ = SupplierListFilter::fromWorkingState(ws);
+  if (!handed_) filter_ = SupplierListFilter::fromWorkingState(ws);
   refresh();
   flex1->setFocus();
 }

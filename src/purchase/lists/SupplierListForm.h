@@ -20,8 +20,19 @@ namespace purchase {
 // documents listed with the sums of the rows it prints; closing the list
 // shows its selection again. A list states its captions, its query, whether
 // its printout shows the type, and how a row opens its document.
+//
+// The list works on the filter its selection hands it (openOn). A list
+// shown again by a form that hands it none (a document entry closing after
+// its list was closed) lists what the last selection handed on in the
+// working state.
 class SupplierListForm : public DocumentListForm {
  public:
+  // The selection's filter, handed before the list loads.
+  void openOn(const SupplierListFilter& filter) {
+    filter_ = filter;
+    handed_ = true;
+  }
+
   // "Calcola Totali": the sums of the documents listed (an empty list
   // leaves the boxes as they were), shown with their labels.
   void caltot() override;
@@ -44,7 +55,7 @@ class SupplierListForm : public DocumentListForm {
   };
   SupplierListForm(Context& ctx, const QString& name, const Kind& kind, GridModel* rows = nullptr);
 
-  // The filter the selection handed on, `nuovodoc` "N", the rows read.
+  // The filter handed, `nuovodoc` "N", the rows read.
   void onLoad() override;
 
   // The date in column `column` of row `row`; a null date when it has none.
@@ -56,6 +67,7 @@ class SupplierListForm : public DocumentListForm {
 
  private:
   Kind kind_;
+  bool handed_ = false;
 };
 
 }  // namespace purchase

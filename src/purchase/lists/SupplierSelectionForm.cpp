@@ -1,5 +1,6 @@
 #include "purchase/lists/SupplierSelectionForm.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
@@ -7,8 +8,11 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "platform/format/ItalianDate.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
+#include "purchase/lists/SupplierListForm.h"
 
 namespace orva::purchase {
 
@@ -41,10 +45,39 @@ SupplierSelectionForm::SupplierSelectionForm(Context& ctx, const QString& name, 
 void SupplierSelectionForm::startSupplierSelection(const QString& type, int callerEntry) {
   WorkingState& ws = ctx_.ws();
   ws.docsel = type;
+  type_ = type;
   startSelection(Annow);
   if (db::Database* data = ctx_.dataDb()) app::pickDocumentType(*data, ws, type);
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry);
+}
+
+void SupplierSelectionForm::chooseType(QComboBox* list, int row) {
+  takeChosenType(list, row);
+  type_ = list->itemData(row).toString();
+}
+
+SupplierListFilter SupplierSelectionForm::chosenFilter() const {
+  SupplierListFilter f;
+  f.company = ctx_.ws().codsoc;
+  f.year = selectionNumber(Annow);
+  f.type = type_.trimmed();
+  int32_t first = 0, last = 0;
+  if (readSelectionDates(*this, *this, &first, &last)) {
+    f.from = dateOfDayNumber(first);
+    f.to = dateOfDayNumber(last);
+  }
+  f.numberFrom = selectionNumber(numer1w);
+  f.numberTo = selectionNumber(numer2w);
+  f.supplier = selectionNumber(codforw);
+  return f;
+}
+
+void SupplierSelectionForm::leaveForList(const QString& list, const SupplierListFilter& filter) {
+  // Taken before closing: the form may be gone once closed.
+  FormRegistry& registry = forms();
+  close();
+  registry.show<SupplierListForm>(list, filter);
 }
 
 bool SupplierSelectionForm::enterPressed(QWidget* field) {

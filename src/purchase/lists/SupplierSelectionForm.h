@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentforms/DocumentSelectionForm.h"
+#include "purchase/lists/SupplierDocumentLists.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -41,6 +42,18 @@ class SupplierSelectionForm : public DocumentSelectionForm {
   // stock switch taken into the working state, when the type is there),
   // with the form registered as the supplier look-up's caller `callerEntry`.
   void startSupplierSelection(const QString& type, int callerEntry);
+  // The type of row `row` of `list` chosen: the type the list is handed.
+  void chooseType(QComboBox* list, int row);
+
+  // What "Gestione" hands its list: the company, the year in the year box,
+  // the bounds and the supplier as the boxes hold them (after handOn,
+  // which said a date it could not read), the type chosen; the orders
+  // chosen are the order selection's own.
+  SupplierListFilter chosenFilter() const;
+  // Closes the selection and shows the list `list` on `filter`.
+  void leaveForList(const QString& list, const SupplierListFilter& filter);
+
+  QString type_;
 
   bool enterPressed(QWidget* field) override;
   bool escapePressed(QWidget* field) override;

@@ -88,7 +88,7 @@ void ord03::showLastNumber() {
 }
 
 void ord03::typeChosen(int row) {
-  takeChosenType(DBCombo1, row);
+  chooseType(DBCombo1, row);
   showLastNumber();
 }
 
@@ -97,7 +97,16 @@ void ord03::gestione() {
   // The order form opened from the list shows the list again, not this form.
   ctx_.ws().daelenco = "S";
   ctx_.ws().danuovo = " ";
-  leaveFor(QStringLiteral("ord05"));
+  SupplierListFilter filter = chosenFilter();
+  filter.orders = chosenOrders();
+  leaveForList(QStringLiteral("ord05"), filter);
+}
+
+QString ord03::chosenOrders() const {
+  if (Option1->isChecked()) return order_choice::kInProgress;
+  if (Option2->isChecked()) return order_choice::kNoteRecorded;
+  if (Option3->isChecked()) return order_choice::kInvoiced;
+  return order_choice::kAll;
 }
 
 void ord03::nuovo() {

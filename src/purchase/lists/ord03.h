@@ -36,6 +36,8 @@ class ord03 : public SupplierSelectionForm {
   // "Nuovo": a new order of the year in the box.
   void nuovo();
   void typeChosen(int row);
+  // The orders the options choose ("Tutti" when none is checked).
+  QString chosenOrders() const;
 
  protected:
   void onLoad() override;

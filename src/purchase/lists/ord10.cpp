@@ -6,6 +6,7 @@
 #include "app/Context.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
+#include "purchase/counterinvoices/ord11.h"
 #include "purchase/lists/SupplierListMessages.h"
 
 namespace orva::purchase {
@@ -32,16 +33,14 @@ void ord10::vedo() {
 }
 
 void ord10::openRow(int row) {
-  WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
-  ws.datadoc = rowDate(row, QStringLiteral("Data"));
-  ws.nrdocf = rowNumber(row, QStringLiteral("Numero"));
-  if (ws.nrdocf == 0 || filter_.year == 0) {
+  const int32_t number = rowNumber(row, QStringLiteral("Numero"));
+  if (number == 0 || filter_.year == 0) {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.annodocf = filter_.year;
-  if (forms().has(QStringLiteral("ord11"))) forms().show(QStringLiteral("ord11"));
+  if (forms().has(QStringLiteral("ord11")))
+    forms().show<ord11>(QStringLiteral("ord11"),
+                        counterInvoiceOfType(ctx_.dataDb(), filter_.company, filter_.year, number, filter_.type));
 }
 
 }  // namespace orva::purchase

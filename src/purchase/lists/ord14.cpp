@@ -33,7 +33,11 @@ void ord14::onLoad() {
 }
 
 void ord14::gestione() {
-  if (handOn(Annow)) leaveFor(QStringLiteral("ord15"));
+  if (!handOn(Annow)) return;
+  SupplierListFilter filter = chosenFilter();
+  // The list is of the recorded notes.
+  filter.orders = order_choice::kNoteRecorded;
+  leaveForList(QStringLiteral("ord15"), filter);
 }
 
 bool ord14::eventFilter(QObject* watched, QEvent* event) {

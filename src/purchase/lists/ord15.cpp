@@ -3,10 +3,10 @@
 #include <QPushButton>
 
 #include "app/Context.h"
-#include "platform/format/ItalianDate.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/lists/SupplierListMessages.h"
+#include "purchase/notes/ord02b.h"
 
 namespace orva::purchase {
 
@@ -28,19 +28,17 @@ void ord15::onLoad() {
 }
 
 void ord15::openRow(int row) {
-  WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
-  const QDate date = rowDate(row, QStringLiteral("DataBo"));
-  ws.datadoc = date;
-  ws.datbolsel = date.isValid() ? dayNumber(date) : 0;
-  ws.numbolsel = gridValue(*data1_, row, QStringLiteral("Numbol")).toString();
-  if (ws.numbolsel.trimmed().isEmpty()) {
+  SupplierNoteOpening note;
+  note.company = filter_.company;
+  note.year = filter_.year;
+  note.date = rowDate(row, QStringLiteral("DataBo"));
+  note.number = gridValue(*data1_, row, QStringLiteral("Numbol")).toString();
+  if (note.number.trimmed().isEmpty()) {
     messages().show({kMsgNoNoteChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.nrdocf = rowNumber(row, QStringLiteral("Numero"));
-  ws.annodocf = filter_.year;
-  if (forms().has(QStringLiteral("ord02b"))) forms().show(QStringLiteral("ord02b"));
+  note.order = rowNumber(row, QStringLiteral("Numero"));
+  if (forms().has(QStringLiteral("ord02b"))) forms().show<ord02b>(QStringLiteral("ord02b"), note);
 }
 
 }  // namespace orva::purchase

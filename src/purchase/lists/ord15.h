@@ -10,9 +10,8 @@ namespace purchase {
 
 // "Gestione Bolle Fornitori", the list: the supplier delivery notes the
 // selection `ord14` chose, by number. "Gestione ", Enter and a double click
-// open the row's note in the delivery-note form `ord02b`, found by the
-// note's number and date (`numbolsel`, `datbolsel`) and by the order it is
-// recorded on (`nrdocf`, `annodocf`).
+// open the row's note in the delivery-note form `ord02b`, handed the
+// note's number and date and the order it is recorded on.
 class ord15 : public SupplierListForm {
  public:
   explicit ord15(Context& ctx);

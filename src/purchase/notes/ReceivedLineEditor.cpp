@@ -27,19 +27,18 @@ namespace orva::purchase {
 
 const ReceivedLineEditorKind& receivedLineEditorKind(const QString& form) {
   using D = ReceivedDocument;
-  using A = documents::AmountQuantity;
   using R = LineItemRule;
   // form, document, host, caller entry, registers itself, typed unit,
-  // typed VAT, VAT required, ordered copied into received, leading blank
-  // base 0, item rule, amount on, unit without item, lock first, zero
-  // refused at the ordered quantity, at the VAT code
+  // typed VAT, ordered copied into received, leading blank base 0, item
+  // rule, unit without item, zero refused at the ordered quantity, at the
+  // VAT code
   static const ReceivedLineEditorKind kinds[] = {
-      {"Ord01", D::Order, "ord02", callerEntry::ord02, false, true, true, false, false, true, R::ListOnly,
-       A::ReceivedElseOrderedKept, " ", false, true, false},
-      {"Ord01b", D::Note, "ord02b", callerEntry::ord02b, false, false, true, false, true, false, R::CardThenList,
-       A::Received, " ", false, false, true},
-      {"Ord13", D::CounterInvoice, "ord11", callerEntry::Ord13, true, false, false, true, true, false,
-       R::CardThenList, A::ReceivedElseOrdered, "PZ", true, true, false},
+      {"Ord01", D::Order, "ord02", callerEntry::ord02, false, true, true, false, true, R::ListOnly, " ", true,
+       false},
+      {"Ord01b", D::Note, "ord02b", callerEntry::ord02b, false, false, true, true, false, R::CardThenList, " ", false,
+       true},
+      {"Ord13", D::CounterInvoice, "ord11", callerEntry::Ord13, true, false, false, true, false, R::CardThenList,
+       "PZ", true, false},
   };
   for (const ReceivedLineEditorKind& k : kinds)
     if (form == QLatin1String(k.form)) return k;
@@ -402,10 +401,7 @@ bool ReceivedLineEditor::carica(bool zeroRefused) {
   e.date = date_;
   e.itemKind = itemKind_;
   e.unitWithoutItem = QString::fromLatin1(kind_.unitWithoutItem);
-  e.vatRequired = kind_.vatRequired;
-  e.lockFirst = kind_.lockFirst;
   e.zeroOrderedRefused = zeroRefused;
-  e.amountOn = kind_.amountOn;
   e.today = ctx_.clock().today();
   const ReceivedEntryResult r = writeReceivedEntry(*data, e);
   if (r.outcome == ReceivedEntryOutcome::Failed || r.outcome == ReceivedEntryOutcome::NoDocument) {

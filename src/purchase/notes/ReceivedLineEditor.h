@@ -29,9 +29,10 @@ class ReceivedLinesHost {
   virtual void linesChanged() = 0;
 };
 
-// What the three received-line editors do differently, and all they do
-// differently: the supplier order's (`Ord01`), the recorded delivery
-// note's (`Ord01b`) and the counter-invoice's (`Ord13`).
+// What the three received-line editors do differently on the form: the
+// supplier order's (`Ord01`), the recorded delivery note's (`Ord01b`) and
+// the counter-invoice's (`Ord13`); what their writes check differently is
+// their document's rule of the line check (LineCheckVariants.h).
 struct ReceivedLineEditorKind {
   const char* form;
   ReceivedDocument document;
@@ -40,13 +41,10 @@ struct ReceivedLineEditorKind {
   bool registersItself;        // it registers that entry when it loads (the others' hosts do)
   bool typedUnit;              // a unit of its own typed in `umw1`, Enter there writing the line
   bool typedVat;               // false: the VAT code comes from the VAT look-up (F3)
-  bool vatRequired;            // the VAT code must read as a rate other than 0
   bool orderedCopiedToReceived;  // Enter in the ordered quantity copies it into the received one
   bool leadingBlankBaseZero;   // a base cost beginning with a blank reads 0; typed points become commas
   LineItemRule itemRule;       // where an item's costs come from
-  documents::AmountQuantity amountOn;  // the quantity the line's amount prices
   const char* unitWithoutItem; // the unit of a line without an item
-  bool lockFirst;              // a locked document is said before any other refusal
   // Enter in the ordered quantity refuses an item line ordered at 0 and a
   // locked document (the order's editor); in the VAT code, one ordered at 0
   // (the note's editor). Enter in the received quantity always does.

@@ -2,6 +2,8 @@
 
 #include "app/SharedMessages.h"
 #include "documents/DocumentMessages.h"
+#include "documents/LineCheckVariants.h"
+#include "documents/LineWrite.h"
 #include "documents/PurchaseLine.h"
 #include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
@@ -33,50 +35,61 @@ QString receivedEntryMessage(const ReceivedEntryResult& result, ReceivedDocument
   return kMsgReceiptWriteFailed;
 }
 
-ReceivedEntryResult writeReceivedEntry(db::Database& data, const ReceivedLineEntry& e) {
-  using O = ReceivedEntryOutcome;
-  if (e.lockFirst && receivedDocumentLocked(data, e.document, e.key, e.today)) return {O::Locked};
+namespace received_entry {
+
+// The refusals of the line check a received line names otherwise than the check.
+constexpr documents::FaultOutcome<ReceivedEntryOutcome> kFaults[] = {
+    {documents::LineFault::BadCost, ReceivedEntryOutcome::NotNumeric},
+    {documents::LineFault::ZeroQuantity, ReceivedEntryOutcome::ZeroOrdered},
+    {documents::LineFault::UnknownVat, ReceivedEntryOutcome::WrongVat},
+};
+
+const documents::LineCheckRule& ruleOf(ReceivedDocument document) {
+  switch (document) {
+    case ReceivedDocument::Order: return documents::kReceivedOrderLineCheck;
+    case ReceivedDocument::CounterInvoice: return documents::kReceivedCounterInvoiceLineCheck;
+    case ReceivedDocument::Note: break;
+  }
+  return documents::kReceivedNoteLineCheck;
+}
+
+// The line as the line check reads it; a line of the kind that reads no
+// item has none to look for.
+documents::LineCheckRequest lineCheck(db::Database& data, const ReceivedLineEntry& e) {
   const SupplierLineBoxes& b = e.boxes;
-  PurchaseLineNumbers n;
-  const struct {
-    LineField box;
-    const QString* text;
-    Decimal* value;
-  } numbers[] = {
-      {LineField::Received, &e.received, &n.received},    {LineField::Ordered, &b.ordered, &n.ordered},
-      {LineField::Base, &b.base, &n.base},                {LineField::Discount1, &b.discount1, &n.discount1},
-      {LineField::Discount2, &b.discount2, &n.discount2}, {LineField::Discount3, &b.discount3, &n.discount3},
-      {LineField::Levy, &b.levy, &n.levy},                {LineField::Finished, &b.finished, &n.finished},
-  };
-  for (const auto& box : numbers) {
-    if (box.text->trimmed().isEmpty()) continue;
-    const std::optional<Decimal> v = lineBoxNumber(*box.text);
-    if (!v) return {O::NotNumeric, box.box};
-    *box.value = *v;
+  documents::LineCheckRequest check;
+  check.textLine = !e.itemKind;
+  check.item = e.item;
+  check.vat = b.vat;
+  check.key = e.key;
+  check.boxes = {e.received, b.ordered, b.base, b.discount1, b.discount2, b.discount3, b.levy, b.finished, {}, {}, {}};
+  check.zeroOrderedRefused = e.zeroOrderedRefused;
+  if (receivedDocumentLocked(data, e.document, e.key, e.today)) check.lock = documents::DocumentLock::Locked;
+  return check;
+}
+
+ReceivedEntryResult checkAndWrite(db::Database& data, const ReceivedLineEntry& e) {
+  using O = ReceivedEntryOutcome;
+  const documents::LineCheckRule& rule = ruleOf(e.document);
+  ReceivedEntryResult result;
+  const documents::CheckedLine checked = documents::checkLine(data, rule, lineCheck(data, e));
+  if (documents::takeRefusal(result, kFaults, checked)) {
+    if (result.outcome == O::UnknownItem) result.box = LineField::Item;
+    return result;
   }
+  const PurchaseLineNumbers& n = checked.costs;
+  const PurchaseItem& item = checked.bought;
+  const SupplierLineBoxes& b = e.boxes;
   const bool itemLine = e.itemKind && !e.item.isEmpty() && !e.item.startsWith(u' ');
-  if (itemLine && (b.ordered.trimmed().isEmpty() || (e.zeroOrderedRefused && n.ordered.isZero())))
-    return {O::ZeroOrdered, LineField::Ordered};
-  if (e.vatRequired) {
-    const std::optional<Decimal> rate = lineBoxNumber(b.vat);
-    if (!rate || rate->isZero()) return {O::WrongVat};
-  }
   documents::PurchaseLine line;
   line.received = n.received.toCurrency();
   line.ordered = n.ordered.toCurrency();
-  line.amountOn = e.amountOn;
-  const bool onReceived = e.amountOn == documents::AmountQuantity::Received || !line.received.isZero();
-  const LineField quantityBox = onReceived ? LineField::Received : LineField::Ordered;
-  if (const LineCostRefusal refused = checkPurchaseLineNumbers(n, line.amountQuantity(), quantityBox))
-    return {O::NotNumeric, refused.box, 0, refused.fault};
-  // A line of the kind that reads no item has none to look for.
-  const std::optional<PurchaseItem> item = purchaseItemOf(data, e.itemKind ? e.item : QString());
-  if (!item) return {O::UnknownItem, LineField::Item};
+  line.amountOn = rule.amountOn;
   line.item = e.item;
   line.date = e.date;
   line.unit = itemLine ? e.unit : e.unitWithoutItem;
   line.secondUnitTyped = e.secondUnit;
-  line.pack = item->pack;
+  line.pack = item.pack;
   line.baseCost = n.base;
   line.discount1 = n.discount1.toCurrency();
   line.discount2 = n.discount2.toCurrency();
@@ -87,8 +100,8 @@ ReceivedEntryResult writeReceivedEntry(db::Database& data, const ReceivedLineEnt
   line.description = e.description;
   line.vat = b.vat;
   line.supplierCode = e.supplierCode;
-  line.itemType = item->type;
-  line.group = item->group;
+  line.itemType = item.type;
+  line.group = item.group;
   line.ean = e.ean;
   line.supplierName = e.supplierName;
   ReceivedLineWrite write{e.document, e.key, e.stored ? e.lineNo : 0, e.lineNo, line};
@@ -101,6 +114,13 @@ ReceivedEntryResult writeReceivedEntry(db::Database& data, const ReceivedLineEnt
     case ReceivedLineOutcome::Failed: break;
   }
   return {O::Failed};
+}
+
+}  // namespace received_entry
+
+ReceivedEntryResult writeReceivedEntry(db::Database& data, const ReceivedLineEntry& entry) {
+  return documents::checkAndWriteAsOne<ReceivedEntryResult>(
+      data, ReceivedEntryOutcome::Failed, [&] { return received_entry::checkAndWrite(data, entry); });
 }
 
 }  // namespace orva::purchase

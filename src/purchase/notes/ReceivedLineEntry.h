@@ -31,12 +31,9 @@ struct ReceivedLineEntry {
   // it reads no item and takes the unit of a line without one).
   bool itemKind = true;
   QString unitWithoutItem = QStringLiteral(" ");  // the unit of a line without an item
-  bool vatRequired = false;   // the VAT code must read as a number other than 0
-  bool lockFirst = false;     // a locked document is said before any other refusal
   // The box Enter was pressed in refuses an item line ordered at 0; an
   // empty ordered quantity is refused wherever the line is written.
   bool zeroOrderedRefused = false;
-  documents::AmountQuantity amountOn = documents::AmountQuantity::Received;
   QDate today;
 };
 
@@ -62,12 +59,13 @@ struct ReceivedEntryResult {
 // The refusal as the editor of `document` says it; empty when written.
 QString receivedEntryMessage(const ReceivedEntryResult& result, ReceivedDocument document);
 
-// Reads every number of the boxes (parseDecimal: "12.5" is 12,5; an empty
-// box is 0), checks the lock first where the kind says so, the ordered
-// quantity of an item line, the VAT code where required, the bounds of
-// the numbers (no negative cost, no discount above 100%, a total an amount
-// holds) and the item, and writes the line through writeReceivedLine, in
-// one transaction, under the editor's line number.
+// Checks the line by its document's rule (kReceivedOrderLineCheck,
+// kReceivedNoteLineCheck, kReceivedCounterInvoiceLineCheck: every number
+// of the boxes, an empty box 0; the lock first where the kind says so, the
+// ordered quantity of an item line, the VAT code where required, the
+// bounds of the numbers, the item) and writes the line through
+// writeReceivedLine, its amount on the quantity the rule names, in the
+// same transaction, under the editor's line number.
 ReceivedEntryResult writeReceivedEntry(db::Database& data, const ReceivedLineEntry& entry);
 
 }  // namespace orva::purchase

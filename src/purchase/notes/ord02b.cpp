@@ -127,6 +127,8 @@ void ord02b::layOut() {
 
 void ord02b::onLoad() {
   WorkingState& ws = ctx_.ws();
+  // A note the form opens is one recorded already: its totals show.
+  ws.nuovodoc = "N";
   ws.dforsel = "";
   ws.forsel = 0;
   ws.docsel = "";
@@ -149,10 +151,9 @@ void ord02b::findNote() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   const QString series = data ? documents::supplierOrderSeries(*data) : QStringLiteral("OF");
-  key_ = documents::supplierOrderKey(ws.codsoc, ws.annodocf, ws.nrdocf, series);
+  key_ = documents::supplierOrderKey(opening_.company, opening_.year, opening_.order, series);
   std::optional<documents::DocumentKey> found;
-  if (data)
-    found = findSupplierNote(*data, ws.codsoc, ws.numbolsel.str(), dateOfDayNumber(ws.datbolsel), series);
+  if (data) found = findSupplierNote(*data, opening_.company, opening_.number, opening_.date, series);
   std::optional<db::Recordset> h;
   if (found) h = documents::DocumentStore(*data, documents::kSupplierOrders).header(*found);
   if (!h) {

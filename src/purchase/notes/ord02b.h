@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <cstdint>
 
 #include "documents/DocumentTables.h"
 #include "master/lookup/LookupCaller.h"
@@ -15,9 +17,20 @@ class GridModel;
 
 namespace orva::purchase {
 
+// The supplier delivery note a list opens: the order it is recorded on
+// (company, year, number) and the note's own number, as stored, and date,
+// by which it is found within the company.
+struct SupplierNoteOpening {
+  int company = 0;
+  int year = 0;
+  int32_t order = 0;
+  QString number;
+  QDate date;
+};
+
 // "Gestione Bolle Fornitori ": one supplier delivery note, that is the
 // order it is recorded on (found by the note's number and date within the
-// company, `numbolsel`, `datbolsel`). Its supplier, reference and delivery
+// company, as its opening names it). Its supplier, reference and delivery
 // date are written back on each Enter (`saveSupplierNoteHeader`); its lines
 // open in the line editor `Ord01b`; "Cancella Bolla" takes the delivered
 // goods back out of stock (`cancelSupplierNote`); "Stampa" prints it on the
@@ -25,6 +38,10 @@ namespace orva::purchase {
 class ord02b : public Form, public LookupCaller, public ReceivedLinesHost {
  public:
   explicit ord02b(Context& ctx);
+
+  // The note to show, handed by its opener before the form loads.
+  void openOn(const SupplierNoteOpening& opening) { opening_ = opening; }
+  const SupplierNoteOpening& opening() const { return opening_; }
 
   QLineEdit* numbolw;  // "Nr.Bolla ", shown when the note has a date
   QLineEdit* datbolw;  // "Del"
@@ -77,6 +94,7 @@ class ord02b : public Form, public LookupCaller, public ReceivedLinesHost {
   void buildBoxes();
   void layOut();
   void findNote();
+  SupplierNoteOpening opening_;
   void refreshOrderList();
 
   Context& ctx_;

@@ -10,12 +10,6 @@
 
 namespace orva::purchase {
 
-std::optional<Decimal> lineBoxNumber(const QString& text) {
-  const std::optional<Decimal> value = parseDecimal(text);
-  if (!value || !value->fitsCurrency()) return std::nullopt;
-  return value;
-}
-
 namespace supplier_line_cost {
 
 // The caption of a box, as a refusal names it.
@@ -39,8 +33,6 @@ QString captionOf(LineField box) {
   return {};
 }
 
-const Decimal kWholeDiscount(100);
-
 }  // namespace supplier_line_cost
 
 QString lineCostMessage(const LineCostRefusal& r) {
@@ -52,27 +44,6 @@ QString lineCostMessage(const LineCostRefusal& r) {
     case LineCostFault::TotalTooLarge: return documents::kMsgAmountLineTooLarge.arg(captionOf(r.box));
   }
   return kMsgNotNumeric;
-}
-
-LineCostRefusal checkCostLimits(const CostNumbers& n) {
-  using F = LineCostFault;
-  const std::pair<LineField, const Decimal*> costs[] = {
-      {LineField::Base, &n.base}, {LineField::Levy, &n.levy}, {LineField::Finished, &n.finished}};
-  const std::pair<LineField, const Decimal*> discounts[] = {
-      {LineField::Discount1, &n.discount1}, {LineField::Discount2, &n.discount2}, {LineField::Discount3, &n.discount3}};
-  if (n.base.isNegative()) return {LineField::Base, F::Negative};
-  for (const auto& [box, value] : discounts)
-    if (*value > supplier_line_cost::kWholeDiscount) return {box, F::DiscountAbove100};
-  for (const auto& [box, value] : costs)
-    if (value->isNegative()) return {box, F::Negative};
-  return {};
-}
-
-LineCostRefusal checkLineTotal(const Decimal& finished, const Decimal& quantity, LineField quantityBox) {
-  if ((finished * quantity).fitsCurrency()) return {};
-  const Decimal absFinished = finished.isNegative() ? -finished : finished;
-  const Decimal absQuantity = quantity.isNegative() ? -quantity : quantity;
-  return {absQuantity > absFinished ? quantityBox : LineField::Finished, LineCostFault::TotalTooLarge};
 }
 
 namespace supplier_line_cost {

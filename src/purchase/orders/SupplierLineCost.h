@@ -3,28 +3,20 @@
 #include <QString>
 #include <optional>
 
+#include "documents/PurchaseNumbers.h"
 #include "platform/types/Decimal.h"
 
 namespace orva::purchase {
 
 // The boxes of the supplier-order line editor (`Ord01d`) a refusal can
-// point at.
-enum class LineField {
-  None,
-  Item,          // codarw
-  Ordered,       // colliw, "Q.Ordinata"
-  Received,      // quanciw, "Q.Consegnata"
-  Base,          // costobw, "Costo Base"
-  Discount1,     // sco1w
-  Discount2,     // sco2w
-  Discount3,     // sco3w
-  GoodsDiscount, // smw, "Sc. M."
-  Levy,          // conaiw, "Conai"
-  Finished,      // costofw, "Costo Finito"
-  Markup,        // percew, "% Ricarica"
-  Price,         // pvw, "P.Vendita"
-  PriceWithVat,  // pviw, "P.V. + Iva"
-};
+// point at, and what a refusal of their numbers says: the purchase line
+// check's (documents/PurchaseNumbers.h).
+using LineField = documents::PurchaseBox;
+using LineCostFault = documents::CostFault;
+using LineCostRefusal = documents::CostRefusal;
+using documents::CostNumbers;
+using documents::checkCostLimits;
+using documents::checkLineTotal;
 
 // The texts of the boxes the line's cost and sale prices are computed from
 // and shown in. Numbers read as every box reads them (parseDecimal: "12.5"
@@ -45,42 +37,12 @@ struct SupplierLineBoxes {
   QString priceWithVat;  // pviw
 };
 
-// A box's number as the editor reads it (parseDecimal), within what an
-// amount of the line holds; none for an empty or unreadable box.
-std::optional<Decimal> lineBoxNumber(const QString& text);
-
-// What is wrong with a number of a purchase line's boxes.
-enum class LineCostFault {
-  NotNumeric,        // no number, or one beyond what the line stores
-  Negative,          // a cost or a levy below zero: the item's costs would turn negative
-  DiscountAbove100,  // a discount above 100%, which would make the cost negative
-  TotalTooLarge,     // the line's total (final cost x quantity) beyond what an amount holds
-};
-
-// A refusal of a line's boxes: the box the focus goes to and why; no box
-// (false) when there is none. It compares equal to the box it names.
-struct LineCostRefusal {
-  LineField box = LineField::None;
-  LineCostFault fault = LineCostFault::NotNumeric;
-  bool operator==(LineField other) const { return box == other; }
-  explicit operator bool() const { return box != LineField::None; }
-};
+// A box's number as the editor reads it, within what an amount of the
+// line holds; none for an empty or unreadable box.
+inline std::optional<Decimal> lineBoxNumber(const QString& text) { return documents::purchaseBoxNumber(text); }
 
 // The refusal as the line editors say it, naming the box by its caption.
 QString lineCostMessage(const LineCostRefusal& refusal);
-
-// The limits of a line's cost boxes, on their numbers: no base cost, levy
-// or final cost below zero, no discount above 100% (a negative discount
-// raises the cost, as it always did). The first box out of bounds, in the
-// editors' order.
-struct CostNumbers {
-  Decimal base, discount1, discount2, discount3, levy, finished;
-};
-LineCostRefusal checkCostLimits(const CostNumbers& numbers);
-// The line's total: final cost x `quantity` (the box `quantityBox`) within
-// what an amount holds, every step exact; a refusal names the larger of
-// the two factors.
-LineCostRefusal checkLineTotal(const Decimal& finished, const Decimal& quantity, LineField quantityBox);
 
 // The line's cost (`calcos`), on the boxes' texts, in the editor's order:
 //  1. base, discounts and ordered quantity must be numbers (an empty box is

@@ -134,16 +134,4 @@ ItemViewQuery earlierReceiptsView(const QString& item, int company) {
           {item, company}};
 }
 
-std::optional<PurchaseItem> purchaseItemOf(db::Database& data, const QString& code) {
-  PurchaseItem item;
-  if (code.isEmpty() || code.startsWith(u' ')) return item;
-  auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  if (!rs.seek(code)) return std::nullopt;
-  item.code = rs.text(QStringLiteral("codart"));
-  item.pack = int(rs.number(QStringLiteral("imbart")));
-  item.type = rs.text(QStringLiteral("tipart"));
-  item.group = rs.text(QStringLiteral("desgru"));
-  return item;
-}
-
 }  // namespace orva::purchase

@@ -4,6 +4,8 @@
 #include <QVariantList>
 #include <optional>
 
+#include "documents/PurchaseNumbers.h"
+
 namespace orva::db {
 class Database;
 }
@@ -68,18 +70,10 @@ struct SupplierCodeItem {
 };
 std::optional<SupplierCodeItem> itemOfSupplierCode(db::Database& data, const QString& supplierCode);
 
-// What a written line takes from its item: its code as the items keep it,
-// pieces per pack, type and group.
-struct PurchaseItem {
-  QString code;
-  int pack = 1;
-  QString type = QStringLiteral(" ");
-  QString group = QStringLiteral(" ");
-};
-// The item of a line's code; none when the code names no item. A line
-// without a code, or a text line, has none to look for: pack 1, a blank
-// type and group.
-std::optional<PurchaseItem> purchaseItemOf(db::Database& data, const QString& code);
+// What a written line takes from its item, and its look-up: the purchase
+// line check's.
+using documents::PurchaseItem;
+using documents::purchaseItemOf;
 
 // The item a code typed in the item box names when it is a barcode: a text
 // of 8 characters or more whose 8th is not a blank is sought among the

@@ -6,6 +6,8 @@
 #include "app/SharedMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineCheckVariants.h"
+#include "documents/LineWrite.h"
 #include "documents/LineWriter.h"
 #include "documents/PurchaseLine.h"
 #include "items/barcodes/OrderSplit.h"
@@ -24,47 +26,12 @@ namespace supplier_line_write {
 using LineItem = PurchaseItem;
 using ListPrices = SaleListPrices;
 
-// The boxes that must hold a number, in the order the editor checks them;
-// an empty received quantity reads "0".
-struct Numbers : PurchaseLineNumbers {
-  Decimal price, withVat, markup;
+// The refusals of the line check a supplier line names otherwise than the check.
+constexpr documents::FaultOutcome<SupplierLineOutcome> kFaults[] = {
+    {documents::LineFault::BadCost, SupplierLineOutcome::NotNumeric},
 };
 
-LineCostRefusal readNumbers(SupplierLineRequest& r, Numbers& n) {
-  if (r.received.trimmed().isEmpty()) r.received = QStringLiteral("0");
-  SupplierLineBoxes& b = r.boxes;
-  const struct {
-    LineField box;
-    const QString* text;
-    Decimal* value;
-  } required[] = {
-      {LineField::Received, &r.received, &n.received}, {LineField::Price, &b.price, &n.price},
-      {LineField::PriceWithVat, &b.priceWithVat, &n.withVat}, {LineField::Markup, &b.markup, &n.markup},
-      {LineField::Discount1, &b.discount1, &n.discount1}, {LineField::Finished, &b.finished, &n.finished},
-      {LineField::Ordered, &b.ordered, &n.ordered},
-  };
-  for (const auto& c : required) {
-    const std::optional<Decimal> v = lineBoxNumber(*c.text);
-    if (!v) return {c.box};
-    *c.value = *v;
-  }
-  if (n.ordered.isZero()) return {LineField::Ordered};
-  const struct {
-    LineField box;
-    const QString* text;
-    Decimal* value;
-  } typed[] = {
-      {LineField::Base, &b.base, &n.base}, {LineField::Discount2, &b.discount2, &n.discount2},
-      {LineField::Discount3, &b.discount3, &n.discount3}, {LineField::Levy, &b.levy, &n.levy},
-  };
-  for (const auto& c : typed) {
-    if (c.text->trimmed().isEmpty()) continue;
-    const std::optional<Decimal> v = lineBoxNumber(*c.text);
-    if (!v) return {c.box};
-    *c.value = *v;
-  }
-  return checkPurchaseLineNumbers(n, n.received, LineField::Received);
-}
+using Numbers = PurchaseLineNumbers;
 
 // The prices of the reference list, as the boxes show them.
 QList<ListPrices> referencePrices(const SupplierLineRequest& r, const Numbers& n) {
@@ -127,13 +94,6 @@ bool writeSaleListRow(db::Database& data, const SupplierLineRequest& r, const Pu
   return row.update();
 }
 
-LineCostRefusal checkPurchaseLineNumbers(const PurchaseLineNumbers& n, const Decimal& quantity,
-                                         LineField quantityBox) {
-  const CostNumbers costs{n.base, n.discount1, n.discount2, n.discount3, n.levy, n.finished};
-  if (const LineCostRefusal refused = checkCostLimits(costs)) return refused;
-  return checkLineTotal(n.finished, quantity, quantityBox);
-}
-
 documents::PurchaseLine supplierPurchaseLine(const SupplierLineRequest& r, const PurchaseItem& item,
                                              const PurchaseLineNumbers& n) {
   documents::PurchaseLine line;
@@ -171,22 +131,32 @@ QString supplierLineMessage(const SupplierLineResult& result) {
   return kMsgOrderWriteFailed;
 }
 
-SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r) {
-  using namespace supplier_line_write;
+documents::LineCheckRequest purchaseLineCheck(const SupplierLineRequest& r) {
+  const SupplierLineBoxes& b = r.boxes;
+  documents::LineCheckRequest check;
+  check.item = r.item;
+  check.key = r.key;
+  check.boxes = {r.received, b.ordered, b.base, b.discount1, b.discount2, b.discount3, b.levy, b.finished,
+                 b.markup,   b.price,   b.priceWithVat};
+  return check;
+}
+
+namespace supplier_line_write {
+
+SupplierLineResult checkAndWrite(db::Database& data, SupplierLineRequest& r) {
   using Outcome = SupplierLineOutcome;
-  Numbers n;
-  if (const LineCostRefusal refused = readNumbers(r, n)) return {Outcome::NotNumeric, refused.box, 0, refused.fault};
-  const std::optional<LineItem> item = purchaseItemOf(data, r.item);
-  if (!item) {
-    r.boxes.ordered = QStringLiteral("0");
-    return {Outcome::UnknownItem, LineField::None, 0};
-  }
+  SupplierLineResult result;
+  if (r.received.trimmed().isEmpty()) r.received = QStringLiteral("0");
+  const std::optional<documents::CheckedLine> checked =
+      checkSupplierLine(data, documents::kSupplierOrderLineCheck, r, kFaults, result);
+  if (!checked) return result;
+  const Numbers& n = checked->costs;
+  const LineItem& item = checked->bought;
   // Only an item line names a list row's item.
-  const bool pricesLists = r.lists != SalePriceLists::None && !item->code.isEmpty();
+  const bool pricesLists = r.lists != SalePriceLists::None && !item.code.isEmpty();
   QList<ListPrices> prices;
   if (pricesLists && r.lists == SalePriceLists::Reference) prices = referencePrices(r, n);
 
-  db::Transaction tx(data);
   const SupplierOrderState order = readSupplierOrderState(data, r.key, r.today);
   if (!order.exists) return {Outcome::Failed, LineField::None, 0};
   if (pricesLists && r.lists == SalePriceLists::All) {
@@ -198,16 +168,22 @@ SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r)
   write.key = r.key;
   write.takenBack = r.lineNo;
   write.newLineNumber = r.newLineNumber;
-  write.purchase = supplierPurchaseLine(r, *item, n);
+  write.purchase = supplierPurchaseLine(r, item, n);
   write.stockSwitch = order.stockSwitch;
   write.receipt = order.receipt;
   const documents::LineWriteResult written =
       documents::writeDocumentLine(data, documents::kSupplierOrderVariants, write);
   if (written.outcome != documents::LineWriteOutcome::Written) return {Outcome::Failed, LineField::None, 0};
   for (const ListPrices& p : std::as_const(prices))
-    if (!writeSaleListRow(data, r, *item, p)) return {Outcome::Failed, LineField::None, 0};
-  if (!tx.commit()) return {Outcome::Failed, LineField::None, 0};
+    if (!writeSaleListRow(data, r, item, p)) return {Outcome::Failed, LineField::None, 0};
   return {Outcome::Written, LineField::None, written.lineNo};
+}
+
+}  // namespace supplier_line_write
+
+SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r) {
+  return documents::checkAndWriteAsOne<SupplierLineResult>(data, SupplierLineOutcome::Failed,
+                                                           [&] { return supplier_line_write::checkAndWrite(data, r); });
 }
 
 bool deleteSupplierLine(db::Database& data, const documents::DocumentKey& key, int lineNo, const QDate& today) {

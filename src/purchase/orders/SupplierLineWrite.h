@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "documents/DocumentTables.h"
+#include "documents/LineCheck.h"
 #include "documents/PurchaseLine.h"
 #include "platform/types/Decimal.h"
 #include "purchase/orders/SupplierLineCost.h"
@@ -62,14 +63,8 @@ struct SupplierLineResult {
 };
 
 // The numbers of a line's boxes, once checked.
-struct PurchaseLineNumbers {
-  Decimal received, ordered, base, discount1, discount2, discount3, levy, finished;
-};
+using PurchaseLineNumbers = documents::PurchaseNumbers;
 
-// The bounds of a line's numbers read: the costs' limits (checkCostLimits),
-// then its total, final cost x `quantity` (the box `quantityBox`).
-LineCostRefusal checkPurchaseLineNumbers(const PurchaseLineNumbers& numbers, const Decimal& quantity,
-                                         LineField quantityBox);
 // The line the purchase line writer takes: the request's texts, the item's
 // pack, flag and group, the boxes' numbers.
 documents::PurchaseLine supplierPurchaseLine(const SupplierLineRequest& request, const PurchaseItem& item,
@@ -91,13 +86,26 @@ bool writeSaleListRow(db::Database& data, const SupplierLineRequest& request, co
 // when written.
 QString supplierLineMessage(const SupplierLineResult& result);
 
-// Checks the boxes in the editor's order (received quantity, sale price,
-// price with VAT, markup, first discount, final cost, ordered quantity and
-// that it is not 0, then base cost, second and third discount and levy when
-// typed), their bounds (checkPurchaseLineNumbers on the received
-// quantity) and the item (its pack, type and group; a line without an item
-// code or a text line has pack 1 and neither); then, in one transaction,
-// writes the line through the document core (a new line under
+// The line check's request of the editor's item and number boxes.
+documents::LineCheckRequest purchaseLineCheck(const SupplierLineRequest& request);
+// Checks the editor's line by `rule`: the checked line, or none after a
+// refusal, said in `result` in the kind's words (`faults`); after an
+// unknown item the ordered quantity shows "0".
+template <typename Result, typename Outcome, std::size_t N>
+std::optional<documents::CheckedLine> checkSupplierLine(db::Database& data, const documents::LineCheckRule& rule,
+                                                        SupplierLineRequest& request,
+                                                        const documents::FaultOutcome<Outcome> (&faults)[N],
+                                                        Result& result) {
+  documents::CheckedLine checked = documents::checkLine(data, rule, purchaseLineCheck(request));
+  if (!documents::takeRefusal(result, faults, checked)) return checked;
+  if (result.outcome == Outcome::UnknownItem) request.boxes.ordered = QStringLiteral("0");
+  return std::nullopt;
+}
+
+// Checks the line by kSupplierOrderLineCheck (the boxes in the editor's
+// order, their bounds, the item: its pack, type and group; a line without
+// an item code or a text line has pack 1 and neither) and, in the same
+// transaction, writes the line through the document core (a new line under
 // `newLineNumber` when no line has it, else after the last;
 // the goods received moved as the order's state says), and for an item
 // line the prices of the chosen sale lists (`listi01`, one row per list

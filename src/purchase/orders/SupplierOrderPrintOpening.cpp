@@ -1,6 +1,7 @@
 #include "purchase/orders/SupplierOrderPrintOpening.h"
 
 #include "app/Context.h"
+#include "app/forms/RangePrintOpening.h"
 #include "platform/forms/FormRegistry.h"
 
 namespace orva::purchase {
@@ -11,13 +12,12 @@ QString supplierOrderPrintForm(const QString& prgfat, OrderPrintCaller caller) {
 }
 
 void showSupplierOrderPrint(Context& ctx, OrderPrintCaller caller, int32_t number, int year) {
-  WorkingState& ws = ctx.ws();
-  const QString form = supplierOrderPrintForm(ws.prgfat.str(), caller);
+  const QString form = supplierOrderPrintForm(ctx.ws().prgfat.str(), caller);
   if (!ctx.forms().has(form)) return;
-  ws.nrdal = number;
-  ws.nral = number;
-  ws.annodocf = year;
-  ctx.forms().show(form);
+  // The supplier orders have one numbering, the form's own.
+  app::RangePrintOpening opening = app::RangePrintOpening::of(QString(), number);
+  opening.year = year;
+  ctx.forms().show<app::RangePrintTarget>(form, opening);
 }
 
 }  // namespace orva::purchase

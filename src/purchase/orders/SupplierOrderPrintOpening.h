@@ -19,8 +19,8 @@ enum class OrderPrintCaller { Order, OrderWithCustomer, List };
 // letterhead print `vindo02` from the order with a customer reference.
 QString supplierOrderPrintForm(const QString& prgfat, OrderPrintCaller caller);
 
-// Shows that print form on order `number` of `year` (the range `nrdal` =
-// `nral`, the year `annodocf`); nothing when the form is not registered.
+// Shows that print form on order `number` of `year`; nothing when the form
+// is not registered.
 void showSupplierOrderPrint(Context& ctx, OrderPrintCaller caller, int32_t number, int year);
 
 }  // namespace purchase

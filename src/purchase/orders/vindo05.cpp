@@ -34,61 +34,17 @@
 
 namespace orva::purchase {
 
-namespace vindo05_detail {
-
-const QString kAmountShown = QStringLiteral("#,###,###0.00");
-const QString kShortAmountShown = QStringLiteral("###,##0.00");
-
-}  // namespace vindo05_detail
-
-vindo05::vindo05(Context& ctx) : Form(ctx, QStringLiteral("vindo05")), reason(*this, "DBCombo4"), ctx_(ctx) {
-  buildBoxes();
-  layOut();
-}
-
-void vindo05::buildBoxes() {
-  numordw = entryBox(*this, "numordw", 10, Qt::AlignCenter);
-  annordw = entryBox(*this, "annordw", 0, Qt::AlignCenter);
-  datordw = entryBox(*this, "datordw", 10);
-  takeDates(datordw);
-  numbow = entryBox(*this, "numbow", 10, Qt::AlignCenter);
-  annobow = entryBox(*this, "annobow", 0, Qt::AlignCenter);
-  datbolw = entryBox(*this, "datbolw", 10, Qt::AlignCenter);
-  takeDates(datbolw);
-  colliw = entryBox(*this, "colliw", 0, Qt::AlignCenter);
-  pesow = entryBox(*this, "pesow", 0, Qt::AlignCenter);
-  spesew = entryBox(*this, "spesew", 0, Qt::AlignCenter);
-  notew = entryBox(*this, "notew", 0);
-  sco1w = entryBox(*this, "sco1w", 0, Qt::AlignCenter);
-  sco2w = entryBox(*this, "sco2w", 0, Qt::AlignCenter);
-  arrow = entryBox(*this, "arrow", 0, Qt::AlignCenter);
+vindo05::vindo05(Context& ctx) : OrderTotalsForm(ctx, QStringLiteral("vindo05")) {
+  buildBoxes(QStringLiteral("Crea Ordine"), [this] { creaOrdine(); });
   for (QLineEdit* shown : {numordw, annordw, datordw}) {
     shown->setReadOnly(true);
     paintBox(shown, lightGrey());
   }
-  annobow->setReadOnly(true);
   DBCombo3 = make<QComboBox>(QStringLiteral("DBCombo3"));
   DBCombo3->setMinimumContentsLength(35);
-  impmerw = entryBox(*this, "impmerw", 0, Qt::AlignCenter);
-  quantiw = entryBox(*this, "quantiw", 0);
-  spesetw = entryBox(*this, "spesetw", 0);
-  totscw = entryBox(*this, "totscw", 0);
-  timpw = entryBox(*this, "timpw", 0);
-  tivaw = entryBox(*this, "tivaw", 0);
-  totalew = entryBox(*this, "totalew", 0);
-  showTotalBoxes({impmerw, quantiw, spesetw, totscw, timpw, tivaw, totalew});
-  makeVatSummary(*this, ivaRows, impoRows, impsRows);
-  // The tax boxes of rows 4 and 5 keep the names the copy and tests know.
-  impsRows[3]->setObjectName(QStringLiteral("Text7"));
-  impsRows[4]->setObjectName(QStringLiteral("Text8"));
-  Command2 = commandButton(*this, "Command2", QStringLiteral("Crea Ordine"));
-  Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QString());
-  for (QPushButton* b : {Command2, Command6}) b->setAutoDefault(false);
-  connect(Command2, &QPushButton::clicked, this, [this] { creaOrdine(); });
-  connect(Command6, &QPushButton::clicked, this, [this] { close(); });
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { supplierChosen(row); });
-  setHighlightColours(lightGreen(), palette().color(QPalette::Window));
   setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew, sco1w, sco2w, arrow, DBCombo3});
+  layOut();
 }
 
 void vindo05::layOut() {
@@ -104,19 +60,7 @@ void vindo05::layOut() {
   auto* supplier = new QGroupBox(QStringLiteral("Fornitore"), this);
   (new QHBoxLayout(supplier))->addWidget(DBCombo3);
   page->addWidget(supplier);
-  QGridLayout* rest = transportRows(this, reason, colliw, pesow, spesew, notew);
-  addHeaderRow(rest, this, 3, QStringLiteral("Sc. 1"),
-               {{sco1w, 1}, {headerLabel(this, "Sc. 2"), 0}, {sco2w, 1}, {headerLabel(this, "Arrot."), 0}, {arrow, 1}});
-  page->addLayout(rest);
-  auto* totals = new QHBoxLayout;
-  for (const auto& [title, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
-           {"Importo Merce", impmerw}, {"Totale Quantità", quantiw}, {"Spese Trasporto", spesetw},
-           {"Totale Sconto", totscw}, {"Tot.Imponibile", timpw}, {"Totale Iva", tivaw}, {"Totale Ordine", totalew}})
-    totals->addWidget(totalFrame(this, QString::fromUtf8(title), box));
-  page->addLayout(totals);
-  page->addLayout(vatSummaryGrid(this, {"Aliq.", "  Imponibile", "  Imposta"}, ivaRows, impoRows, impsRows, nullptr,
-                                 true));
-  page->addLayout(splitButtonRow({Command2}, {Command6}));
+  layOutCharges(page, "Totale Ordine");
 }
 
 void vindo05::onLoad() {
@@ -130,8 +74,7 @@ void vindo05::onLoad() {
   annordw->setText(QString::number(ws.annolav));
   numordw->clear();
   datordw->clear();
-  for (QLineEdit* zero : {pesow, colliw, spesew, sco1w, sco2w}) zero->setText(QStringLiteral("0"));
-  notew->clear();
+  clearCharges();
   ws.forsel = 0;
   ws.dforsel = "";
   DBCombo3->clear();
@@ -145,7 +88,7 @@ void vindo05::onLoad() {
   proposeNumber();
   reason.load(ctx_);
   showCustomerOrder();
-  arrow->setText(formatNumber(Currency(), QStringLiteral("#00.00")));
+  showNoRounding();
   caltot();
   setWindowTitle(QStringLiteral("Creazione Ordine a Fornitore da Ordine Cliente"));
   numbow->setFocus();
@@ -205,46 +148,14 @@ void vindo05::supplierChosen(int row) {
   ws.lisfor = supplierList_;
 }
 
-bool vindo05::enterPressed(QWidget* field) {
-  if (field == spesew) spesetw->setText(spesew->text());
-  if (field == spesew || field == sco1w || field == sco2w || field == arrow) {
-    if (caltot())
-      (field == spesew   ? static_cast<QWidget*>(pesow)
-       : field == sco1w  ? static_cast<QWidget*>(sco2w)
-       : field == sco2w  ? static_cast<QWidget*>(Command2)
-                         : static_cast<QWidget*>(sco1w))
-          ->setFocus();
-    return false;
-  }
-  if (moveOnEnter(field, {{numbow, datbolw}, {datbolw, colliw}, {colliw, spesew}, {pesow, sco1w}, {notew, spesew}}))
-    return false;
-  return Form::enterPressed(field);
-}
-
-std::optional<CounterInvoiceCharges> vindo05::charges() {
-  return typedCharges(*this, sco1w, sco2w, spesew, arrow, ctx_.ws().ivatrasp.trimmed());
-}
-
 bool vindo05::caltot() {
-  using namespace vindo05_detail;
   WorkingState& ws = ctx_.ws();
   ws.annodocf = annobow->text().trimmed().toInt();
   ws.nrdocf = numbow->text().trimmed().toInt();
   db::Database* data = ctx_.dataDb();
   const std::optional<CounterInvoiceCharges> c = charges();
   if (!data || !c) return false;
-  const CustomerOrderSupplyTotals t = customerOrderSupplyTotals(*data, customerOrder_, *c);
-  // An order without lines leaves the panel as it stands.
-  if (t.lines == 0) return true;
-  showVatRows(ivaRows, impoRows, impsRows, t.summary);
-  impmerw->setText(formatNumber(t.goods, kAmountShown));
-  quantiw->setText(formatNumber(t.quantity, kShortAmountShown));
-  totscw->setText(formatNumber(t.discount, kAmountShown));
-  timpw->setText(formatNumber(t.summary.taxable, kAmountShown));
-  tivaw->setText(formatNumber(t.summary.tax, kAmountShown));
-  totalew->setText(formatNumber(t.summary.total, kShortAmountShown));
-  spesetw->setText(formatNumber(c->expenses, kShortAmountShown));
-  spesew->setText(formatNumber(c->expenses, kShortAmountShown));
+  showTotals(customerOrderSupplyTotals(*data, customerOrder_, *c), c->expenses);
   return true;
 }
 
@@ -277,15 +188,8 @@ bool vindo05::creaOrdine() {
     DBCombo3->setFocus();
     return false;
   }
-  const std::optional<QDate> date = typedDate(datbolw);
-  if (!datbolw->text().trimmed().isEmpty() && !date) {
-    messages().info(kMsgNoteDateWrong);
-    return false;
-  }
-  if (!date) {
-    messages().critical(kMsgReceiptDateMissing);
-    return false;
-  }
+  const std::optional<QDate> date = typedReceiptDate();
+  if (!date) return false;
   if (customerOrderState_ == documents::supplier_order::kFulfilled) {
     messages().critical(kMsgOrderAlreadyFulfilled);
     return false;

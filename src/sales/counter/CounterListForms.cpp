@@ -10,16 +10,17 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
-#include "documentforms/DocumentSelection.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/CounterSaleDocument.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/CounterLayouts.h"
 #include "sales/counter/CounterSaleMessages.h"
+#include "sales/counter/ven07.h"
 
 namespace orva::sales {
 
@@ -75,8 +76,14 @@ CounterListForm::CounterListForm(Context& ctx, const QString& name, bool byLine)
 void CounterListForm::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
-  filter_.day = ws.vengio == "S";
-  handedSelection(ws).into(filter_);
+  if (opening_) {
+    filter_ = *opening_;
+  } else {
+    filter_ = CounterListFilter{};
+    filter_.day = ws.vengio == "S";
+    filter_.company = ws.codsoc;
+    filter_.year = ws.annolav;
+  }
   // The list by line has no customer.
   if (byLine_) {
     filter_.customer = 0;
@@ -94,19 +101,16 @@ void CounterListForm::onLoad() {
 // Not the order list's pick (ven06::openRow): the sale goes through
 // `numdoc`, and a row out of the grid says nothing.
 void CounterListForm::openRow(int row) {
-  WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
-  ws.numdoc = 0;
   if (row < 0 || row >= data1_->rowCount()) return;
-  ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
-  ws.numdoc = gridValue(*data1_, row, numberColumn()).toInt();
-  const int year = gridValue(*data1_, row, QStringLiteral("Anno")).toInt();
-  if (ws.numdoc == 0 || year == 0) {
+  CounterSaleOpening sale;
+  sale.date = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
+  sale.number = gridValue(*data1_, row, numberColumn()).toInt();
+  sale.year = gridValue(*data1_, row, QStringLiteral("Anno")).toInt();
+  if (sale.number == 0 || sale.year == 0) {
     messages().show({kMsgCounterChooseSale, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.annolav = year;
-  forms().show(QStringLiteral("ven07"));
+  forms().show<ven07>(QStringLiteral("ven07"), sale);
 }
 
 void CounterListForm::caltot() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "documentforms/DocumentListForm.h"
 #include "platform/forms/FormWidgets.h"
 #include "print/CounterSaleDocument.h"
@@ -18,12 +20,18 @@ namespace sales {
 QList<print::ListedCounterRow> listedCounterRows(db::Database& data, const CounterListFilter& filter, bool byLine,
                                                  bool byDescription);
 
-// The counter-sale lists on the document-list frame: the selection's
-// bounds read once at load, "Gestione " (and a double click) opening the
+// The counter-sale lists on the document-list frame: the bounds their
+// selection handed them, "Gestione " (and a double click) opening the
 // chosen sale in `ven07`, the totals by payment kind with the discount and
 // the total, the list's print; closing shows `ven08` again.
 class CounterListForm : public DocumentListForm {
  public:
+  // The sales to list, handed by the selection; the list reads them at its
+  // load (an open list keeps what it lists). A list built without them
+  // (shown again after its selection closed) lists the working year's
+  // sales, unbounded.
+  void openOn(const CounterListFilter& filter) { opening_ = filter; }
+
   QGroupBox* ftot;   // "Totali"
   QLineEdit* contaw; // "Contanti"
   QLineEdit* assew;  // "Assegni"
@@ -52,6 +60,7 @@ class CounterListForm : public DocumentListForm {
 
  private:
   bool byLine_;
+  std::optional<CounterListFilter> opening_;
 };
 
 // "Gestione Vendite Clienti": one row per sale.

@@ -13,9 +13,13 @@
 #include "app/company/DocumentTypes.h"
 #include "documents/DocumentStates.h"
 #include "documents/Numbering.h"
+#include "documentforms/DocumentSelection.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
+#include "sales/counter/CounterListForms.h"
+#include "sales/counter/ven07.h"
 
 namespace orva::sales {
 
@@ -111,15 +115,21 @@ void CounterSelectionForm::onLoad() {
 
 void CounterSelectionForm::gestione() {
   if (!handOn(annow)) return;
-  leaveFor(clie->isChecked() ? QStringLiteral("ven01") : QStringLiteral("ven01a"));
+  const WorkingState& ws = ctx_.ws();
+  CounterListFilter chosen;
+  chosen.day = ws.vengio == "S";
+  handedSelection(ws).into(chosen);
+  FormRegistry& registry = forms();
+  close();
+  registry.show<CounterListForm>(clie->isChecked() ? QStringLiteral("ven01") : QStringLiteral("ven01a"), chosen);
 }
 
 void CounterSelectionForm::nuovo() {
-  WorkingState& ws = ctx_.ws();
-  ws.numdoc = 0;
   if (!beginNewDocument(annow)) return;
-  ws.datadoc = QDate();
-  leaveFor(QStringLiteral("ven07"));
+  FormRegistry& registry = forms();
+  const CounterSaleOpening fresh{selectionNumber(annow), 0, {}};
+  close();
+  registry.show<ven07>(QStringLiteral("ven07"), fresh);
 }
 
 ven08::ven08(Context& ctx) : CounterSelectionForm(ctx, QStringLiteral("ven08"), QStringLiteral("Per Articoli"), true) {}

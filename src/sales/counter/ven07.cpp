@@ -31,6 +31,7 @@
 #include "print/layouts/CounterLayouts.h"
 #include "sales/counter/CounterDevices.h"
 #include "sales/counter/CounterSaleMessages.h"
+#include "sales/counter/ven07e.h"
 
 namespace orva::sales {
 
@@ -171,7 +172,7 @@ void ven07::onLoad() {
   // kept when it is no longer installed.
   refillPrinterList(ctx_);
   if (const std::optional<int> receipt = listedPrinterCode(ctx_, ws.stpscon)) ws.nstpscon = *receipt;
-  sale_ = {ws.vengio == "S", ws.codsoc, ws.annolav, ws.numdoc};
+  sale_ = {ws.vengio == "S", ws.codsoc, opening_.year != 0 ? opening_.year : ws.annolav, opening_.number};
   db::Database* data = ctx_.dataDb();
   std::optional<db::Recordset> header;
   if (data && sale_.number != 0) header = documents::DocumentStore(*data, sale_.tables()).header(sale_.key());
@@ -192,14 +193,14 @@ void ven07::onLoad() {
       DBCombo3->addItem(rs.text(QStringLiteral("dsclistino")).trimmed(), rs.text(QStringLiteral("codlis")).trimmed());
   DBCombo3->setCurrentIndex(DBCombo3->findData(priceList_));
   numerw->setText(QString::number(sale_.number));
-  dataw->setText(formatDate(ws.datadoc.isValid() && ws.nuovodoc != "S" ? ws.datadoc : ctx_.clock().today()));
+  dataw->setText(formatDate(opening_.date.isValid() ? opening_.date : ctx_.clock().today()));
   reloadLines();
   caltot();
   ws.nuovodoc = "N";
   registerCaller(ws, callerEntry::ven07);
   Command5->setEnabled(forms().has(QStringLiteral("bol02d")));
   setWindowTitle(QStringLiteral("Gestione Vendita   ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
-                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav) +
+                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(sale_.year) +
                  (sale_.day ? QString() : QStringLiteral("  (vendite chiuse)")));
   Eanw->setFocus();
 }
@@ -335,10 +336,10 @@ void ven07::scontoGenerale() {
 }
 
 void ven07::startAgain() {
-  WorkingState& ws = ctx_.ws();
-  ws.numdoc = 0;
-  ws.nuovodoc = "S";
-  leaveFor(QStringLiteral("ven07"));
+  FormRegistry& registry = forms();
+  const CounterSaleOpening next{sale_.year, 0, {}};
+  close();
+  registry.show<ven07>(QStringLiteral("ven07"), next);
 }
 
 void ven07::registra(bool receipt) {
@@ -428,14 +429,14 @@ void ven07::stampa() {
 }
 
 void ven07::lineChosen(int row) {
-  WorkingState& ws = ctx_.ws();
   if (row < 0 || row >= lines_->rowCount()) return;
-  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  ws.qtasel = float(gridValue(*lines_, row, QStringLiteral("Quantita")).toDouble());
-  ws.dartsel = gridValue(*lines_, row, QStringLiteral("Descrizione")).toString();
-  ws.artsel = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
-  ws.numdoc = sale_.number;
-  if (forms().has(QStringLiteral("ven07e"))) forms().show(QStringLiteral("ven07e"));
+  CounterLineOpening line;
+  line.sale = sale_;
+  line.lineNo = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  line.quantity = float(gridValue(*lines_, row, QStringLiteral("Quantita")).toDouble());
+  line.description = gridValue(*lines_, row, QStringLiteral("Descrizione")).toString();
+  line.item = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
+  if (forms().has(QStringLiteral("ven07e"))) forms().show<ven07e>(QStringLiteral("ven07e"), line);
 }
 
 void ven07::calcola() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 #include "sales/counter/CounterSale.h"
@@ -11,9 +13,16 @@ class MirroredGridModel;
 
 namespace sales {
 
+// The counter sale `ven07` is opened on. The menu's opening is the empty
+// one: a new sale of the working year, dated today.
+struct CounterSaleOpening {
+  int year = 0;        // the sale's year; 0: the working year
+  int32_t number = 0;  // the sale; 0: a new one, numbered at its first line
+  QDate date;          // the sale's date as its list shows it; none: today
+};
+
 // "Gestione Vendita ": one counter sale, the day's or a closed one as
-// `vengio` says, opened on `numdoc` (0: a new sale, numbered at its first
-// line). Each scanned barcode (the scanner types it and Enter) writes a
+// `vengio` says, opened on the sale it is handed. Each scanned barcode (the scanner types it and Enter) writes a
 // line of one and takes it out of stock; Enter in the empty code box
 // registers the sale as cash, "Stampa Scontrino" registers it and prints
 // the receipt; a line picked in the grid opens `ven07e`. The price,
@@ -22,6 +31,9 @@ namespace sales {
 class ven07 : public Form {
  public:
   explicit ven07(Context& ctx);
+
+  // The sale to open, handed before the form's load.
+  void openOn(const CounterSaleOpening& opening) { opening_ = opening; }
 
   QLineEdit* numerw;     // "Numero"
   QLineEdit* dataw;      // "Data"
@@ -89,6 +101,7 @@ class ven07 : public Form {
 
   Context& ctx_;
   MirroredGridModel* lines_;
+  CounterSaleOpening opening_;
   CounterSale sale_;
   QString priceList_;
   int discount_ = 0;

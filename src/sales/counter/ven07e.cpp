@@ -46,12 +46,12 @@ ven07e::ven07e(Context& ctx) : Form(ctx, QStringLiteral("ven07e")), ctx_(ctx) {
 }
 
 void ven07e::onLoad() {
-  const WorkingState& ws = ctx_.ws();
-  lineNo_ = ws.rigsel;
-  quanciw->setText(plainNumber(double(ws.qtasel)));
-  Label1->setText(ws.dartsel.shown().trimmed());
-  Label4->setText(ws.artsel.shown().trimmed());
-  const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, ws.numdoc};
+  lineNo_ = opening_.lineNo;
+  quanciw->setText(plainNumber(double(opening_.quantity)));
+  // As the fixed-width hand-over showed them.
+  Label1->setText(opening_.description.left(35).trimmed());
+  Label4->setText(opening_.item.left(15).trimmed());
+  const CounterSale& sale = opening_.sale;
   if (db::Database* data = ctx_.dataDb())
     if (const auto line = documents::DocumentStore(*data, sale.tables()).line(sale.key(), lineNo_)) {
       prezzow->setText(formatNumber(line->money(QStringLiteral("prezzo")), QStringLiteral("###,##0.00")));
@@ -63,7 +63,6 @@ void ven07e::onLoad() {
 }
 
 bool ven07e::carica() {
-  const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   const auto refusal = documents::checkTypedAmounts({quanciw->text(), prezzow->text(), scow->text(), {}});
   QLineEdit* const boxes[] = {quanciw, prezzow, scow, scow};  // by documents::AmountBox
@@ -80,7 +79,7 @@ bool ven07e::carica() {
   }
   if (!data) return false;
   // The numbers are sound: a refusal from here on is the archive's.
-  const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, ws.numdoc};
+  const CounterSale& sale = opening_.sale;
   if (!recomputeSaleLine(*data, sale, lineNo_, *price, scow->text()) ||
       changeSaleLineQuantity(*data, sale, lineNo_, *quantity) == LineChangeOutcome::Failed) {
     reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
@@ -90,10 +89,8 @@ bool ven07e::carica() {
 }
 
 void ven07e::eliminaRiga() {
-  const WorkingState& ws = ctx_.ws();
   if (db::Database* data = ctx_.dataDb()) {
-    const CounterSale sale{ws.vengio == "S", ws.codsoc, ws.annolav, ws.numdoc};
-    if (deleteSaleLine(*data, sale, lineNo_) == LineChangeOutcome::Failed)
+    if (deleteSaleLine(*data, opening_.sale, lineNo_) == LineChangeOutcome::Failed)
       reportFailedWrite(WriteAction::Delete, data, kMsgCounterWriteFailed);
   }
   backToSale();

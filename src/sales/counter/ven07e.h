@@ -2,6 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "sales/counter/CounterSale.h"
 
 namespace orva {
 
@@ -9,13 +10,25 @@ class Context;
 
 namespace sales {
 
+// The line of a counter sale `ven07` hands `ven07e`, as its grid shows it.
+struct CounterLineOpening {
+  CounterSale sale;
+  int lineNo = 0;
+  float quantity = 0;  // as the sale's grid hands it on
+  QString description;
+  QString item;
+};
+
 // "Modifica Quantità": the line of the counter sale picked in `ven07`
-// (`rigsel` of the sale `numdoc`): a new quantity (its total and the stock
+// (the line it is handed): a new quantity (its total and the stock
 // follow the difference), a new price or line discount, or the line
 // deleted with its stock given back. The sale's totals follow in `ven07`.
 class ven07e : public Form {
  public:
   explicit ven07e(Context& ctx);
+
+  // The line to change, handed before the form's load.
+  void openOn(const CounterLineOpening& opening) { opening_ = opening; }
 
   QLineEdit* quanciw;    // the new quantity
   QLineEdit* prezzow;    // "Prezzo": the unit price with VAT
@@ -38,7 +51,8 @@ class ven07e : public Form {
  private:
   void backToSale();
   Context& ctx_;
-  int lineNo_ = 0;
+  CounterLineOpening opening_;
+  int lineNo_ = 0;  // the line shown, as the form loaded it
 };
 
 }  // namespace sales

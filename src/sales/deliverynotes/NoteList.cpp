@@ -2,11 +2,22 @@
 
 #include <QStringList>
 
+#include "documents/DocumentStates.h"
+#include "documents/DocumentTypes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianNumber.h"
 
 namespace orva::sales {
+
+NoteListFilter openingNoteSelection(db::Database* data, int company, int year) {
+  NoteListFilter f;
+  f.company = company;
+  f.year = year;
+  if (data) f.series = documents::typeSeries(*data, documents::doccode::kDdtVen, QString());
+  f.state = documents::state::kToInvoice;
+  return f;
+}
 
 namespace note_list {
 

@@ -30,6 +30,10 @@ struct NoteListFilter {
   QString customerName;     // the note's stored name, compared whole
 };
 
+// The selection the delivery-note front opens on: the company's notes of
+// the year in the series of the plain delivery-note type, still to invoice.
+NoteListFilter openingNoteSelection(db::Database* data, int company, int year);
+
 using NoteListQuery = documents::ListQuery;
 
 // The list by number, its columns headed as the list shows them: Data,

@@ -14,13 +14,16 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "documents/DocumentStates.h"
+#include "documentforms/DocumentSelection.h"
 #include "master/agents/AgentLookup.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/types/Val.h"
 #include "sales/deliverynotes/NoteNumbers.h"
+#include "sales/deliverynotes/bol10.h"
 
 namespace orva::sales {
 
@@ -91,9 +94,9 @@ bol05::bol05(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("bol05"))
   setEntryOrder({data1w, data2w, numer1w, numer2w, codcliw, descliw, codtraw});
 
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
-  connect(Option3, &QRadioButton::clicked, this, [this] { ctx_.ws().flagsel = documents::state::kToInvoice; });
-  connect(Option4, &QRadioButton::clicked, this, [this] { ctx_.ws().flagsel = documents::state::kInvoiced; });
-  connect(Option5, &QRadioButton::clicked, this, [this] { ctx_.ws().flagsel = " "; });
+  connect(Option3, &QRadioButton::clicked, this, [this] { state_ = documents::state::kToInvoice; });
+  connect(Option4, &QRadioButton::clicked, this, [this] { state_ = documents::state::kInvoiced; });
+  connect(Option5, &QRadioButton::clicked, this, [this] { state_ = QStringLiteral(" "); });
   connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
@@ -102,18 +105,18 @@ bol05::bol05(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("bol05"))
 void bol05::onLoad() {
   WorkingState& ws = ctx_.ws();
   codtraw->clear();
-  ws.trasel = 0;
   ws.docsel = app::doccode::kDdtVen;
   startSelection(annow);
   fillTypeList(DBCombo1, {app::docfamily::kDeliveryNotes}, ws.docsel.trimmed());
   if (db::Database* data = ctx_.dataDb()) {
     if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) ws.numsel = type->series.toString();
   }
+  series_ = ws.numsel.trimmed();
   showLastNumber();
   ws.selbol = "S";
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry::bol05);
-  ws.flagsel = documents::state::kToInvoice;
+  state_ = documents::state::kToInvoice;
   Option3->setChecked(true);
   // New notes are written in the entry form, which may not be part of the program.
   Command2->setEnabled(forms().has(QStringLiteral("bol04")));
@@ -125,8 +128,9 @@ void bol05::onLoad() {
 // has none, so no other series' number is ever shown.
 void bol05::showLastNumber() {
   const WorkingState& ws = ctx_.ws();
+  const int company = ws.codsoc;
   db::Database* data = ctx_.dataDb();
-  const auto last = data ? documents::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), ws.annolav})
+  const auto last = data ? documents::Numbering(*data).lastNumber({company, series_, ws.annolav})
                          : std::optional<int32_t>();
   ultimow->setText(last ? QString::number(*last) : QString());
 }
@@ -142,16 +146,24 @@ void bol05::takeType(const QString& code) {
   if (code.isEmpty()) return;
   ws.docsel = code;
   if (db::Database* data = ctx_.dataDb()) {
-    if (const auto type = app::readDocumentType(*data, code); type && !type->series.toString().trimmed().isEmpty())
+    if (const auto type = app::readDocumentType(*data, code); type && !type->series.toString().trimmed().isEmpty()) {
       ws.numsel = type->series.toString();
+      series_ = ws.numsel.trimmed();
+    }
   }
   showLastNumber();
 }
 
 void bol05::gestione() {
   if (!handOn(annow)) return;
-  ctx_.ws().trasel = selectionNumber(codtraw);
-  leaveFor(QStringLiteral("bol10"));
+  NoteListFilter chosen;
+  handedSelection(ctx_.ws()).into(chosen);
+  chosen.series = series_;
+  chosen.agent = selectionNumber(codtraw);
+  chosen.state = state_;
+  FormRegistry& registry = forms();
+  close();
+  registry.show<bol10>(QStringLiteral("bol10"), chosen);
 }
 
 void bol05::nuovo() {
@@ -162,7 +174,8 @@ void bol05::nuovo() {
   ws.tiprig = "AR";
   ws.annolav = selectionNumber(annow);
   db::Database* data = ctx_.dataDb();
-  ws.nrdoc = data ? newNoteNumber(*data, {ws.codsoc, ws.numsel.trimmed(), ws.annolav}) : 1;
+  const int company = ws.codsoc;
+  ws.nrdoc = data ? newNoteNumber(*data, {company, series_, ws.annolav}) : 1;
   ws.nuovodoc = "S";
   ws.clisel = 0;
   ws.sedsel = 0;
@@ -178,7 +191,6 @@ bool bol05::enterPressed(QWidget* field) {
     return true;
   }
   if (field == codtraw) {
-    ctx_.ws().trasel = selectionNumber(codtraw);
     Option3->setFocus();
     return false;
   }
@@ -188,9 +200,7 @@ bool bol05::enterPressed(QWidget* field) {
 
 bool bol05::f3Pressed(QWidget* field) {
   if (field == codtraw) {
-    WorkingState& ws = ctx_.ws();
-    ws.trasel = selectionNumber(codtraw);
-    if (ws.trasel != 0) ws.ageatt = ws.trasel;
+    if (const int32_t carrier = selectionNumber(codtraw); carrier != 0) ctx_.ws().ageatt = carrier;
     openAgentLookup(ctx_, agentCallerEntry::bol05, formName());
     return true;
   }
@@ -199,7 +209,6 @@ bool bol05::f3Pressed(QWidget* field) {
 
 bool bol05::f4Pressed(QWidget* field) {
   if (field != codtraw) return false;
-  ctx_.ws().trasel = selectionNumber(codtraw);
   openAgentCard(ctx_, codtraw->text());
   return true;
 }

@@ -12,7 +12,7 @@ namespace sales {
 // "Gestione DDT": the front of the delivery notes. The user picks a
 // delivery-note type and, optionally, a carrier, a customer, a number and a
 // date range and the invoicing state; "Gestione" hands the choice to the
-// list `bol10` through the working state, "Nuovo" starts the next note of
+// list `bol10`, "Nuovo" starts the next note of
 // the type's series in the entry form `bol04`. Both close this form, which
 // the list and the entry form show again.
 class bol05 : public DocumentSelectionForm {
@@ -50,6 +50,8 @@ class bol05 : public DocumentSelectionForm {
 
  private:
   void showLastNumber();
+  QString series_;  // the chosen type's series, trimmed
+  QString state_;   // the invoicing state chosen; blank every state
 };
 
 }  // namespace sales

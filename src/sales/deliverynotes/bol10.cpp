@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "app/Context.h"
-#include "documentforms/DocumentSelection.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
@@ -28,10 +27,7 @@ bol10::bol10(Context& ctx)
 void bol10::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.selbol = " ";
-  handedSelection(ws).into(filter_);
-  filter_.series = ws.numsel.trimmed();
-  filter_.agent = ws.trasel;
-  filter_.state = ws.flagsel.shown();
+  filter_ = opening_ ? *opening_ : openingNoteSelection(ctx_.dataDb(), ws.codsoc, ws.annolav);
   refresh();
   // The entry form and the note's print may not be part of the program.
   Command4->setEnabled(forms().has(QStringLiteral("bol04")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "documentforms/DocumentListForm.h"
 #include "sales/deliverynotes/NoteList.h"
 
@@ -10,12 +12,19 @@ class Context;
 namespace sales {
 
 // "Gestione DDT", the list: the delivery notes the selection `bol05` chose
-// through the working state, by number. Enter, a double click or
+// and handed it, by number. Enter, a double click or
 // "Gestione " opens the chosen note in the entry form `bol04`, which opens
 // in front of the list; closing the list shows the selection again.
 class bol10 : public DocumentListForm {
  public:
   explicit bol10(Context& ctx);
+
+  // The notes to list, handed by the selection; the list reads them at its
+  // load (an open list keeps what it lists). A list built without them
+  // (shown again after its selection closed) lists the working year's notes
+  // of the delivery-note type's series still to invoice, as the selection
+  // opens on.
+  void openOn(const NoteListFilter& filter) { opening_ = filter; }
 
   // Opens the note of the grid's row `row` in the entry form; the refusal
   // when the row holds no note or the year is 0.
@@ -40,6 +49,7 @@ class bol10 : public DocumentListForm {
   void onLoad() override;
 
  private:
+  std::optional<NoteListFilter> opening_;
   NoteListFilter filter_;
 };
 

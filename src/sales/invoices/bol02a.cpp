@@ -9,6 +9,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "app/forms/RangePrintOpening.h"
 #include "documentforms/DocumentFormParts.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
@@ -77,11 +78,12 @@ void bol02a::onLoad() {
   numbow->setText(QString::number(ws.nrdoc));
   desutew->setText(ws.dessoc.trimmed());
   db::Database* data = ctx_.dataDb();
+  QString series = ws.numsel.trimmed();
   if (data) {
     if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed()); type && !type->series.isNull())
-      ws.numsel = type->series.toString().trimmed();
+      series = type->series.toString().trimmed();
   }
-  key_ = {ws.codsoc, year, ws.nrdoc, ws.numsel.trimmed()};
+  key_ = {ws.codsoc, year, ws.nrdoc, series};
   fillLists();
   fillPaymentTerms(DBCombo5);
   const FinishingLoad load = data ? loadFinishing(*data, key_, ws.ivabolli.str()) : FinishingLoad{};
@@ -187,9 +189,6 @@ bool bol02a::elabora() {
 // not part of this program says so, the invoice being saved.
 void bol02a::handToInvoicePrintForm() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdal = key_.number;
-  ws.nral = key_.number;
-  ws.numsel = key_.series;
   if (ws.prgfat.trimmed().isEmpty()) ws.prgfat = "1";
   const QString print = invoicePrintForm(ws.prgfat.str());
   FormRegistry& registry = forms();
@@ -199,7 +198,7 @@ void bol02a::handToInvoicePrintForm() {
     entry->caltot();
   close();
   if (print.isEmpty()) return;
-  if (registry.has(print)) registry.show(print);
+  if (registry.has(print)) registry.show<app::RangePrintTarget>(print, app::RangePrintOpening::of(key_.series, key_.number));
   else msgs.info(kMsgPrintLayoutMissing.arg(ws.prgfat.trimmed()));
 }
 

@@ -15,6 +15,8 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "purchase/counterinvoices/ord11.h"
+#include "purchase/notes/ord02b.h"
 #include "sales/lists/DocumentListMessages.h"
 
 namespace orva::sales {
@@ -206,22 +208,26 @@ void bol06a::openRow(int row) {
   if (row < 0) return;
   WorkingState& ws = ctx_.ws();
   const GridModel& m = rows();
-  ws.nrdocf = gridValue(m, row, QStringLiteral("Numero")).toInt();
-  ws.datadoc = gridDate(m, row, QStringLiteral("DataDoc"));
-  ws.annodocf = gridValue(m, row, QStringLiteral("anno")).toInt();
-  ws.annosel = ws.annodocf;
+  const int32_t number = gridValue(m, row, QStringLiteral("Numero")).toInt();
+  const int year = gridValue(m, row, QStringLiteral("anno")).toInt();
+  ws.annosel = year;
   const QString type = gridValue(m, row, QStringLiteral("Tipodoc")).toString().trimmed().toUpper();
-  ws.docsel = type;
-  ws.numbolsel = gridValue(m, row, QStringLiteral("Numdoc")).toString();
-  ws.datbolsel = ws.datadoc.isValid() ? dayNumber(ws.datadoc) : 0;
-  if (ws.nrdocf == 0 || ws.annodocf == 0) {
+  if (number == 0 || year == 0) {
     messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  QString form;
-  if (type == u"DDTACQ") form = QStringLiteral("ord02b");
-  if (type == u"FATTACQIMM" || type == u"FATTACQDIFF") form = QStringLiteral("ord11");
-  if (!form.isEmpty() && forms().has(form)) forms().show(form);
+  const QString note = QStringLiteral("ord02b"), invoice = QStringLiteral("ord11");
+  if (type == u"DDTACQ" && forms().has(note)) {
+    purchase::SupplierNoteOpening opening;
+    opening.company = ws.codsoc;  // the company the work table was made of
+    opening.year = year;
+    opening.order = number;
+    opening.number = gridValue(m, row, QStringLiteral("Numdoc")).toString();
+    opening.date = gridDate(m, row, QStringLiteral("DataDoc"));
+    forms().show<purchase::ord02b>(note, opening);
+  } else if ((type == u"FATTACQIMM" || type == u"FATTACQDIFF") && forms().has(invoice)) {
+    forms().show<purchase::ord11>(invoice, purchase::counterInvoiceOfType(ctx_.dataDb(), ws.codsoc, year, number, type));
+  }
 }
 
 }  // namespace orva::sales

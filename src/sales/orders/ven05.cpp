@@ -17,7 +17,10 @@
 #include "documents/Numbering.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/format/ItalianDate.h"
+#include "documentforms/DocumentSelection.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
+#include "sales/orders/ven06.h"
 
 namespace orva::sales {
 
@@ -78,7 +81,7 @@ ven05::ven05(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("ven05"))
                                                     {Option1, QStringLiteral("N")},
                                                     {tut, QStringLiteral(" ")}};
   for (const auto& [o, code] : states)
-    connect(o, &QRadioButton::clicked, this, [this, c = code] { ctx_.ws().stasel = c; });
+    connect(o, &QRadioButton::clicked, this, [this, c = code] { state_ = c; });
   connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
@@ -87,7 +90,6 @@ ven05::ven05(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("ven05"))
 void ven05::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.docsel = app::doccode::kOrdCli;
-  ws.stasel = " ";
   startSelection(annow);
   fillTypeList(DBCombo1, {app::docfamily::kDeliveryNotes}, ws.docsel.trimmed());
   if (db::Database* data = ctx_.dataDb()) {
@@ -98,7 +100,7 @@ void ven05::onLoad() {
   }
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry::ven05);
-  ws.stasel = documents::state::kInProgress;
+  state_ = documents::state::kInProgress;
   ape->setChecked(true);
   setWindowTitle(QStringLiteral("Gestione Ordini Clienti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
                  ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
@@ -121,7 +123,15 @@ void ven05::typeChosen(int row) {
 }
 
 void ven05::gestione() {
-  if (handOn(annow)) leaveFor(QStringLiteral("ven06"));
+  if (!handOn(annow)) return;
+  const WorkingState& ws = ctx_.ws();
+  OrderListOpening chosen;
+  handedSelection(ws).into(chosen.filter);
+  chosen.filter.state = state_;
+  chosen.type = ws.docsel.str();
+  FormRegistry& registry = forms();
+  close();
+  registry.show<ven06>(QStringLiteral("ven06"), chosen);
 }
 
 void ven05::nuovo() {

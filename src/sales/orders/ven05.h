@@ -11,8 +11,7 @@ namespace sales {
 
 // "Gestione Ordini Clienti": the front of the customer orders. The user
 // picks the year, a number and date range, a customer and the state of the
-// orders; "Gestione" hands the choice to the list `ven06` through the
-// working state, "Nuovo" starts a new order of the year in the entry form
+// orders; "Gestione" hands the choice to the list `ven06`, "Nuovo" starts a new order of the year in the entry form
 // `ven02`. Both close this form, which the list shows again.
 class ven05 : public DocumentSelectionForm {
  public:
@@ -39,6 +38,9 @@ class ven05 : public DocumentSelectionForm {
 
  protected:
   void onLoad() override;
+
+ private:
+  QString state_;  // the order state chosen (`flagfa`); blank every state
 };
 
 }  // namespace sales

@@ -7,7 +7,8 @@
 #include <iterator>
 
 #include "app/Context.h"
-#include "documentforms/DocumentSelection.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentTypes.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
@@ -18,6 +19,15 @@
 #include "sales/orders/OrderMessages.h"
 
 namespace orva::sales {
+
+OrderListOpening openingOrderSelection(int company, int year) {
+  OrderListOpening o;
+  o.filter.company = company;
+  o.filter.year = year;
+  o.filter.state = documents::state::kInProgress;
+  o.type = documents::doccode::kOrdCli;
+  return o;
+}
 
 ven06::ven06(Context& ctx)
     : DocumentListForm(ctx, QStringLiteral("ven06"),
@@ -36,8 +46,8 @@ ven06::ven06(Context& ctx)
 void ven06::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
-  handedSelection(ws).into(filter_);
-  filter_.state = ws.stasel.shown();
+  if (!handed_) opening_ = openingOrderSelection(ws.codsoc, ws.annolav);
+  filter_ = opening_.filter;
   refresh();
   Command4->setEnabled(forms().has(QStringLiteral("ven02")));
   Command1->setEnabled(forms().has(QStringLiteral("vindo04")));
@@ -118,7 +128,6 @@ void ven06::stampaElenco() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   if (totaw->isHidden()) caltot();
-  const WorkingState& ws = ctx_.ws();
   QList<print::StoredRow> rows;
   for (int row = 0; row < data1_->rowCount(); ++row) {
     const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
@@ -130,7 +139,7 @@ void ven06::stampaElenco() {
         gridValue(*data1_, row, QStringLiteral("Sede")),
         gridValue(*data1_, row, QStringLiteral("stato")),
         orderPackages(*data, filter_.company, filter_.year, int32_t(number.toLongLong())).toVariant(),
-        ws.docsel.trimmed(),
+        opening_.type.trimmed(),
     };
     static_assert(std::size(values) == std::size(print::kOrderListingRowFields));
     print::StoredRow r;

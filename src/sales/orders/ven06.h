@@ -9,8 +9,19 @@ class Context;
 
 namespace sales {
 
+// What the order selection hands its list: the orders it chose and the
+// order type shown, which the list's printout names.
+struct OrderListOpening {
+  OrderListFilter filter;
+  QString type;
+};
+
+// The selection the order front opens on: the company's customer orders of
+// the year in progress.
+OrderListOpening openingOrderSelection(int company, int year);
+
 // "Gestione Ordini Clienti", the list: the orders the selection `ven05`
-// chose through the working state, by number. Enter, a double click or
+// chose and handed it, by number. Enter, a double click or
 // "Gestione " opens the chosen order in the entry form `ven02`, which opens
 // in front of the list; "Stampa Ordine" opens the order print form
 // `vindo04` on the chosen order, "Stampa Bolla" the delivery-note print
@@ -18,6 +29,15 @@ namespace sales {
 class ven06 : public DocumentListForm {
  public:
   explicit ven06(Context& ctx);
+
+  // The orders to list, handed by the selection; the list reads them at its
+  // load (an open list keeps what it lists), the type at its print. A list
+  // built without them (shown again after its selection closed) lists the
+  // working year's customer orders in progress, as the selection opens on.
+  void openOn(const OrderListOpening& opening) {
+    opening_ = opening;
+    handed_ = true;
+  }
 
   QPushButton* Command7;  // "Stampa Bolla"
 
@@ -44,6 +64,8 @@ class ven06 : public DocumentListForm {
   void onLoad() override;
 
  private:
+  OrderListOpening opening_;
+  bool handed_ = false;
   OrderListFilter filter_;
 };
 

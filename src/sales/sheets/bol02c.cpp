@@ -10,6 +10,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "app/forms/RangePrintOpening.h"
 #include "documents/Numbering.h"
 #include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
@@ -17,7 +18,6 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
-#include "print/ddc05.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/invoices/InvoiceFinishing.h"
 #include "sales/invoices/InvoiceMessages.h"
@@ -87,14 +87,15 @@ void bol02c::onLoad() {
     }
   }
   stockSwitch_ = ws.magatt.trimmed();
-  const documents::CounterKey counter{ws.codsoc, ws.numsel.trimmed(), year};
+  series_ = ws.numsel.trimmed();
+  const documents::CounterKey counter{ws.codsoc, series_, year};
   numbow->clear();
   if (data) {
     if (const std::optional<int32_t> next = documents::Numbering(*data).proposeNext(counter))
       numbow->setText(QString::number(*next));
     lastInvoice_ = int32_t(data->scalar(QStringLiteral("SELECT MAX(numero) FROM fatte WHERE codutente = ? AND anno = ? "
                                                        "AND codtipdoc = ?"),
-                                        {ws.codsoc, year, ws.numsel.trimmed()})
+                                        {ws.codsoc, year, series_})
                                .toLongLong());
   }
   nufatuw->setText(QString::number(lastInvoice_));
@@ -196,7 +197,7 @@ bool bol02c::elabora() {
   const double typed = val(numbow->text());
   r.number = typed >= 1 && typed <= 2147483647.0 ? int32_t(typed) : 0;
   r.documentType = ws.docsel.trimmed();
-  r.series = ws.numsel.trimmed();
+  r.series = series_;
   r.stockSwitch = stockSwitch_;
   r.date = typedDate(data1w).value_or(QDate());
   if (kind_.storesDispatch) {
@@ -241,8 +242,6 @@ bool bol02c::queryClose() {
 // that form's PDF file is made of it), or the list of sheets is given back.
 void bol02c::handOn(int32_t number) {
   WorkingState& ws = ctx_.ws();
-  ws.nrdal = number;
-  ws.nral = number;
   ws.nrdoc = number;
   ws.numdoc = 0;
   FormRegistry& registry = forms();
@@ -253,9 +252,16 @@ void bol02c::handOn(int32_t number) {
   registry.close(QString::fromLatin1(kind_.entryForm));
   close();
   if (!print.isEmpty() && registry.has(print)) {
+    app::RangePrintOpening opening = app::RangePrintOpening::of(series_, number);
     // The sheets' own print form goes back to the sheets after its run.
-    if (auto* sheets = dynamic_cast<print::ddc05*>(registry.show(print))) sheets->returnToSheetsAfterRun();
-  } else if (Form* list = registry.find(QStringLiteral("ddc01"))) list->setEnabled(true);
+    if (print == sheetsPrint) opening.after = app::AfterRangePrint::BackToSheets;
+    registry.show<app::RangePrintTarget>(print, opening);
+  } else {
+    // The range the menu's print entries propose next.
+    ws.nrdal = number;
+    ws.nral = number;
+    if (Form* list = registry.find(QStringLiteral("ddc01"))) list->setEnabled(true);
+  }
 }
 
 }  // namespace orva::sales

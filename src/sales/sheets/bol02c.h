@@ -77,6 +77,7 @@ class bol02c : public NoteTransportDialog {
   Currency stampDuty_;        // `impbolli`
   Currency ivaspese_;
   QString stockSwitch_;
+  QString series_;  // the series of the invoice made, the type's (`numsel` when it names none)
 };
 
 // The invoice of a four-column sheet (`ddc02a`): the dialog of the

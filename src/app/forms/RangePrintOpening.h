@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace orva {
+
+struct WorkingState;
+
+namespace app {
+
+// What follows a range print form's run, when its opener wants more than
+// the form closing: the sheet invoice goes back to the selection of the
+// sheets, the return entry's print closes the entry and shows its list.
+enum class AfterRangePrint { Nothing, BackToSheets, BackToReturns };
+
+// What the opener of a range print form hands it: the numbering series the
+// run prints, the range the form proposes ("Dal Numero" / "Al Numero"), and
+// what the opener knows of the copies and the documents' year (none: the
+// form proposes its own, the copies last chosen or its layout's) and of
+// what follows the run.
+struct RangePrintOpening {
+  QString series;
+  int32_t firstNumber = 0;
+  int32_t lastNumber = 0;
+  std::optional<int> copies;
+  std::optional<int> year;
+  AfterRangePrint after = AfterRangePrint::Nothing;
+
+  // One document: the range from it to it.
+  static RangePrintOpening of(const QString& series, int32_t number) {
+    RangePrintOpening opening;
+    opening.series = series;
+    opening.firstNumber = number;
+    opening.lastNumber = number;
+    return opening;
+  }
+};
+
+// The opening of a print form opened by name alone, as the main menu opens
+// one: the range printed or proposed last and the series of `numsel` (what
+// the menu's entry sets for it), the copies and year left to the form.
+RangePrintOpening lastRangeOpening(const WorkingState& ws);
+
+// A print form opened on a range: `forms().show<RangePrintTarget>(name,
+// opening)` hands it over whichever print form of a layout `name` is.
+class RangePrintTarget {
+ public:
+  virtual ~RangePrintTarget() = default;
+  virtual void openOn(const RangePrintOpening& opening) = 0;
+};
+
+}  // namespace app
+}  // namespace orva
