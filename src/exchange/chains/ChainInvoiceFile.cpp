@@ -235,17 +235,18 @@ class ChainLineReader {
              {request_.company, invoice.year, QVariant::fromValue<qlonglong>(invoice.number),
               documents::invoiceLineSeries(invoice.year, invoice.series)});
          !lines.eof(); lines.moveNext()) {
-      ChainLine& line = read.emplace_back();
-      line.note = {lines.field(1), lines.field(4), lines.field(3)};
-      line.noteDate = lines.date(QStringLiteral("databo"));
-      if (line.note.number.isValid() && !line.note.number.isNull()) line.siteCode = siteCode(lines, invoice);
-      line.lineNumber = int(lines.field(0).toLongLong());
-      line.quantity = Currency::fromVariant(lines.field(8));
-      line.price = Currency::fromVariant(lines.field(9));
-      line.item = lines.field(5).toString();
-      line.description = lines.field(6).toString();
-      line.unit = lines.field(7).toString();
-      line.vat = lines.field(10).toString();
+      const NoteKey note{lines.field(1), lines.field(4), lines.field(3)};
+      const bool noted = note.number.isValid() && !note.number.isNull();
+      read.push_back({.note = note,
+                      .noteDate = lines.date(QStringLiteral("databo")),
+                      .siteCode = noted ? siteCode(lines, invoice) : std::nullopt,
+                      .lineNumber = int(lines.field(0).toLongLong()),
+                      .quantity = Currency::fromVariant(lines.field(8)),
+                      .price = Currency::fromVariant(lines.field(9)),
+                      .item = lines.field(5).toString(),
+                      .description = lines.field(6).toString(),
+                      .unit = lines.field(7).toString(),
+                      .vat = lines.field(10).toString()});
     }
     return read;
   }
@@ -262,17 +263,20 @@ class ChainLineReader {
     static const QString siteOfTypedNote = siteOfNote + QStringLiteral(" AND b.codtipdoc = ? LIMIT 1");
     static const QString siteOfAnyNote = siteOfNote + QStringLiteral(" LIMIT 1");
     const int64_t note = lines.field(1).toLongLong();
-    const int64_t noteYear = lines.number(QStringLiteral("annobo"));
-    QVariantList params{QVariant::fromValue<qlonglong>(invoice.customer), request_.company,
-                        QVariant::fromValue<qlonglong>(note), noteYear != 0 ? int(noteYear) : invoice.year};
-    if (todis_) params << lines.text(QStringLiteral("codtipdocbo"));
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(invoice.customer)
-                            .arg(note)
-                            .arg(params[3].toInt())
-                            .arg(todis_ ? params[4].toString() : QString());
+    const int64_t noteYear = lines.number(3);
+    const int year = noteYear != 0 ? int(noteYear) : invoice.year;
+    const QString type = todis_ ? lines.text(4) : QString();
+    // The lines of a note follow each other: most ask for the last one's.
+    const SiteKey key{{invoice.customer, note}, {year, type}};
+    if (lastSite_ && lastSite_->first == key) return lastSite_->second;
     const auto known = sites_.constFind(key);
-    if (known != sites_.constEnd()) return *known;
+    if (known != sites_.constEnd()) {
+      lastSite_.emplace(key, *known);
+      return *known;
+    }
+    QVariantList params{QVariant::fromValue<qlonglong>(invoice.customer), request_.company,
+                        QVariant::fromValue<qlonglong>(note), year};
+    if (todis_) params << type;
     std::optional<QString> code;
     const auto site = db::firstRowOf(data_, todis_ ? siteOfTypedNote : siteOfAnyNote, params);
     if (site && site->number(QStringLiteral("found")) != 0) {
@@ -284,13 +288,17 @@ class ChainLineReader {
       code = none ? QString() : chainCode;
     }
     sites_.insert(key, code);
+    lastSite_.emplace(key, code);
     return code;
   }
 
   db::Database& data_;
   const ChainRequest& request_;
   const bool todis_;
-  QHash<QString, std::optional<QString>> sites_;
+  // A note by its customer, number, year and (TODIS) series.
+  using SiteKey = QPair<QPair<qint64, qint64>, QPair<int, QString>>;
+  QHash<SiteKey, std::optional<QString>> sites_;
+  std::optional<std::pair<SiteKey, std::optional<QString>>> lastSite_;
 };
 
 // The FILCONAD and TODIS files' plan: the invoices, each into its records
@@ -300,16 +308,6 @@ class ChainPlan : public ChainFilePlan<ChainLine, ChainResult> {
   ChainPlan(const ChainRequest& request, const QString& path, const RunStepReport& progress)
       : ChainFilePlan(path, progress), todis_(request.kind == ChainFileKind::Todis),
         records_(request.kind, request.companyName) {}
-
-  // False when the range holds no invoice.
-  bool read(db::Database& data, const ChainRequest& request) {
-    ChainLineReader lines(data, request);
-    const bool any = readInvoices(
-        data, request,
-        [&](const QString& disk) { return !disk.isEmpty() && int64_t(val(disk)) == request.fileNumber; }, lines);
-    out.periodInvoices = invoiceCount();
-    return any;
-  }
 
  private:
   // The invoice's lines come in groups of their delivery note.
@@ -371,7 +369,10 @@ class ChainPlan : public ChainFilePlan<ChainLine, ChainResult> {
 ChainResult writeChainInvoiceFile(db::Database& data, const ChainRequest& request, const QString& path,
                                   const RunStepReport& progress) {
   ChainPlan plan(request, path, progress);
-  if (plan.read(data, request)) runExport(data, plan);
+  const bool any = plan.readInvoices<ChainLineReader>(
+      data, request, [&](const QString& disk) { return !disk.isEmpty() && int64_t(val(disk)) == request.fileNumber; });
+  plan.out.periodInvoices = plan.invoiceCount();
+  if (any) runExport(data, plan);
   return plan.out;
 }
 

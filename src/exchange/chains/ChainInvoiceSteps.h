@@ -61,6 +61,26 @@ class ChainFilePlan : public ExportPlan {
 
   QStringList targets() const override { return {path_}; }
 
+  // Reads the company's invoices of the request's range, and the lines of
+  // those whose customer `takes` accepts, through a `Reader` of the run
+  // (`Reader(data, request)(invoice)`). False when the range holds no
+  // invoice.
+  template <typename Reader, typename Request>
+  bool readInvoices(db::Database& data, const Request& request,
+                    const std::function<bool(const QString& disk)>& takes) {
+    const std::vector<ChainInvoice> heads = chainInvoices(data, request.company, request.from, request.to);
+    if (heads.empty()) return false;
+    const QSet<int64_t> taken = chainCustomers(data, takes);
+    Reader lines(data, request);
+    invoices_.reserve(heads.size());
+    for (const ChainInvoice& head : heads) {
+      Invoice& invoice = invoices_.emplace_back(Invoice{head, taken.contains(head.customer), {}});
+      if (invoice.taken) invoice.lines = lines(head);
+    }
+    return true;
+  }
+  int invoiceCount() const { return int(invoices_.size()); }
+
   bool write(const std::vector<StagedFile*>& files) override {
     file_ = files[0];
     const auto build = [&](int i) {
@@ -80,24 +100,6 @@ class ChainFilePlan : public ExportPlan {
 
  protected:
   ChainFilePlan(const QString& path, const RunStepReport& progress) : path_(path), progress_(progress) {}
-
-  // Reads the company's invoices of the request's range, and the lines
-  // (`lines` of the invoice) of those whose customer `takes` accepts. False
-  // when the range holds no invoice.
-  template <typename Request, typename LinesOf>
-  bool readInvoices(db::Database& data, const Request& request,
-                    const std::function<bool(const QString& disk)>& takes, LinesOf& lines) {
-    const std::vector<ChainInvoice> heads = chainInvoices(data, request.company, request.from, request.to);
-    if (heads.empty()) return false;
-    const QSet<int64_t> taken = chainCustomers(data, takes);
-    invoices_.reserve(heads.size());
-    for (const ChainInvoice& head : heads) {
-      Invoice& invoice = invoices_.emplace_back(Invoice{head, taken.contains(head.customer), {}});
-      if (invoice.taken) invoice.lines = lines(head);
-    }
-    return true;
-  }
-  int invoiceCount() const { return int(invoices_.size()); }
 
   // The invoice under way refused, and why.
   QString refusal(const QString& why) const { return chainInvoiceRefusal(invoice_, why); }

@@ -171,20 +171,21 @@ class CodedLineReader {
              {request_.company, invoice.year, QVariant::fromValue<qlonglong>(invoice.number),
               documents::invoiceLineSeries(invoice.year, invoice.series)});
          !lines.eof(); lines.moveNext()) {
-      CodedLine& line = read.emplace_back();
-      line.note = lines.field(QStringLiteral("numbo"));
-      line.noteDate = lines.date(QStringLiteral("databo"));
-      line.lineNumber = int(lines.number(QStringLiteral("bns")));
-      if (capitale_ && line.note.isValid() && !line.note.isNull())
-        line.noteFound = note(lines.number(QStringLiteral("annobo")), line.note.toLongLong());
-      line.ownCode = lines.text(QStringLiteral("articoli")).leftJustified(15, u' ');
-      line.chainCode = chainCode(line.ownCode);
-      line.quantity = lines.money(QStringLiteral("quantita"));
-      line.total = lines.money(QStringLiteral("totrig"));
-      line.price = lines.money(QStringLiteral("prezzo"));
-      line.description = lines.text(QStringLiteral("descrizione"));
-      line.unit = lines.text(QStringLiteral("unitam"));
-      line.vat = lines.text(QStringLiteral("iva"));
+      const QVariant number = lines.field(QStringLiteral("numbo"));
+      const bool noted = capitale_ && number.isValid() && !number.isNull();
+      const QString ownCode = lines.text(QStringLiteral("articoli")).leftJustified(15, u' ');
+      read.push_back({.note = number,
+                      .noteDate = lines.date(QStringLiteral("databo")),
+                      .lineNumber = int(lines.number(QStringLiteral("bns"))),
+                      .noteFound = noted ? note(lines.number(QStringLiteral("annobo")), number.toLongLong()) : CodedNote{},
+                      .ownCode = ownCode,
+                      .chainCode = chainCode(ownCode),
+                      .quantity = lines.money(QStringLiteral("quantita")),
+                      .total = lines.money(QStringLiteral("totrig")),
+                      .price = lines.money(QStringLiteral("prezzo")),
+                      .description = lines.text(QStringLiteral("descrizione")),
+                      .unit = lines.text(QStringLiteral("unitam")),
+                      .vat = lines.text(QStringLiteral("iva"))});
     }
     return read;
   }
@@ -243,15 +244,6 @@ class CodedPlan : public ChainFilePlan<CodedLine, CodedChainResult> {
   CodedPlan(const CodedChainRequest& request, const QString& path, const RunStepReport& progress)
       : ChainFilePlan(path, progress), capitale_(request.chain == CodedChain::Capitale),
         records_(request.chain, request.companyName) {}
-
-  // False when the range holds no invoice.
-  bool read(db::Database& data, const CodedChainRequest& request) {
-    // The walk of the items ends with the reading, before the run writes.
-    CodedLineReader lines(data, request);
-    return readInvoices(
-        data, request,
-        [&](const QString& disk) { return takenByChain(request.chain, disk); }, lines);
-  }
 
  private:
   // The invoice's lines go under a head record for each delivery note.
@@ -352,7 +344,10 @@ class CodedPlan : public ChainFilePlan<CodedLine, CodedChainResult> {
 CodedChainResult writeCodedChainFile(db::Database& data, const CodedChainRequest& request, const QString& path,
                                      const RunStepReport& progress) {
   CodedPlan plan(request, path, progress);
-  if (plan.read(data, request)) runExport(data, plan);
+  // The walk of the items ends with the reading, before the run writes.
+  if (plan.readInvoices<CodedLineReader>(data, request,
+                                         [&](const QString& disk) { return takenByChain(request.chain, disk); }))
+    runExport(data, plan);
   return plan.out;
 }
 
