@@ -159,44 +159,38 @@ bool vindo05::caltot() {
   return true;
 }
 
-bool vindo05::creaOrdine() {
+std::optional<CustomerOrderSupplyRequest> vindo05::supplyRequest() {
   WorkingState& ws = ctx_.ws();
-  // A customer order turned already whose supplier order still owes its
-  // copy: the copy is made, nothing else.
-  if (db::Database* data = ctx_.dataDb(); data && customerOrderState_ == documents::supplier_order::kFulfilled &&
-                                          supplierOrderCopyOwed(*data, suppliedOrder_))
-    return quervan(suppliedOrder_);
   const std::optional<int32_t> number = wholeNumber(numbow->text());
   if (!number) {
     messages().critical(kMsgNotNumeric);
     numbow->setFocus();
-    return false;
+    return std::nullopt;
   }
   if (ws.forsel == 0) {
     messages().critical(kMsgNoSupplierChosen);
     DBCombo3->setFocus();
-    return false;
+    return std::nullopt;
   }
-  if (!caltot()) return false;
+  if (!caltot()) return std::nullopt;
   if (parseTypedAmount(totalew->text()).value_or(Currency()).isZero()) {
     messages().critical(kMsgSupplyTotalZero);
     DBCombo3->setFocus();
-    return false;
+    return std::nullopt;
   }
   if (supplierList_.trimmed().isEmpty()) {
     messages().critical(kMsgSupplierWithoutList);
     DBCombo3->setFocus();
-    return false;
+    return std::nullopt;
   }
   const std::optional<QDate> date = typedReceiptDate();
-  if (!date) return false;
+  if (!date) return std::nullopt;
   if (customerOrderState_ == documents::supplier_order::kFulfilled) {
     messages().critical(kMsgOrderAlreadyFulfilled);
-    return false;
+    return std::nullopt;
   }
-  db::Database* data = ctx_.dataDb();
   const std::optional<CounterInvoiceCharges> c = charges();
-  if (!data || !c) return false;
+  if (!c) return std::nullopt;
   CustomerOrderSupplyRequest r;
   r.customerOrder = customerOrder_;
   r.order = documents::supplierOrderKey(ws.codsoc, annobow->text().trimmed().toInt(), *number, ws.numsel.trimmed());
@@ -211,8 +205,22 @@ bool vindo05::creaOrdine() {
   r.site = ws.sedsel;
   r.causale = reason.description();
   r.note = notew->text();
-  if (!readTypedAmounts(*this, {{pesow, &r.weight}, {colliw, &r.packages}})) return false;
+  if (!readTypedAmounts(*this, {{pesow, &r.weight}, {colliw, &r.packages}})) return std::nullopt;
   r.charges = *c;
+  return r;
+}
+
+bool vindo05::creaOrdine() {
+  WorkingState& ws = ctx_.ws();
+  // A customer order turned already whose supplier order still owes its
+  // copy: the copy is made, nothing else.
+  if (db::Database* data = ctx_.dataDb(); data && customerOrderState_ == documents::supplier_order::kFulfilled &&
+                                          supplierOrderCopyOwed(*data, suppliedOrder_))
+    return quervan(suppliedOrder_);
+  const std::optional<CustomerOrderSupplyRequest> request = supplyRequest();
+  db::Database* data = ctx_.dataDb();
+  if (!request || !data) return false;
+  const CustomerOrderSupplyRequest& r = *request;
 
   const CustomerOrderSupplyPlan plan = planCustomerOrderSupply(*data, r);
   FormRegistry& registry = forms();

@@ -2,6 +2,7 @@
 
 #include "documents/DocumentTables.h"
 #include "purchase/orders/OrderTotalsForm.h"
+#include "purchase/orders/SupplierOrderFromCustomer.h"
 
 class QComboBox;
 
@@ -40,6 +41,9 @@ class vindo05 : public OrderTotalsForm {
   void layOut();
   void proposeNumber();
   void showCustomerOrder();
+  // The run's request from the boxes, after the checks "Crea Ordine"
+  // makes; none after a refusal (said, the focus on its box).
+  std::optional<CustomerOrderSupplyRequest> supplyRequest();
   // The copy the supplier order `order` owes to the second firm's archive,
   // said whether made or not; true when made.
   bool quervan(const documents::DocumentKey& order);
