@@ -237,16 +237,21 @@ class ChainLineReader {
          !lines.eof(); lines.moveNext()) {
       const NoteKey note{lines.field(1), lines.field(4), lines.field(3)};
       const bool noted = note.number.isValid() && !note.number.isNull();
+      // A line of the same delivery note as the line before it opens no
+      // record of its own: its note's date and site are the last line's.
+      const ChainLine* last = read.empty() ? nullptr : &read.back();
+      const bool sameNote = last && last->note.number == note.number && last->note.series == note.series &&
+                            last->note.year == note.year;
       read.push_back({.note = note,
-                      .noteDate = lines.date(QStringLiteral("databo")),
-                      .siteCode = noted ? siteCode(lines, invoice) : std::nullopt,
+                      .noteDate = sameNote ? last->noteDate : lines.date(2),
+                      .siteCode = sameNote ? last->siteCode : noted ? siteCode(lines, invoice) : std::nullopt,
                       .lineNumber = int(lines.field(0).toLongLong()),
-                      .quantity = Currency::fromVariant(lines.field(8)),
-                      .price = Currency::fromVariant(lines.field(9)),
-                      .item = lines.field(5).toString(),
-                      .description = lines.field(6).toString(),
-                      .unit = lines.field(7).toString(),
-                      .vat = lines.field(10).toString()});
+                      .quantity = lines.money(8),
+                      .price = lines.money(9),
+                      .item = lines.text(5),
+                      .description = lines.text(6),
+                      .unit = lines.text(7),
+                      .vat = lines.text(10)});
     }
     return read;
   }
