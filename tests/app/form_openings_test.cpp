@@ -22,9 +22,9 @@ namespace orva {
 namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
-constexpr int kShowsAfterStateWrites = 97;
+constexpr int kShowsAfterStateWrites = 96;
 constexpr int kKeysFromState = 41;
-constexpr int kCastsAfterShow = 1;
+constexpr int kCastsAfterShow = 0;
 
 const std::regex kRegistryCall(R"((forms\(\)|\bregistry|\bforms|forms_)\s*(\.|->)\s*(show|load|reload|open)\s*[(<])");
 const std::regex kStateWrite(R"(\bws(\(\))?\s*\.\s*\w+(\s*\.\s*\w+|\[[^\]]*\])*\s*(=[^=]|\+=|-=))");

@@ -168,15 +168,24 @@ TEST_F(Layout89FormTest, APrintLeavesTheArchiveAndTheWorkingStateAsItFoundThem) 
 }
 
 TEST_F(Layout89FormTest, TheCheckListsBatchReprintPrintsOneInvoiceOnTheLayout8Form) {
-  auto* form = dynamic_cast<documents::SingleDocumentPrint*>(app.ctx().forms().load(QStringLiteral("prt10c")));
+  // Loaded on the document, as the check list's reprint loads it.
+  const QString printer = QStringLiteral("Epson-Magazzino");
+  auto* form = app.ctx().forms().load<documents::SingleDocumentPrint>(
+      QStringLiteral("prt10c"), documents::SingleDocumentOpening{invoiceKey(45), printer});
   ASSERT_NE(form, nullptr);
-  EXPECT_TRUE(form->printDocument(invoiceKey(45), "Epson-Magazzino"));
+  EXPECT_TRUE(form->printOpened());
   ASSERT_EQ(printed().size(), 1);
   // The run's printer, not the default one the form's list shows.
   EXPECT_EQ(printed().first()->deviceName(), "Epson-Magazzino");
   EXPECT_TRUE(printed().first()->findContaining("Assolve"));
   EXPECT_EQ(textAtPlace(*printed().first(), 1, 204, 75), "/  45     15/03/2012   1 ");
-  EXPECT_FALSE(form->printDocument(invoiceKey(46), "Epson-Magazzino"));
+  // The form still loaded is handed the next document; one not in the
+  // archive does not print.
+  EXPECT_EQ(app.ctx().forms().load<documents::SingleDocumentPrint>(
+                QStringLiteral("prt10c"), documents::SingleDocumentOpening{invoiceKey(46), printer}),
+            form);
+  EXPECT_FALSE(form->printOpened());
+  EXPECT_EQ(printed().size(), 1);
 }
 
 TEST_F(Layout89FormTest, AnA4RunFromTheCounterSaleListGoesBackToIt) {

@@ -90,14 +90,23 @@ TEST_F(Layout89NoteFormTest, APrintLeavesTheArchiveAndTheWorkingStateAsItFoundTh
 }
 
 TEST_F(Layout89NoteFormTest, TheCheckListsBatchReprintPrintsOneNoteOnTheLayout8Form) {
-  auto* form = dynamic_cast<documents::SingleDocumentPrint*>(app.ctx().forms().load(QStringLiteral("prt11c")));
+  // Loaded on the document, as the check list's reprint loads it.
+  const QString printer = QStringLiteral("Epson-Magazzino");
+  auto* form = app.ctx().forms().load<documents::SingleDocumentPrint>(
+      QStringLiteral("prt11c"), documents::SingleDocumentOpening{noteKey(45), printer});
   ASSERT_NE(form, nullptr);
-  EXPECT_TRUE(form->printDocument(noteKey(45), "Epson-Magazzino"));
+  EXPECT_TRUE(form->printOpened());
   ASSERT_EQ(printed().size(), 1);
   EXPECT_EQ(printed().first()->deviceName(), "Epson-Magazzino");
   EXPECT_TRUE(printed().first()->findContaining("Assolve"));
   EXPECT_EQ(textAtPlace(*printed().first(), 1, 204, 75), "/  45     15/03/2012   1 ");
-  EXPECT_FALSE(form->printDocument(noteKey(46), "Epson-Magazzino"));
+  // The form still loaded is handed the next document; one not in the
+  // archive does not print.
+  EXPECT_EQ(app.ctx().forms().load<documents::SingleDocumentPrint>(
+                QStringLiteral("prt11c"), documents::SingleDocumentOpening{noteKey(46), printer}),
+            form);
+  EXPECT_FALSE(form->printOpened());
+  EXPECT_EQ(printed().size(), 1);
 }
 
 TEST_F(Layout89NoteFormTest, AnA4RunFromTheCounterSaleListGoesBackToIt) {

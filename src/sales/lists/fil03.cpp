@@ -73,7 +73,7 @@ void fil03::stampaDocumenti() {
 }
 
 void fil03::reprint(const QString& printer) {
-  WorkingState& ws = ctx_.ws();
+  const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   GridModel& list = rows();
   while (list.canFetchMore()) list.fetchMore();
@@ -88,17 +88,16 @@ void fil03::reprint(const QString& printer) {
         const documents::DocumentKey key{ws.codsoc, doc.year, doc.number, doc.series};
         const documents::DocumentTables& tables =
             form == u"prt10c" ? documents::kInvoices : documents::kDeliveryNotes;
-        ws.nrdoc = doc.number;
-        ws.numsel = doc.series;
         if (!documents::DocumentStore(*data, tables).headerExists(key)) {
           missing << doc.series + QLatin1Char(' ') + QString::number(doc.number) + QLatin1Char('/') +
                          QString::number(doc.year);
-        } else if (auto* print = dynamic_cast<documents::SingleDocumentPrint*>(forms().load(form))) {
+        } else if (auto* print = forms().load<documents::SingleDocumentPrint>(
+                       form, documents::SingleDocumentOpening{key, printer})) {
           if (!used.contains(form)) used << form;
           // A document that did not print was said by its print form; the
           // reprint ends there, as a failed print ends it (a printer gone
           // or none chosen would be said again for every document).
-          if (!print->printDocument(key, printer)) break;
+          if (!print->printOpened()) break;
         }
       }
     }
