@@ -15,6 +15,7 @@
 #include "app/SharedMessages.h"
 #include "items/lookup/ItemLookupForm.h"
 #include "support/UserKeys.h"
+#include "platform/format/ItalianDate.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
@@ -223,6 +224,44 @@ TEST_F(PurchaseStatsFormsTest, TheItemRangeOpensThePurchasesByItemWithTheirTotal
   EXPECT_EQ(p->totscw->text(), QStringLiteral("150,25"));
   p->Cmdesc->click();
   EXPECT_EQ(app.ws().tipsel.str(), QStringLiteral(" "));
+}
+
+// The viewers show the period, supplier and group they are opened on, not
+// what an earlier form left in the working state.
+TEST_F(PurchaseStatsFormsTest, TheViewersShowWhatTheyAreOpenedOnNotTheStaleWorkingState) {
+  sta03* f = openFromMenu<sta03>("stafor", "sta03");
+  ASSERT_NE(f, nullptr);
+  f->codar1w->setText(QStringLiteral("A"));
+  f->codar2w->setText(QStringLiteral("B"));
+  f->Command1->click();
+  ASSERT_TRUE(isOpen("sta04"));
+  WorkingState& ws = app.ws();
+  ws.data1sel = dayNumber(QDate(2011, 5, 5));
+  ws.data2sel = dayNumber(QDate(2011, 6, 6));
+  ws.dforsel = "STALE SUPPLIER";
+  ws.dgrusel = "STALE GROUP";
+  const SupplierStatsOpening opening{dayNumber(QDate(2012, 2, 1)), dayNumber(QDate(2012, 4, 30)), "FORN 7", "GRUPPO 1"};
+  auto* w = app.ctx().forms().open<sta03w>(QStringLiteral("sta03w"), opening);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->data1w->text(), QStringLiteral("01/02/2012"));
+  EXPECT_EQ(w->data2w->text(), QStringLiteral("30/04/2012"));
+  auto* p = app.ctx().forms().open<sta04>(QStringLiteral("sta04"), opening);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->forw->text().trimmed(), QStringLiteral("FORN 7"));
+  EXPECT_EQ(p->gruw->text().trimmed(), QStringLiteral("GRUPPO 1"));
+  EXPECT_EQ(p->Label1->text(), QStringLiteral("Acquisti dal 01/02/2012 Al 30/04/2012"));
+  // The print names the supplier and group handed over, even after the
+  // working state changed again.
+  ws.dforsel = "LATER SUPPLIER";
+  app.msgs().answer(MsgAnswer::Yes);
+  p->Command4->click();
+  const auto printed = app.prints().lastRecorder();
+  ASSERT_NE(printed, nullptr);
+  const QString page = printed->texts(1).join(u'|');
+  EXPECT_TRUE(page.contains(QStringLiteral("FORN 7"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("GRUPPO 1"))) << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("STALE"))) << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("LATER"))) << page.toStdString();
 }
 
 TEST_F(PurchaseStatsFormsTest, TheAbcListRunsUpdatesTheAverageCostsAndPrints) {
