@@ -323,6 +323,29 @@ TEST_F(PurchaseStatsFormsTest, TheAbcListRunsUpdatesTheAverageCostsAndPrints) {
     EXPECT_TRUE(page.join(u'|').contains(QString::fromUtf8(text))) << text << page.join(u'|').toStdString();
 }
 
+// The ABC list orders and dates itself by what it is opened on, not by an
+// order or period an earlier form left in the working state.
+TEST_F(PurchaseStatsFormsTest, TheAbcListUsesTheOrderAndPeriodItIsOpenedOn) {
+  sta11* f = openFromMenu<sta11>("labc", "sta11");
+  ASSERT_NE(f, nullptr);
+  f->Command2->click();
+  ASSERT_TRUE(isOpen("sta12"));
+  app.ws().ordsel = "A";
+  app.ws().data1sel = dayNumber(QDate(2011, 5, 5));
+  app.ws().data2sel = 0;
+  auto* v = app.ctx().forms().open<sta12>(
+      QStringLiteral("sta12"), AbcListOpening{QStringLiteral("V"), dayNumber(QDate(2012, 1, 1)), dayNumber(QDate(2012, 12, 31))});
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->rows().rowCount(), 3);
+  // The largest purchase first: C's 1000 before B's 90 and A's 60,25.
+  EXPECT_EQ(gridValue(v->rows(), 0, QStringLiteral("Codice")).toString().trimmed(), QStringLiteral("C"));
+  EXPECT_EQ(v->Label1->text(), QStringLiteral("Acquisti dal 01/01/2012 Al 31/12/2012"));
+  // By quantity: A's 12 pieces first.
+  v = app.ctx().forms().open<sta12>(QStringLiteral("sta12"), AbcListOpening{QStringLiteral("Q"), 0, 0});
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(gridValue(v->rows(), 0, QStringLiteral("Codice")).toString().trimmed(), QStringLiteral("A"));
+}
+
 // An ABC list that found nothing still prints: its header and its totals
 // line, no row.
 TEST_F(PurchaseStatsFormsTest, AnEmptyAbcListPrintsItsHeaderAndTotals) {
