@@ -184,8 +184,9 @@ void sta11::elabora() {
   ws.data1sel = s.from;
   ws.data2sel = s.to;
   ws.calsel = "0";
+  const AbcListOpening opening{ws.ordsel.str(), s.from, s.to};
   close();
-  forms().reload(QStringLiteral("sta12"));
+  forms().open<sta12>(QStringLiteral("sta12"), opening);
 }
 
 // ---- sta12 -----------------------------------------------------------------
@@ -247,12 +248,11 @@ void sta12::arrangeBoxes() {
 }
 
 void sta12::onLoad() {
-  const WorkingState& ws = ctx_.ws();
-  query_ = abcQuery(ws.ordsel.str());
+  query_ = abcQuery(opening_.order);
   reload();
   caltot();
   deslisw->setText(QStringLiteral(" COSTI PER ARTICOLO "));
-  Label1->setText(purchasePeriodText(ws.data1sel, ws.data2sel, ctx_.clock().today()));
+  Label1->setText(purchasePeriodText(opening_.from, opening_.to, ctx_.clock().today()));
   Label6->hide();
   ProgressBar1->hide();
   stopw->hide();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <cstdint>
+
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 #include "stats/PurchaseStatsView.h"
@@ -35,6 +38,14 @@ class sta11 : public Form {
   Context& ctx_;
 };
 
+// What the ABC list is opened on: the order its run chose (V, Q or A) and
+// the period counted as day numbers (0 = open bound).
+struct AbcListOpening {
+  QString order;
+  int32_t from = 0;
+  int32_t to = 0;
+};
+
 // "Lista ABC Acquisti": the items bought in the period, largest purchase
 // first (or as chosen), with searches, the item card, the update of the
 // items' average costs and the print.
@@ -54,6 +65,7 @@ class sta12 : public Form {
   void stampa();
   void caltot();
   void vedo();
+  void openOn(const AbcListOpening& opening) { opening_ = opening; }
 
  protected:
   void onLoad() override;
@@ -64,6 +76,7 @@ class sta12 : public Form {
   Context& ctx_;
   GridModel* data1_;
   ListQuery query_;
+  AbcListOpening opening_;
 };
 
 }  // namespace orva::stats

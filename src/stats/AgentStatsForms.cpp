@@ -246,7 +246,8 @@ void sta07::elabora() {
   ws.data2sel = s.to;
   // With neither box ticked for every agent nothing ran: the kind stays.
   if (!run.plan.kind.isNull()) ws.tipsta = QString(run.plan.kind);
-  forms().show(ws.agesel == kAllAgents ? QStringLiteral("sta09") : QStringLiteral("sta08b"));
+  const AgentStatsOpening opening{ws.agesel, ws.dagesel, agentKind(ws), s.from, s.to};
+  forms().show<AgentStatsResult>(ws.agesel == kAllAgents ? QStringLiteral("sta09") : QStringLiteral("sta08b"), opening);
   close();
 }
 
@@ -275,7 +276,7 @@ sta08b::sta08b(Context& ctx) : Form(ctx, QStringLiteral("sta08b")), ctx_(ctx) {
 
   connect(Command2, &QPushButton::clicked, this, [this] {
     if (!statsPrinterConfirmed(*this, ctx_, agentFormText(kStatsAskPrinter))) return;
-    const QChar kind = agentKind(ctx_.ws());
+    const QChar kind = opening_.kind;
     if (kind == u'D' || kind == u'G') stampaart();
     else stampa();
   });
@@ -289,13 +290,13 @@ sta08b::sta08b(Context& ctx) : Form(ctx, QStringLiteral("sta08b")), ctx_(ctx) {
 void sta08b::onLoad() {
   const WorkingState& ws = ctx_.ws();
   setWindowTitle(agentDetailCaption(ws.codsoc, ws.dessoc.str(), ws.annolav));
-  const QChar kind = agentKind(ws);
+  const QChar kind = opening_.kind;
   if (kind == u'F') fatturevedi();
   else if (kind == u'B') bollevedi();
   else if (kind == u'G') artfatved();
   else if (kind == u'D') artbolved();
   vedo();
-  Label5->setText(agentDetailTitle(ws.agesel, ws.dagesel.shown(), kind, ws.data1sel, ws.data2sel));
+  Label5->setText(agentDetailTitle(opening_.agent, opening_.agentName.shown(), kind, opening_.from, opening_.to));
 }
 
 void sta08b::view(bool byItem, bool profit, const char* nothing) {
@@ -333,10 +334,10 @@ void sta08b::stampaart() { print(true); }
 void sta08b::print(bool byItem) {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const WorkingState& ws = ctx_.ws();
   const AgentBoxTexts boxes{tcosw->text(), totaw->text(), utilew->text(), tmarw->text()};
   print::printListing(ctx_, byItem ? print::agentItemLayout() : print::agentCustomerLayout(),
-                      agentDetailDocument(*data, byItem, ws.codsoc, ws.dagesel.shown(), ws.data1sel, ws.data2sel,
+                      agentDetailDocument(*data, byItem, ctx_.ws().codsoc, opening_.agentName.shown(), opening_.from,
+                                          opening_.to,
                                           boxes, ctx_.clock().now()));
 }
 
@@ -367,7 +368,7 @@ void sta09::onLoad() {
   setWindowTitle(agentTotalsCaption(ws.codsoc, ws.dessoc.str(), ws.annolav));
   generali();
   vedo();
-  Label5->setText(agentTotalsTitle(agentKind(ws), ws.data1sel, ws.data2sel));
+  Label5->setText(agentTotalsTitle(opening_.kind, opening_.from, opening_.to));
 }
 
 void sta09::generali() {
@@ -392,10 +393,10 @@ void sta09::vedo() { setGridWidths(*flex1, 200, {1000, 3600, 2100, 2100, 1700});
 void sta09::stampa() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const WorkingState& ws = ctx_.ws();
   const AgentBoxTexts boxes{tcosw->text(), totaw->text(), utilew->text(), tmarw->text()};
   print::printListing(ctx_, print::agentTotalsLayout(),
-                      agentTotalsDocument(*data, ws.codsoc, ws.data1sel, ws.data2sel, boxes, ctx_.clock().now()));
+                      agentTotalsDocument(*data, ctx_.ws().codsoc, opening_.from, opening_.to, boxes,
+                                          ctx_.clock().now()));
 }
 
 void registerAgentStatsForms(Context& ctx) {

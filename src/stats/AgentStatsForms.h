@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QChar>
 #include <cstdint>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/types/FixedText.h"
 
 namespace orva {
 class Context;
@@ -43,9 +45,29 @@ class sta07 : public Form {
   Context& ctx_;
 };
 
+// What the results of a statistics run are opened on: the agent (or
+// carrier) and its name as the selection chose them, the kind of rows the
+// run wrote (F, B, G, D or T; a blank names none) and its period as day
+// numbers (0 = open bound).
+struct AgentStatsOpening {
+  int32_t agent = 0;
+  FixedText<35> agentName;
+  QChar kind = u' ';
+  int32_t from = 0;
+  int32_t to = 0;
+};
+
+// A form that shows a run's results: its selection opens whichever the run
+// calls for on the same opening.
+class AgentStatsResult {
+ public:
+  virtual ~AgentStatsResult() = default;
+  virtual void openOn(const AgentStatsOpening& opening) = 0;
+};
+
 // "Statistiche agente - Dettaglio": one agent's rows of the last run, by
 // customer or by item, with the totals and the two prints.
-class sta08b : public Form {
+class sta08b : public Form, public AgentStatsResult {
  public:
   explicit sta08b(Context& ctx);
 
@@ -62,6 +84,7 @@ class sta08b : public Form {
   void vedo();
   void stampa();
   void stampaart();
+  void openOn(const AgentStatsOpening& opening) override { opening_ = opening; }
 
  protected:
   void onLoad() override;
@@ -71,11 +94,12 @@ class sta08b : public Form {
   void print(bool byItem);
   Context& ctx_;
   GridModel* dbappoggio_;
+  AgentStatsOpening opening_;
 };
 
 // The general totals: every agent's row of the last run for all agents
 // (or of the van run for all carriers) with the four totals and the print.
-class sta09 : public Form {
+class sta09 : public Form, public AgentStatsResult {
  public:
   explicit sta09(Context& ctx);
 
@@ -88,6 +112,7 @@ class sta09 : public Form {
   void generali();
   void vedo();
   void stampa();
+  void openOn(const AgentStatsOpening& opening) override { opening_ = opening; }
 
  protected:
   void onLoad() override;
@@ -95,6 +120,7 @@ class sta09 : public Form {
  private:
   Context& ctx_;
   GridModel* dbappoggio_;
+  AgentStatsOpening opening_;
 };
 
 }  // namespace orva::stats

@@ -244,11 +244,15 @@ void sta03::elabora() {
   }
   // The viewers show what this run wrote, even when one is still open
   // from an earlier run.
-  forms().reload(QStringLiteral("sta03w"));
+  SupplierStatsOpening opening{s.from, s.to, {}, {}};
+  forms().open<sta03w>(QStringLiteral("sta03w"), opening);
   if (s.hasItemRange()) {
-    ws.dforsel = s.supplier != 0 ? desforw->text() : QStringLiteral("T U T T I");
-    ws.dgrusel = QStringLiteral("T U T T I");
-    forms().reload(QStringLiteral("sta04"));
+    opening.supplierName = s.supplier != 0 ? desforw->text() : QStringLiteral("T U T T I");
+    opening.groupName = QStringLiteral("T U T T I");
+    // The item card opened from the purchases offers these again for a new item.
+    ws.dforsel = opening.supplierName;
+    ws.dgrusel = opening.groupName;
+    forms().open<sta04>(QStringLiteral("sta04"), opening);
   }
 }
 
@@ -300,17 +304,16 @@ sta03w::sta03w(Context& ctx) : Form(ctx, QStringLiteral("sta03w")), ctx_(ctx) {
 }
 
 void sta03w::onLoad() {
-  const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   reloadGrid(*data1_, data, supplierStatsQuery());
   if (data && data1_->rowCount() > 0) {
     totals_ = supplierMonthTotals(*data);
     for (int i = 0; i < 12; ++i) mew[i]->setText(monthTotalText(totals_[i]));
-    if (ws.data1sel != 0) data1w->setText(formatDate(dateOfDayNumber(ws.data1sel)));
-    if (ws.data2sel != 0) data2w->setText(formatDate(dateOfDayNumber(ws.data2sel)));
+    if (opening_.from != 0) data1w->setText(formatDate(dateOfDayNumber(opening_.from)));
+    if (opening_.to != 0) data2w->setText(formatDate(dateOfDayNumber(opening_.to)));
   }
   setGridWidths(*flex1, 200, {750, 2500, 750, 750, 750, 750, 750});
-  desutew->setText(ws.dessoc.shown().trimmed());
+  desutew->setText(ctx_.ws().dessoc.shown().trimmed());
 }
 
 bool sta03w::queryClose() {
@@ -382,14 +385,13 @@ sta04::sta04(Context& ctx) : Form(ctx, QStringLiteral("sta04")), ctx_(ctx) {
 }
 
 void sta04::onLoad() {
-  const WorkingState& ws = ctx_.ws();
   query_ = purchasesQuery();
   reload();
   caltot();
   deslisw->setText(QStringLiteral("     TOTALI PER ARTICOLO "));
-  Label1->setText(purchasePeriodText(ws.data1sel, ws.data2sel, ctx_.clock().today()));
-  gruw->setText(ws.dgrusel.shown());
-  forw->setText(ws.dforsel.shown());
+  Label1->setText(purchasePeriodText(opening_.from, opening_.to, ctx_.clock().today()));
+  gruw->setText(opening_.groupName.shown());
+  forw->setText(opening_.supplierName.shown());
   // Each read from its start, however long.
   gruw->setCursorPosition(0);
   forw->setCursorPosition(0);
@@ -419,9 +421,8 @@ void sta04::stampa() {
   if (!messages().ask(supplierText(kStatsAskPrint), {}, MsgIcon::None, MsgAnswer::Yes)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const WorkingState& ws = ctx_.ws();
   print::printListing(ctx_, print::purchasesLayout(),
-                      purchasesDocument(*data, ws.codsoc, query_, ws.dforsel.shown(), ws.dgrusel.shown(),
+                      purchasesDocument(*data, ctx_.ws().codsoc, query_, opening_.supplierName.shown(), opening_.groupName.shown(),
                                         Label1->text(), {totcow->text(), totscw->text(), Txttot->text(), ricmed->text()},
                                         ctx_.clock().now()));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <cstdint>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/types/FixedText.h"
 #include "stats/PurchaseStatsView.h"
 
 namespace orva {
@@ -43,6 +46,16 @@ class sta03 : public Form {
   bool stop_ = false;
 };
 
+// What the supplier statistics' viewers are opened on: the period the run
+// counted (0 = open bound) and, for the purchases by item, the supplier and
+// group as the selection names them, in the width their boxes show.
+struct SupplierStatsOpening {
+  int32_t from = 0;
+  int32_t to = 0;
+  FixedText<45> supplierName;
+  FixedText<45> groupName;
+};
+
 // "Statistica Fornitori ": the suppliers' months of the last run with the
 // month totals, and their landscape print.
 class sta03w : public Form {
@@ -56,6 +69,7 @@ class sta03w : public Form {
 
   GridModel& rows() { return *data1_; }
   void stampa();
+  void openOn(const SupplierStatsOpening& opening) { opening_ = opening; }
 
  protected:
   void onLoad() override;
@@ -63,6 +77,7 @@ class sta03w : public Form {
 
  private:
   Context& ctx_;
+  SupplierStatsOpening opening_;
   GridModel* data1_;
   std::array<Currency, 12> totals_{};
 };
@@ -82,6 +97,7 @@ class sta04 : public Form {
   void caltot();
   void vedo();
   void stampa();
+  void openOn(const SupplierStatsOpening& opening) { opening_ = opening; }
 
  protected:
   void onLoad() override;
@@ -90,6 +106,7 @@ class sta04 : public Form {
   void reload();
   void openItem(int row);
   Context& ctx_;
+  SupplierStatsOpening opening_;
   GridModel* data1_;
   ListQuery query_;
 };

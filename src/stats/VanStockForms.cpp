@@ -228,9 +228,12 @@ void sta13::elabora() {
   if (!s.firstItem.isEmpty() && !s.firstItem.startsWith(u' ')) ws.artsel = s.firstItem;
   // Every van's totals open in the general totals form, when the program
   // has it; otherwise in the detail form like one van's.
+  // A van run counts no invoices nor notes: its totals name no kind.
+  AgentStatsOpening opening{carrier_, {}, u' ', run.from, s.to};
+  if (carrier_ != kAllCarriers) opening.agentName = carrierName_;
   const QString result =
       carrier_ == kAllCarriers && forms().has(QStringLiteral("sta09")) ? QStringLiteral("sta09") : QStringLiteral("sta14");
-  forms().show(result);
+  forms().show<AgentStatsResult>(result, opening);
   close();
 }
 
@@ -292,7 +295,7 @@ void sta14::onLoad() {
   setWindowTitle(vanCaption(ws.codsoc, ws.dessoc.str(), ws.annolav));
   tabella();
   vedo();
-  Label5->setText(vanTitle(ws.trasel, ws.dagesel.shown(), ws.data1sel, ws.data2sel));
+  Label5->setText(vanTitle(opening_.agent, opening_.agentName.shown(), opening_.from, opening_.to));
 }
 
 void sta14::tabella() {
@@ -317,11 +320,10 @@ void sta14::stampa() {
 void sta14::stampaart() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const WorkingState& ws = ctx_.ws();
   const VanTotalTexts totals{utilew->text(), tcosw->text(), totaw->text(), tmarw->text(), tvalw->text()};
   print::printListing(ctx_, print::vanStockLayout(),
-                      vanStockDocument(*data, ws.codsoc, ws.dagesel.shown(), ws.data1sel, ws.data2sel, totals,
-                                       ctx_.clock().now()));
+                      vanStockDocument(*data, ctx_.ws().codsoc, opening_.agentName.shown(), opening_.from,
+                                       opening_.to, totals, ctx_.clock().now()));
 }
 
 void registerVanStockForms(Context& ctx) {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "stats/AgentStatsForms.h"
 
 namespace orva {
 class Context;
@@ -49,7 +50,7 @@ class sta13 : public Form {
 
 // "Statistiche Trasportatori": the van stock of the last run per item with
 // its five totals, and its print.
-class sta14 : public Form {
+class sta14 : public Form, public AgentStatsResult {
  public:
   explicit sta14(Context& ctx);
 
@@ -63,6 +64,9 @@ class sta14 : public Form {
   void vedo();
   void stampa();
   void stampaart();
+  // The run's carrier and its name, and its period; a van run names no
+  // kind of document.
+  void openOn(const AgentStatsOpening& opening) override { opening_ = opening; }
 
  protected:
   void onLoad() override;
@@ -70,6 +74,7 @@ class sta14 : public Form {
  private:
   Context& ctx_;
   GridModel* dbappoggio_;
+  AgentStatsOpening opening_;
 };
 
 }  // namespace orva::stats

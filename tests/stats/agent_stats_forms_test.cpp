@@ -16,6 +16,7 @@
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
 #include "app/SharedMessages.h"
+#include "platform/format/ItalianDate.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
@@ -237,10 +238,12 @@ TEST_F(AgentStatsFormsTest, EveryAgentOpensTheGeneralTotalsWhichCloseTheSelectio
 TEST_F(AgentStatsFormsTest, TheGeneralTotalsAddEveryRowAndPrintThem) {
   put("stati03", {{"agente", 5}, {"dscagente", "ROSSI"}, {"Venduto", 1000}, {"Acquistato", 800}, {"Margine", 20}});
   put("stati03", {{"agente", 5}, {"dscagente", "ROSSI"}, {"Venduto", 500}, {"Acquistato", 300}, {"Margine", 40}});
-  app.ws().tipsta = "T";
-  app.ws().data1sel = 0;
-  app.ws().data2sel = dayNumber(QDate(2012, 12, 31));
-  auto* t = static_cast<sta09*>(app.ctx().forms().show(QStringLiteral("sta09")));
+  // What an earlier run left in the working state is not what these totals show.
+  app.ws().tipsta = "F";
+  app.ws().data1sel = dayNumber(QDate(2011, 1, 1));
+  app.ws().data2sel = 0;
+  auto* t = app.ctx().forms().show<sta09>(QStringLiteral("sta09"),
+                                          AgentStatsOpening{kAllAgents, {}, u'T', 0, dayNumber(QDate(2012, 12, 31))});
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->rows().rowCount(), 2);
   EXPECT_EQ(boxes(t->tcosw, t->utilew, t->totaw, t->tmarw),
@@ -275,6 +278,38 @@ TEST_F(AgentStatsFormsTest, TheVanRunForEveryCarrierOpensTheTotalsWithoutAgentFi
   ASSERT_NE(t, nullptr);
   EXPECT_GE(t->rows().rowCount(), 1);
   EXPECT_EQ(boxes(t->tcosw, t->utilew, t->totaw, t->tmarw), QStringList({"0,00", "0,00", "0,00", ""}));
+  // A van run names no kind of document, whatever an agent run left.
+  EXPECT_TRUE(t->Label5->text().startsWith(QString::fromUtf8(kAgentTotalsTitle))) << t->Label5->text().toStdString();
+  for (const char* kind : {"Fatture", "Bolle"})
+    EXPECT_FALSE(t->Label5->text().contains(QString::fromLatin1(kind))) << t->Label5->text().toStdString();
+}
+
+// The detail lists and prints the agent, kind and period it is opened on,
+// not an earlier form's agent left in the working state.
+TEST_F(AgentStatsFormsTest, TheDetailShowsAndPrintsTheAgentItIsOpenedOn) {
+  put("stati03", {{"Clienti", "CLIENTE UNO"}, {"Numero", 1}, {"Venduto", 10}, {"Acquistato", 7}, {"Margine", 30}});
+  app.ws().agesel = 9;
+  app.ws().dagesel = "STALE AGENT";
+  app.ws().tipsta = "G";
+  app.ws().data1sel = dayNumber(QDate(2011, 1, 1));
+  const AgentStatsOpening opening{5, "ROSSI MARIO", u'F', dayNumber(QDate(2012, 2, 1)), dayNumber(QDate(2012, 2, 29))};
+  auto* d = app.ctx().forms().show<sta08b>(QStringLiteral("sta08b"), opening);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->rows().rowCount(), 1);
+  EXPECT_EQ(gridValue(d->rows(), 0, QStringLiteral("Clienti")).toString(), QStringLiteral("CLIENTE UNO"));
+  const QString title = d->Label5->text();
+  EXPECT_TRUE(title.contains(QStringLiteral("ROSSI MARIO"))) << title.toStdString();
+  EXPECT_TRUE(title.contains(QStringLiteral("01/02/2012"))) << title.toStdString();
+  EXPECT_FALSE(title.contains(QStringLiteral("STALE"))) << title.toStdString();
+  app.ws().dagesel = "LATER AGENT";
+  app.msgs().answer(MsgAnswer::Yes);
+  d->Command2->click();
+  const auto printed = app.prints().lastRecorder();
+  ASSERT_NE(printed, nullptr);
+  const QString page = printed->texts(1).join(u'|');
+  EXPECT_TRUE(page.contains(QStringLiteral("ROSSI MARIO"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("CLIENTE UNO"))) << page.toStdString();
+  for (const char* stale : {"STALE", "LATER"}) EXPECT_FALSE(page.contains(QString::fromLatin1(stale))) << page.toStdString();
 }
 
 // The detail's print: 50 rows to a page, the totals row under the last

@@ -15,6 +15,7 @@
 #include "app/SharedMessages.h"
 #include "items/lookup/ItemLookupForm.h"
 #include "support/UserKeys.h"
+#include "platform/format/ItalianDate.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
@@ -225,6 +226,44 @@ TEST_F(PurchaseStatsFormsTest, TheItemRangeOpensThePurchasesByItemWithTheirTotal
   EXPECT_EQ(app.ws().tipsel.str(), QStringLiteral(" "));
 }
 
+// The viewers show the period, supplier and group they are opened on, not
+// what an earlier form left in the working state.
+TEST_F(PurchaseStatsFormsTest, TheViewersShowWhatTheyAreOpenedOnNotTheStaleWorkingState) {
+  sta03* f = openFromMenu<sta03>("stafor", "sta03");
+  ASSERT_NE(f, nullptr);
+  f->codar1w->setText(QStringLiteral("A"));
+  f->codar2w->setText(QStringLiteral("B"));
+  f->Command1->click();
+  ASSERT_TRUE(isOpen("sta04"));
+  WorkingState& ws = app.ws();
+  ws.data1sel = dayNumber(QDate(2011, 5, 5));
+  ws.data2sel = dayNumber(QDate(2011, 6, 6));
+  ws.dforsel = "STALE SUPPLIER";
+  ws.dgrusel = "STALE GROUP";
+  const SupplierStatsOpening opening{dayNumber(QDate(2012, 2, 1)), dayNumber(QDate(2012, 4, 30)), "FORN 7", "GRUPPO 1"};
+  auto* w = app.ctx().forms().open<sta03w>(QStringLiteral("sta03w"), opening);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->data1w->text(), QStringLiteral("01/02/2012"));
+  EXPECT_EQ(w->data2w->text(), QStringLiteral("30/04/2012"));
+  auto* p = app.ctx().forms().open<sta04>(QStringLiteral("sta04"), opening);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->forw->text().trimmed(), QStringLiteral("FORN 7"));
+  EXPECT_EQ(p->gruw->text().trimmed(), QStringLiteral("GRUPPO 1"));
+  EXPECT_EQ(p->Label1->text(), QStringLiteral("Acquisti dal 01/02/2012 Al 30/04/2012"));
+  // The print names the supplier and group handed over, even after the
+  // working state changed again.
+  ws.dforsel = "LATER SUPPLIER";
+  app.msgs().answer(MsgAnswer::Yes);
+  p->Command4->click();
+  const auto printed = app.prints().lastRecorder();
+  ASSERT_NE(printed, nullptr);
+  const QString page = printed->texts(1).join(u'|');
+  EXPECT_TRUE(page.contains(QStringLiteral("FORN 7"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("GRUPPO 1"))) << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("STALE"))) << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("LATER"))) << page.toStdString();
+}
+
 TEST_F(PurchaseStatsFormsTest, TheAbcListRunsUpdatesTheAverageCostsAndPrints) {
   add("stati03", {{"codart", "EARLIER"}});
   add("articoli", {{"codart", "A"}, {"desart", "ALFA"}, {"cosmp", 1.0}});
@@ -282,6 +321,29 @@ TEST_F(PurchaseStatsFormsTest, TheAbcListRunsUpdatesTheAverageCostsAndPrints) {
   const QStringList page = printed->texts(1);
   for (const char* text : {"Fornitori: TUTTI", "Costo M.P.", "DESC C 3", "Q.tà =", "14", "1.150,25"})
     EXPECT_TRUE(page.join(u'|').contains(QString::fromUtf8(text))) << text << page.join(u'|').toStdString();
+}
+
+// The ABC list orders and dates itself by what it is opened on, not by an
+// order or period an earlier form left in the working state.
+TEST_F(PurchaseStatsFormsTest, TheAbcListUsesTheOrderAndPeriodItIsOpenedOn) {
+  sta11* f = openFromMenu<sta11>("labc", "sta11");
+  ASSERT_NE(f, nullptr);
+  f->Command2->click();
+  ASSERT_TRUE(isOpen("sta12"));
+  app.ws().ordsel = "A";
+  app.ws().data1sel = dayNumber(QDate(2011, 5, 5));
+  app.ws().data2sel = 0;
+  auto* v = app.ctx().forms().open<sta12>(
+      QStringLiteral("sta12"), AbcListOpening{QStringLiteral("V"), dayNumber(QDate(2012, 1, 1)), dayNumber(QDate(2012, 12, 31))});
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->rows().rowCount(), 3);
+  // The largest purchase first: C's 1000 before B's 90 and A's 60,25.
+  EXPECT_EQ(gridValue(v->rows(), 0, QStringLiteral("Codice")).toString().trimmed(), QStringLiteral("C"));
+  EXPECT_EQ(v->Label1->text(), QStringLiteral("Acquisti dal 01/01/2012 Al 31/12/2012"));
+  // By quantity: A's 12 pieces first.
+  v = app.ctx().forms().open<sta12>(QStringLiteral("sta12"), AbcListOpening{QStringLiteral("Q"), 0, 0});
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(gridValue(v->rows(), 0, QStringLiteral("Codice")).toString().trimmed(), QStringLiteral("A"));
 }
 
 // An ABC list that found nothing still prints: its header and its totals
