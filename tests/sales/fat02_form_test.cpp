@@ -12,6 +12,7 @@
 #include "platform/PlatformMessages.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/prt10.h"
+#include "print/prt10r.h"
 #include "sales/fat02_fixture.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "support/OtherProgram.h"
@@ -19,6 +20,21 @@
 
 namespace orva::test {
 namespace {
+
+// A range another form left in the working state, which a print opened on
+// a document must not propose.
+void leaveStrayRange(WorkingState& ws, const QString& series, int32_t first, int32_t last) {
+  ws.numsel = series;
+  ws.nrdal = first;
+  ws.nral = last;
+}
+
+// The print form proposes the one document it was opened on.
+void expectPrintOfOne(const print::RangePrintForm& print, int32_t number, const QString& series) {
+  EXPECT_EQ(print.ninizw->text(), QString::number(number));
+  EXPECT_EQ(print.Nfiniw->text(), QString::number(number));
+  EXPECT_EQ(print.series(), series);
+}
 
 class InvoiceFormTest : public InvoiceEntryTest {
  protected:
@@ -742,6 +758,41 @@ TEST_F(InvoiceFormTest, CreditNotesOpenFromTheInvoiceOnTheirOwnSeries) {
   auto* next = app.ctx().forms().findAs<sales::fat04>(QStringLiteral("fat04"));
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->numerw->text(), "12");
+}
+
+// What other forms left in the working state is not what the entries print:
+// the withholding print and the credit note's print open on the document
+// their entry shows.
+TEST_F(InvoiceFormTest, TheWithholdingPrintOpensOnTheInvoiceShownAndItsYear) {
+  written(line(42, "A", "10", "1"));
+  fat02* f = openExisting(42);
+  leaveStrayRange(app.ws(), kCreditSeries, 7, 9);
+  app.ws().annodoc = kYear + 3;
+  ASSERT_TRUE(f->Command5->isEnabled());
+  f->Command5->click();
+  auto* print = app.ctx().forms().findAs<print::prt10r>(QStringLiteral("prt10r"));
+  ASSERT_NE(print, nullptr);
+  expectPrintOfOne(*print, 42, kInvoiceSeries);
+  EXPECT_EQ(print->annow->text(), QString::number(kYear));
+  // The menu's print entries propose that invoice next.
+  EXPECT_EQ(app.ws().nrdal, 42);
+  EXPECT_EQ(app.ws().nral, 42);
+}
+
+TEST_F(InvoiceFormTest, TheCreditNotePrintOpensOnTheNoteShown) {
+  setCounter(kCreditSeries, 10);
+  written(line(11, "C", "1", "50", "22"));
+  fat02* f = openExisting(11);
+  f->Command13->click();
+  auto* note = app.ctx().forms().findAs<sales::fat04>(QStringLiteral("fat04"));
+  ASSERT_NE(note, nullptr);
+  ASSERT_EQ(note->numerw->text(), "11");
+  leaveStrayRange(app.ws(), kInvoiceSeries, 3, 5);
+  ASSERT_TRUE(note->Command4->isEnabled());
+  note->Command4->click();
+  auto* print = app.ctx().forms().findAs<print::prt10>(QStringLiteral("prt10"));
+  ASSERT_NE(print, nullptr);
+  expectPrintOfOne(*print, 11, kCreditSeries);
 }
 
 // The credit note's lines grid: its quantity, description, price,

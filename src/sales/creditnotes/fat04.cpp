@@ -6,6 +6,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "app/forms/RangePrintOpening.h"
 #include "documents/DocumentStore.h"
 #include "documents/NumberedHeader.h"
 #include "master/customers/CustomerRecord.h"
@@ -253,11 +254,9 @@ ReturnedGoodsEntry::PaidRegistration fat04::registerPaid(db::Database& data) {
 }
 
 void fat04::stampa() {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdal = key_.number;
-  ws.nral = key_.number;
-  ws.numsel = key_.series;
-  if (forms().has(QStringLiteral("prt10"))) forms().show(QStringLiteral("prt10"));
+  FormRegistry& registry = forms();
+  if (registry.has(QStringLiteral("prt10")))
+    registry.show<app::RangePrintTarget>(QStringLiteral("prt10"), app::RangePrintOpening::of(key_.series, key_.number));
 }
 
 // Closing shows the invoice list, or the invoice entry that opened it.

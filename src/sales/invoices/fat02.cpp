@@ -14,6 +14,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/company/FieldColour.h"
+#include "app/forms/RangePrintOpening.h"
 #include "documents/Numbering.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStore.h"
@@ -476,13 +477,11 @@ void fat02::stampa() {
 // "Pagamento con Assegno": the invoice of the number box in the print with
 // the withholding tax deducted.
 void fat02::stampaRitenuta() {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdal = fat02_frame::boxNumber(numerw);
-  ws.nral = ws.nrdal;
-  ws.docsel = docType_;
-  ws.numsel = key_.series;
-  ws.annodoc = key_.year;
-  if (forms().has(QStringLiteral("prt10r"))) forms().show(QStringLiteral("prt10r"));
+  FormRegistry& registry = forms();
+  if (!registry.has(QStringLiteral("prt10r"))) return;
+  app::RangePrintOpening opening = app::RangePrintOpening::of(key_.series, fat02_frame::boxNumber(numerw));
+  opening.year = key_.year;
+  registry.show<app::RangePrintTarget>(QStringLiteral("prt10r"), opening);
 }
 
 // The credit notes of the same year: the credit-note form opens on the next
