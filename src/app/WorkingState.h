@@ -150,7 +150,6 @@ struct WorkingState {
   int32_t datini = 0, datfin = 0; // a date range as day numbers
   FixedText<1> docsta;            // documents of the turnover statistics: "F" invoices, "B" notes, "T" both
   FixedText<1> ordsel;            // a statistics list's order: "V" sale value, "Q" quantity, "A" description
-  int32_t data1sel = 0, data2sel = 0; // a statistics run's period as day numbers; 0 = no bound at that end
   int32_t numini = 0, numfin = 0; // a number range of a list selection; 0 = no bound
   FixedText<25> dsccau;           // transport reason last picked: description
   FixedText<1> gescau;            //   its invoicing mark (`causave.gestio`)

@@ -109,8 +109,6 @@ void sta11::onLoad() {
   // run empties it.
   data1w->setText(formatDate(QDate(2001, 1, 1)));
   data2w->clear();
-  ws.data1sel = 0;
-  ws.data2sel = 0;
   ws.ordsel = "V";
   selval->setChecked(true);
   Label6->hide();
@@ -181,8 +179,6 @@ void sta11::elabora() {
     case PurchaseOutcome::NoMovements: messages().info(abcText(kStatsNoMovements)); break;
     case PurchaseOutcome::Done: break;
   }
-  ws.data1sel = s.from;
-  ws.data2sel = s.to;
   ws.calsel = "0";
   const AbcListOpening opening{ws.ordsel.str(), s.from, s.to};
   close();

@@ -177,8 +177,6 @@ void sta07::onLoad() {
   Checkbol->setChecked(false);
   const int year = ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year();
   ws.annolav = year;
-  ws.data1sel = 0;
-  ws.data2sel = 0;
   DBCombo1->clear();
   if (db::Database* data = ctx_.dataDb()) {
     for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente"));
@@ -242,8 +240,6 @@ void sta07::elabora() {
   }
   if (run.noInvoices) messages().info(agentFormText(kAgentNoInvoices));
   ws.annolav = s.year;
-  ws.data1sel = s.from;
-  ws.data2sel = s.to;
   // With neither box ticked for every agent nothing ran: the kind stays.
   if (!run.plan.kind.isNull()) ws.tipsta = QString(run.plan.kind);
   const AgentStatsOpening opening{ws.agesel, ws.dagesel, agentKind(ws), s.from, s.to};

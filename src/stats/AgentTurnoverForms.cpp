@@ -194,8 +194,6 @@ void AgentTurnoverSelectionForm::elabora() {
   WorkingState& ws = ctx_.ws();
   ws.agesel = agent_;
   ws.dagesel = agentName_;
-  ws.data1sel = s.from;
-  ws.data2sel = s.to;
   const QString result = side_ == AgentSide::Sales ? QStringLiteral("age01") : QStringLiteral("age01f");
   const AgentTurnoverOpening opening{s, agentName_};
   FormRegistry& registry = forms();

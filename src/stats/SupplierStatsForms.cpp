@@ -128,8 +128,6 @@ void sta03::onLoad() {
   WorkingState& ws = ctx_.ws();
   registerCaller(ws, callerEntry::sta03);
   ws.forsel = 0;
-  ws.data1sel = 0;
-  ws.data2sel = 0;
   codforw->clear();
   // The combo shows the current year, the period stays open until chosen.
   fillStatsYears(*DBCombo1, ctx_.clientDb(), ctx_.clock().today().year());
@@ -226,8 +224,6 @@ void sta03::elabora() {
   s.supplier = supplier->value_or(0);
   s.firstItem = codar1w->text().left(15);
   s.lastItem = codar2w->text().left(15);
-  ws.data1sel = s.from;
-  ws.data2sel = s.to;
   ws.forsel = s.supplier;
   if (s.hasItemRange()) ws.artsel = s.firstItem;
 

@@ -134,8 +134,6 @@ void sta13::onLoad() {
   carrier_ = kAllCarriers;
   const int year = ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year();
   ws.annolav = year;
-  ws.data1sel = 0;
-  ws.data2sel = 0;
   ws.clisel = 0;
   DBCombo1->clear();
   if (db::Database* data = ctx_.dataDb()) {
@@ -223,8 +221,6 @@ void sta13::elabora() {
   if (s.stockControl && s.carrier != kAllCarriers) messages().info(vanInventoryNotice(run.inventories.first()));
   ws.trasel = carrier_;
   if (carrier_ != kAllCarriers) ws.dagesel = carrierName_;
-  ws.data1sel = run.from;
-  ws.data2sel = s.to;
   if (!s.firstItem.isEmpty() && !s.firstItem.startsWith(u' ')) ws.artsel = s.firstItem;
   // Every van's totals open in the general totals form, when the program
   // has it; otherwise in the detail form like one van's.

@@ -28,7 +28,8 @@ namespace working_state_size_test {
 // the deferred invoicing's note series, which only that form reads.
 // 203: the supplier delivery note's number and date, now handed to the note's form.
 // 201: the stock lists' stock choice and "only differences" (their selection is handed to them).
-constexpr int kWorkingStateFields = 201;
+// 199: a statistics run's period, handed to the forms that show the run.
+constexpr int kWorkingStateFields = 199;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

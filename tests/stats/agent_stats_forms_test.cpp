@@ -240,8 +240,6 @@ TEST_F(AgentStatsFormsTest, TheGeneralTotalsAddEveryRowAndPrintThem) {
   put("stati03", {{"agente", 5}, {"dscagente", "ROSSI"}, {"Venduto", 500}, {"Acquistato", 300}, {"Margine", 40}});
   // What an earlier run left in the working state is not what these totals show.
   app.ws().tipsta = "F";
-  app.ws().data1sel = dayNumber(QDate(2011, 1, 1));
-  app.ws().data2sel = 0;
   auto* t = app.ctx().forms().show<sta09>(QStringLiteral("sta09"),
                                           AgentStatsOpening{kAllAgents, {}, u'T', 0, dayNumber(QDate(2012, 12, 31))});
   ASSERT_NE(t, nullptr);
@@ -291,7 +289,6 @@ TEST_F(AgentStatsFormsTest, TheDetailShowsAndPrintsTheAgentItIsOpenedOn) {
   app.ws().agesel = 9;
   app.ws().dagesel = "STALE AGENT";
   app.ws().tipsta = "G";
-  app.ws().data1sel = dayNumber(QDate(2011, 1, 1));
   const AgentStatsOpening opening{5, "ROSSI MARIO", u'F', dayNumber(QDate(2012, 2, 1)), dayNumber(QDate(2012, 2, 29))};
   auto* d = app.ctx().forms().show<sta08b>(QStringLiteral("sta08b"), opening);
   ASSERT_NE(d, nullptr);

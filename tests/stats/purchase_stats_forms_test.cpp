@@ -236,8 +236,6 @@ TEST_F(PurchaseStatsFormsTest, TheViewersShowWhatTheyAreOpenedOnNotTheStaleWorki
   f->Command1->click();
   ASSERT_TRUE(isOpen("sta04"));
   WorkingState& ws = app.ws();
-  ws.data1sel = dayNumber(QDate(2011, 5, 5));
-  ws.data2sel = dayNumber(QDate(2011, 6, 6));
   ws.dforsel = "STALE SUPPLIER";
   ws.dgrusel = "STALE GROUP";
   const SupplierStatsOpening opening{dayNumber(QDate(2012, 2, 1)), dayNumber(QDate(2012, 4, 30)), "FORN 7", "GRUPPO 1"};
@@ -331,8 +329,6 @@ TEST_F(PurchaseStatsFormsTest, TheAbcListUsesTheOrderAndPeriodItIsOpenedOn) {
   f->Command2->click();
   ASSERT_TRUE(isOpen("sta12"));
   app.ws().ordsel = "A";
-  app.ws().data1sel = dayNumber(QDate(2011, 5, 5));
-  app.ws().data2sel = 0;
   auto* v = app.ctx().forms().open<sta12>(
       QStringLiteral("sta12"), AbcListOpening{QStringLiteral("V"), dayNumber(QDate(2012, 1, 1)), dayNumber(QDate(2012, 12, 31))});
   ASSERT_NE(v, nullptr);
