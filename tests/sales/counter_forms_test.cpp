@@ -16,6 +16,7 @@
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/ListingDocument.h"
+#include "print/prt10.h"
 #include "sales/counter/CounterListForms.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
@@ -46,6 +47,16 @@ class CounterFormsTest : public test::CounterFixture {
     registerForms(app.ctx());
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
+  // The invoice dialog of a one-item sale, the sale invoice numbered after 40
+  // and its print form `print` registered.
+  bol02d* saleInvoiceDialog(const FormRegistry::Factory& print) {
+    if (!data.exec("UPDATE numeri SET ultnum = 40 WHERE tipo = 'FA' AND anno = ?", {kYear})) return nullptr;
+    app.ctx().forms().registerForm("prt10", print);
+    ven07* f = newSale();
+    scanInto(f, QStringLiteral("8000000000048"));
+    f->Command5->click();
+    return find<bol02d>("bol02d");
+  }
   template <class F>
   F* show(const char* name) {
     return dynamic_cast<F*>(app.ctx().forms().show(QString::fromLatin1(name)));
@@ -432,18 +443,33 @@ TEST_F(CounterFormsTest, TheInvoiceDialogTaxesTheTypedExpensesOnceToTheCent) {
 }
 
 TEST_F(CounterFormsTest, TheInvoiceOfASaleOpensThePrintFormOfALayoutNumberedZeroAsTheBaseOne) {
-  ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 40 WHERE tipo = 'FA' AND anno = ?", {kYear}));
-  app.ctx().forms().registerForm("prt10", [this] { return new test::StandInForm(app.ctx(), "prt10"); });
   app.ws().prgfat = "A";
-  ven07* f = newSale();
-  scanInto(f, QStringLiteral("8000000000048"));
-  f->Command5->click();
-  auto* dialog = find<bol02d>("bol02d");
+  auto* dialog = saleInvoiceDialog([this] { return new test::StandInForm(app.ctx(), "prt10"); });
   ASSERT_NE(dialog, nullptr);
   dialog->Command2->click();
   EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("prt10")));
   EXPECT_EQ(app.ws().prgfat.trimmed(), "1");
   EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join('|').toStdString();
+}
+
+// The print form proposes the invoice the dialog made, not a range another
+// form left in the working state meanwhile.
+TEST_F(CounterFormsTest, TheInvoiceOfASaleHandsItsPrintFormTheInvoiceMade) {
+  app.ws().prgfat = "1";
+  auto* dialog = saleInvoiceDialog([this] { return new print::prt10(app.ctx()); });
+  ASSERT_NE(dialog, nullptr);
+  app.ws().nrdal = 3;
+  app.ws().nral = 9;
+  dialog->Command2->click();
+  EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join('|').toStdString();
+  auto* print = app.ctx().forms().findAs<print::prt10>(QStringLiteral("prt10"));
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->ninizw->text(), "41");
+  EXPECT_EQ(print->Nfiniw->text(), "41");
+  EXPECT_EQ(print->series(), "FA");
+  // The menu's print entries propose that invoice next.
+  EXPECT_EQ(app.ws().nrdal, 41);
+  EXPECT_EQ(app.ws().nral, 41);
 }
 
 TEST(CounterSaleInvoiceLayoutTest, ALayoutNumberedZeroPrintsAsTheBaseOneAndSomePrintNothing) {

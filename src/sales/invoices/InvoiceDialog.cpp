@@ -9,6 +9,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "app/forms/RangePrintOpening.h"
 #include "documents/Numbering.h"
 #include "documents/VatBreakdown.h"
 #include "master/customers/CustomerRecord.h"
@@ -127,14 +128,17 @@ bool InvoiceDialog::finishRun(const InvoiceRunResult& result) {
     sayRefusal(*this, ctx_.dataDb(), {invoiceRunMessage(result), false, {}});
     return false;
   }
-  ws.nrdal = result.firstNumber;
-  ws.nral = result.lastNumber;
   ws.imsspese = Currency();
+  // The print form is handed the invoices just made, of the series they took.
+  app::RangePrintOpening made;
+  made.series = ws.numsel.str().trimmed();
+  made.firstNumber = result.firstNumber;
+  made.lastNumber = result.lastNumber;
   const QString print = printForm();
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
   close();
-  if (!print.isEmpty() && registry.has(print)) registry.show(print);
+  if (!print.isEmpty() && registry.has(print)) registry.show<app::RangePrintTarget>(print, made);
   else if (!print.isEmpty() || !layoutMayPrintNothing())
     msgs.info(kMsgPrintLayoutMissing.arg(ws.prgfat.trimmed()));
   return true;
