@@ -22,7 +22,7 @@ namespace orva {
 namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
-constexpr int kShowsAfterStateWrites = 93;
+constexpr int kShowsAfterStateWrites = 92;
 constexpr int kKeysFromState = 41;
 constexpr int kCastsAfterShow = 0;
 
