@@ -18,7 +18,7 @@ class Context;
 // in the grid hands the item to the opener (ListItemReceiver: its `codarw`,
 // `desarw` and the focus in `premiw`) and closes; Escape closes without a
 // choice.
-class Art16 : public Form {
+class Art16 : public Form, public ListItemLookupTarget {
  public:
   explicit Art16(Context& ctx);
 
@@ -30,7 +30,7 @@ class Art16 : public Form {
   // The choice goes to the opener, and the rows are those of its kind of
   // list and of its list. Handed to the open look-up, the rows follow the
   // new opener's list, searched as the boxes stand.
-  void openOn(const ListItemLookupOpening& opening);
+  void openOn(const ListItemLookupOpening& opening) override;
   const QString& opener() const { return opening_.opener; }
 
   void codeChanged();

@@ -5,10 +5,9 @@
 #include <QPushButton>
 
 #include "app/Context.h"
-#include "items/listlookup/Art16.h"
-#include "master/lookup/LookupCaller.h"
 #include "master/commissions/CommissionAmounts.h"
 #include "master/commissions/ItemCommissions.h"
+#include "master/lookup/LookupCaller.h"
 #include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 
@@ -93,7 +92,7 @@ void ItemCommissionForm::openItemLookup() {
   opening.list = list_;
   opening.typedCode = codarw->text();
   item_ = opening.typedCode;
-  forms().show<Art16>(QStringLiteral("Art16"), opening);
+  forms().show<ListItemLookupTarget>(QStringLiteral("Art16"), opening);
 }
 
 void ItemCommissionForm::takeListItem(const ChosenListItem& item) {

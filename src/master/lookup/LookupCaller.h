@@ -79,4 +79,12 @@ class ListItemReceiver {
   virtual void takeListItem(const ChosenListItem& item) = 0;
 };
 
+// The look-up itself, as its opener opens it (`show<ListItemLookupTarget>`):
+// the opener names no form of the item subsystem above it.
+class ListItemLookupTarget {
+ public:
+  virtual ~ListItemLookupTarget() = default;
+  virtual void openOn(const ListItemLookupOpening& opening) = 0;
+};
+
 }  // namespace orva
