@@ -687,6 +687,23 @@ TEST_F(InvoiceFormTest, TheFinishingDialogOfTheBaseLayoutHandsTheInvoiceToItsPri
   EXPECT_EQ(app.ws().nral, 42);
 }
 
+TEST_F(InvoiceFormTest, TheFinishingDialogWorksOnTheInvoiceShownNotOnWhatOtherFormsLeftInTheWorkingState) {
+  written(line(42, "A", "10", "1"));
+  fat02* f = openExisting(42);
+  // Another form named another document meanwhile.
+  app.ws().nrdoc = 7;
+  app.ws().numsel = kCreditSeries;
+  app.ws().docsel = "NOTACRED";
+  app.ws().annosel = kYear + 3;
+  f->Command9->click();
+  auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->numbow->text(), "42");
+  EXPECT_EQ(dialog->annobow->text(), "2012");
+  EXPECT_EQ(dialog->invoiceKey().series, kInvoiceSeries);
+  EXPECT_EQ(dialog->impomerw->text(), "10");
+}
+
 TEST_F(InvoiceFormTest, TheFinishingDialogWorksOnTheYearTheInvoiceEntryShows) {
   written(line(42, "A", "10", "1"));
   InvoiceLineRequest later = line(42, "C", "1", "50", "22");

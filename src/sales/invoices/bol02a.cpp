@@ -68,22 +68,29 @@ bol02a::bol02a(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02a")
   resize(760, 560);
 }
 
+DocumentOpening bol02a::opening() const {
+  if (handed_) return *handed_;
+  const WorkingState& ws = ctx_.ws();
+  return {{ws.codsoc, ws.annosel, ws.nrdoc, ws.numsel}, ws.docsel};
+}
+
 void bol02a::onLoad() {
   WorkingState& ws = ctx_.ws();
-  // The invoice entry names the year of the invoice it shows; it is taken
-  // here once, so a later opening from elsewhere reads the working year.
-  const int year = ws.annosel != 0 ? ws.annosel : openYear();
+  const DocumentOpening invoice = opening();
+  const int year = invoice.key.year != 0 ? invoice.key.year : openYear();
+  // An opener that names the year in the working state names it for this
+  // opening alone: a later one from elsewhere reads the working year.
   ws.annosel = 0;
   annobow->setText(QString::number(year));
-  numbow->setText(QString::number(ws.nrdoc));
+  numbow->setText(QString::number(invoice.key.number));
   desutew->setText(ws.dessoc.trimmed());
   db::Database* data = ctx_.dataDb();
-  QString series = ws.numsel.trimmed();
+  QString series = invoice.key.series.trimmed();
   if (data) {
-    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed()); type && !type->series.isNull())
+    if (const auto type = app::readDocumentType(*data, invoice.type.trimmed()); type && !type->series.isNull())
       series = type->series.toString().trimmed();
   }
-  key_ = {ws.codsoc, year, ws.nrdoc, series};
+  key_ = {invoice.key.company, year, invoice.key.number, series};
   fillLists();
   fillPaymentTerms(DBCombo5);
   const FinishingLoad load = data ? loadFinishing(*data, key_, ws.ivabolli.str()) : FinishingLoad{};

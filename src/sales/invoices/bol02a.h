@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "documentforms/DocumentOpening.h"
 #include "documentforms/NoteTransportDialog.h"
 #include "documents/DocumentTables.h"
 #include "platform/forms/FormWidgets.h"
@@ -15,9 +18,9 @@ namespace sales {
 // exists. It shares the delivery-note dialogs' transport boxes, adds the
 // payment terms, the expenses with their VAT and the totals, writes them
 // into the invoice unless it is locked for accounting, and opens the print
-// form of the company's layout on the invoice. The invoice is the one of
-// `nrdoc`, of the series of the type `docsel`, in the year the invoice
-// entry shows (`annosel`; the working year when no invoice entry named one).
+// form of the company's layout on the invoice. The invoice is the one its
+// opener hands: the number, the series of its type (the series handed when
+// the type has none) and the year (none, 0: the working year).
 class bol02a : public NoteTransportDialog {
  public:
   explicit bol02a(Context& ctx);
@@ -41,6 +44,12 @@ class bol02a : public NoteTransportDialog {
 
   const documents::DocumentKey& invoiceKey() const { return key_; }
 
+  // The invoice the dialog opens on, handed by its opener before the load.
+  // An opener that still names it in the working state shows the dialog by
+  // name alone: number `nrdoc`, type `docsel`, series `numsel`, year
+  // `annosel`.
+  void openOn(const DocumentOpening& opening) { handed_ = opening; }
+
  protected:
   void onLoad() override;
   void confirm() override { conferma(); }
@@ -48,7 +57,9 @@ class bol02a : public NoteTransportDialog {
 
  private:
   void handToInvoicePrintForm();
+  DocumentOpening opening() const;
 
+  std::optional<DocumentOpening> handed_;
   documents::DocumentKey key_;
   bool found_ = false;
   Currency goodsTaxable_, goodsVat_, stampDuty_;

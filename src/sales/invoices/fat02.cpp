@@ -466,12 +466,10 @@ void fat02::reopenOn(int32_t number, int year) {
 
 // The finishing dialog works on the invoice shown, in its own year.
 void fat02::stampa() {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdoc = held_ != 0 ? held_ : fat02_frame::boxNumber(numerw);
-  ws.docsel = docType_;
-  ws.numsel = key_.series;
-  ws.annosel = key_.year;
-  if (forms().has(QStringLiteral("bol02a"))) forms().show(QStringLiteral("bol02a"));
+  documents::DocumentKey invoice = key_;
+  invoice.number = held_ != 0 ? held_ : fat02_frame::boxNumber(numerw);
+  if (forms().has(QStringLiteral("bol02a")))
+    forms().show<bol02a>(QStringLiteral("bol02a"), DocumentOpening{invoice, docType_});
 }
 
 // "Pagamento con Assegno": the invoice of the number box in the print with
