@@ -103,6 +103,7 @@ prt10a::prt10a(Context& ctx)
 
 void prt10a::onLoad() {
   WorkingState& ws = ctx_.ws();
+  const app::RangePrintOpening& opening = takeOpening();
   ws.pagsel = 0;
   ws.sedsel = 0;
   data1w->setText(ws.datini != 0 ? formatDate(dateOfDayNumber(ws.datini)) : QString());
@@ -122,10 +123,10 @@ void prt10a::onLoad() {
          !rs.eof(); rs.moveNext())
       DBCombo3->addItem(rs.text(QStringLiteral("tdsc")), int(rs.number(QStringLiteral("tcod"))));
   }
-  type_ = ws.docsel.trimmed();
+  type_ = opening.type.trimmed();
   DBCombo2->setCurrentIndex(DBCombo2->findData(type_, Qt::UserRole, Qt::MatchFixedString));
   DBCombo3->setCurrentIndex(-1);
-  ninizw->setText(QString::number(ws.nrdoc));
+  ninizw->setText(QString::number(opening.firstNumber));
   Nfiniw->clear();
   num->setChecked(true);
 }

@@ -12,7 +12,8 @@ struct DocumentRun;
 struct InvoiceSelection;
 
 // "Stampa Fatture e Note di Credito": the reprint of the invoices and credit
-// notes of one year that the invoice list opens. The run is narrowed by
+// notes of one year that the invoice list opens, handed the invoice chosen
+// (the first number proposed, its type the type shown). The run is narrowed by
 // number and date bounds (on each side a number bounds instead of the date),
 // document type and customer, sorted by number or by payment code, customer
 // and number, and printed on the printer chosen, each invoice a job of its

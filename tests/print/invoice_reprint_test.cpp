@@ -318,8 +318,11 @@ class InvoiceReprintFormTest : public InvoiceReprintTest {
     refillPrinters(app.ctx());
     print::registerPrintForms(app.ctx());
   }
-  print::prt10a* open() {
-    return static_cast<print::prt10a*>(app.ctx().forms().show(QStringLiteral("prt10a")));
+  // The reprint as the invoice list opens it on an invoice: its number and type.
+  print::prt10a* open(int32_t number = 0, const QString& type = {}) {
+    app::RangePrintOpening opening = app::RangePrintOpening::of(kInvoiceSeries, number);
+    opening.type = type;
+    return app.ctx().forms().show<print::prt10a>(QStringLiteral("prt10a"), opening);
   }
   QList<int32_t> printedNumbers() {
     QList<int32_t> out;
@@ -343,11 +346,11 @@ class InvoiceReprintFormTest : public InvoiceReprintTest {
 
 TEST_F(InvoiceReprintFormTest, OpensOnTheChosenInvoiceAndReadsTheBoxesAsShown) {
   for (int n = 3; n <= 7; ++n) invoice(n, n, n == 6 ? 200 : 123);
-  app.ws().nrdoc = 5;
+  app.ws().nrdoc = 2;    // a document another form named: not this form's
+  app.ws().docsel = "NCREDCLI";
   app.ws().numfin = 5;   // a bound another form held: not this form's
   app.ws().clisel = 0;
-  app.ws().docsel = "FATTIMM";
-  print::prt10a* form = open();
+  print::prt10a* form = open(5, QStringLiteral("FATTIMM"));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Stampa Fatture e Note di Credito");
   EXPECT_EQ(form->ninizw->text(), "5");
@@ -375,8 +378,6 @@ TEST_F(InvoiceReprintFormTest, TheYearTypedAndThePaymentTermChosen) {
   addInvoice(1, {{"anno", 2011}, {"cliente", 200}});
   addRow("fatmo", {{"codute", kCompany}, {"bannoc", 2011}, {"bnumer", 1}, {"codtipdoc", kInvoiceSeries}, {"bns", 1},
                    {"articoli", "A"}, {"descrizione", "B"}, {"quantita", 1.0}, {"totrig", 1.0}, {"iva", "22"}});
-  app.ws().nrdoc = 0;
-  app.ws().docsel = "";
   print::prt10a* form = open();
   form->annow->setText("2011");
   form->DBCombo3->setCurrentIndex(form->DBCombo3->findText("CONTANTI"));

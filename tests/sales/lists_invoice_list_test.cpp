@@ -12,6 +12,7 @@
 #include "sales/lists_fixture.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
+#include "support/StandInPrintForm.h"
 
 namespace orva::sales {
 namespace {
@@ -43,6 +44,13 @@ class InvoiceListTest : public test::ListsFixture {
     list->close();
     app.ctx().forms().close(QStringLiteral("fat03"));
     return numbers;
+  }
+  // A print form standing in for `name`, keeping what it is handed.
+  void printStandIn(const QString& name) {
+    app.ctx().forms().registerForm(name, [this, name] { return new test::StandInPrintForm(app.ctx(), name); });
+  }
+  test::StandInPrintForm* printOpened(const char* name) {
+    return app.ctx().forms().findAs<test::StandInPrintForm>(QString::fromLatin1(name));
   }
 };
 
@@ -230,25 +238,32 @@ TEST_F(InvoiceListTest, ReprintHandsTheChosenNumberToThePrintFormOfTheLayout) {
     const char* form;
   } cases[] = {{"1", "prt10a"}, {"2", "ddc05"}, {"A", "ddc05a"}, {"8", "prt10c"}};
   for (const Case& c : cases) {
-    standIn(QString::fromLatin1(c.form));
+    printStandIn(QString::fromLatin1(c.form));
     app.ws().prgfat = c.layout;
     app.ws().docsel = "FATTIMM";
     open<fat03>("fat03")->Command1->click();
     auto* list = app.ctx().forms().findAs<fat01>("fat01");
     ASSERT_TRUE(list);
     list->flex1->setCurrentIndex(list->flex1->model()->index(2, 0));
+    // What another form left in the working state is not the invoice chosen.
+    app.ws().nrdoc = 9;
+    app.ws().nrdal = 9;
+    app.ws().nral = 9;
     list->Command1->click();
-    test::StandInForm* print = opened(c.form);
+    test::StandInPrintForm* print = printOpened(c.form);
     ASSERT_TRUE(print) << c.layout;
-    EXPECT_EQ(print->seen.nrdal, 3);
-    EXPECT_EQ(print->seen.nral, 3);
+    EXPECT_EQ(print->handOvers, 1);
+    EXPECT_EQ(print->handed.firstNumber, 3);
+    EXPECT_EQ(print->handed.lastNumber, 3);
+    EXPECT_EQ(print->handed.series.trimmed(), "FA");
+    EXPECT_EQ(print->handed.type.trimmed(), "FATTIMM");
     print->close();
     list->close();
   }
 }
 
 TEST_F(InvoiceListTest, StampaFattureHandsTheChosenInvoiceAndItsSeriesToTheRangePrint) {
-  standIn(QStringLiteral("prt09"));
+  printStandIn(QStringLiteral("prt09"));
   app.ws().docsel = "FATTIMM";
   open<fat03>("fat03")->Command1->click();
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
@@ -257,11 +272,11 @@ TEST_F(InvoiceListTest, StampaFattureHandsTheChosenInvoiceAndItsSeriesToTheRange
   EXPECT_EQ(list->Command7->text(), "Stampa Fatture");
   list->flex1->setCurrentIndex(list->flex1->model()->index(2, 0));
   list->Command7->click();
-  test::StandInForm* print = opened("prt09");
+  test::StandInPrintForm* print = printOpened("prt09");
   ASSERT_TRUE(print);
-  EXPECT_EQ(print->seen.nrdal, 3);
-  EXPECT_EQ(print->seen.nral, 3);
-  EXPECT_EQ(print->seen.numsel.trimmed(), "FA");
+  EXPECT_EQ(print->handed.firstNumber, 3);
+  EXPECT_EQ(print->handed.lastNumber, 3);
+  EXPECT_EQ(print->handed.series.trimmed(), "FA");
 }
 
 TEST_F(InvoiceListTest, TheListPrintsItsInvoicesWithTheirSumsWhateverTheTotalBoxesShow) {

@@ -19,9 +19,12 @@ enum class AfterRangePrint { Nothing, BackToSheets, BackToReturns };
 // run prints, the range the form proposes ("Dal Numero" / "Al Numero"), and
 // what the opener knows of the copies and the documents' year (none: the
 // form proposes its own, the copies last chosen or its layout's) and of
-// what follows the run.
+// what follows the run. A form that prints by document type (the invoice
+// reprint) is also handed the type of the document named (none: the form
+// shows no type chosen).
 struct RangePrintOpening {
   QString series;
+  QString type;
   int32_t firstNumber = 0;
   int32_t lastNumber = 0;
   std::optional<int> copies;

@@ -150,29 +150,28 @@ void fat01::openRow(int row) {
   tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoInvoiceChosen);
 }
 
-bool fat01::handCurrentDocument() {
-  WorkingState& ws = ctx_.ws();
+std::optional<app::RangePrintOpening> fat01::currentDocumentOpening() {
   const PickedDocument doc = pickedRow(*data1_, currentRow(*flex1), {"Numero", "anno", "Tipo", "Num", "Data"});
-  ws.nrdoc = doc.number;
-  if (ws.nrdoc == 0 || ws.annolav == 0) {
+  if (doc.number == 0 || ctx_.ws().annolav == 0) {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
-    return false;
+    return std::nullopt;
   }
-  ws.nrdal = ws.nrdoc;
-  ws.nral = ws.nrdoc;
-  ws.docsel = doc.type;
-  ws.numsel = doc.series;
-  return true;
+  app::RangePrintOpening opening = app::RangePrintOpening::of(doc.series, doc.number);
+  opening.type = doc.type;
+  return opening;
 }
 
 void fat01::ristampa() {
-  if (!handCurrentDocument()) return;
+  const std::optional<app::RangePrintOpening> opening = currentDocumentOpening();
+  if (!opening) return;
   const QString form = invoiceReprintForm(forms(), ctx_.ws().prgfat.str());
-  if (!form.isEmpty()) forms().show(form);
+  if (!form.isEmpty()) forms().show<app::RangePrintTarget>(form, *opening);
 }
 
 void fat01::stampaFatture() {
-  if (handCurrentDocument() && forms().has(QStringLiteral("prt09"))) forms().show(QStringLiteral("prt09"));
+  const std::optional<app::RangePrintOpening> opening = currentDocumentOpening();
+  if (opening && forms().has(QStringLiteral("prt09")))
+    forms().show<app::RangePrintTarget>(QStringLiteral("prt09"), *opening);
 }
 
 }  // namespace orva::sales

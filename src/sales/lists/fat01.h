@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "app/forms/RangePrintOpening.h"
 #include "documentforms/DocumentListForm.h"
 #include "platform/forms/FormWidgets.h"
 #include "sales/lists/InvoiceList.h"
@@ -58,10 +61,10 @@ class fat01 : public DocumentGridForm {
  private:
   void rowClicked(int row);
   void setCaption();
-  // The current row's document into the working state for a print form
-  // (`nrdoc`, the range, its type and series); false, after the message,
-  // when no document is chosen.
-  bool handCurrentDocument();
+  // The opening of a print form on the current row's document (the range
+  // of it alone, its series and type); none, after the message, when no
+  // document is chosen.
+  std::optional<app::RangePrintOpening> currentDocumentOpening();
 
   InvoiceListFilter filter_;
 };
