@@ -47,8 +47,8 @@ class prt10a : public RangePrintForm, public DocumentSelectionBoxes {
   // The customer `clisel` into the customer boxes.
   void anagr1();
 
-  // The document type printed: the one the list handed over (`docsel`)
-  // when the form opened, or the one chosen in "Tipo documento" since.
+  // The document type printed: the one the list handed over when the form
+  // opened, or the one chosen in "Tipo documento" since.
   QString type_;
 };
 

@@ -18,6 +18,7 @@
 #include "sales/deferred_fixture.h"
 #include "support/DocumentEntryStandIn.h"
 #include "support/StandInForm.h"
+#include "support/StandInPrintForm.h"
 
 namespace orva::sales {
 namespace {
@@ -207,7 +208,8 @@ TEST_F(DeferredFormTest, ACheckOfNothingSaysSoAndOpensNoList) {
 }
 
 TEST_F(DeferredFormTest, CreaFattureRunsAndHandsTheRangeToThePrintForm) {
-  standIn("prt10");
+  app.ctx().forms().registerForm(QStringLiteral("prt10"),
+                                 [this] { return new test::StandInPrintForm(app.ctx(), QStringLiteral("prt10")); });
   bol03* f = filled();
   f->Command1->click();
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
@@ -224,14 +226,19 @@ TEST_F(DeferredFormTest, CreaFattureRunsAndHandsTheRangeToThePrintForm) {
   // A company without a VAT code for stamp duty writes none, not the
   // working state's unset characters.
   EXPECT_EQ(header(42, "ivabol").toString(), "15");
+  // A print run from elsewhere meanwhile leaves another range and series.
+  app.ws().nrdal = 3;
+  app.ws().nral = 5;
+  app.ws().numsel = "NC";
   f->Command3->click();
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol03")));
-  test::StandInForm* print = standInOpen("prt10");
+  auto* print = app.ctx().forms().findAs<test::StandInPrintForm>(QStringLiteral("prt10"));
   ASSERT_TRUE(print);
-  EXPECT_EQ(print->seen.numsel, "FA");
-  EXPECT_EQ(print->seen.docsel.trimmed(), "FATTDIFF");
-  EXPECT_EQ(print->seen.nrdal, 42);
-  EXPECT_EQ(print->seen.nral, 44);
+  EXPECT_EQ(print->handOvers, 1);
+  EXPECT_EQ(print->handed.series, "FA");
+  EXPECT_EQ(print->handed.type.trimmed(), "FATTDIFF");
+  EXPECT_EQ(print->handed.firstNumber, 42);
+  EXPECT_EQ(print->handed.lastNumber, 44);
 }
 
 TEST_F(DeferredFormTest, WithoutThePrintFormTheRangeStaysAndPrintingIsOff) {

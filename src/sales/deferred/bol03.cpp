@@ -15,6 +15,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "app/forms/RangePrintOpening.h"
 #include "documents/Numbering.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
@@ -228,12 +229,15 @@ void bol03::onLoad() {
   data1w->setFocus();
 }
 
-void bol03::proposeFirstNumber() {
+std::optional<int32_t> bol03::nextInvoiceNumber() const {
   const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  if (!data) return;
-  if (const auto next = documents::Numbering(*data).proposeNext({ws.codsoc, ws.serfat.trimmed(), ws.annolav}))
-    numfaw->setText(QString::number(*next));
+  if (!data) return std::nullopt;
+  return documents::Numbering(*data).proposeNext({ws.codsoc, ws.serfat.trimmed(), ws.annolav});
+}
+
+void bol03::proposeFirstNumber() {
+  if (const auto next = nextInvoiceNumber()) numfaw->setText(QString::number(*next));
 }
 
 void bol03::anagr() {
@@ -304,9 +308,7 @@ bool bol03::enterPressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == annofaw) {
     ws.annolav = boxNumber(annofaw);
-    db::Database* data = ctx_.dataDb();
-    const auto next =
-        data ? documents::Numbering(*data).proposeNext({ws.codsoc, ws.serfat.trimmed(), ws.annolav}) : std::nullopt;
+    const auto next = nextInvoiceNumber();
     if (!next) {
       messages().info(documents::kMsgYearNotOpen);
       numfaw->setText(QStringLiteral("0"));
@@ -511,6 +513,8 @@ void bol03::showRunEnd(const DeferredRunResult& result) {
   }
   ws.nrdal = result.firstNumber;
   ws.nral = result.lastNumber;
+  firstMade_ = result.firstNumber;
+  lastMade_ = result.lastNumber;
   // The numbers are taken: the box offers the next one.
   proposeFirstNumber();
   Command1->hide();
@@ -606,13 +610,17 @@ void bol03::controllo() {
 
 QString bol03::printForm() const { return deferredInvoicePrintForm(ctx_.ws().prgfat.str()); }
 
+// The print form of the layout opens on the invoices the run made.
 void bol03::stampaFatture() {
-  WorkingState& ws = ctx_.ws();
   const QString print = printForm();
+  app::RangePrintOpening made;
+  made.series = ctx_.ws().serfat.str().trimmed();
+  made.type = app::doccode::kFattDiff;
+  made.firstNumber = firstMade_;
+  made.lastNumber = lastMade_;
+  FormRegistry& registry = forms();
   close();
-  ws.numsel = ws.serfat;
-  ws.docsel = app::doccode::kFattDiff;
-  if (!print.isEmpty() && forms().has(print)) forms().show(print);
+  if (!print.isEmpty() && registry.has(print)) registry.show<app::RangePrintTarget>(print, made);
 }
 
 bool bol03::queryClose() {

@@ -73,6 +73,8 @@ class bol03 : public Form {
   // The run's checks of the boxes, with their messages; none on a refusal.
   std::optional<DeferredRunRequest> runRequest();
   void proposeFirstNumber();
+  // The next free number of the company's invoice series in the working year.
+  std::optional<int32_t> nextInvoiceNumber() const;
   void customerEntered();
   void siteEntered();
   void typeChosen(int row);
@@ -87,6 +89,9 @@ class bol03 : public Form {
   Context& ctx_;
   bool running_ = false;
   QString noteSeries_;
+  // The invoices the last run made: what "Stampa Fatture" prints.
+  int32_t firstMade_ = 0;
+  int32_t lastMade_ = 0;
 };
 
 }  // namespace sales
