@@ -64,13 +64,13 @@ void prt14::onLoad() {
   ws.sedsel = 0;
   ws.clisel = 0;
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
-  annow->setText(QString::number(ws.annolav));
-  ninizw->setText(QString::number(ws.nrdal));
+  key_ = handed_ ? *handed_ : documents::DocumentKey{ws.codsoc, ws.annolav, ws.nrdal, QString()};
+  annow->setText(QString::number(key_.year));
+  ninizw->setText(QString::number(key_.number));
   // The inventory's date as its header holds it.
   std::optional<QDate> date;
   if (db::Database* data = ctx_.dataDb()) {
-    if (const auto header = documents::DocumentStore(*data, documents::kInventories)
-                                .header({ws.codsoc, ws.annolav, ws.nrdal, QString()}))
+    if (const auto header = documents::DocumentStore(*data, documents::kInventories).header(key_))
       date = header->date(QStringLiteral("dataor"));
   }
   dataw->setText(date && date->isValid() ? formatDate(*date) : QString());
@@ -86,8 +86,10 @@ bool prt14::stampa() {
   ws.nrdal = selectionNumber(ninizw);
   ws.ncopie = std::max(1, selectionNumber(copiew));
   ws.nrdoc = ws.nrdal;
-  // The working year, whatever the year box shows.
-  const std::optional<PrintedDocument> doc = readPrintedInventory(*data, {ws.codsoc, ws.annolav, ws.nrdoc, {}});
+  // The year the form opened on, whatever the year box shows.
+  documents::DocumentKey inventory = key_;
+  inventory.number = ws.nrdoc;
+  const std::optional<PrintedDocument> doc = readPrintedInventory(*data, inventory);
   if (!doc) {
     messages().info(kMsgInventoryMissing);
     return false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
 
 class QLabel;
@@ -14,9 +17,9 @@ namespace print {
 
 enum class StatementOutcome;
 
-// "Stampa Inventario": prints the inventory its opener chose (`nrdal` of
-// the working year; the date box shows its header's date) on A4 sheets on the program's current
-// printer, then closes; its second button prints the account statement
+// "Stampa Inventario": prints the inventory its opener hands (the date box
+// shows its header's date) on A4 sheets on the program's current printer,
+// then closes; its second button prints the account statement
 // file an outside program writes, on landscape A3 on the same printer, and
 // stays open. The year and date boxes only show.
 class prt14 : public Form {
@@ -33,7 +36,13 @@ class prt14 : public Form {
   QPushButton* Command2;  // "Stampa Testo su PDF"
   QPushButton* Command6;  // closes the form
 
-  // The inventory of the number box; true when it printed.
+  // The inventory the form opens on, handed by its opener before the load.
+  // An opener that still names it in the working state shows the form by
+  // name alone: inventory `nrdal` of the working year.
+  void openOn(const documents::DocumentKey& inventory) { handed_ = inventory; }
+
+  // The inventory of the number box, in the year the form opened on; true
+  // when it printed.
   bool stampa();
   // The statement file.
   StatementOutcome stampaTesto();
@@ -43,6 +52,8 @@ class prt14 : public Form {
 
  private:
   Context& ctx_;
+  std::optional<documents::DocumentKey> handed_;
+  documents::DocumentKey key_;
 };
 
 }  // namespace print

@@ -323,9 +323,10 @@ class InventoryPrintFormTest : public InventoryPrintTest {
     refillPrinters(app.ctx());
     print::registerPrintForms(app.ctx());
   }
+  // The print as the inventories open it: on an inventory of the working year.
   print::prt14* open(int32_t number) {
-    app.ws().nrdal = number;
-    return static_cast<print::prt14*>(app.ctx().forms().show(QStringLiteral("prt14")));
+    return app.ctx().forms().show<print::prt14>(QStringLiteral("prt14"),
+                                                 documents::DocumentKey{kCompany, kYear, number, QString()});
   }
   std::shared_ptr<PrintRecorder> lastPrinted() { return app.prints().lastRecorder(); }
 };
@@ -334,6 +335,7 @@ TEST_F(InventoryPrintFormTest, PrintsTheChosenInventoryOfTheWorkingYearAndCloses
   addInventory(12);
   addCounted(12, 1, "A");
   addInventory(12, {{"anno", kYear - 1}, {"totimp", 999.0}});
+  app.ws().nrdal = 44;  // a range another print left: not the inventory handed
   print::prt14* form = open(12);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Stampa Inventario");
