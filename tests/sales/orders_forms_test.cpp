@@ -9,6 +9,7 @@
 #include "app/FailedWrites.h"
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
+#include "documents/DocumentTypes.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/orders/OrderMessages.h"
 #include "sales/orders/ven02.h"
@@ -44,9 +45,8 @@ class OrderFormsTest : public test::OrdersFixture {
     return dynamic_cast<ven02*>(app.ctx().forms().find(QStringLiteral("ven02")));
   }
   ven02* openExisting(int32_t number) {
-    app.ws().nrord = number;
-    app.ws().annolav = kYear;
-    return show<ven02>("ven02");
+    return app.ctx().forms().show<ven02>(QStringLiteral("ven02"),
+                                         DocumentOpening{order(number), documents::doccode::kOrdCli});
   }
   bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }
   static void enter(QLineEdit* box, const QString& text) { test::enterText(box, text); }
@@ -393,10 +393,12 @@ TEST_F(OrderFormsTest, TheListOpensTheChosenOrderAndSumsItsPackages) {
   list->caltot();
   EXPECT_EQ(list->totaw->text(), "2");
   EXPECT_EQ(list->timpw->text(), "6");
+  app.ws().nrord = 6;  // an order another form named
   list->openRow(0);
   auto* entry = dynamic_cast<ven02*>(app.ctx().forms().find(QStringLiteral("ven02")));
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->orderNumber(), 5);
+  EXPECT_TRUE(entry->windowTitle().endsWith(QString::number(kYear)));
 }
 
 // The list works on the selection it was handed, whatever other forms

@@ -225,7 +225,7 @@ void ven02::onLoad() {
   Command15->setEnabled(forms().has(QStringLiteral("art07")));
   Command16->setEnabled(forms().has(QStringLiteral("art08")));
   setWindowTitle(QStringLiteral("Ordini Clienti  ") + ws.dessoc.shown() + QStringLiteral("  ") +
-                 QString::number(ws.annolav));
+                 QString::number(key_.year));
   (key_.number == 0 ? dataw : codarw)->setFocus();
 }
 
