@@ -135,7 +135,7 @@ bool bol01::elabora() {
   ws.nrdoc = r.order;
   ws.nrord = 0;
   forms().close(QStringLiteral("ven02"));
-  handToPrintForm(made.firstNumber, made.lastNumber);
+  handToPrintForm(ws.docsel.str(), r.series, made.firstNumber, made.lastNumber);
   return true;
 }
 
