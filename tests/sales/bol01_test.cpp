@@ -24,13 +24,10 @@ class Bol01Test : public test::NoteDialogsFixture {
     addOrderLine(number, 1, "A", "8000000000017", 3);
     addOrderLine(number, 2, "B", "8000000000031", 4);
   }
+  // As the order entry's "Bolla" opens it on the order on screen.
   bol01* openFor(int32_t order) {
-    WorkingState& ws = app.ws();
-    ws.clisel = 5;
-    ws.dclisel = "ROSSI SNC";
-    ws.nrord = order;
-    ws.docsel = "DDTVEN";
-    return open<bol01>("bol01");
+    return app.ctx().forms().show<bol01>(QStringLiteral("bol01"),
+                                         NoteFromOrderOpening{{kCompany, kYear, order, {}}, "DDTVEN", 5, "ROSSI SNC"});
   }
   int notes() { return count("SELECT COUNT(*) FROM bolte"); }
 };

@@ -11,6 +11,7 @@
 #include "app/MainMenuEntries.h"
 #include "documents/DocumentTypes.h"
 #include "platform/forms/QueryGrid.h"
+#include "sales/deliverynotes/bol01.h"
 #include "sales/orders/OrderMessages.h"
 #include "sales/orders/ven02.h"
 #include "sales/orders/ven05.h"
@@ -341,14 +342,17 @@ TEST_F(OrderFormsTest, TheDeliveryNoteButtonHandsTheOrderToTheNoteDialog) {
   addOrder(5, 1);
   addOrderLine(5, 1, "A", QVariant(), 2);
   ven02* f = openExisting(5);
-  app.ws().nrord = 0;
+  app.ws().nrord = 0;  // what another form left
+  app.ws().docsel = "FATTIMM";
   f->Command1->click();
   EXPECT_EQ(texts(), QStringList{kMsgOrderCustomerTakesInvoice});
-  EXPECT_TRUE(isOpen("bol01"));
-  EXPECT_EQ(app.ws().nrord, 5);
-  EXPECT_EQ(app.ws().clisel, 5);
-  EXPECT_EQ(app.ws().docsel.trimmed(), "DDTVEN");
-  EXPECT_EQ(app.ws().dclisel.trimmed(), "ROSSI SNC");
+  auto* dialog = app.ctx().forms().findAs<bol01>(QStringLiteral("bol01"));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->opening().order.number, 5);
+  EXPECT_EQ(dialog->opening().order.year, kYear);
+  EXPECT_EQ(dialog->opening().noteType.trimmed(), "DDTVEN");
+  EXPECT_EQ(dialog->codcliw->text(), "5");
+  EXPECT_EQ(dialog->descliw->text(), "ROSSI SNC");
 }
 
 TEST_F(OrderFormsTest, TheLoadingNoteNeverWarnsAndANewOrderIsHandedOnOnlyOnceSaved) {
@@ -361,9 +365,10 @@ TEST_F(OrderFormsTest, TheLoadingNoteNeverWarnsAndANewOrderIsHandedOnOnlyOnceSav
   enter(f->codcliw, "5");
   f->Command5->click();
   EXPECT_TRUE(texts().isEmpty());
-  EXPECT_TRUE(isOpen("bol01"));
-  EXPECT_EQ(app.ws().docsel.trimmed(), "DDTVEN4");
-  EXPECT_EQ(app.ws().nrord, 1);  // the company's first order of the year
+  auto* dialog = app.ctx().forms().findAs<bol01>(QStringLiteral("bol01"));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->opening().noteType.trimmed(), "DDTVEN4");
+  EXPECT_EQ(dialog->opening().order.number, 1);  // the company's first order of the year
 }
 
 TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {
