@@ -12,6 +12,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "app/forms/RangePrintOpening.h"
 #include "documentforms/NotePrintForm.h"
 #include "platform/PlatformMessages.h"
 #include "platform/db/Recordset.h"
@@ -153,10 +154,10 @@ void NoteTransportDialog::layOut(QLayout* head, QLayout* underTransport) {
   layout->addLayout(buttons);
 }
 
-int NoteTransportDialog::openYear() {
+int NoteTransportDialog::openYear(int year) {
   WorkingState& ws = ctx_.ws();
   ws.tiprig = "AR";
-  const int year = ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year();
+  if (year == 0) year = ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year();
   annobow->setText(QString::number(year));
   return year;
 }
@@ -281,14 +282,14 @@ NoteTransport NoteTransportDialog::transport() const {
   return t;
 }
 
-void NoteTransportDialog::handToPrintForm(int32_t first, int32_t last) {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdal = first;
-  ws.nral = last;
-  const QString print = notePrintForm(ws.prgfat.str(), ws.docsel.str());
+void NoteTransportDialog::handToPrintForm(const QString& noteType, const QString& series, int32_t first,
+                                          int32_t last) {
+  const QString print = notePrintForm(ctx_.ws().prgfat.str(), noteType);
+  app::RangePrintOpening opening = app::RangePrintOpening::of(series.trimmed(), first);
+  opening.lastNumber = last;
   FormRegistry& registry = forms();
   close();
-  if (!print.isEmpty() && registry.has(print)) registry.show(print);
+  if (!print.isEmpty() && registry.has(print)) registry.show<app::RangePrintTarget>(print, opening);
 }
 
 bool NoteTransportDialog::enterPressed(QWidget* field) {

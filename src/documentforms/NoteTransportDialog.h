@@ -64,9 +64,9 @@ class NoteTransportDialog : public Form {
   // The window: the dialog's own head, the transport boxes, the dialog's
   // own rows under them (when given), the buttons.
   void layOut(QLayout* head, QLayout* underTransport = nullptr);
-  // The opening's first step: `tiprig` "AR" and the year box, the working
-  // year or this year when there is none; the year shown.
-  int openYear();
+  // The opening's first step: `tiprig` "AR" and the year box: `year` when
+  // given, else the working year, else this year; the year shown.
+  int openYear(int year = 0);
   // The opening's common end: the chart flags blanked, the supplier and the
   // date range cleared, the company's name shown.
   void clearDialogState();
@@ -102,10 +102,10 @@ class NoteTransportDialog : public Form {
   void takeCopies();
   // The boxes as the runs read them.
   NoteTransport transport() const;
-  // The end of a run: the print range into `nrdal`/`nral`, the dialog
-  // closes and the print form of the layout `prgfat` opens when it is
-  // part of the program.
-  void handToPrintForm(int32_t first, int32_t last);
+  // The end of a run: the dialog closes and the print form of the notes of
+  // `noteType` in the layout `prgfat` opens, when it is part of the
+  // program, on the notes `first`-`last` of `series`.
+  void handToPrintForm(const QString& noteType, const QString& series, int32_t first, int32_t last);
 
   virtual void confirm() = 0;
   bool enterPressed(QWidget* field) override;

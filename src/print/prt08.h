@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <cstdint>
+#include <optional>
 
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
@@ -17,13 +18,17 @@ namespace print {
 
 // "Stampe", "Confermi Stampa Bolla": prints one customer order as a
 // delivery note on the program's current printer ("OK"), then closes; the
-// close button closes without printing. The order is the one named when the
-// form opens (`nrdoc` of the working year); an order that is not there, has
-// no lines or whose customer is gone is not printed and said. Opened by the
-// order list's "Stampa Bolla" on the chosen order.
+// close button closes without printing. The order is the one its opener
+// hands it (the order list's "Stampa Bolla": the chosen order); an order
+// that is not there, has no lines or whose customer is gone is not printed
+// and said.
 class prt08 : public Form {
  public:
   explicit prt08(Context& ctx);
+
+  // The order to print, read at the load. Shown by name alone it prints the
+  // order `nrdoc` of the working year.
+  void openOn(const documents::DocumentKey& order) { handed_ = order; }
 
   QLabel* Label1;         // "Confermi Stampa Bolla"
   QPushButton* Command2;  // "OK"
@@ -39,6 +44,7 @@ class prt08 : public Form {
 
  private:
   Context& ctx_;
+  std::optional<documents::DocumentKey> handed_;
   documents::DocumentKey key_;
 };
 

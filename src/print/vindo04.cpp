@@ -53,11 +53,20 @@ vindo04::vindo04(Context& ctx) : Form(ctx, QStringLiteral("vindo04")), ctx_(ctx)
 
 void vindo04::onLoad() {
   const WorkingState& ws = ctx_.ws();
-  const QString number = QString::number(ws.nrord);
-  ninizw->setText(ws.nrdal != 0 ? QString::number(ws.nrdal) : number);
-  Nfiniw->setText(ws.nral != 0 ? QString::number(ws.nral) : number);
+  app::RangePrintOpening opening;
+  if (handed_) {
+    opening = *handed_;
+  } else {
+    opening = app::lastRangeOpening(ws);
+    if (opening.firstNumber == 0) opening.firstNumber = ws.nrord;
+    if (opening.lastNumber == 0) opening.lastNumber = ws.nrord;
+    opening.year = ws.annolav;
+  }
+  const int year = opening.year.value_or(0);
+  ninizw->setText(QString::number(opening.firstNumber));
+  Nfiniw->setText(QString::number(opening.lastNumber));
   Label4->setText(ws.dessoc.shown());
-  annow->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
+  annow->setText(QString::number(year != 0 ? year : ctx_.clock().today().year()));
   copiew->setText(QStringLiteral("1"));
   ninizw->setFocus();
 }

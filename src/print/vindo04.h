@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "app/forms/RangePrintOpening.h"
 #include "platform/forms/Form.h"
 
 class QLabel;
@@ -15,13 +18,17 @@ namespace print {
 // "Stampa Ordini Clienti": prints customer orders of a year as documents
 // (letterhead, order header, boxed rows, totals from the VAT summary's sale
 // slots), one job per order, on the program's current printer. Opened by
-// the order list's "Stampa Ordine" on the chosen order (`nrord`, the range
-// `nrdal`-`nral`, the working year); the range, the year and the copies
-// are the boxes'. Numbers of the range without an order are passed over
-// and said.
-class vindo04 : public Form {
+// the order list's "Stampa Ordine" on the chosen order and the list's year;
+// the range, the year and the copies are the boxes'. Numbers of the range
+// without an order are passed over and said.
+class vindo04 : public Form, public app::RangePrintTarget {
  public:
   explicit vindo04(Context& ctx);
+
+  // The range and year its opener proposes, read at the load. Shown by name
+  // alone it proposes the range last printed or proposed (else the order
+  // `nrord`) of the working year.
+  void openOn(const app::RangePrintOpening& opening) override { handed_ = opening; }
 
   QLabel* Label1;        // "Conferma Stampa"
   QLabel* Label4;        // the company's name
@@ -40,6 +47,7 @@ class vindo04 : public Form {
 
  private:
   Context& ctx_;
+  std::optional<app::RangePrintOpening> handed_;
 };
 
 }  // namespace print

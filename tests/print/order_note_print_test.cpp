@@ -122,9 +122,10 @@ class OrderNoteFormTest : public OrderNotePrintTest {
     refillPrinters(app.ctx());
     print::registerPrintForms(app.ctx());
   }
+  // As the order list's "Stampa Bolla" opens it on the chosen order.
   print::prt08* open(int32_t number) {
-    app.ws().nrdoc = number;
-    return dynamic_cast<print::prt08*>(app.ctx().forms().show(QStringLiteral("prt08")));
+    return app.ctx().forms().show<print::prt08>(
+        QStringLiteral("prt08"), documents::orderKey(kCompany, kYear, number, documents::orderSeries(data)));
   }
   bool isOpen() { return app.ctx().forms().isOpen(QStringLiteral("prt08")); }
 };

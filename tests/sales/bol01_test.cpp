@@ -24,13 +24,10 @@ class Bol01Test : public test::NoteDialogsFixture {
     addOrderLine(number, 1, "A", "8000000000017", 3);
     addOrderLine(number, 2, "B", "8000000000031", 4);
   }
+  // As the order entry's "Bolla" opens it on the order on screen.
   bol01* openFor(int32_t order) {
-    WorkingState& ws = app.ws();
-    ws.clisel = 5;
-    ws.dclisel = "ROSSI SNC";
-    ws.nrord = order;
-    ws.docsel = "DDTVEN";
-    return open<bol01>("bol01");
+    return app.ctx().forms().show<bol01>(QStringLiteral("bol01"),
+                                         NoteFromOrderOpening{{kCompany, kYear, order, {}}, "DDTVEN", 5, "ROSSI SNC"});
   }
   int notes() { return count("SELECT COUNT(*) FROM bolte"); }
 };
@@ -162,7 +159,7 @@ TEST_F(Bol01Test, TheQuestionsComeInOrderAndNoLeavesTheDialogAsItIs) {
 
 TEST_F(Bol01Test, ACreatedNoteClosesTheOrderFormAndTheDialogAndOpensThePrintFormOfTheLayout) {
   standIn("ven02");
-  for (const char* print : {"prt11", "prt11c", "prt11e"}) standIn(print);
+  for (const char* print : {"prt11", "prt11c", "prt11e"}) printStandIn(print);
   struct Case {
     const char* layout;
     const char* print;  // empty: the layout has no print form
@@ -201,14 +198,13 @@ TEST_F(Bol01Test, ACreatedNoteClosesTheOrderFormAndTheDialogAndOpensThePrintForm
     EXPECT_FALSE(isOpen("ven02")) << c.layout;
     const WorkingState& ws = app.ws();
     EXPECT_EQ(ws.nrord, 0) << c.layout;
-    EXPECT_EQ(ws.nrdal, first) << c.layout;
-    EXPECT_EQ(ws.nral, first + 1) << c.layout;
     for (const char* print : {"prt11", "prt11c", "prt11e"}) {
-      test::StandInForm* form = standInOpen(print);
+      test::StandInPrintForm* form = printOpen(print);
       EXPECT_EQ(form != nullptr, QString(print) == c.print) << c.layout << " " << print;
       if (!form) continue;
-      EXPECT_EQ(form->seen.nrdal, first);
-      EXPECT_EQ(form->seen.nral, first + 1);
+      EXPECT_EQ(form->handed.series, kSeries);
+      EXPECT_EQ(form->handed.firstNumber, first);
+      EXPECT_EQ(form->handed.lastNumber, first + 1);
       EXPECT_EQ(form->seen.annolav, kYear);
       EXPECT_EQ(form->seen.ncopie, 1);  // copies 0 print one
       form->close();

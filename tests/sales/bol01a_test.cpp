@@ -6,8 +6,8 @@
 namespace orva::sales {
 namespace {
 
-// The finishing dialog as the entry form's "Stampa" opens it: the note on
-// screen in `nrdoc`, its series and type, the working year.
+// The finishing dialog as the entry form's "Stampa" opens it: on the note
+// on screen, its key and type.
 class Bol01aTest : public test::NoteDialogsFixture {
  protected:
   void SetUp() override {
@@ -15,16 +15,13 @@ class Bol01aTest : public test::NoteDialogsFixture {
     setLastNumber(6);
     addNote(7, QDate(2012, 3, 10));
     standIn("bol04");
-    standIn("prt11");
+    printStandIn("prt11");
   }
-  bol01a* openFor(int32_t note) {
-    WorkingState& ws = app.ws();
-    ws.nrdoc = note;
-    ws.numsel = kSeries;
-    ws.docsel = "DDTVEN";
-    ws.ncopie = 0;
+  bol01a* openFor(int32_t number, const QString& type = QStringLiteral("DDTVEN"), const QString& series = kSeries) {
+    app.ws().ncopie = 0;
     app.ctx().forms().show("bol04");
-    return open<bol01a>("bol01a");
+    return app.ctx().forms().show<bol01a>(QStringLiteral("bol01a"),
+                                          DocumentOpening{{kCompany, kYear, number, series}, type});
   }
   void pickReason(bol01a* dialog, const QString& reason) {
     const int row = dialog->DBCombo4->findText(reason);
@@ -70,27 +67,33 @@ TEST_F(Bol01aTest, ANoteWithoutTransportDataTakesTheDefaultsAndHandsOverToThePri
 
   EXPECT_FALSE(isOpen("bol01a"));
   EXPECT_FALSE(isOpen("bol04"));
-  test::StandInForm* print = standInOpen("prt11");
+  test::StandInPrintForm* print = printOpen("prt11");
   ASSERT_TRUE(print);
-  EXPECT_EQ(print->seen.nrdal, 7);
-  EXPECT_EQ(print->seen.nral, 7);
+  EXPECT_EQ(print->handed.series, kSeries);
+  EXPECT_EQ(print->handed.firstNumber, 7);
+  EXPECT_EQ(print->handed.lastNumber, 7);
   EXPECT_EQ(print->seen.annolav, kYear);
   EXPECT_EQ(print->seen.ncopie, 1);
   EXPECT_EQ(print->seen.clisel, 0);
 }
 
 TEST_F(Bol01aTest, AVansLoadingNoteHandsOverToTheLoadingNotePrintWhateverTheLayout) {
-  standIn("prt11b");
+  printStandIn("prt11b");
+  // A loading note is numbered in its type's series.
+  ASSERT_TRUE(data.exec("UPDATE bolte SET codtipdoc = 'B4'"));
+  ASSERT_TRUE(data.exec("UPDATE bolmo SET codtipdoc = 'B4'"));
   for (const char* layout : {"1", "3"}) {
     app.ws().prgfat = layout;
-    bol01a* dialog = openFor(7);
+    app.ws().docsel = "DDTVEN";  // what another form left: the dialog goes by the note's type
+    bol01a* dialog = openFor(7, "DDTVEN4", "B4");
     ASSERT_TRUE(dialog);
-    app.ws().docsel = "DDTVEN4";
     dialog->Command2->click();
+    EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
     EXPECT_FALSE(isOpen("prt11")) << layout;
-    test::StandInForm* print = standInOpen("prt11b");
+    test::StandInPrintForm* print = printOpen("prt11b");
     ASSERT_TRUE(print) << layout;
-    EXPECT_EQ(print->seen.nrdal, 7);
+    EXPECT_EQ(print->handed.series, "B4");
+    EXPECT_EQ(print->handed.firstNumber, 7);
     print->close();
   }
 }

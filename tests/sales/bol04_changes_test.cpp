@@ -1,5 +1,6 @@
 #include "sales/bol04_fixture.h"
 #include "sales/deliverynotes/NoteListView.h"
+#include "sales/deliverynotes/bol01a.h"
 
 namespace orva::test {
 namespace {
@@ -111,23 +112,25 @@ TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreTher
   EXPECT_EQ(f->Command1->isEnabled(), app.ctx().forms().has("bol02a"));
   f->close();
 
-  standIn(QStringLiteral("bol01a"));
+  app.ctx().forms().registerForm(QStringLiteral("bol01a"), [this] { return new sales::bol01a(app.ctx()); });
   standIn(QStringLiteral("bol02a"));
   standIn(QStringLiteral("bol05"));
-  app.ws().annolav = 2013;  // another year chosen since in a list
   f = openExisting(7);
   ASSERT_TRUE(f->Command4->isEnabled());
+  // Another year and document chosen since in a list.
+  app.ws().annolav = 2013;
   app.ws().nrdoc = 99;
+  app.ws().numsel = "FA";
   app.ws().docsel = "FATTIMM";
   f->Command4->click();
-  // The finishing dialog finds the note on screen under the working year.
-  EXPECT_TRUE(isOpen("bol01a"));
+  // The finishing dialog shows the note on screen, in its own year.
+  auto* dialog = app.ctx().forms().findAs<sales::bol01a>(QStringLiteral("bol01a"));
+  ASSERT_TRUE(dialog);
   EXPECT_TRUE(isOpen("bol04"));
-  EXPECT_EQ(app.ws().nrdoc, 7);
-  EXPECT_EQ(app.ws().numsel, "BA");
-  EXPECT_EQ(app.ws().docsel, "DDTVEN       ");
-  EXPECT_EQ(app.ws().annolav, 2012);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte WHERE anno = 2012 AND numero = 7 AND codtipdoc = 'BA'"), 1);
+  EXPECT_EQ(dialog->numbow->text(), "7");
+  EXPECT_EQ(dialog->annobow->text(), "2012");
+  EXPECT_FALSE(dialog->data1w->text().isEmpty());  // the note's date: the note was found
+  dialog->close();
 
   f->Command1->click();
   EXPECT_FALSE(isOpen("bol04"));

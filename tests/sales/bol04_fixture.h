@@ -53,15 +53,9 @@ class NoteEntryTest : public NotesFixture {
     ws.selbol = "S";
     return show();
   }
-  // What the lists leave for an existing note.
+  // What the lists hand for an existing note.
   bol04* openExisting(int32_t number) {
-    WorkingState& ws = app.ws();
-    ws.docsel = "DDTVEN";
-    ws.numsel = "BA";
-    ws.nrdoc = number;
-    ws.annodoc = kYear;
-    ws.nuovodoc = "N";
-    return show();
+    return app.ctx().forms().show<bol04>(QStringLiteral("bol04"), DocumentOpening{note(number), "DDTVEN"});
   }
   bol04* show() { return dynamic_cast<bol04*>(app.ctx().forms().show(QStringLiteral("bol04"))); }
   bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }

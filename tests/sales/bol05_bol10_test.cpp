@@ -32,7 +32,7 @@ class NoteSelectionTest : public test::NoteDialogsFixture {
  protected:
   void SetUp() override {
     NoteDialogsFixture::SetUp();
-    standIn("bol04");
+    entryStandIn("bol04");
     setLastNumber(57);
   }
   bol05* selection() {
@@ -96,7 +96,7 @@ TEST_F(NoteSelectionTest, NuovoStartsTheNextNoteOfTheChosenSeriesInTheEntryForm)
 
     form->Command2->click();
     EXPECT_FALSE(isOpen("bol05"));
-    test::StandInForm* entry = standInOpen("bol04");
+    test::DocumentEntryStandIn* entry = entryOpen("bol04");
     ASSERT_TRUE(entry) << c.type;
     const WorkingState& seen = entry->seen;
     EXPECT_EQ(seen.nuovodoc, "S");
@@ -253,28 +253,29 @@ TEST_F(NoteSelectionTest, TheListOpensTheChosenNoteAndCountsItsNotesAndPackages)
 
   // Enter on the second row, then a double click on the first, then the button.
   notes->flex1->setCurrentIndex(m->index(1, 0));
+  app.ws().nrdoc = 9;  // a document another form named
+  app.ws().numsel = "FA";
   notes->pressKey(notes->flex1, Qt::Key_Return);
-  test::StandInForm* entry = standInOpen("bol04");
+  test::DocumentEntryStandIn* entry = entryOpen("bol04");
   ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->seen.nrdoc, 2);
-  EXPECT_EQ(entry->seen.annodoc, kYear);
-  EXPECT_EQ(entry->seen.docsel.trimmed(), "DDTVEN");
-  EXPECT_EQ(entry->seen.numsel, "BA");
-  EXPECT_EQ(entry->seen.nuovodoc, "N");
-  EXPECT_EQ(entry->seen.datadoc, QDate(2012, 3, 10));
+  EXPECT_EQ(entry->handed.key.company, kCompany);
+  EXPECT_EQ(entry->handed.key.year, kYear);
+  EXPECT_EQ(entry->handed.key.number, 2);
+  EXPECT_EQ(entry->handed.key.series.trimmed(), "BA");
+  EXPECT_EQ(entry->handed.type.trimmed(), "DDTVEN");
   EXPECT_TRUE(isOpen("bol10"));  // behind the entry form
   entry->close();
   const QRect first = notes->flex1->visualRect(m->index(0, 1));
   // A double click reaches the grid as a click, then the double click.
   QTest::mouseClick(notes->flex1->viewport(), Qt::LeftButton, {}, first.center());
   QTest::mouseDClick(notes->flex1->viewport(), Qt::LeftButton, {}, first.center());
-  entry = standInOpen("bol04");
+  entry = entryOpen("bol04");
   ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->seen.nrdoc, 1);
+  EXPECT_EQ(entry->handed.key.number, 1);
   entry->close();
   notes->Command4->click();
-  ASSERT_TRUE(standInOpen("bol04"));
-  EXPECT_EQ(standInOpen("bol04")->seen.nrdoc, 1);
+  ASSERT_TRUE(entryOpen("bol04"));
+  EXPECT_EQ(entryOpen("bol04")->handed.key.number, 1);
 
   notes->Command5->click();
   EXPECT_TRUE(notes->timpw->isVisibleTo(notes));

@@ -12,6 +12,7 @@
 #include "sales/notes_fixture.h"
 #include "support/DocumentEntryStandIn.h"
 #include "support/StandInForm.h"
+#include "support/StandInPrintForm.h"
 
 namespace orva::test {
 
@@ -47,6 +48,12 @@ class NoteDialogsFixture : public NotesFixture {
     app.ctx().forms().registerForm(name, [this, name] { return new StandInForm(app.ctx(), name); });
   }
   StandInForm* standInOpen(const QString& name) { return app.ctx().forms().findAs<StandInForm>(name); }
+  // Registers a stand-in for the range print form `name`, which keeps the
+  // range it is handed.
+  void printStandIn(const QString& name) {
+    app.ctx().forms().registerForm(name, [this, name] { return new StandInPrintForm(app.ctx(), name); });
+  }
+  StandInPrintForm* printOpen(const QString& name) { return app.ctx().forms().findAs<StandInPrintForm>(name); }
   // Registers a stand-in for the document entry `name`, which keeps what it
   // is opened on.
   void entryStandIn(const QString& name) {

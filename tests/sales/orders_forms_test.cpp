@@ -9,7 +9,9 @@
 #include "app/FailedWrites.h"
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
+#include "documents/DocumentTypes.h"
 #include "platform/forms/QueryGrid.h"
+#include "sales/deliverynotes/bol01.h"
 #include "sales/orders/OrderMessages.h"
 #include "sales/orders/ven02.h"
 #include "sales/orders/ven05.h"
@@ -44,9 +46,8 @@ class OrderFormsTest : public test::OrdersFixture {
     return dynamic_cast<ven02*>(app.ctx().forms().find(QStringLiteral("ven02")));
   }
   ven02* openExisting(int32_t number) {
-    app.ws().nrord = number;
-    app.ws().annolav = kYear;
-    return show<ven02>("ven02");
+    return app.ctx().forms().show<ven02>(QStringLiteral("ven02"),
+                                         DocumentOpening{order(number), documents::doccode::kOrdCli});
   }
   bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }
   static void enter(QLineEdit* box, const QString& text) { test::enterText(box, text); }
@@ -341,14 +342,17 @@ TEST_F(OrderFormsTest, TheDeliveryNoteButtonHandsTheOrderToTheNoteDialog) {
   addOrder(5, 1);
   addOrderLine(5, 1, "A", QVariant(), 2);
   ven02* f = openExisting(5);
-  app.ws().nrord = 0;
+  app.ws().nrord = 0;  // what another form left
+  app.ws().docsel = "FATTIMM";
   f->Command1->click();
   EXPECT_EQ(texts(), QStringList{kMsgOrderCustomerTakesInvoice});
-  EXPECT_TRUE(isOpen("bol01"));
-  EXPECT_EQ(app.ws().nrord, 5);
-  EXPECT_EQ(app.ws().clisel, 5);
-  EXPECT_EQ(app.ws().docsel.trimmed(), "DDTVEN");
-  EXPECT_EQ(app.ws().dclisel.trimmed(), "ROSSI SNC");
+  auto* dialog = app.ctx().forms().findAs<bol01>(QStringLiteral("bol01"));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->opening().order.number, 5);
+  EXPECT_EQ(dialog->opening().order.year, kYear);
+  EXPECT_EQ(dialog->opening().noteType.trimmed(), "DDTVEN");
+  EXPECT_EQ(dialog->codcliw->text(), "5");
+  EXPECT_EQ(dialog->descliw->text(), "ROSSI SNC");
 }
 
 TEST_F(OrderFormsTest, TheLoadingNoteNeverWarnsAndANewOrderIsHandedOnOnlyOnceSaved) {
@@ -361,9 +365,10 @@ TEST_F(OrderFormsTest, TheLoadingNoteNeverWarnsAndANewOrderIsHandedOnOnlyOnceSav
   enter(f->codcliw, "5");
   f->Command5->click();
   EXPECT_TRUE(texts().isEmpty());
-  EXPECT_TRUE(isOpen("bol01"));
-  EXPECT_EQ(app.ws().docsel.trimmed(), "DDTVEN4");
-  EXPECT_EQ(app.ws().nrord, 1);  // the company's first order of the year
+  auto* dialog = app.ctx().forms().findAs<bol01>(QStringLiteral("bol01"));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->opening().noteType.trimmed(), "DDTVEN4");
+  EXPECT_EQ(dialog->opening().order.number, 1);  // the company's first order of the year
 }
 
 TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {
@@ -393,10 +398,12 @@ TEST_F(OrderFormsTest, TheListOpensTheChosenOrderAndSumsItsPackages) {
   list->caltot();
   EXPECT_EQ(list->totaw->text(), "2");
   EXPECT_EQ(list->timpw->text(), "6");
+  app.ws().nrord = 6;  // an order another form named
   list->openRow(0);
   auto* entry = dynamic_cast<ven02*>(app.ctx().forms().find(QStringLiteral("ven02")));
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->orderNumber(), 5);
+  EXPECT_TRUE(entry->windowTitle().endsWith(QString::number(kYear)));
 }
 
 // The list works on the selection it was handed, whatever other forms

@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include "app/FormCatalog.h"
+#include "app/forms/RangePrintOpening.h"
+#include "documents/DocumentTypes.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PdfSurface.h"
 #include "platform/print/PrintRecorder.h"
@@ -70,8 +72,14 @@ class OrderPrintsTest : public test::OrdersFixture {
     return item ? item->at : QPointF(-1, -1);
   }
   ven02* openExisting(int32_t number) {
-    app.ws().nrord = number;
-    return dynamic_cast<ven02*>(app.ctx().forms().show(QStringLiteral("ven02")));
+    return app.ctx().forms().show<ven02>(QStringLiteral("ven02"), DocumentOpening{order(number), documents::doccode::kOrdCli});
+  }
+  // The print form proposing `first`-`last` of the year, as the list hands it.
+  print::vindo04* openOrderPrint(int32_t first, int32_t last) {
+    app::RangePrintOpening opening = app::RangePrintOpening::of(QString(), first);
+    opening.lastNumber = last;
+    opening.year = kYear;
+    return app.ctx().forms().show<print::vindo04>(QStringLiteral("vindo04"), opening);
   }
 };
 
@@ -195,9 +203,7 @@ TEST_F(OrderPrintsTest, ThePrintFormPrintsEachOrderOfItsRangeWithTheSaleSlotsTot
   addPrintedOrder(7, 1);
   addOrderLine(7, 2, "A", QVariant(), 1);
   ASSERT_TRUE(data.exec("UPDATE movimenti SET bflag1 = 'O', totrig = 5 WHERE bnumer = 7 AND bns = 2"));
-  app.ws().nrdal = 5;
-  app.ws().nral = 7;
-  auto* form = dynamic_cast<print::vindo04*>(app.ctx().forms().show(QStringLiteral("vindo04")));
+  auto* form = openOrderPrint(5, 7);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->ninizw->text(), "5");
   EXPECT_EQ(form->Nfiniw->text(), "7");
@@ -216,12 +222,10 @@ TEST_F(OrderPrintsTest, ThePrintFormPrintsEachOrderOfItsRangeWithTheSaleSlotsTot
 // written in the same corner.
 TEST_F(OrderPrintsTest, ThePrintFormDrawsTheLetterheadPictureElseWritesTheLetterhead) {
   addPrintedOrder(5, 1);
-  app.ws().nrdal = 5;
-  app.ws().nral = 5;
   const QString logo = QFileInfo(app.ctx().dataDbPath()).dir().filePath(QStringLiteral("logo.png"));
   const auto printOnce = [this] {
     app.prints().clear();
-    auto* form = dynamic_cast<print::vindo04*>(app.ctx().forms().show(QStringLiteral("vindo04")));
+    auto* form = openOrderPrint(5, 5);
     EXPECT_EQ(form->stampa(), QList<int32_t>{5});
     const auto jobs = printed();
     EXPECT_EQ(jobs.size(), 1);
@@ -273,12 +277,16 @@ TEST_F(OrderPrintsTest, TheOrderListOpensThePrintFormOnTheChosenOrder) {
   addPrintedOrder(5, 1);
   auto* selection = dynamic_cast<ven05*>(app.ctx().forms().show(QStringLiteral("ven05")));
   selection->gestione();
+  // A range another print left behind is not the chosen order's.
+  app.ws().nrdal = 2;
+  app.ws().nral = 9;
   auto* list = dynamic_cast<ven06*>(app.ctx().forms().find(QStringLiteral("ven06")));
   ASSERT_TRUE(list->Command1->isEnabled());
   list->Command1->click();
   auto* form = dynamic_cast<print::vindo04*>(app.ctx().forms().find(QStringLiteral("vindo04")));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->ninizw->text(), "5");
+  EXPECT_EQ(form->Nfiniw->text(), "5");
   EXPECT_EQ(form->annow->text(), "2012");
 }
 
@@ -290,6 +298,7 @@ TEST_F(OrderPrintsTest, StampaBollaPrintsTheChosenOrderAsADeliveryNote) {
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(list->Command7->isEnabled());
   EXPECT_EQ(list->Command7->text(), "Stampa Bolla");
+  app.ws().nrdoc = 9;  // another document named earlier
   list->Command7->click();
   auto* form = dynamic_cast<print::prt08*>(app.ctx().forms().find(QStringLiteral("prt08")));
   ASSERT_NE(form, nullptr);

@@ -47,15 +47,21 @@ bol01::bol01(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol01")) {
 
 void bol01::onLoad() {
   WorkingState& ws = ctx_.ws();
-  const int year = openYear();
+  opening_ = handed_ ? *handed_ : NoteFromOrderOpening();
+  const int year = openYear(opening_.order.year);
   fillLists();
   loadDefaultReason();
   showDefault(DBCombo2, TransportTable::Carriage);
   showDefault(DBCombo3, TransportTable::CarriedBy);
   db::Database* data = ctx_.dataDb();
   if (data) {
-    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
-      if (!type->series.isNull()) ws.numsel = type->series.toString();
+    // A type without a series of its own numbers in the series named last.
+    series_ = ws.numsel.trimmed();
+    if (const auto type = app::readDocumentType(*data, opening_.noteType.trimmed())) {
+      if (!type->series.isNull()) {
+        ws.numsel = type->series.toString();
+        series_ = ws.numsel.trimmed();
+      }
       ws.magatt.assignVariant(type->stock);
       recordsLastPrice_ = type->savesPrices.toInt() == 1;
     }
@@ -63,7 +69,7 @@ void bol01::onLoad() {
   showDefault(DBCombo1, TransportTable::Aspect);
   if (data) {
     // The counter and the notes of the year shown.
-    const NoteSeriesNumbers numbers = noteSeriesNumbers(*data, {ws.codsoc, ws.numsel.trimmed(), year});
+    const NoteSeriesNumbers numbers = noteSeriesNumbers(*data, {ws.codsoc, series_, year});
     if (numbers.proposed) numbow->setText(QString::number(*numbers.proposed));
     ultimow->setText(QString::number(numbers.last));
   }
@@ -77,10 +83,10 @@ void bol01::onLoad() {
   oraw->setText(timeText());
   clearDialogState();
   copiew->setText(QStringLiteral("3"));
-  codcliw->setText(QString::number(ws.clisel));
-  descliw->setText(ws.dclisel.trimmed());
+  codcliw->setText(QString::number(opening_.customer));
+  descliw->setText(opening_.customerName.trimmed());
   if (data) {
-    if (const auto customer = master::readCustomer(*data, ws.clisel)) notecw->setPlainText(customer->note);
+    if (const auto customer = master::readCustomer(*data, opening_.customer)) notecw->setPlainText(customer->note);
   }
   data1w->setFocus();
 }
@@ -112,9 +118,9 @@ bool bol01::elabora() {
   NotesFromOrderRequest r;
   r.company = ws.codsoc;
   r.year = int(val(annobow->text()));
-  r.order = ws.nrord;
-  r.documentType = ws.docsel.trimmed();
-  r.series = ws.numsel.trimmed();
+  r.order = opening_.order.number;
+  r.documentType = opening_.noteType.trimmed();
+  r.series = series_;
   r.stockSwitch = ws.magatt.trimmed();
   r.recordsLastPrice = recordsLastPrice_;
   r.numberBox = int32_t(val(numbow->text()));
@@ -135,7 +141,7 @@ bool bol01::elabora() {
   ws.nrdoc = r.order;
   ws.nrord = 0;
   forms().close(QStringLiteral("ven02"));
-  handToPrintForm(made.firstNumber, made.lastNumber);
+  handToPrintForm(r.documentType, r.series, made.firstNumber, made.lastNumber);
   return true;
 }
 

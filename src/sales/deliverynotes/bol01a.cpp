@@ -29,8 +29,15 @@ bol01a::bol01a(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol01a")
 
 void bol01a::onLoad() {
   WorkingState& ws = ctx_.ws();
-  openYear();
-  numbow->setText(QString::number(ws.nrdoc));
+  if (handed_) {
+    note_ = *handed_;
+  } else {
+    note_ = DocumentOpening();
+    note_.key.company = ws.codsoc;
+  }
+  note_.key.year = openYear(note_.key.year);
+  note_.key.series = note_.key.series.trimmed();
+  numbow->setText(QString::number(note_.key.number));
   pesow->setText(QStringLiteral("0"));
   colliw->setText(QStringLiteral("0"));
   spesew->setText(QStringLiteral("0"));
@@ -38,8 +45,8 @@ void bol01a::onLoad() {
   fillLists();
   if (!showNote()) return;
   if (db::Database* data = ctx_.dataDb()) {
-    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed()); type && !type->series.isNull())
-      ws.numsel = type->series.toString();
+    if (const auto type = app::readDocumentType(*data, note_.type.trimmed()); type && !type->series.isNull())
+      note_.key.series = type->series.toString().trimmed();
   }
   clearDialogState();
   copiew->setText(QString::number(ws.ncopie));
@@ -50,7 +57,7 @@ bool bol01a::showNote() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const documents::DocumentKey key{ws.codsoc, int(val(annobow->text())), ws.nrdoc, ws.numsel.trimmed()};
+  const documents::DocumentKey& key = note_.key;
   const std::optional<db::Recordset> note = documents::DocumentStore(*data, documents::kDeliveryNotes).header(key);
   if (!note) return false;
   const auto text = [&note](const char* field) { return note->text(QString::fromLatin1(field)).trimmed(); };
@@ -92,10 +99,13 @@ bool bol01a::elabora() {
   ws.clisel = 0;
   ws.sedsel = 0;
   ws.nratt = int32_t(val(numbow->text()));
+  // The print form that follows shows the note's year as the working year.
   ws.annolav = int(val(annobow->text()));
   db::Database* data = ctx_.dataDb();
-  const NoteFinishRequest request{{ws.codsoc, ws.annolav, ws.nratt, ws.numsel.trimmed()}, transport(),
-                                  ws.gescau.trimmed(), ws.ivatrasp.str()};
+  documents::DocumentKey key = note_.key;
+  key.year = ws.annolav;
+  key.number = ws.nratt;
+  const NoteFinishRequest request{key, transport(), ws.gescau.trimmed(), ws.ivatrasp.str()};
   const NoteFinishOutcome done = data ? finishNote(*data, request) : NoteFinishOutcome::Failed;
   if (done != NoteFinishOutcome::Written) {
     reportFailedWrite(WriteAction::Save, data, noteFinishMessage(done));
@@ -103,7 +113,7 @@ bool bol01a::elabora() {
   }
   ws.nrord = 0;
   forms().close(QStringLiteral("bol04"));
-  handToPrintForm(ws.nratt, ws.nratt);
+  handToPrintForm(note_.type, key.series, ws.nratt, ws.nratt);
   return true;
 }
 

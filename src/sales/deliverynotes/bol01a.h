@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "documentforms/DocumentOpening.h"
 #include "documentforms/NoteTransportDialog.h"
 
 namespace orva {
@@ -9,7 +12,7 @@ class Context;
 namespace sales {
 
 // "Stampa Bolla": the finishing dialog of the delivery note the entry form
-// holds (`nrdoc` of the series `numsel` in the year `annolav`). It shows the
+// holds and hands it (its key and type). It shows the
 // note's transport data, the defaults where the note has none, and its
 // confirmation writes them into the note with the invoicing state of the
 // transport reason, closes the entry form and itself and opens the print
@@ -17,6 +20,10 @@ namespace sales {
 class bol01a : public NoteTransportDialog {
  public:
   explicit bol01a(Context& ctx);
+
+  // The note to finish, read at the load. Shown by name alone the dialog
+  // has no note (the working year's number 0).
+  void openOn(const DocumentOpening& opening) { handed_ = opening; }
 
   // The confirmation: the date checks and the copies, then the run.
   void conferma();
@@ -30,6 +37,11 @@ class bol01a : public NoteTransportDialog {
  private:
   // The boxes from the note's row; false when there is no such note.
   bool showNote();
+
+  std::optional<DocumentOpening> handed_;
+  // The note finished: the one handed, in the year shown; its series is
+  // its type's when the type has one.
+  DocumentOpening note_;
 };
 
 }  // namespace sales

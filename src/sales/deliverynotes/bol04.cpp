@@ -25,6 +25,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
+#include "sales/deliverynotes/bol01a.h"
 #include "sales/deliverynotes/NoteDeletion.h"
 #include "sales/deliverynotes/NoteListView.h"
 #include "sales/deliverynotes/NoteMessages.h"
@@ -371,10 +372,8 @@ void bol04::handNoteOn() {
 }
 
 void bol04::stampa() {
-  handNoteOn();
-  // The finishing dialog reads the note under the working year.
-  ctx_.ws().annolav = key_.year;
-  if (forms().has(QStringLiteral("bol01a"))) forms().show(QStringLiteral("bol01a"));
+  if (forms().has(QStringLiteral("bol01a")))
+    forms().show<bol01a>(QStringLiteral("bol01a"), DocumentOpening{key_, docType_});
 }
 
 void bol04::fattura() {

@@ -7,6 +7,7 @@
 
 #include "app/Context.h"
 #include "app/forms/RangePrintOpening.h"
+#include "documentforms/DocumentEntryForm.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormRegistry.h"
@@ -48,19 +49,17 @@ void bol10::vedo() {
 }
 
 void bol10::openNote(int row) {
-  WorkingState& ws = ctx_.ws();
+  const int year = ctx_.ws().annolav;
   const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
-  ws.nrdoc = number.isValid() ? int32_t(number.toLongLong()) : 0;
-  ws.docsel = gridValue(*data1_, row, QStringLiteral("Tipo")).toString();
-  ws.numsel = gridValue(*data1_, row, QStringLiteral("codtipdoc")).toString();
-  ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
-  ws.annodoc = ws.annolav;
-  ws.nuovodoc = "N";
-  if (ws.nrdoc == 0 || ws.annolav == 0) {
+  const int32_t note = number.isValid() ? int32_t(number.toLongLong()) : 0;
+  if (note == 0 || year == 0) {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  forms().show(QStringLiteral("bol04"));
+  // The entry reads the note's header: its customer, state and date.
+  const DocumentOpening opening{{filter_.company, year, note, gridValue(*data1_, row, QStringLiteral("codtipdoc")).toString()},
+                                gridValue(*data1_, row, QStringLiteral("Tipo")).toString()};
+  forms().show<DocumentEntryForm>(QStringLiteral("bol04"), opening);
 }
 
 void bol10::stampa() {

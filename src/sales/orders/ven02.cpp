@@ -30,6 +30,7 @@
 #include "items/pickgrids/PickedDocument.h"
 #include "sales/orders/OrderSplit.h"
 #include "sales/orders/ven06.h"
+#include "sales/deliverynotes/bol01.h"
 #include "sales/SalesMessages.h"
 
 namespace orva::sales {
@@ -225,7 +226,7 @@ void ven02::onLoad() {
   Command15->setEnabled(forms().has(QStringLiteral("art07")));
   Command16->setEnabled(forms().has(QStringLiteral("art08")));
   setWindowTitle(QStringLiteral("Ordini Clienti  ") + ws.dessoc.shown() + QStringLiteral("  ") +
-                 QString::number(ws.annolav));
+                 QString::number(key_.year));
   (key_.number == 0 ? dataw : codarw)->setFocus();
 }
 
@@ -382,9 +383,9 @@ void ven02::bolla(const QString& documentType) {
   if (!orderSaved()) return;
   if (documentType == app::doccode::kDdtVen && bofacli_ == QStringLiteral("F"))
     messages().info(kMsgOrderCustomerTakesInvoice);
-  handOrderOn();
-  ctx_.ws().docsel = documentType;
-  if (forms().has(QStringLiteral("bol01"))) forms().show(QStringLiteral("bol01"));
+  const NoteFromOrderOpening opening{key_, documentType, int32_t(master::wholeNumber(codcliw->text())),
+                                     descliw->text()};
+  if (forms().has(QStringLiteral("bol01"))) forms().show<bol01>(QStringLiteral("bol01"), opening);
 }
 
 void ven02::fattura() {

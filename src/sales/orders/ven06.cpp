@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "app/Context.h"
+#include "app/forms/RangePrintOpening.h"
+#include "documents/CustomerOrders.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentTypes.h"
 #include "platform/format/ItalianDate.h"
@@ -15,6 +17,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "print/ListingDocument.h"
 #include "print/OrderDocument.h"
+#include "print/prt08.h"
 #include "print/layouts/OrderLayouts.h"
 #include "sales/orders/OrderMessages.h"
 
@@ -65,26 +68,21 @@ void ven06::vedo() {
   widenToContents(*flex1, 4, 5, 360);
 }
 
-// Not the counter lists' pick (CounterListForm::openRow): the order goes
-// through `nrord` with its list, and a row out of the grid is refused.
+// Not the counter lists' pick (CounterListForm::openRow): the entry is
+// handed the order's key, and a row out of the grid is refused.
 void ven06::openRow(int row) {
-  WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
-  ws.nrord = 0;
   if (row < 0 || row >= data1_->rowCount()) {
     messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
-  ws.nrord = gridValue(*data1_, row, QStringLiteral("Numero")).toInt();
+  const int32_t number = gridValue(*data1_, row, QStringLiteral("Numero")).toInt();
   const int year = gridValue(*data1_, row, QStringLiteral("Anno")).toInt();
-  ws.lisatt = gridValue(*data1_, row, QStringLiteral("codlis")).toString();
-  if (ws.nrord == 0 || year == 0) {
+  if (number == 0 || year == 0) {
     messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.annolav = year;
-  forms().show(QStringLiteral("ven02"));
+  // The entry reads the order's header: its series, customer, list and date.
+  forms().show<DocumentEntryForm>(QStringLiteral("ven02"), DocumentOpening{{filter_.company, year, number, {}}, opening_.type});
 }
 
 void ven06::caltot() {
@@ -97,21 +95,20 @@ void ven06::caltot() {
 }
 
 void ven06::stampaOrdine() {
-  WorkingState& ws = ctx_.ws();
   const QModelIndex current = flex1->currentIndex();
   const int32_t number = current.isValid() ? gridValue(*data1_, current.row(), QStringLiteral("Numero")).toInt() : 0;
   if (number == 0) {
     messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.nrord = number;
-  ws.nrdal = number;
-  ws.nral = number;
-  if (forms().has(QStringLiteral("vindo04"))) forms().show(QStringLiteral("vindo04"));
+  if (!forms().has(QStringLiteral("vindo04"))) return;
+  // The form proposes the chosen order alone, in the year the list lists.
+  app::RangePrintOpening opening = app::RangePrintOpening::of(QString(), number);
+  opening.year = filter_.year;
+  forms().show<app::RangePrintTarget>(QStringLiteral("vindo04"), opening);
 }
 
 void ven06::stampaBolla() {
-  WorkingState& ws = ctx_.ws();
   const QModelIndex current = flex1->currentIndex();
   const int32_t number = current.isValid() ? gridValue(*data1_, current.row(), QStringLiteral("Numero")).toInt() : 0;
   const int year = current.isValid() ? gridValue(*data1_, current.row(), QStringLiteral("Anno")).toInt() : 0;
@@ -119,9 +116,10 @@ void ven06::stampaBolla() {
     messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.nrdoc = number;
-  ws.annolav = year;
-  if (forms().has(QStringLiteral("prt08"))) forms().show(QStringLiteral("prt08"));
+  db::Database* data = ctx_.dataDb();
+  if (!data || !forms().has(QStringLiteral("prt08"))) return;
+  forms().show<print::prt08>(QStringLiteral("prt08"),
+                             documents::orderKey(filter_.company, year, number, documents::orderSeries(*data)));
 }
 
 void ven06::stampaElenco() {

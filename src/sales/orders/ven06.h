@@ -51,8 +51,7 @@ class ven06 : public DocumentListForm {
   void refresh() override;
   // "Stampa Ordine": the print form of the chosen order.
   void stampaOrdine();
-  // "Stampa Bolla": the chosen order (`nrdoc` of its year) to the
-  // delivery-note print.
+  // "Stampa Bolla": the chosen order to the delivery-note print.
   void stampaBolla();
   // "Stampa Elenco": the listing of the orders listed, with their totals
   // (counted first when they were not).
