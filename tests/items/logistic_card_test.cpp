@@ -28,9 +28,9 @@ class LogisticCardTest : public test::ItemsFormTest {
          "VALUES (?, ?, 'CT', 12, '10', '2012-12-31', 'L01', '8001234567897', 40, 5, 480)",
          {code, description});
   }
+  // The card as the logistic items list opens it: on an item, or blank.
   e128b* card(const QString& code) {
-    ws().artsel = code;
-    return open<e128b>("e128b");
+    return ctx().forms().show<e128b>(QStringLiteral("e128b"), LogisticCardOpening{code});
   }
   int rows() { return scalar("SELECT COUNT(*) FROM ean128").toInt(); }
 };

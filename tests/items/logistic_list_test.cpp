@@ -151,6 +151,35 @@ TEST_F(LogisticListTest, NewAndViewOpenTheLogisticCard) {
   EXPECT_TRUE(ws().artsel.trimmed().isEmpty());
 }
 
+// The card works on the item the list handed it: another item chosen
+// meanwhile elsewhere is neither shown nor deleted, and a new card deletes
+// nothing.
+TEST_F(LogisticListTest, TheCardDeletesTheItemItWasOpenedOn) {
+  e128a* l = list();
+  chooseRow(l, 1);  // B20
+  l->Command4->click();
+  auto* card = ctx().forms().findAs<e128b>("e128b");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->codarw->text(), "B20");
+  ws().artsel = "C30";
+  msgs().answer(MsgAnswer::Yes);
+  card->elimina();
+  EXPECT_FALSE(isOpen("e128b"));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ean128 WHERE codart = 'B20'").toInt(), 0);
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ean128 WHERE codart = 'C30'").toInt(), 1);
+
+  l = list();
+  chooseRow(l, 0);
+  l->flex1->clicked(l->flex1->currentIndex());
+  l->Command2->click();
+  card = ctx().forms().findAs<e128b>("e128b");
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->codarw->text().isEmpty());
+  msgs().answer(MsgAnswer::Yes);
+  card->elimina();
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ean128").toInt(), 3);
+}
+
 TEST_F(LogisticListTest, DeletionTakesOnlyAnItemTheListShows) {
   e128a* l = list();
   chooseRow(l, 1);  // B20

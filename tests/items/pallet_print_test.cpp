@@ -174,8 +174,7 @@ class PalletPrintTest : public test::ItemsFormTest {
          "VALUES ('000123', 'PASSATA DI POMODORO', 'CT', 12, '10', '2012-12-31', 'L01', '8001234567897', 40, 5, 480)");
   }
   e128b* card() {
-    ws().artsel = "000123";
-    e128b* c = open<e128b>("e128b");
+    e128b* c = ctx().forms().show<e128b>(QStringLiteral("e128b"), LogisticCardOpening{"000123"});
     prints().make = [this](RecordingDestinations::Kind, const QString&) {
       auto recorder = std::make_shared<PrintRecorder>();
       pages.append(recorder);

@@ -126,6 +126,19 @@ TEST_F(CommissionsTest, AGridRowIsChosenAndDeletedWithoutAQuestion) {
   EXPECT_EQ(form->codlisw->text(), "");
 }
 
+// "Elimina" deletes the row of the list the form shows, whatever list
+// another form made the working one meanwhile.
+TEST_F(CommissionsTest, DeletionTakesTheFormsListNotTheWorkingOne) {
+  addCommissionRow(*data, 4, "01", 2.25, "LISTINO BASE");
+  Ute03* form = openCommissions();
+  form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(0, 0));
+  ASSERT_EQ(form->codlisw->text(), "01");
+  fx.ws().lisatt = "02";
+  form->Command3->click();
+  EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM provvigioni WHERE codage = 4 AND codlis = '01'"), 0);
+  EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM provvigioni WHERE codage = 4 AND codlis = '02'"), 1);
+}
+
 TEST_F(CommissionsTest, ArticoliNeedsAList) {
   Ute03* form = openCommissions();
   ASSERT_TRUE(form->Command1->isEnabled());
@@ -185,6 +198,7 @@ class SaleListLookupTest : public AgentsTest {
 };
 
 TEST_F(SaleListLookupTest, F3OffersTheSaleListsFromTheCodeTypedAndTheChoiceLandsInTheForm) {
+  fx.ws().lisatt = "C3";  // another form's working list
   commissions->codlisw->setText("B");
   commissions->openListLookup();
   auto* lookup = fx.ctx().forms().findAs<lis09>("lis09");
@@ -206,9 +220,9 @@ TEST_F(SaleListLookupTest, F3OffersTheSaleListsFromTheCodeTypedAndTheChoiceLands
 TEST_F(SaleListLookupTest, EscapeAndEnterOnAnEmptyGridCloseItHandingNothingBack) {
   fx.ws().lisatt = "A1";
   fx.ws().dlisatt = "INGROSSO";
-  auto* lookup = open<lis09>("lis09");
+  auto* lookup = fx.ctx().forms().show<lis09>(QStringLiteral("lis09"), PriceListLookupOpening{"B"});
   ASSERT_NE(lookup, nullptr);
-  EXPECT_EQ(column(lookup->flex1, 0), QStringList({"A1", "B2", "C3"}));
+  EXPECT_EQ(column(lookup->flex1, 0), QStringList({"B2", "C3"}));
   lookup->pressKey(lookup->codlisw, Qt::Key_Escape);
   EXPECT_FALSE(isOpen("lis09"));
   lookup = open<lis09>("lis09");

@@ -267,15 +267,16 @@ class SupplierListLookupTest : public SupplierListFormsTest {
   }
 };
 
-TEST_F(SupplierListLookupTest, OpensFromTheWorkingListInCodeOrder) {
-  fx.ws().lisatt = "";
+TEST_F(SupplierListLookupTest, OpensFromTheCodeItIsHandedInCodeOrder) {
+  // The working list another form left counts for nothing.
+  fx.ws().lisatt = "B2";
   auto* lookup = open<lis09f>("lis09f");
   ASSERT_NE(lookup, nullptr);
   EXPECT_EQ(column(lookup->flex1, 0), QStringList({"01", "A1", "B2"}));
   fx.ctx().forms().close("lis09f");
 
-  fx.ws().lisatt = "A2";
-  lookup = open<lis09f>("lis09f");
+  lookup = fx.ctx().forms().show<lis09f>(QStringLiteral("lis09f"), PriceListLookupOpening{"A2"});
+  ASSERT_NE(lookup, nullptr);
   EXPECT_EQ(lookup->codlisw->text(), "A2");
   EXPECT_EQ(column(lookup->flex1, 0), QStringList({"B2"}));
   lookup->codlisw->setText("0");

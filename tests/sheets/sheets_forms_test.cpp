@@ -67,6 +67,10 @@ class SheetFormsTest : public test::SheetsFixture {
     return app.ctx().forms().findAs<F>(QString::fromLatin1(name));
   }
   bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }
+  // The customer's columns, as the customer card opens them.
+  ddc04a* showColumns(int32_t customer, const QString& name) {
+    return app.ctx().forms().show<ddc04a>(QStringLiteral("ddc04a"), master::CustomerColumnsOpening{customer, name});
+  }
   static void enter(QLineEdit* box, const QString& text) { test::enterText(box, text); }
   static void press(QWidget* field, int key) { test::pressInForm(field, key); }
   QStringList texts() { return app.msgs().texts(); }
@@ -628,9 +632,10 @@ TEST_F(SheetFormsTest, TheItemLookupFillsTheCurrentRowOfTheDefaultTable) {
 }
 
 TEST_F(SheetFormsTest, ACustomersTableStartsWithNineColumnsAndKeepsItsNewRows) {
-  app.ws().clisel = 5;
-  app.ws().dclisel = "ROSSI SNC";
-  auto* f = show<ddc04a>("ddc04a");
+  // Another customer left in the working state counts for nothing.
+  app.ws().clisel = 7;
+  app.ws().dclisel = "VERDI SRL";
+  auto* f = showColumns(5, "ROSSI SNC");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->Label2->text(), "ROSSI SNC");
   InPlaceTableModel* m = f->DBGrid1->gridModel();
@@ -649,11 +654,11 @@ TEST_F(SheetFormsTest, ACustomersTableStartsWithNineColumnsAndKeepsItsNewRows) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM ddctabcli WHERE codcli = 5"), 10);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ddctabcli WHERE codcli = 5 AND colonna = 10 AND articolo = 'C'"), 1);
   // Opening it again adds nothing; a customer with one row keeps one.
-  show<ddc04a>("ddc04a")->close();
+  showColumns(5, "ROSSI SNC")->close();
   EXPECT_EQ(count("SELECT COUNT(*) FROM ddctabcli WHERE codcli = 5"), 10);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ddctabcli WHERE codcli = 7"), 0);
   addRow("ddctabcli", {{"codcli", 6}, {"colonna", 1}});
-  app.ws().clisel = 6;
-  show<ddc04a>("ddc04a")->close();
+  showColumns(6, "BIANCHI")->close();
   EXPECT_EQ(count("SELECT COUNT(*) FROM ddctabcli WHERE codcli = 6"), 1);
 }
 

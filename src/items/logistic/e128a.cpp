@@ -184,37 +184,20 @@ bool e128a::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
-void e128a::cercaEan() {
-  const QString typed = Eanw->text();
-  if (typed.isEmpty()) return;
-  WorkingState& ws = ctx_.ws();
-  ws.eansel = typed;
-  db::Database* db = ctx_.dataDb();
-  const std::optional<QString> item = db ? itemOfBarcodeSearch(*db, typed) : std::nullopt;
-  if (!item) {
-    messages().critical(items::kMsgBarcodeMissing);
-    Eanw->setFocus();
-    return;
-  }
-  ws.artsel = *item;
-  search(logisticItemOfCode(ws.artsel.str()));
-}
-
 void e128a::nuovo() {
   close();
-  ctx_.ws().artsel = "";
-  ctx_.ws().dartsel = "";
   // Always a new item, even when the card is open on another one.
-  forms().reload(e128a_detail::kCard);
+  forms().open<e128b>(e128a_detail::kCard, LogisticCardOpening{});
 }
 
 void e128a::visualizza() {
   takeRow(false);
-  if (ctx_.ws().artsel.trimmed().isEmpty()) {
+  const QString item = ctx_.ws().artsel.trimmed();
+  if (item.isEmpty()) {
     messages().critical(items::kMsgSelectItemFirst);
     return;
   }
-  forms().show(e128a_detail::kCard);
+  forms().show<e128b>(e128a_detail::kCard, LogisticCardOpening{item});
 }
 
 void e128a::elimina() {
@@ -239,6 +222,22 @@ void e128a::elimina() {
     return;
   }
   reload();
+}
+
+void e128a::cercaEan() {
+  const QString typed = Eanw->text();
+  if (typed.isEmpty()) return;
+  WorkingState& ws = ctx_.ws();
+  ws.eansel = typed;
+  db::Database* db = ctx_.dataDb();
+  const std::optional<QString> item = db ? itemOfBarcodeSearch(*db, typed) : std::nullopt;
+  if (!item) {
+    messages().critical(items::kMsgBarcodeMissing);
+    Eanw->setFocus();
+    return;
+  }
+  ws.artsel = *item;
+  search(logisticItemOfCode(ws.artsel.str()));
 }
 
 }  // namespace orva::items

@@ -240,7 +240,9 @@ void e128b::onLoad() {
   showNextSerial();
   loadCombos();
 
-  const QString code = ws.artsel.trimmed();
+  const QString code = opening_.item.trimmed();
+  // A new item: the item look-up the card opens starts from no item.
+  if (code.isEmpty()) ws.artsel = "";
   if (!code.isEmpty()) {
     if (const std::optional<LogisticItem> item = db ? readLogisticItem(*db, code) : std::nullopt) {
       codarw->setText(code);
@@ -483,7 +485,7 @@ void e128b::elimina() {
   if (messages().show({kMsgConfirmDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
     return;
   db::Database* db = ctx_.dataDb();
-  const LogisticDeletion outcome = db ? deleteLogisticItem(*db, ctx_.ws().artsel.trimmed()) : LogisticDeletion::Failed;
+  const LogisticDeletion outcome = db ? deleteLogisticItem(*db, opening_.item.trimmed()) : LogisticDeletion::Failed;
   if (outcome == LogisticDeletion::NotFound) return;
   if (outcome != LogisticDeletion::Deleted) {
     reportFailedWrite(WriteAction::Delete, db, items::kMsgItemMoved);

@@ -20,15 +20,23 @@ namespace items {
 struct PalletLabel;
 struct SsccTake;
 
+// What the logistic items list opens the card on: the code of a logistic
+// item, blank for a new one (what the menu's plain opening means too).
+struct LogisticCardOpening {
+  QString item;
+};
+
 // The logistic item card "Gestione Articoli": the pallet data of an item
 // (`ean128`), the next pallet's SSCC and the GS1 element strings of its
-// content, and the pallet label. Opened from the logistic items list, for
-// the item in `artsel` or, with `artsel` blank, for a new one; the item
-// look-up hands it its choice while `ape128` is "S".
+// content, and the pallet label. Opened from the logistic items list on the
+// item it hands (LogisticCardOpening); the item look-up hands it its choice
+// while `ape128` is "S".
 class e128b : public Form {
  public:
   explicit e128b(Context& ctx);
   ~e128b() override;
+
+  void openOn(const LogisticCardOpening& opening) { opening_ = opening; }
 
   QLineEdit* codarw;       // item code
   QLineEdit* desarw;       // description
@@ -66,7 +74,7 @@ class e128b : public Form {
   // Prints the pallet label: asks whether the print is definitive; on Yes
   // takes a new serial and prints. True when a label was printed.
   bool stampa();
-  // Deletes the logistic item after asking.
+  // Deletes the logistic item the card was opened on, after asking.
   void elimina();
   // Leaves the card (asking first for a new item).
   void esci();
@@ -93,6 +101,7 @@ class e128b : public Form {
   void computePieces();
   void openItemLookUp();
   Context& ctx_;
+  LogisticCardOpening opening_;
   QString series_;
   QList<Gs1Element> elements_;
 };

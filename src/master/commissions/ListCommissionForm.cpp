@@ -9,6 +9,7 @@
 #include "master/agents/AgentMessages.h"
 #include "master/commissions/ListCommissions.h"
 #include "master/commissions/CommissionAmounts.h"
+#include "master/commissions/PriceListLookup.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
 #include "app/SharedMessages.h"
@@ -36,11 +37,18 @@ ListCommissionForm::ListCommissionForm(Context& ctx, const QString& name, const 
 }
 
 void ListCommissionForm::onLoad() {
-  WorkingState& ws = ctx_.ws();
-  ws.lisatt = "";
-  ws.dlisatt = "";
+  workOnList(QString(), QString());
   Label1->setText(opening_.agentName.trimmed());
   CommissionRowsForm::onLoad();
+}
+
+void ListCommissionForm::workOnList(const QString& code, const std::optional<QString>& description) {
+  WorkingState& ws = ctx_.ws();
+  list_ = code;
+  ws.lisatt = code;
+  if (!description) return;
+  listDescription_ = *description;
+  ws.dlisatt = *description;
 }
 
 void ListCommissionForm::reload() {
@@ -54,10 +62,8 @@ void ListCommissionForm::reload() {
 void ListCommissionForm::rowChosen(int row) {
   const QString code = cell(row, QStringLiteral("Listino")).toString();
   if (code.trimmed().isEmpty()) return;
-  WorkingState& ws = ctx_.ws();
   const QString description = cell(row, QStringLiteral("Descrizione")).toString();
-  ws.lisatt = code;
-  ws.dlisatt = description;
+  workOnList(code, description);
   codlisw->setText(code);
   deslisw->setText(description);
   provviw->setText(commissionText(cell(row, QStringLiteral("Perc")).toDouble()));
@@ -65,24 +71,28 @@ void ListCommissionForm::rowChosen(int row) {
 }
 
 void ListCommissionForm::openListLookup() {
-  ctx_.ws().lisatt = codlisw->text();
-  if (forms().has(setup_.listLookup)) forms().show(setup_.listLookup);
+  // The code typed is the form's list from here on, even when the look-up
+  // hands nothing back.
+  list_ = codlisw->text();
+  if (forms().has(setup_.listLookup))
+    forms().show<PriceListLookup>(setup_.listLookup, PriceListLookupOpening{codlisw->text()});
 }
 
 void ListCommissionForm::lookUpTypedList() {
-  WorkingState& ws = ctx_.ws();
-  ws.lisatt = codlisw->text();
+  workOnList(codlisw->text(), std::nullopt);
   db::Database* data = ctx_.dataDb();
-  const auto description = data ? master::listDescription(*data, setup_.kind, ws.lisatt.trimmed()) : std::nullopt;
+  const auto description = data ? master::listDescription(*data, setup_.kind, list_.trimmed()) : std::nullopt;
   if (!description) return;
   deslisw->setText(*description);
   // The description goes with the list, so the per-item rows copy the
   // right one.
-  ws.dlisatt = *description;
+  workOnList(codlisw->text(), *description);
   provviw->setFocus();
 }
 
 void ListCommissionForm::listChosen(const QString& code, const QString& description) {
+  list_ = code;
+  listDescription_ = description;
   codlisw->setText(code);
   deslisw->setText(description);
   provviw->setFocus();
@@ -110,13 +120,13 @@ void ListCommissionForm::salva() {
     case master::CommissionSave::Saved:
       break;
   }
-  ctx_.ws().lisatt = list;
+  workOnList(list, std::nullopt);
   rowsChanged();
 }
 
 void ListCommissionForm::elimina() {
   db::Database* data = ctx_.dataDb();
-  const QString list = ctx_.ws().lisatt.trimmed();
+  const QString list = list_.trimmed();
   if (!data || list.isEmpty()) return;
   switch (master::deleteListCommission(*data, setup_.kind, agent(), list)) {
     case master::CommissionDeletion::Missing:
@@ -134,15 +144,14 @@ void ListCommissionForm::elimina() {
 }
 
 void ListCommissionForm::articoli() {
-  WorkingState& ws = ctx_.ws();
-  if (ws.lisatt.trimmed().isEmpty()) {
+  if (list_.trimmed().isEmpty()) {
     messages().critical(kMsgChooseListFirst);
     return;
   }
-  // The per-item form works on this form's agent and working list.
+  // The per-item form works on this form's agent and list.
   CommissionOpening items = opening_;
-  items.list = ws.lisatt;
-  items.listDescription = ws.dlisatt;
+  items.list = list_;
+  items.listDescription = listDescription_;
   forms().show<CommissionRowsForm>(setup_.itemForm, items);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "master/commissions/CommissionRowsForm.h"
 
 namespace orva {
@@ -22,9 +24,10 @@ struct ListCommissionSetup {
 
 // "Provvigioni Agente": the commission percentage of the agent it was
 // opened on (CommissionOpening) on each price list of its kind. A list code typed (Enter looks it up),
-// picked in the list look-up or clicked in the grid becomes the working
-// list `lisatt`; Enter in the percentage box writes the agent's one row for
-// that list. "Articoli" opens the per-item form on the working list.
+// picked in the list look-up or clicked in the grid becomes the list the
+// form works on, and the program's working list `lisatt` too; Enter in the
+// percentage box writes the agent's one row for that list. "Articoli" opens
+// the per-item form on the form's list, "Elimina" deletes its row.
 class ListCommissionForm : public CommissionRowsForm {
  public:
   QLineEdit* codlisw;     // "Listino"
@@ -56,9 +59,16 @@ class ListCommissionForm : public CommissionRowsForm {
   void lookUpTyped() override { lookUpTypedList(); }
   // However it is closed, the agents form comes back.
   bool queryClose() override;
+  // The list the form works on becomes `code` (and `description`, when
+  // given), here and as the working list `lisatt`/`dlisatt` that later
+  // forms read.
+  void workOnList(const QString& code, const std::optional<QString>& description);
 
  private:
   const ListCommissionSetup setup_;
+  // The list the form works on, kept as the working list keeps it.
+  decltype(CommissionOpening::list) list_;
+  decltype(CommissionOpening::listDescription) listDescription_;
 };
 
 }  // namespace orva

@@ -49,7 +49,7 @@ PriceListLookup::PriceListLookup(Context& ctx, const QString& name, const PriceL
 void PriceListLookup::onLoad() {
   // Empty when no list is chosen: the box takes the two characters of a
   // code typed.
-  seedSearchBox(codlisw, ctx_.ws().lisatt);
+  seedSearchBox(codlisw, opening_.from);
   search();
   codlisw->setFocus();
 }

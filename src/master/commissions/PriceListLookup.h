@@ -19,7 +19,13 @@ struct PriceListLookupSetup {
   bool closeWhenNothingChosen = false;
 };
 
-// Picks a price list by its code, from the working list `lisatt` on, and
+// Where the opener starts the price-list look-up: the list code typed in its
+// box (blank, as the menu's plain opening: every list).
+struct PriceListLookupOpening {
+  QString from;
+};
+
+// Picks a price list by its code, from the code it was opened on, and
 // hands it to its one per-list commission form, never to another: the sale
 // lists to the sales agents' form (`lis09`), the supplier lists to the
 // supplier agents' (`lis09f`). The choice becomes the working list
@@ -29,6 +35,8 @@ class PriceListLookup : public Form {
   QLineEdit* codlisw;  // search from this code on
   QLineEdit* deslisw;  // takes no part in the search
   QTableView* flex1;
+
+  void openOn(const PriceListLookupOpening& opening) { opening_ = opening; }
 
   void search();
   // Chooses the header of a grid row; a row that is not there chooses
@@ -47,6 +55,7 @@ class PriceListLookup : public Form {
  private:
   Context& ctx_;
   const PriceListLookupSetup setup_;
+  PriceListLookupOpening opening_;
   GridModel* headers_;
 };
 

@@ -14,6 +14,7 @@
 #include "master/accounts/AccountCallers.h"
 #include "master/blocks/PartyBoxes.h"
 #include "master/codes/CodeLists.h"
+#include "master/customers/CustomerColumnsOpening.h"
 #include "master/customers/CustomerListView.h"
 #include "master/customers/CustomerMessages.h"
 #include "master/customers/CustomerRecord.h"
@@ -487,9 +488,12 @@ void cli05::openSites() {
 }
 
 void cli05::openDeliverySheetColumns() {
-  if (!forms().has(QStringLiteral("ddc04a"))) return;
+  const QString columns = QStringLiteral("ddc04a");
+  if (!forms().has(columns)) return;
   hide();
-  if (!forms().show(QStringLiteral("ddc04a"))) show();
+  const WorkingState& ws = ctx_.ws();
+  forms().show<master::CustomerColumnsTarget>(columns, master::CustomerColumnsOpening{ws.clisel, ws.dclisel.str()});
+  if (!forms().isOpen(columns)) show();
 }
 
 }  // namespace orva

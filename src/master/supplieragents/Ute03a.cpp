@@ -21,10 +21,7 @@ Ute03a::Ute03a(Context& ctx)
   // Unlike the sales agents' form, which takes the list on Enter, here the
   // list being worked on follows every key typed in the list box, and the
   // description of another list no longer goes with it.
-  connect(codlisw, &QLineEdit::textEdited, this, [this](const QString& text) {
-    ctx_.ws().lisatt = text;
-    ctx_.ws().dlisatt = "";
-  });
+  connect(codlisw, &QLineEdit::textEdited, this, [this](const QString& text) { workOnList(text, QString()); });
 }
 
 }  // namespace orva

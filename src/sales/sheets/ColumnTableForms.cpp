@@ -63,14 +63,14 @@ void ddc04::registerAsCaller() { registerCaller(ctx_.ws(), callerEntry::ddc04); 
 ddc04a::ddc04a(Context& ctx) : ColumnTableForm(ctx, QStringLiteral("ddc04a")) {}
 
 void ddc04a::onLoad() {
-  WorkingState& ws = ctx_.ws();
+  const int32_t customer = opening_.customer;
   db::Database* data = ctx_.dataDb();
-  if (data && !addDefaultCustomerColumns(*data, ws.clisel))
+  if (data && !addDefaultCustomerColumns(*data, customer))
     reportFailedWrite(WriteAction::Save, data, kMsgGridRowNotSaved);
   InPlaceTableModel* model = bindGrid(QStringLiteral("ddctabcli"));
   if (!model) return;
   // Rows added here are this customer's.
-  model->setFilter({QStringLiteral("codcli")}, {ws.clisel});
+  model->setFilter({QStringLiteral("codcli")}, {customer});
   model->setOrder({QStringLiteral("colonna")});
   model->setCanAdd(true);
   model->setCanDelete(true);
@@ -78,7 +78,7 @@ void ddc04a::onLoad() {
   arrangeGridColumns(*DBGrid1, *model, {{"codcli", nullptr, -1, false}, {"colonna", nullptr, 800, false},
                                         {"articolo", nullptr, 800, false}, {"des1", nullptr, 2500, false},
                                         {"des2", nullptr, 2500, false}, {"des3", nullptr, 2500, false}});
-  Label2->setText(ws.dclisel.trimmed());
+  Label2->setText(opening_.customerName.trimmed());
   registerAsCaller();
   // In the bottom right corner, beside the customer card it stands in for.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/company/GridForm.h"
+#include "master/customers/CustomerColumnsOpening.h"
 #include "master/lookup/LookupCaller.h"
 
 namespace orva {
@@ -39,18 +40,23 @@ class ddc04 : public ColumnTableForm {
   void registerAsCaller() override;
 };
 
-// `ddc04a`: the columns of one customer (`ddctabcli` of `clisel`), with
-// their three heading lines; opened by the customer card, which comes back
-// when it closes. A customer without rows is given the nine default ones;
-// rows added in the grid are the customer's.
-class ddc04a : public ColumnTableForm {
+// `ddc04a`: the columns of one customer (`ddctabcli` of the customer it was
+// opened on), with their three heading lines; opened by the customer card,
+// which comes back when it closes. A customer without rows is given the
+// nine default ones; rows added in the grid are the customer's.
+class ddc04a : public ColumnTableForm, public master::CustomerColumnsTarget {
  public:
   explicit ddc04a(Context& ctx);
+
+  void openOn(const master::CustomerColumnsOpening& opening) override { opening_ = opening; }
 
  protected:
   void onLoad() override;
   bool queryClose() override;
   void registerAsCaller() override;
+
+ private:
+  master::CustomerColumnsOpening opening_;
 };
 
 }  // namespace sales

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace orva::master {
+
+// What the customer card opens the customer's delivery-sheet columns on:
+// the customer whose columns they are and the name shown above the grid.
+struct CustomerColumnsOpening {
+  int32_t customer = 0;
+  QString customerName;
+};
+
+// The columns form as the card opens it (`show<CustomerColumnsTarget>`):
+// it lies among the delivery sheets, above the master files.
+class CustomerColumnsTarget {
+ public:
+  virtual ~CustomerColumnsTarget() = default;
+  virtual void openOn(const CustomerColumnsOpening& opening) = 0;
+};
+
+}  // namespace orva::master
