@@ -74,19 +74,17 @@ void ddc01::vedo() {
 }
 
 void ddc01::openRow(int row) {
-  WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
+  const WorkingState& ws = ctx_.ws();
   if (row < 0 || row >= data1_->rowCount()) return;
-  ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
-  ws.numdoc = gridValue(*data1_, row, QStringLiteral("numero")).toInt();
-  ws.docsel = gridValue(*data1_, row, QStringLiteral("Tipo")).toString();
-  if (ws.numdoc == 0 || ws.annolav == 0) {
+  const int32_t number = gridValue(*data1_, row, QStringLiteral("numero")).toInt();
+  if (number == 0 || ws.annolav == 0) {
     messages().show({kMsgSheetNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   // An entry still open on another sheet opens afresh on this one.
-  forms().open<SheetEntryBase>(sheetEntryForm(ws), SheetOpening{ws.numdoc, ws.numsel.trimmed(), false, ws.mesesel,
-                                                                 ws.dmesesel.trimmed()});
+  forms().open<SheetEntryBase>(sheetEntryForm(ws),
+                               SheetOpening{number, ws.numsel.trimmed(), false, ws.mesesel, ws.dmesesel.trimmed(),
+                                            gridValue(*data1_, row, QStringLiteral("Tipo")).toString().trimmed()});
 }
 
 void ddc01::stampa() {

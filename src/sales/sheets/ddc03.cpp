@@ -187,14 +187,12 @@ void ddc03::creaDdc() {
     messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.nuovodoc = "S";
-  ws.clisel = 0;
-  ws.sedsel = 0;
   const QString entry = sheetEntryForm(ws);
+  const SheetOpening opening{0, ws.numsel.trimmed(), true, ws.mesesel, ws.dmesesel.trimmed(), ws.docsel.trimmed()};
   FormRegistry& registry = forms();
   close();
   // An entry still open on another sheet starts afresh on the new one.
-  registry.open<SheetEntryBase>(entry, SheetOpening{0, ws.numsel.trimmed(), true, ws.mesesel, ws.dmesesel.trimmed()});
+  registry.open<SheetEntryBase>(entry, opening);
 }
 
 void ddc03::uscita() {
