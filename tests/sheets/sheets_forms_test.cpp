@@ -360,6 +360,25 @@ TEST_F(SheetFormsTest, ACustomerServedWithDeliveryNotesIsRefusedBeforeInvoicing)
   EXPECT_FALSE(isOpen("bol02c"));
 }
 
+// The list shows the sheets it is handed, whatever customer the working
+// state still names.
+TEST_F(SheetFormsTest, TheListShowsTheSheetsItIsHanded) {
+  newSheet();
+  newSheet(header(6, QStringLiteral("VERDI SPA")));
+  app.ws().clisel = 5;
+  app.ws().dclisel = "ROSSI SNC";
+  SheetListFilter handed;
+  handed.company = kCompany;
+  handed.year = kYear;
+  handed.series = kSheetSeries;
+  handed.documentType = QStringLiteral("DDC");
+  handed.customer = 6;
+  auto* list = app.ctx().forms().show<ddc01>(QStringLiteral("ddc01"), handed);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  EXPECT_EQ(list->flex1->model()->index(0, 2).data().toString().trimmed(), "VERDI SPA");
+}
+
 TEST_F(SheetFormsTest, DeletingTheSheetRefreshesTheList) {
   newSheet();
   const int32_t second = newSheet();

@@ -29,21 +29,9 @@ ddc01::ddc01(Context& ctx)
 void ddc01::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
-  filter_.company = ws.codsoc;
-  filter_.year = ws.annolav;
-  filter_.series = ws.numsel.trimmed();
-  filter_.documentType = ws.docsel.trimmed();
-  filter_.from = dateOfDayNumber(ws.datini);
-  filter_.to = dateOfDayNumber(ws.datfin);
-  filter_.numberFrom = ws.numini;
-  filter_.numberTo = ws.numfin;
-  filter_.customer = ws.clisel;
+  if (!handed_) filter_ = sheetListOfSelection(ws);
   // A customer code leaves the name aside.
   if (ws.clisel != 0) ws.dclisel = "";
-  filter_.customerName = ws.dclisel.shown();
-  filter_.state = ws.flagsel.shown();
-  filter_.monthName = ws.dmesesel.shown();
-  filter_.route = ws.agesel;
   refresh();
   setWindowTitle(QStringLiteral("Gestione Documenti di Consegna   ") + QString::number(ws.codsoc) +
                  QStringLiteral("  ") + ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));

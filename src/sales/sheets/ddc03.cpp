@@ -173,7 +173,10 @@ void ddc03::routeChosen(int row) { ctx_.ws().agesel = int32_t(DBCombo3->itemData
 void ddc03::gestione() {
   WorkingState& ws = ctx_.ws();
   if (!handSelectionOn(*this, *this, ws)) return;
-  leaveFor(QStringLiteral("ddc01"));
+  const SheetListFilter chosen = sheetListOfSelection(ws);
+  FormRegistry& registry = forms();
+  close();
+  registry.show<ddc01>(QStringLiteral("ddc01"), chosen);
 }
 
 void ddc03::creaDdc() {
