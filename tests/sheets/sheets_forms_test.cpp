@@ -379,6 +379,24 @@ TEST_F(SheetFormsTest, TheListShowsTheSheetsItIsHanded) {
   EXPECT_EQ(list->flex1->model()->index(0, 2).data().toString().trimmed(), "VERDI SPA");
 }
 
+// A sheet made from the selection gives back, closed, the list of the
+// sheets chosen there, whatever series and type a form opened meanwhile
+// left in the working state.
+TEST_F(SheetFormsTest, ANewSheetGivesBackTheListOfTheSelection) {
+  newSheet();
+  ddc02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(isOpen("ddc01"));
+  app.ws().numsel = "FA";
+  app.ws().docsel = "FATTDIFF";
+  f->close();
+  auto* list = find<ddc01>("ddc01");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->filter().series, kSheetSeries);
+  EXPECT_EQ(list->filter().monthName.trimmed(), "Marzo");
+  EXPECT_EQ(list->flex1->model()->rowCount(), 1);
+}
+
 TEST_F(SheetFormsTest, DeletingTheSheetRefreshesTheList) {
   newSheet();
   const int32_t second = newSheet();

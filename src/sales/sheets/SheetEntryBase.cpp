@@ -111,7 +111,8 @@ void SheetEntryBase::onLoad() {
 void SheetEntryBase::openSheet() {
   WorkingState& ws = ctx_.ws();
   if (!handed_)
-    opening_ = {ws.numdoc, ws.numsel.trimmed(), ws.nuovodoc == "S", ws.mesesel, ws.dmesesel.trimmed(), ws.docsel.trimmed()};
+    opening_ = {ws.numdoc, ws.numsel.trimmed(), ws.nuovodoc == "S", ws.mesesel, ws.dmesesel.trimmed(),
+                ws.docsel.trimmed(), std::nullopt};
   key_ = opening_.key(ws.codsoc, ws.annolav);
   for (QLineEdit* b : {numerw, codcliw, descliw, codlisw, deslisw, codsedw, desedew, indsedw, locsedw, telefonow,
                        codtraw, destraw})
@@ -478,7 +479,9 @@ bool SheetEntryBase::queryClose() {
   // The list shows the sheets as they are now.
   FormRegistry& registry = forms();
   if (auto* list = registry.findAs<ddc01>(QStringLiteral("ddc01"))) list->refresh();
-  if (registry.has(QStringLiteral("ddc01"))) registry.show(QStringLiteral("ddc01"));
+  if (!registry.has(QStringLiteral("ddc01"))) return true;
+  if (opening_.list) registry.show<ddc01>(QStringLiteral("ddc01"), *opening_.list);
+  else registry.show(QStringLiteral("ddc01"));
   return true;
 }
 

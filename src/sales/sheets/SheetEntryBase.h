@@ -8,6 +8,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 #include "sales/sheets/DeliverySheet.h"
+#include "sales/sheets/SheetList.h"
 
 class QGridLayout;
 
@@ -20,7 +21,8 @@ namespace sales {
 // The sheet an entry is opened on, in the working year: its number and the
 // series of the sheets' type; a new sheet (`isNew`, or a number not on
 // file) is one of `month` (with its name), numbered when it is saved. The
-// header is saved as of `documentType` (the sheets' own when empty).
+// header is saved as of `documentType` (the sheets' own when empty). The
+// entry closed shows `list` (none: the list the working state names then).
 struct SheetOpening {
   int32_t number = 0;
   QString series;
@@ -28,6 +30,7 @@ struct SheetOpening {
   int month = 0;
   QString monthName;
   QString documentType;
+  std::optional<SheetListFilter> list;
 
   // Its key in the company's working year.
   documents::DocumentKey key(int company, int year) const { return {company, year, number, series.trimmed()}; }

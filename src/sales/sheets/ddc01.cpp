@@ -30,6 +30,7 @@ void ddc01::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
   if (!handed_) filter_ = sheetListOfSelection(ws);
+  loaded_ = true;
   // A customer code leaves the name aside.
   if (ws.clisel != 0) ws.dclisel = "";
   refresh();
@@ -72,7 +73,8 @@ void ddc01::openRow(int row) {
   // An entry still open on another sheet opens afresh on this one.
   forms().open<SheetEntryBase>(sheetEntryForm(ws),
                                SheetOpening{number, ws.numsel.trimmed(), false, ws.mesesel, ws.dmesesel.trimmed(),
-                                            gridValue(*data1_, row, QStringLiteral("Tipo")).toString().trimmed()});
+                                            gridValue(*data1_, row, QStringLiteral("Tipo")).toString().trimmed(),
+                                            filter_});
 }
 
 void ddc01::stampa() {

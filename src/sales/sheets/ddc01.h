@@ -33,8 +33,10 @@ class ddc01 : public DocumentListForm {
 
   const SheetListFilter& filter() const { return filter_; }
 
-  // The sheets to list, handed before the load.
+  // The sheets to list, handed before the load; an open list is raised as
+  // it stands.
   void openOn(const SheetListFilter& filter) {
+    if (loaded_) return;
     filter_ = filter;
     handed_ = true;
   }
@@ -45,6 +47,7 @@ class ddc01 : public DocumentListForm {
  private:
   SheetListFilter filter_;
   bool handed_ = false;
+  bool loaded_ = false;
 };
 
 }  // namespace sales

@@ -191,7 +191,12 @@ void ddc03::creaDdc() {
     return;
   }
   const QString entry = sheetEntryForm(ws);
-  const SheetOpening opening{0, ws.numsel.trimmed(), true, ws.mesesel, ws.dmesesel.trimmed(), ws.docsel.trimmed()};
+  // Closed, the entry shows the list of the sheets chosen here, for every customer.
+  SheetListFilter back = sheetListOfSelection(ws);
+  back.customer = 0;
+  back.customerName.clear();
+  const SheetOpening opening{0, ws.numsel.trimmed(), true, ws.mesesel, ws.dmesesel.trimmed(), ws.docsel.trimmed(),
+                             back};
   FormRegistry& registry = forms();
   close();
   // An entry still open on another sheet starts afresh on the new one.
