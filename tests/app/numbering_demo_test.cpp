@@ -6,7 +6,6 @@
 #include "demo/DemoInstallation.h"
 #include "app/company/DocumentTypes.h"
 #include "platform/forms/InPlaceGrid.h"
-#include "app/company/DocumentCounter.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "app/company/YearCounters.h"
 #include "app/company/ali04.h"
@@ -40,7 +39,6 @@ TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
   for (const app::StandardDocumentType& t : app::standardDocumentTypes()) {
     ASSERT_TRUE(app::pickDocumentType(db, fx.ws(), t.code)) << qPrintable(t.code);
     for (int year : {2010, 2011, 2012, 2013}) {
-      fx.ws().annodoc = year;
       // The demo items, delivery notes, the van's load notes (the demo
       // numbers them in the series "B4" the van stock reads), invoices,
       // credit note, delivery sheet, supplier orders and the counter-invoice
@@ -50,7 +48,7 @@ TEST_F(NumberingDemoTest, EveryTypesSeriesIsOpenInTheDemoYears) {
                               t.series == u"FA" || t.series == u"NC" || t.series == u"DC" || t.series == u"OF" ||
                               t.series == u"AF" || t.series == u"BR" || t.series == u"IV") &&
                              year == 2012;
-      const auto proposed = numbering.proposeNext(app::counterOfDocument(fx.ws()));
+      const auto proposed = numbering.proposeNext({fx.ws().codsoc, fx.ws().numsel.trimmed(), year});
       if (itemCodes) EXPECT_GT(proposed.value_or(0), 1) << qPrintable(t.code);
       else EXPECT_EQ(proposed, 1) << qPrintable(t.code) << " " << year;
     }

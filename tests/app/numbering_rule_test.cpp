@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/WorkingState.h"
-#include "app/company/DocumentCounter.h"
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -69,12 +68,8 @@ TEST_F(NumberingRuleTest, ProposesTheNumberAfterTheLast) {
   // Proposing writes nothing: two forms opened one after the other see 8.
   EXPECT_EQ(n.proposeNext(bolle), 8);
   EXPECT_EQ(ultnum(bolle), 7);
-  // The series is a text key: the working state's blank-padded copy finds it.
-  WorkingState ws;
-  ws.codsoc = 1;
-  ws.numsel = "ba";
-  ws.annodoc = 2012;
-  EXPECT_EQ(n.proposeNext(app::counterOfDocument(ws)), 8);
+  // The series is a text key: a copy typed in lower case finds it.
+  EXPECT_EQ(n.proposeNext({1, QStringLiteral("ba"), 2012}), 8);
 }
 
 TEST_F(NumberingRuleTest, AYearWithoutCountersIsNotOpen) {

@@ -191,10 +191,8 @@ class GenericSheetInvoiceFormTest : public GenericSheetInvoiceTest {
   void TearDown() override { app.ctx().forms().closeAll(); }
 
   ddc02a* openSheet() {
-    app.ws().nuovodoc = "N";
-    app.ws().numdoc = sheet;
-    app.ws().numsel = kSheetSeries;
-    return dynamic_cast<ddc02a*>(app.ctx().forms().reload(QStringLiteral("ddc02a")));
+    return dynamic_cast<ddc02a*>(
+        app.ctx().forms().open<SheetEntryBase>(QStringLiteral("ddc02a"), SheetOpening{sheet, kSheetSeries}));
   }
   bol02e* dialog() { return app.ctx().forms().findAs<bol02e>(QStringLiteral("bol02e")); }
   bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }
@@ -202,11 +200,16 @@ class GenericSheetInvoiceFormTest : public GenericSheetInvoiceTest {
 
 TEST_F(GenericSheetInvoiceFormTest, FatturaHoldsTheSheetUntilTheDialogClosesWhicheverWay) {
   auto* entry = openSheet();
+  // What other forms left in the working state is not the sheet's.
+  app.ws().docsel = "DDC";
+  app.ws().numdoc = 0;
+  app.ws().clisel = 9;
   entry->Command2->click();
   ASSERT_NE(dialog(), nullptr);
   EXPECT_FALSE(entry->isEnabled());
+  // The invoices' series, for the sheet's customer.
   EXPECT_EQ(dialog()->numbow->text(), "41");
-  EXPECT_EQ(app.ws().docsel.trimmed(), "FATTDIFF");
+  EXPECT_EQ(dialog()->codcliw->text(), "5");
   // The window's own close gives the sheet back, as the close button does.
   dialog()->close();
   EXPECT_TRUE(entry->isEnabled());

@@ -70,13 +70,11 @@ class SheetsFixture : public NotesFixture {
     selection->creaDdc();
     return app.ctx().forms().findAs<Entry>(QString::fromLatin1(entry));
   }
-  // The sheet entry `entry` opened again on stored sheet `number`.
+  // The sheet entry `entry` opened again on stored sheet `number`, as the list opens it.
   template <class Entry>
   Entry* openStoredSheet(const char* entry, int32_t number) {
-    app.ws().nuovodoc = "N";
-    app.ws().numdoc = number;
-    app.ws().numsel = kSheetSeries;
-    return dynamic_cast<Entry*>(app.ctx().forms().reload(QString::fromLatin1(entry)));
+    return dynamic_cast<Entry*>(app.ctx().forms().open<sales::SheetEntryBase>(
+        QString::fromLatin1(entry), sales::SheetOpening{number, kSheetSeries}));
   }
   // Column `column` (1 to 9) of day `day` of the sheet.
   void setDay(int32_t sheet, int day, int column, const QVariant& quantity, const QVariant& lot = {}) {

@@ -364,6 +364,43 @@ TEST_F(SheetFormsTest, ACustomerServedWithDeliveryNotesIsRefusedBeforeInvoicing)
   EXPECT_FALSE(isOpen("bol02c"));
 }
 
+// The list shows the sheets it is handed, whatever customer the working
+// state still names.
+TEST_F(SheetFormsTest, TheListShowsTheSheetsItIsHanded) {
+  newSheet();
+  newSheet(header(6, QStringLiteral("VERDI SPA")));
+  app.ws().clisel = 5;
+  app.ws().dclisel = "ROSSI SNC";
+  SheetListFilter handed;
+  handed.company = kCompany;
+  handed.year = kYear;
+  handed.series = kSheetSeries;
+  handed.documentType = QStringLiteral("DDC");
+  handed.customer = 6;
+  auto* list = app.ctx().forms().show<ddc01>(QStringLiteral("ddc01"), handed);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  EXPECT_EQ(list->flex1->model()->index(0, 2).data().toString().trimmed(), "VERDI SPA");
+}
+
+// A sheet made from the selection gives back, closed, the list of the
+// sheets chosen there, whatever series and type a form opened meanwhile
+// left in the working state.
+TEST_F(SheetFormsTest, ANewSheetGivesBackTheListOfTheSelection) {
+  newSheet();
+  ddc02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(isOpen("ddc01"));
+  app.ws().numsel = "FA";
+  app.ws().docsel = "FATTDIFF";
+  f->close();
+  auto* list = find<ddc01>("ddc01");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->filter().series, kSheetSeries);
+  EXPECT_EQ(list->filter().monthName.trimmed(), "Marzo");
+  EXPECT_EQ(list->flex1->model()->rowCount(), 1);
+}
+
 TEST_F(SheetFormsTest, DeletingTheSheetRefreshesTheList) {
   newSheet();
   const int32_t second = newSheet();
@@ -399,6 +436,29 @@ TEST_F(SheetFormsTest, AnInvoicedSheetThatAnInvoiceNamesIsNotDeleted) {
   EXPECT_EQ(app.msgs().lastText(), kMsgSheetInvoicedStays);
   EXPECT_TRUE(isOpen("ddc02"));
   EXPECT_EQ(dayRows(sheet), 31);
+}
+
+// The entry opened from the list saves the sheet as of the row's type and
+// number, whatever another form left in the working state since.
+TEST_F(SheetFormsTest, TheListHandsTheEntryTheChosenSheetAndItsType) {
+  const int32_t first = newSheet();
+  newSheet(header(6, QStringLiteral("VERDI SPA")));
+  auto* selection = show<ddc03>("ddc03");
+  selection->gestione();
+  auto* list = find<ddc01>("ddc01");
+  ASSERT_EQ(list->flex1->model()->rowCount(), 2);
+  app.ws().docsel = "FATTDIFF";
+  app.ws().numdoc = 99;
+  list->flex1->setCurrentIndex(list->flex1->model()->index(0, 1));
+  list->gestione();
+  auto* f = find<ddc02>("ddc02");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->sheetKey().number, first);
+  EXPECT_EQ(f->descliw->text().trimmed(), "ROSSI SNC");
+  f->dataw->setText(QStringLiteral("02/03/2012"));
+  ASSERT_TRUE(f->creot()) << texts().join("|").toStdString();
+  EXPECT_EQ(sheetField(first, "tipodoc").toString().trimmed(), "DDC");
+  EXPECT_EQ(sheetField(first, "dataor").toString().left(10), "2012-03-02");
 }
 
 TEST_F(SheetFormsTest, TheListOpensTheChosenSheetAndSaysWhenThereIsNone) {
@@ -495,7 +555,6 @@ TEST_F(SheetInvoiceFormTest, TheDialogProposesTheNextNumberBesideTheLastInvoice)
   EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* l) { return l->text() == "Telefono Sede"; }));
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(dialog->oraw->text()).hasMatch())
       << dialog->oraw->text().toStdString();
-  EXPECT_EQ(app.ws().docsel.trimmed(), "FATTDIFF");
 }
 
 // The nine-column sheet's dialog proposes today's date whatever date the

@@ -69,10 +69,8 @@ class SheetPrintTest : public test::SheetsFixture {
   }
   // The sheet entry opened on the fixture's sheet, as its list opens it.
   ddc02* openEntry() {
-    app.ws().nuovodoc = "N";
-    app.ws().numdoc = sheet;
-    app.ws().numsel = kSheetSeries;
-    return dynamic_cast<ddc02*>(app.ctx().forms().show("ddc02"));
+    return dynamic_cast<ddc02*>(
+        app.ctx().forms().show<SheetEntryBase>(QStringLiteral("ddc02"), SheetOpening{sheet, kSheetSeries}));
   }
   int32_t sheet = 0;
 };

@@ -63,8 +63,8 @@ arc01::arc01(Context& ctx) : Form(ctx, QStringLiteral("arc01")), ctx_(ctx) {
 
   connect(Drive1, QOverload<int>::of(&QComboBox::activated), this,
           [this](int row) { driveChosen(Drive1->itemText(row).left(1)); });
-  connect(Command7, &QPushButton::clicked, this, [this] { browse("B"); });
-  connect(Command3, &QPushButton::clicked, this, [this] { browse("A"); });
+  connect(Command7, &QPushButton::clicked, this, [this] { browse(lineaw); });
+  connect(Command3, &QPushButton::clicked, this, [this] { browse(dispew); });
   connect(Command1, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -93,14 +93,13 @@ void arc01::conferma() {
   forms().reload(QStringLiteral("main"));
 }
 
-void arc01::browse(const char* mode) {
-  ctx_.ws().modarc = mode;
+void arc01::browse(QLineEdit* box) {
+  browsedBox_ = box;
   forms().show(QStringLiteral("arc01b"));
 }
 
 void arc01::takeBrowsedPath(const QString& path) {
-  if (ctx_.ws().modarc == "A") dispew->setText(path.left(128));
-  else if (ctx_.ws().modarc == "B") lineaw->setText(path.left(128));
+  if (browsedBox_) browsedBox_->setText(path.left(128));
 }
 
 }  // namespace orva

@@ -24,12 +24,13 @@ class arc01 : public Form {
   void driveChosen(const QString& letter);
   // Writes the typed archive and texts folders into the start-up file, then reloads the menu.
   void conferma();
-  // The browser's hand-back: the box chosen by `modarc` takes the path.
+  // The browser's hand-back: the box whose browse button opened it takes the path.
   void takeBrowsedPath(const QString& path);
 
  private:
-  void browse(const char* mode);
+  void browse(QLineEdit* box);
   Context& ctx_;
+  QLineEdit* browsedBox_ = nullptr;  // none until a browse button is pressed
 };
 
 }  // namespace orva

@@ -22,6 +22,7 @@
 #include "sales/orders/OrderHeader.h"
 #include "sales/orders/OrderMessages.h"
 #include "sales/sheets/SheetMessages.h"
+#include "sales/sheets/bol02c.h"
 #include "sales/sheets/ddc01.h"
 #include "sales/SalesMessages.h"
 
@@ -109,7 +110,9 @@ void SheetEntryBase::onLoad() {
 // customer, site, list, carrier, month, column values and date shown.
 void SheetEntryBase::openSheet() {
   WorkingState& ws = ctx_.ws();
-  if (!handed_) opening_ = {ws.numdoc, ws.numsel.trimmed(), ws.nuovodoc == "S", ws.mesesel, ws.dmesesel.trimmed()};
+  if (!handed_)
+    opening_ = {ws.numdoc, ws.numsel.trimmed(), ws.nuovodoc == "S", ws.mesesel, ws.dmesesel.trimmed(),
+                ws.docsel.trimmed(), std::nullopt};
   key_ = opening_.key(ws.codsoc, ws.annolav);
   for (QLineEdit* b : {numerw, codcliw, descliw, codlisw, deslisw, codsedw, desedew, indsedw, locsedw, telefonow,
                        codtraw, destraw})
@@ -250,7 +253,7 @@ bool SheetEntryBase::creot() {
   h.agent = agent_;
   h.payment = ws.pagsel;
   h.carrier = ws.trasel;
-  h.documentType = ws.docsel.trimmed().isEmpty() ? app::doccode::kDdc : ws.docsel.trimmed();
+  h.documentType = opening_.documentType.trimmed().isEmpty() ? app::doccode::kDdc : opening_.documentType.trimmed();
   h.month = month_;
   h.monthName = monthName_;
   h.divisors = divisors;
@@ -313,7 +316,6 @@ void SheetEntryBase::carrierConfirmed() {
 }
 
 bool SheetEntryBase::handToInvoice() {
-  WorkingState& ws = ctx_.ws();
   if (key_.number == 0) {
     messages().critical(kMsgSheetNotSavedYet);
     return false;
@@ -329,13 +331,9 @@ bool SheetEntryBase::handToInvoice() {
     return false;
   }
   finishDays();
-  ws.docsel = app::doccode::kFattDiff;
-  ws.numdoc = key_.number;
-  ws.annolav = key_.year;
-  ws.clisel = sheet->customer;
-  ws.dclisel = sheet->customerName;
   if (!forms().has(invoiceForm_)) return false;
-  forms().reload(invoiceForm_);
+  forms().open<bol02c>(invoiceForm_, SheetInvoiceOpening{key_, sheet->customer, sheet->customerName,
+                                                         QString(app::doccode::kFattDiff)});
   return true;
 }
 
@@ -481,7 +479,9 @@ bool SheetEntryBase::queryClose() {
   // The list shows the sheets as they are now.
   FormRegistry& registry = forms();
   if (auto* list = registry.findAs<ddc01>(QStringLiteral("ddc01"))) list->refresh();
-  if (registry.has(QStringLiteral("ddc01"))) registry.show(QStringLiteral("ddc01"));
+  if (!registry.has(QStringLiteral("ddc01"))) return true;
+  if (opening_.list) registry.show<ddc01>(QStringLiteral("ddc01"), *opening_.list);
+  else registry.show(QStringLiteral("ddc01"));
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 #include "sales/sheets/DeliverySheet.h"
+#include "sales/sheets/SheetList.h"
 
 class QGridLayout;
 
@@ -19,13 +20,17 @@ namespace sales {
 
 // The sheet an entry is opened on, in the working year: its number and the
 // series of the sheets' type; a new sheet (`isNew`, or a number not on
-// file) is one of `month` (with its name), numbered when it is saved.
+// file) is one of `month` (with its name), numbered when it is saved. The
+// header is saved as of `documentType` (the sheets' own when empty). The
+// entry closed shows `list` (none: the list the working state names then).
 struct SheetOpening {
   int32_t number = 0;
   QString series;
   bool isNew = false;
   int month = 0;
   QString monthName;
+  QString documentType;
+  std::optional<SheetListFilter> list;
 
   // Its key in the company's working year.
   documents::DocumentKey key(int company, int year) const { return {company, year, number, series.trimmed()}; }
@@ -37,7 +42,7 @@ struct SheetOpening {
 // archive, the header save (a new sheet is numbered and stored only once
 // it has a customer), the deletion and the closing. Opened on a sheet (its
 // opening; by name alone, the sheet the working state names: `nuovodoc`,
-// `numdoc`, `numsel`, `mesesel`/`dmesesel`), a form holds the sheet it
+// `numdoc`, `numsel`, `mesesel`/`dmesesel`, `docsel`), a form holds the sheet it
 // opened from then on; opening never writes. Each variant states its day rows, totals, prices,
 // print and invoice form.
 class SheetEntryBase : public Form {

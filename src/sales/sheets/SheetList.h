@@ -5,6 +5,10 @@
 #include <QVariantList>
 #include <cstdint>
 
+namespace orva {
+struct WorkingState;
+}
+
 namespace orva::db {
 class Database;
 }
@@ -27,6 +31,12 @@ struct SheetListFilter {
   QString monthName;        // `desmese`; blank every month
   int32_t route = 0;        // `agente`
 };
+
+// The sheets the selection `ddc03` chose, from the choices it keeps in the
+// working state (the type and series, the bounds handed on, the customer,
+// the state, the month and the route) for the company's working year. A
+// customer code leaves the name aside.
+SheetListFilter sheetListOfSelection(const WorkingState& ws);
 
 struct SheetListQuery {
   QString sql;

@@ -68,11 +68,13 @@ bol02c::bol02c(Context& ctx, const SheetInvoiceDialogKind& kind)
 
 void bol02c::onLoad() {
   WorkingState& ws = ctx_.ws();
+  // The sheet's year is the working year the invoice is proposed in.
+  if (opening_.sheet.year != 0) ws.annolav = opening_.sheet.year;
   const int year = openYear();
-  sheetYear_ = ws.annolav != 0 ? ws.annolav : year;
-  sheetNumber_ = ws.numdoc;
-  codcliw->setText(QString::number(ws.clisel));
-  descliw->setText(ws.dclisel.trimmed());
+  sheetYear_ = opening_.sheet.year != 0 ? opening_.sheet.year : year;
+  sheetNumber_ = opening_.sheet.number;
+  codcliw->setText(QString::number(opening_.customer));
+  descliw->setText(opening_.customerName.trimmed());
   fillLists();
   loadDefaultReason();
   showDefault(DBCombo1, TransportTable::Aspect);
@@ -81,7 +83,7 @@ void bol02c::onLoad() {
   fillPaymentTerms(DBCombo5);
   db::Database* data = ctx_.dataDb();
   if (data) {
-    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
+    if (const auto type = app::readDocumentType(*data, opening_.documentType)) {
       if (!type->series.toString().trimmed().isEmpty()) ws.numsel.assignVariant(type->series);
       ws.magatt.assignVariant(type->stock);
     }
@@ -107,7 +109,7 @@ void bol02c::onLoad() {
   data2w->setText(data1w->text());
   stampDuty_ = Currency();
   ivaspese_ = Currency();
-  if (const std::optional<master::CustomerRecord> customer = data ? master::readCustomer(*data, ws.clisel) : std::nullopt) {
+  if (const std::optional<master::CustomerRecord> customer = data ? master::readCustomer(*data, opening_.customer) : std::nullopt) {
     notecw->setText(customer->note);
     if (customer->bolli.trimmed() == QStringLiteral("S")) stampDuty_ = customer->impbol.value_or(Currency());
     ws.cfatsel = customer->codfat;
@@ -163,8 +165,7 @@ void bol02c::creaFattura() {
     data2w->setFocus();
     return;
   }
-  if (codcliw->text().trimmed().isEmpty()) ws.clisel = 0;
-  if (ws.clisel == 0) {
+  if (codcliw->text().trimmed().isEmpty() || opening_.customer == 0) {
     messages().info(kMsgInvoiceNoCustomer);
     return;
   }
@@ -196,7 +197,7 @@ bool bol02c::elabora() {
   r.year = int(val(annobow->text()));
   const double typed = val(numbow->text());
   r.number = typed >= 1 && typed <= 2147483647.0 ? int32_t(typed) : 0;
-  r.documentType = ws.docsel.trimmed();
+  r.documentType = opening_.documentType;
   r.series = series_;
   r.stockSwitch = stockSwitch_;
   r.date = typedDate(data1w).value_or(QDate());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentforms/NoteTransportDialog.h"
+#include "documents/DocumentTables.h"
 #include "platform/types/Currency.h"
 #include "sales/sheets/SheetInvoice.h"
 
@@ -33,8 +34,17 @@ inline constexpr SheetInvoiceDialogKind kNineColumnInvoiceDialog{"bol02c", "ddc0
 inline constexpr SheetInvoiceDialogKind kFourColumnInvoiceDialog{"bol02e", "ddc02a", &makeGenericSheetInvoice, false,
                                                                  false, true};
 
+// The sheet an invoice is made of, as its entry hands it: the sheet's key,
+// its customer and the document type the invoice is made as.
+struct SheetInvoiceOpening {
+  documents::DocumentKey sheet;
+  int32_t customer = 0;
+  QString customerName;
+  QString documentType;
+};
+
 // "Creazione Fattura": the invoice made from the sheet open in the sheet
-// entry (`numdoc` of the working year). It proposes the year, the counter's
+// entry, handed in its opening. It proposes the year, the counter's
 // next number beside the last invoice of the series, today's dates and
 // time and the transport data, takes the customer's payment terms, stamp
 // duty and invoice-to customer, and "Crea Fattura" makes the invoice
@@ -59,6 +69,9 @@ class bol02c : public NoteTransportDialog {
 
   Currency expensesVat() const { return ivaspese_; }
 
+  // The sheet to invoice, handed before the load.
+  void openOn(const SheetInvoiceOpening& opening) { opening_ = opening; }
+
  protected:
   void onLoad() override;
   void confirm() override { creaFattura(); }
@@ -71,6 +84,7 @@ class bol02c : public NoteTransportDialog {
   void handOn(int32_t number);
 
   const SheetInvoiceDialogKind& kind_;
+  SheetInvoiceOpening opening_;
   int32_t sheetNumber_ = 0;
   int sheetYear_ = 0;
   int32_t lastInvoice_ = 0;  // `ultfat`

@@ -29,21 +29,10 @@ ddc01::ddc01(Context& ctx)
 void ddc01::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
-  filter_.company = ws.codsoc;
-  filter_.year = ws.annolav;
-  filter_.series = ws.numsel.trimmed();
-  filter_.documentType = ws.docsel.trimmed();
-  filter_.from = dateOfDayNumber(ws.datini);
-  filter_.to = dateOfDayNumber(ws.datfin);
-  filter_.numberFrom = ws.numini;
-  filter_.numberTo = ws.numfin;
-  filter_.customer = ws.clisel;
+  if (!handed_) filter_ = sheetListOfSelection(ws);
+  loaded_ = true;
   // A customer code leaves the name aside.
   if (ws.clisel != 0) ws.dclisel = "";
-  filter_.customerName = ws.dclisel.shown();
-  filter_.state = ws.flagsel.shown();
-  filter_.monthName = ws.dmesesel.shown();
-  filter_.route = ws.agesel;
   refresh();
   setWindowTitle(QStringLiteral("Gestione Documenti di Consegna   ") + QString::number(ws.codsoc) +
                  QStringLiteral("  ") + ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
@@ -74,19 +63,18 @@ void ddc01::vedo() {
 }
 
 void ddc01::openRow(int row) {
-  WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
+  const WorkingState& ws = ctx_.ws();
   if (row < 0 || row >= data1_->rowCount()) return;
-  ws.datadoc = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
-  ws.numdoc = gridValue(*data1_, row, QStringLiteral("numero")).toInt();
-  ws.docsel = gridValue(*data1_, row, QStringLiteral("Tipo")).toString();
-  if (ws.numdoc == 0 || ws.annolav == 0) {
+  const int32_t number = gridValue(*data1_, row, QStringLiteral("numero")).toInt();
+  if (number == 0 || ws.annolav == 0) {
     messages().show({kMsgSheetNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   // An entry still open on another sheet opens afresh on this one.
-  forms().open<SheetEntryBase>(sheetEntryForm(ws), SheetOpening{ws.numdoc, ws.numsel.trimmed(), false, ws.mesesel,
-                                                                 ws.dmesesel.trimmed()});
+  forms().open<SheetEntryBase>(sheetEntryForm(ws),
+                               SheetOpening{number, ws.numsel.trimmed(), false, ws.mesesel, ws.dmesesel.trimmed(),
+                                            gridValue(*data1_, row, QStringLiteral("Tipo")).toString().trimmed(),
+                                            filter_});
 }
 
 void ddc01::stampa() {

@@ -10,7 +10,8 @@ class Context;
 namespace sales {
 
 // "Gestione Documenti di Consegna", the list: the sheets the selection
-// `ddc03` chose through the working state, by number. "Gestione " or a
+// `ddc03` hands it (opened by name alone, the selection's choices in the
+// working state), by number. "Gestione " or a
 // double click opens the chosen sheet in the company's sheet entry, in
 // front of the list; closing the list shows the selection again. The entry
 // reads the list again when it closes (a sheet made, changed or deleted
@@ -32,11 +33,21 @@ class ddc01 : public DocumentListForm {
 
   const SheetListFilter& filter() const { return filter_; }
 
+  // The sheets to list, handed before the load; an open list is raised as
+  // it stands.
+  void openOn(const SheetListFilter& filter) {
+    if (loaded_) return;
+    filter_ = filter;
+    handed_ = true;
+  }
+
  protected:
   void onLoad() override;
 
  private:
   SheetListFilter filter_;
+  bool handed_ = false;
+  bool loaded_ = false;
 };
 
 }  // namespace sales

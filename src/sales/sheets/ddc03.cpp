@@ -173,7 +173,10 @@ void ddc03::routeChosen(int row) { ctx_.ws().agesel = int32_t(DBCombo3->itemData
 void ddc03::gestione() {
   WorkingState& ws = ctx_.ws();
   if (!handSelectionOn(*this, *this, ws)) return;
-  leaveFor(QStringLiteral("ddc01"));
+  const SheetListFilter chosen = sheetListOfSelection(ws);
+  FormRegistry& registry = forms();
+  close();
+  registry.show<ddc01>(QStringLiteral("ddc01"), chosen);
 }
 
 void ddc03::creaDdc() {
@@ -187,14 +190,17 @@ void ddc03::creaDdc() {
     messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.nuovodoc = "S";
-  ws.clisel = 0;
-  ws.sedsel = 0;
   const QString entry = sheetEntryForm(ws);
+  // Closed, the entry shows the list of the sheets chosen here, for every customer.
+  SheetListFilter back = sheetListOfSelection(ws);
+  back.customer = 0;
+  back.customerName.clear();
+  const SheetOpening opening{0, ws.numsel.trimmed(), true, ws.mesesel, ws.dmesesel.trimmed(), ws.docsel.trimmed(),
+                             back};
   FormRegistry& registry = forms();
   close();
   // An entry still open on another sheet starts afresh on the new one.
-  registry.open<SheetEntryBase>(entry, SheetOpening{0, ws.numsel.trimmed(), true, ws.mesesel, ws.dmesesel.trimmed()});
+  registry.open<SheetEntryBase>(entry, opening);
 }
 
 void ddc03::uscita() {
