@@ -34,13 +34,19 @@ class ItemRowsTest : public ItemFormsTest {
                {{"dsclistino", "LISTINO BASE"}, {"ricart", 30}, {"datval", QDate(2012, 1, 1)}, {"cofart", 10}});
     addListRow(*data, "01", "B2", {{"dsclistino", "LISTINO BASE"}, {"przart", 99}});
     WorkingState& ws = fx.ws();
-    ws.artsel = "A1";
-    ws.dartlis = "ACQUA NATURALE";
-    ws.cofsel = Currency::fromInt(10);
+    // Another item left in the working state counts for nothing: the form
+    // works on the item it is handed.
+    ws.artsel = "B2";
+    ws.cofsel = Currency::fromInt(99);
     ws.lisatt = "01";
+    item.code = QStringLiteral("A1").leftJustified(15);
+    item.description = "ACQUA NATURALE";
+    item.cost = Currency::fromInt(10);
   }
 
-  lis04* open() { return show<lis04>(QStringLiteral("lis04")); }
+  // As the items list opens it on its chosen item.
+  lis04* open() { return fx.ctx().forms().show<lis04>(QStringLiteral("lis04"), item); }
+  items::ListedItem item;
 
   static int col(InPlaceTableModel* m, const char* field) { return m->fieldIndex(QString::fromLatin1(field)); }
   static QString cell(InPlaceTableModel* m, int row, const char* field) {

@@ -25,7 +25,9 @@ class ItemInListsTest : public ItemFormsTest {
     addSaleList(*data, "01", "LISTINO BASE", 0, QDate(2012, 1, 1));
     addSaleList(*data, "02", "INGROSSO", 30, QDate(2012, 2, 1));
     addSaleList(*data, "03", "DETTAGLIO", 12.5, QDate(2012, 3, 1));
-    WorkingState& ws = fx.ws();
+    // The item as the items list holds it (the list rows keep 35
+    // characters of the supplier's name).
+    WorkingState ws;
     ws.artsel = "A1";
     ws.dartlis = "ACQUA NATURALE";
     ws.umsel = "PZ";
@@ -35,9 +37,16 @@ class ItemInListsTest : public ItemFormsTest {
     ws.dforsel = "FONTI DEL NORD E DEL SUD DELLE ALPI OCCIDENTALI";
     ws.dgrusel = "BEVANDE";
     ws.cofsel = Currency::fromInt(10);
+    item = items::listedItemOf(ws);
+    // Another item left in the program's working state counts for nothing.
+    fx.ws().artsel = "B2";
+    fx.ws().dartlis = "BIRRA";
+    fx.ws().cofsel = Currency::fromInt(99);
   }
 
-  lis05* open() { return show<lis05>(QStringLiteral("lis05")); }
+  // As the items list opens it on its chosen item.
+  lis05* open() { return fx.ctx().forms().show<lis05>(QStringLiteral("lis05"), item); }
+  items::ListedItem item;
 
   static int col(InPlaceTableModel* m, const char* field) { return m->fieldIndex(QString::fromLatin1(field)); }
   static QString cell(InPlaceTableModel* m, int row, const char* field) {

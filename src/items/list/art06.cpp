@@ -15,6 +15,8 @@
 #include "app/Context.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
+#include "items/pricelists/itemrows/lis04.h"
+#include "items/pricelists/itemrows/lis05.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/WordIndex.h"
@@ -317,11 +319,11 @@ bool art06::priceListChecks() {
 }
 
 void art06::creazioneListini() {
-  if (priceListChecks()) forms().show(QStringLiteral("lis05"));
+  if (priceListChecks()) forms().show<lis05>(QStringLiteral("lis05"), items::listedItemOf(ctx_.ws()));
 }
 
 void art06::gestioneListini() {
-  if (priceListChecks()) forms().show(QStringLiteral("lis04"));
+  if (priceListChecks()) forms().show<lis04>(QStringLiteral("lis04"), items::listedItemOf(ctx_.ws()));
 }
 
 void art06::elimina() {

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "items/pricelists/itemrows/ItemInLists.h"
 #include "platform/forms/FormWidgets.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/Form.h"
@@ -18,7 +19,7 @@ class InPlaceTableModel;
 namespace items {
 
 // The shape the two forms on an item's price-list rows share, both opened
-// from the items list for the item chosen there: a title, the item's code,
+// from the items list on the item chosen there (openOn): a title, the item's code,
 // description and finished cost, a grid that edits a table in place (a
 // changed row is written when the cursor leaves it, or when the form
 // closes), and the exit button.
@@ -31,6 +32,9 @@ class ItemRowsForm : public Form {
   InPlaceGridView* DBGrid1;
   QPushButton* Command2;         // "Uscita programma"
   InPlaceTableModel* Data1 = nullptr;
+
+  // The item the form works on, as the items list holds it.
+  void openOn(const ListedItem& item) { opening_ = item; }
 
  protected:
   ItemRowsForm(Context& ctx, const QString& name, const QString& title);
@@ -50,6 +54,7 @@ class ItemRowsForm : public Form {
   bool queryClose() override;
 
   Context& ctx_;
+  ListedItem opening_;
   QVBoxLayout* layout_;
   QHBoxLayout* buttons_;  // the form's own buttons go before the stretch
 

@@ -39,8 +39,8 @@ lis04::lis04(Context& ctx) : ItemRowsForm(ctx, QStringLiteral("lis04"), QStringL
 void lis04::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.lisatt = lis04_detail::kNoList;
-  item_ = ws.artsel.trimmed();
-  cost_ = ws.cofsel;
+  item_ = opening_.code.trimmed();
+  cost_ = opening_.cost;
   bindGrid(QStringLiteral("listi01"), {
       {"codlis", "Codice", 600, false},
       {"dsclistino", "Descrizione", 2000, true},
@@ -70,7 +70,7 @@ void lis04::onLoad() {
           [this](const QModelIndex& current) {
             if (!quiet_) chooseRow(current.row());
           });
-  showItem(ws.artsel.trimmed(), ws.dartlis.trimmed(), ws.cofsel);
+  showItem(item_, opening_.description.trimmed(), cost_);
   reread();
 }
 

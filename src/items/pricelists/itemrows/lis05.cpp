@@ -40,8 +40,7 @@ lis05::lis05(Context& ctx) : ItemRowsForm(ctx, QStringLiteral("lis05"), QStringL
 }
 
 void lis05::onLoad() {
-  const WorkingState& ws = ctx_.ws();
-  item_ = items::listedItemOf(ws);
+  item_ = opening_;
   if (db::Database* data = ctx_.dataDb()) {
     if (!items::tickAndPriceLists(*data, item_.cost)) reportFailedWrite(WriteAction::Save, data, kMsgGridRowNotSaved);
   }
@@ -56,7 +55,7 @@ void lis05::onLoad() {
   });
   Data1->setOrder({QStringLiteral("codlis")});
   Data1->select();
-  showItem(ws.artsel.trimmed(), ws.dartlis.trimmed(), item_.cost);
+  showItem(item_.code.trimmed(), item_.description.trimmed(), item_.cost);
   vedo();
   // The tick flips on a click on it, or on the row's selector.
   connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& at) {
