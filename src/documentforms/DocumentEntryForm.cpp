@@ -65,12 +65,19 @@ bool DocumentEntryForm::f4Pressed(QWidget* field) {
 
 void DocumentEntryForm::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), frame_.caller, form); }
 
+void DocumentEntryForm::openLookup(const QString& form, const PartyLookupOpening& opening) {
+  openLookupFor(forms(), ctx_.ws(), frame_.caller, form, opening);
+}
+
+void DocumentEntryForm::openLookup(const QString& form, const ItemLookupOpening& opening) {
+  openLookupFor(forms(), ctx_.ws(), frame_.caller, form, opening);
+}
+
 void DocumentEntryForm::lookUpItem(int32_t number) {
   WorkingState& ws = ctx_.ws();
   ws.nrdoc = number;
-  ws.artsel = codarw->text();
   ws.lisatt = codlisw->text();
-  openLookup(QStringLiteral("Art14"));
+  openLookup(QStringLiteral("Art14"), ItemLookupOpening{codarw->text(), QString(), QString()});
 }
 
 void DocumentEntryForm::showLineButtons(bool shown) {

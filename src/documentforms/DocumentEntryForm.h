@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "documentforms/DocumentOpening.h"
+#include "master/lookup/LookupCaller.h"
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
 
@@ -105,6 +106,9 @@ class DocumentEntryForm : public Form {
 
   // A look-up opened for this form (the caller registered again first).
   void openLookup(const QString& form);
+  // The same, handed where the look-up's search starts.
+  void openLookup(const QString& form, const PartyLookupOpening& opening);
+  void openLookup(const QString& form, const ItemLookupOpening& opening);
   // F3 in the item code: the item look-up `Art14` on the typed code and the
   // header's price list, the document's `number` handed on in `nrdoc`.
   void lookUpItem(int32_t number);

@@ -185,15 +185,13 @@ bool DocumentSearchForm::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == partyCode_ || field == partyName_) {
     const bool byCode = field == partyCode_;
-    partyCodeOf(ws, kind_.party) = byCode ? leadingNumber(partyCode_) : 0;
-    partyNameOf(ws, kind_.party) = byCode ? QString() : partyName_->text();
-    openLookupFor(forms(), ws, kind_.caller, QString::fromLatin1(kind_.partyLookUp));
+    openLookupFor(forms(), ws, kind_.caller, QString::fromLatin1(kind_.partyLookUp),
+                  PartyLookupOpening{byCode ? leadingNumber(partyCode_) : 0, byCode ? QString() : partyName_->text()});
     return true;
   }
   if (field == codar1w || field == codar2w) {
-    ws.artsel = static_cast<QLineEdit*>(field)->text();
-    openLookupFor(forms(), ws, kind_.caller,
-                  field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"));
+    openLookupFor(forms(), ws, kind_.caller, field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"),
+                  ItemLookupOpening{static_cast<QLineEdit*>(field)->text(), QString(), QString()});
     return true;
   }
   return false;

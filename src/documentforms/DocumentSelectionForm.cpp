@@ -45,24 +45,16 @@ bool DocumentSelectionForm::enterPressed(QWidget* field) {
 
 bool DocumentSelectionForm::f3Pressed(QWidget* field) {
   if (field != partyCode() && field != partyName()) return false;
-  WorkingState& ws = ctx_.ws();
   const bool byCode = field == partyCode();
-  if (party == SelectionParty::Supplier) {
-    ws.dforsel = byCode ? QString() : partyName()->text();
-    ws.forsel = byCode ? selectionNumber(partyCode()) : 0;
-  } else {
-    ws.dclisel = byCode ? QString() : partyName()->text();
-    ws.clisel = byCode ? selectionNumber(partyCode()) : 0;
-  }
-  openPartyLookUp();
+  openPartyLookUp(PartyLookupOpening{byCode ? selectionNumber(partyCode()) : 0, byCode ? QString() : partyName()->text()});
   return true;
 }
 
-void DocumentSelectionForm::openPartyLookUp() {
+void DocumentSelectionForm::openPartyLookUp(const PartyLookupOpening& opening) {
   const QString lookUp = party == SelectionParty::Supplier ? QStringLiteral("for04") : QStringLiteral("cli04");
   if (!forms().has(lookUp)) return;
   if (party == SelectionParty::Customer) beforeCustomerLookUp();
-  forms().show(lookUp);
+  forms().show<PartyLookupTarget>(lookUp, opening);
 }
 
 void DocumentSelectionForm::startSelection(QLineEdit* yearBox) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "documentforms/DocumentSelection.h"
+#include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
 
 class QComboBox;
@@ -47,8 +48,8 @@ class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
   // The party code typed, into `clisel` or `forsel` (an empty supplier box
   // becomes "0"), and its party shown.
   void takePartyCode();
-  // The party's look-up, opened from what the working state holds.
-  void openPartyLookUp();
+  // The party's look-up, opened on the code or the name typed.
+  void openPartyLookUp(const PartyLookupOpening& opening);
 
   // The selection as a form opens: the year box shows the working year
   // (this year when none); no date bounds, no party ("0" in the code). A

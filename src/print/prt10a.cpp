@@ -145,11 +145,9 @@ bool prt10a::enterPressed(QWidget* field) {
 
 bool prt10a::f3Pressed(QWidget* field) {
   if (field != codcliw && field != descliw) return false;
-  WorkingState& ws = ctx_.ws();
   const bool byCode = field == codcliw;
-  ws.dclisel = byCode ? QString() : descliw->text();
-  ws.clisel = byCode ? selectionNumber(codcliw) : 0;
-  openLookupFor(forms(), ws, callerEntry::prt10a, QStringLiteral("cli04"));
+  openLookupFor(forms(), ctx_.ws(), callerEntry::prt10a, QStringLiteral("cli04"),
+                PartyLookupOpening{byCode ? selectionNumber(codcliw) : 0, byCode ? QString() : descliw->text()});
   return true;
 }
 

@@ -143,12 +143,12 @@ bool sta11::enterPressed(QWidget* field) {
 bool sta11::f3Pressed(QWidget* field) {
   if (field != codar1w && field != codar2w) return false;
   WorkingState& ws = ctx_.ws();
-  ws.artsel = static_cast<QLineEdit*>(field)->text();
   // Both bounds stay registered: each look-up writes its own.
   registerCaller(ws, callerEntry::sta11);
   markCaller(ws, callerEntry::sta11b);
-  if (forms().has(field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b")))
-    forms().show(field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"));
+  const QString lookup = field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b");
+  if (forms().has(lookup))
+    forms().show<ItemLookupTarget>(lookup, ItemLookupOpening{static_cast<QLineEdit*>(field)->text(), QString(), QString()});
   return true;
 }
 

@@ -213,15 +213,8 @@ void age03::onLoad() {
 }
 
 void age03::openPartyLookup(bool byName) {
-  WorkingState& ws = ctx_.ws();
-  if (byName) {
-    ws.dclisel = partyName->text();
-    ws.clisel = 0;
-  } else {
-    ws.dclisel = "";
-    ws.clisel = typedWhole(partyCode->text());
-  }
-  openLookupFor(forms(), ws, callerEntry::age03, QStringLiteral("cli04"));
+  openLookupFor(forms(), ctx_.ws(), callerEntry::age03, QStringLiteral("cli04"),
+                byName ? PartyLookupOpening{0, partyName->text()} : PartyLookupOpening{typedWhole(partyCode->text()), QString()});
 }
 
 age03f::age03f(Context& ctx)
@@ -234,16 +227,10 @@ void age03f::onLoad() {
 }
 
 void age03f::openPartyLookup(bool byName) {
-  WorkingState& ws = ctx_.ws();
-  if (byName) {
-    ws.dforsel = partyName->text();
-    ws.forsel = 0;
-  } else {
-    ws.dforsel = "";
-    ws.forsel = typedWhole(partyCode->text());
-  }
-  registerCaller(ws, supplierCallerEntry::age03f);
-  if (forms().has(QStringLiteral("for04"))) forms().show(QStringLiteral("for04"));
+  registerCaller(ctx_.ws(), supplierCallerEntry::age03f);
+  if (forms().has(QStringLiteral("for04")))
+    forms().show<PartyLookupTarget>(QStringLiteral("for04"), byName ? PartyLookupOpening{0, partyName->text()}
+                                                                    : PartyLookupOpening{typedWhole(partyCode->text()), QString()});
 }
 
 // ---- the turnover ------------------------------------------------------------

@@ -173,20 +173,17 @@ bool sta03::enterPressed(QWidget* field) {
 bool sta03::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codforw || field == desforw) {
+    PartyLookupOpening opening{0, desforw->text()};
     if (field == codforw) {
-      ws.dforsel = QString();
       const auto code = typedSupplier(codforw->text());
-      ws.forsel = code && *code ? **code : 0;
-    } else {
-      ws.forsel = 0;
-      ws.dforsel = desforw->text();
+      opening = {code && *code ? **code : 0, QString()};
     }
-    openLookupFor(forms(), ws, callerEntry::sta03, QStringLiteral("for04"));
+    openLookupFor(forms(), ws, callerEntry::sta03, QStringLiteral("for04"), opening);
     return true;
   }
   if (field != codar1w && field != codar2w) return false;
-  ws.artsel = static_cast<QLineEdit*>(field)->text();
-  openLookupFor(forms(), ws, callerEntry::sta03, field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"));
+  openLookupFor(forms(), ws, callerEntry::sta03, field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"),
+                ItemLookupOpening{static_cast<QLineEdit*>(field)->text(), QString(), QString()});
   return true;
 }
 

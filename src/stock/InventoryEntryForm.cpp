@@ -466,8 +466,7 @@ bool InventoryEntryForm::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codarw) {
     ws.nrdoc = leadingNumber(numerw->text());
-    ws.artsel = codarw->text();
-    openLookup(QStringLiteral("Art14"));
+    openLookup(QStringLiteral("Art14"), ItemLookupOpening{codarw->text(), QString(), QString()});
     return true;
   }
   if (field == codtraw) {

@@ -98,8 +98,7 @@ void sta06::onLoad() {
 
 bool sta06::f3Pressed(QWidget* field) {
   if (field != codar1w) return false;
-  ctx_.ws().artsel = codar1w->text().left(15);
-  forms().show(QStringLiteral("Art14"));
+  forms().show<ItemLookupTarget>(QStringLiteral("Art14"), ItemLookupOpening{codar1w->text().left(15), QString(), QString()});
   return true;
 }
 

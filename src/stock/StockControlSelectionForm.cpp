@@ -82,19 +82,16 @@ bool lis02::enterPressed(QWidget* field) {
 // F3: the item look-ups of the range's two ends, the supplier look-up.
 bool lis02::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
-  QString lookup;
   if (field == codar1w || field == codar2w) {
-    ws.artsel = static_cast<QLineEdit*>(field)->text();
-    lookup = field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b");
+    openLookupFor(forms(), ws, callerEntry::lis02, field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"),
+                  ItemLookupOpening{static_cast<QLineEdit*>(field)->text(), QString(), QString()});
   } else if (field == codforw) {
-    ws.dforsel = QString();
     const double typed = parseNumber(codforw->text().trimmed()).value_or(0);
-    ws.forsel = typed >= 1 && typed <= 2147483647.0 ? int32_t(typed) : 0;
-    lookup = QStringLiteral("for04");
+    openLookupFor(forms(), ws, callerEntry::lis02, QStringLiteral("for04"),
+                  PartyLookupOpening{typed >= 1 && typed <= 2147483647.0 ? int32_t(typed) : 0, QString()});
   } else {
     return false;
   }
-  openLookupFor(forms(), ws, callerEntry::lis02, lookup);
   return true;
 }
 

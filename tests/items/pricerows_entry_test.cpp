@@ -350,10 +350,13 @@ TEST_F(PriceRowsEntryTest, AnAddedRowKeepsTheGridWhereItWas) {
   EXPECT_EQ(e->rigsel(), 0);
 }
 
-// The look-ups write into the line by the boxes' names.
-class ItemLookupStandIn : public Form {
+// The look-ups write into the line by the boxes' names; the stand-in keeps
+// what it was opened on.
+class ItemLookupStandIn : public Form, public ItemLookupTarget {
  public:
   ItemLookupStandIn(Context& ctx) : Form(ctx, QStringLiteral("Art15")), ctx_(ctx) {}
+  void openOn(const ItemLookupOpening& opening) override { opening_ = opening; }
+  ItemLookupOpening opening_;
   void choose(const QString& code, const QString& cost) {
     if (!callerMarked(ctx_.ws(), callerEntry::art12)) return;
     FormRegistry& forms = ctx_.forms();
@@ -381,7 +384,9 @@ TEST_F(PriceRowsEntryTest, TheLookUpsFillTheLineAndEnterStoresIt) {
   e->pressKey(e->codarw, Qt::Key_F3);
   auto* lookup = fx.ctx().forms().findAs<ItemLookupStandIn>("Art15");
   ASSERT_NE(lookup, nullptr);
-  EXPECT_EQ(fx.ws().artsel.trimmed(), "A");
+  EXPECT_EQ(lookup->opening_.code, "A");
+  // The list it tests is the editor's, whatever the working list became.
+  EXPECT_EQ(lookup->opening_.list, "01");
   EXPECT_EQ(fx.ws().chiama[9], "S");
   lookup->choose("A1", "10");
   EXPECT_EQ(e->codarw->text(), "A1");
@@ -442,7 +447,7 @@ TEST_F(PriceRowsEntryTest, TheItemLookUpRefusesAnItemOfTheListShownEvenAfterAnot
 }
 
 TEST_F(PriceRowsEntryTest, ADoubleClickInTheEmptyItemFieldOpensTheLookUp) {
-  fx.ctx().forms().registerForm("Art15", [this] { return new StandInForm(fx.ctx(), "Art15"); });
+  fx.ctx().forms().registerForm("Art15", [this] { return new ItemLookupStandIn(fx.ctx()); });
   art12* e = openEditor("01");
   fx.ws().artsel = "B2";
   e->codarw->setText("A1");
@@ -450,8 +455,10 @@ TEST_F(PriceRowsEntryTest, ADoubleClickInTheEmptyItemFieldOpensTheLookUp) {
   EXPECT_FALSE(isOpen("Art15"));
   e->codarw->clear();
   QTest::mouseDClick(e->codarw, Qt::LeftButton);
-  EXPECT_TRUE(isOpen("Art15"));
-  EXPECT_TRUE(fx.ws().artsel.isBlank());
+  auto* lookup = fx.ctx().forms().findAs<ItemLookupStandIn>("Art15");
+  ASSERT_NE(lookup, nullptr);
+  // Opened on no code, whatever item the working state still holds.
+  EXPECT_EQ(lookup->opening_.code, "");
 }
 
 }  // namespace

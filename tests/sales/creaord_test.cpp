@@ -13,6 +13,8 @@
 #include "app/MainMenuEntries.h"
 #include "master/lookup/CustomerHandOff.h"
 #include "master/lookup/CustomerSearch.h"
+#include "master/lookup/cli04.h"
+#include "platform/forms/QueryGrid.h"
 #include "sales/routes/RouteMessages.h"
 #include "sales/routes/creacar.h"
 #include "sales/routes/creaord.h"
@@ -434,19 +436,19 @@ TEST_F(RouteFormTest, TheCustomerLookUpAddsACustomerAtTheSequenceClickedAndTheRo
   addCustomer(40, "QUARANTA", kOtherRoute, 5, "B");
   creaord* form = openRoute();
   master::registerSiteForms(app.ctx());
-  app.ws().agesel = kOtherRoute;  // left by another form
+  // Left by other forms: another carrier and another sequence.
+  app.ws().agesel = kOtherRoute;
+  app.ws().sgirosel = 9;
   form->clickCell(gridRow(form, 11), "Codice");
-  EXPECT_EQ(app.ws().agesel, kRoute);
-  EXPECT_EQ(app.ws().sgirosel, 2);
-  EXPECT_TRUE(app.ctx().forms().isOpen("cli04"));
-  app.ctx().forms().close("cli04");
+  auto* customers = app.ctx().forms().findAs<cli04>("cli04");
+  ASSERT_NE(customers, nullptr);
+  // The look-up starts from the customer clicked.
+  EXPECT_EQ(customers->codcliw->text(), "11");
   app.ctx().forms().close("gir01");
-  app.ws().clisel = 40;
-  CustomerHandOff handOff(app.ctx());
-  const std::optional<CustomerRow> row = readCustomerRow(data, 40);
-  ASSERT_TRUE(row);
-  ASSERT_TRUE(handOff.anagr(*row).routeRowAdded);
-  handOff.rebuildRoute();
+  customers->codcliw->setText("40");
+  ASSERT_EQ(gridValue(*static_cast<GridModel*>(customers->flex1->model()), 0, "Codice").toInt(), 40);
+  customers->chooseCustomer(0);
+  EXPECT_FALSE(app.ctx().forms().isOpen("cli04"));
   EXPECT_EQ(stops(), (QStringList{"10/0@1", "11/0@2", "40/0@2"}));
   EXPECT_GE(gridRow(form, 40), 0);
   EXPECT_EQ(form->totcliw->text(), "3");

@@ -8,6 +8,7 @@
 
 #include "documents/AmountMessages.h"
 #include "items/lookup/Art14.h"
+#include "master/carriers/tra04.h"
 #include "master/lookup/cli04.h"
 #include "platform/PlatformMessages.h"
 #include "platform/forms/QueryGrid.h"
@@ -635,6 +636,46 @@ TEST_F(InvoiceFormTest, TheLookUpsHandTheirChoiceToTheInvoice) {
   press(f->prezzow, Qt::Key_Return);
   EXPECT_EQ(lineField(42, 1, "eanrig").toString(), "8000000000024");
   EXPECT_EQ(barcodeStock("8000000000024"), "48.0000");
+}
+
+TEST_F(InvoiceFormTest, TheLookUpsOpenOnWhatIsTypedWhateverAnEarlierFormLeftInTheWorkingState) {
+  ASSERT_TRUE(data.exec("UPDATE codean SET desart = 'PASTA', stato = 'B'"));
+  ASSERT_TRUE(data.exec("INSERT INTO trasportatori (codtra, dsctraspo) VALUES (8, 'TRASPORTI VELOCI')"));
+  // What earlier forms left behind: another customer, item and carrier.
+  app.ws().clisel = 7;
+  app.ws().dclisel = "BIANCHI";
+  app.ws().artsel = "ZZZ";
+  app.ws().trasel = 9;
+  fat02* f = openNew();
+  f->codcliw->setText("5");
+  press(f->codcliw, Qt::Key_F3);
+  auto* customers = app.ctx().forms().findAs<cli04>(QStringLiteral("cli04"));
+  ASSERT_NE(customers, nullptr);
+  EXPECT_EQ(customers->codcliw->text(), "5");
+  EXPECT_EQ(customers->ricw->text(), "");
+  EXPECT_EQ(customers->focusWidget(), customers->codcliw);
+  const QModelIndex firstCustomer = customers->flex1->currentIndex();
+  EXPECT_EQ(gridValue(*static_cast<GridModel*>(customers->flex1->model()), firstCustomer.row(), "Codice").toInt(), 5);
+  customers->chooseCustomer(firstCustomer.row());
+  EXPECT_EQ(f->descliw->text(), "ROSSI SNC");
+
+  f->codtraw->setText("8");
+  press(f->codtraw, Qt::Key_F3);
+  auto* carriers = app.ctx().forms().findAs<tra04>(QStringLiteral("tra04"));
+  ASSERT_NE(carriers, nullptr);
+  EXPECT_EQ(carriers->codcliw->text(), "8");
+  carriers->choose(carriers->flex1->currentIndex().row());
+  EXPECT_EQ(f->codtraw->text(), "8");
+
+  f->codarw->setText("A");
+  press(f->codarw, Qt::Key_F3);
+  auto* items = app.ctx().forms().findAs<items::Art14>(QStringLiteral("Art14"));
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items->codarw->text(), "A");
+  auto* found = static_cast<GridModel*>(items->flex1->model());
+  while (found->canFetchMore()) found->fetchMore();
+  ASSERT_GT(found->rowCount(), 0);
+  EXPECT_EQ(gridValue(*found, 0, "Codice").toString().trimmed(), "A");
 }
 
 TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndHandsOnToTheLayoutsPrintForm) {

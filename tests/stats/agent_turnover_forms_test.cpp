@@ -199,10 +199,16 @@ TEST_F(AgentTurnoverFormsTest, TheSupplierAgentsTurnoverTakesItsSupplierFromTheS
   auto* f = find<age03f>("age03f");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), "Fatturato Agenti Fornitori");
+  // The supplier an earlier form left in the working state is not where the
+  // look-up starts: the code typed is.
+  app.ws().forsel = 2;
+  app.ws().dforsel = "ZZZ";
   f->partyCode->setText("9");
   f->pressKey(f->partyCode, Qt::Key_F3);
   auto* lookup = find<for04>("for04");
   ASSERT_NE(lookup, nullptr);
+  EXPECT_EQ(lookup->codforw->text(), "9");
+  EXPECT_EQ(lookup->desforw->text(), "");
   ASSERT_GT(lookup->flex1->model()->rowCount(), 0);
   lookup->choose(0);
   EXPECT_EQ(f->partyName->text(), "GROSSISTA SPA");

@@ -102,7 +102,11 @@ void art07o::connectKeys() {
 
 void art07o::onLoad() {
   using art07o_detail::seeds;
-  const WorkingState& ws = ctx_.ws();
+  WorkingState& ws = ctx_.ws();
+  if (opening_) {
+    ws.artsel = opening_->code;
+    ws.desric = opening_->description;
+  }
   deslisw->setText(ws.dforsel.trimmed());
   // The seeds go into the boxes without their own searches: the load runs
   // one search at its end.

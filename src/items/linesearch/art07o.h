@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "items/linesearch/LineItemQuery.h"
+#include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -15,11 +18,16 @@ class Context;
 // code, description (from a text, or containing it), supplier name or the
 // supplier's item code. Enter in the grid takes the row's item code,
 // description and EAN code into the working state, closes the search and
-// hands them to the registered line editor (LineItemHandOff). Opened with
-// the typed code in `artsel` or the typed description in `desric`. Escape
+// hands them to the registered line editor (LineItemHandOff). Opened on
+// the typed code or the typed description (ItemLookupOpening). Escape
 // does not close it.
-class art07o : public Form {
+class art07o : public Form, public ItemLookupTarget {
  public:
+  // Where the search starts: the code or the description typed in the line
+  // editor (`artsel`/`desric`, the item the look-up then stands on). Shown
+  // without one, it starts from those of the working state.
+  void openOn(const ItemLookupOpening& opening) override { opening_ = opening; }
+
   explicit art07o(Context& ctx);
 
   QLineEdit* ricw;       // "Per Descrizione": from the text; Enter: containing it
@@ -60,6 +68,7 @@ class art07o : public Form {
   void connectKeys();
   void searched(QLineEdit* box);
   Context& ctx_;
+  std::optional<ItemLookupOpening> opening_;
   items::LineItemQuery query_;
   GridModel* model_;
 };

@@ -71,7 +71,8 @@ ItemLookupForm::ItemLookupForm(Context& ctx, const QString& name, ItemSearch::Ki
 }
 
 void ItemLookupForm::onLoad() {
-  // The code as the caller left it (none when it never set one).
+  // The code the caller handed (none when it handed none).
+  if (opening_) ctx_.ws().artsel = opening_->code;
   seedSearchBox(codarw, ctx_.ws().artsel);
   codeChanged();
   codarw->setFocus();

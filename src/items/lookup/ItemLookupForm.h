@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "items/lookup/ItemCallers.h"
+#include "master/lookup/LookupCaller.h"
 #include "items/lookup/ItemSearch.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
@@ -13,10 +16,14 @@ namespace items {
 
 // What the two item look-ups "Gestione Articolo" share: the search boxes
 // above the barcode grid, a search per keystroke, Enter on the grid to
-// choose, Escape to leave. Opened by the caller's Show with the typed code
-// in `artsel`; shown modeless beside the caller.
-class ItemLookupForm : public Form {
+// choose, Escape to leave. Opened on the code typed in the caller
+// (ItemLookupOpening); shown modeless beside the caller.
+class ItemLookupForm : public Form, public ItemLookupTarget {
  public:
+  // Where the search starts: the code the look-up then stands on (`artsel`).
+  // Shown without one, it starts from the item of the working state.
+  void openOn(const ItemLookupOpening& opening) override { opening_ = opening; }
+
   QTabWidget* SSTab1;
   QLineEdit* codarw;            // search by code
   QLineEdit* desarw;            // search by description; Enter: word search
@@ -55,6 +62,7 @@ class ItemLookupForm : public Form {
   Context& ctx_;
 
  private:
+  std::optional<ItemLookupOpening> opening_;
   void afterSearch();
   bool documents() const { return search_.kind() == ItemSearch::Kind::Documents; }
   ItemSearch search_;

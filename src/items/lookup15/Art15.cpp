@@ -67,7 +67,11 @@ Art15::Art15(Context& ctx, const QString& name, items::PriceRowLookup kind)
 }
 
 void Art15::onLoad() {
-  const WorkingState& ws = ctx_.ws();
+  WorkingState& ws = ctx_.ws();
+  if (opening_) {
+    ws.artsel = opening_->code;
+    ws.desric = opening_->description;
+  }
   // The boxes are seeded without their own searches: the load decides.
   seedSearchBox(codarw, ws.artsel);
   // The supplier-list look-up is opened from a description.
@@ -104,7 +108,11 @@ void Art15::chooseRow(int row) {
   const QVariant code = gridValue(*items_, row, QStringLiteral("Codice"));
   if (!code.isValid()) return;
   const QString description = gridValue(*items_, row, QStringLiteral("Descrizione")).toString();
-  if (items::choosePriceRowItem(ctx_, kind_, code.toString(), description) != items::PriceRowChoice::Refused) close();
+  // The list tested is the one the opener is editing, whatever list another
+  // form made the working one since.
+  const QString list = opening_ && !opening_->list.isEmpty() ? opening_->list : ctx_.ws().lisatt.trimmed();
+  if (items::choosePriceRowItem(ctx_, kind_, code.toString(), description, list) != items::PriceRowChoice::Refused)
+    close();
 }
 
 bool Art15::enterPressed(QWidget* field) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "items/lookup15/PriceRowChoice.h"
+#include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -14,10 +17,15 @@ class GridModel;
 // table. Enter on a row chooses it (choosePriceRowItem): an item the list
 // being edited already holds is refused and the look-up stays open;
 // otherwise it lands in the registered caller's boxes and the look-up
-// closes. Opened with the starting code in `artsel`.
-class Art15 : public Form {
+// closes. Opened on the starting code and the list being edited
+// (ItemLookupOpening).
+class Art15 : public Form, public ItemLookupTarget {
  public:
   explicit Art15(Context& ctx) : Art15(ctx, QStringLiteral("Art15"), items::PriceRowLookup::Art15) {}
+
+  // Shown without an opening, the look-up starts from the item of the
+  // working state and tests the working list.
+  void openOn(const ItemLookupOpening& opening) override { opening_ = opening; }
 
   QTabWidget* SSTab1;
   QLineEdit* codarw;  // search by code
@@ -43,14 +51,15 @@ class Art15 : public Form {
   void search(const QString& head, const QString& column, const QString& text);
   Context& ctx_;
   items::PriceRowLookup kind_;
+  std::optional<ItemLookupOpening> opening_;
   GridModel* items_;  // Data1
 };
 
 // The supplier-list sister of Art15: the same searches with the purchase
 // columns first, the test on the rows of the supplier list being edited,
 // and the hand-off to the supplier-list rows editor only. That editor opens
-// it with F3 in its description box, the description in `desric` as the
-// first search text.
+// it with F3 in its description box, the description it hands as the first
+// search text.
 class Art15f : public Art15 {
  public:
   explicit Art15f(Context& ctx) : Art15(ctx, QStringLiteral("Art15f"), items::PriceRowLookup::Art15f) {}

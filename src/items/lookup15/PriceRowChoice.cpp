@@ -57,6 +57,11 @@ bool listHoldsItem(db::Database& db, bool supplierList, const QString& list, con
 
 PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QString& code,
                                   const QString& description) {
+  return choosePriceRowItem(ctx, lookup, code, description, ctx.ws().lisatt.trimmed());
+}
+
+PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QString& code,
+                                  const QString& description, const QString& editedList) {
   using namespace price_row_choice;
   WorkingState& ws = ctx.ws();
   ws.artsel = code;
@@ -78,7 +83,7 @@ PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QSt
     if (marked) return PriceRowChoice::Chosen;
   }
   const bool supplierList = !art15 || callerMarked(ws, callerEntry::ord12);
-  if (listHoldsItem(*db, supplierList, ws.lisatt.trimmed(), ws.artsel.str())) {
+  if (listHoldsItem(*db, supplierList, editedList, ws.artsel.str())) {
     ctx.messages().info(kMsgItemAlreadyInList);
     return PriceRowChoice::Refused;
   }

@@ -35,7 +35,10 @@ enum class PriceRowChoice {
 //  4. Art15 hands the item to the sale-list rows editor and then to the
 //     supplier-list rows editor, each when registered; Art15f to the
 //     supplier-list rows editor only.
-// Callers that are not open receive nothing.
+// Callers that are not open receive nothing. `editedList` is the list of
+// the test (3); without it, the working list `lisatt`.
+PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QString& code,
+                                  const QString& description, const QString& editedList);
 PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QString& code,
                                   const QString& description);
 

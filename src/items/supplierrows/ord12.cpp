@@ -404,12 +404,12 @@ void ord12::takeBackWorkingList() {
   ws.datvsel = listDate_;
 }
 
-void ord12::openItemLookup(const QString& form) {
+void ord12::openItemLookup(const QString& form, const QString& typedCode, const QString& typedDescription) {
   // The look-ups serve the form registered last and test the working list:
   // this editor and its list, even when another form registered or chose a
   // list since.
   takeBackWorkingList();
-  forms().show(form);
+  forms().show<ItemLookupTarget>(form, ItemLookupOpening{typedCode, typedDescription, list_});
 }
 
 bool ord12::enterPressed(QWidget* field) {
@@ -458,17 +458,13 @@ bool ord12::enterPressed(QWidget* field) {
 }
 
 bool ord12::f3Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
   if (field == codarw) {
-    ws.artsel = codarw->text();
-    openItemLookup(QStringLiteral("Art15"));
+    openItemLookup(QStringLiteral("Art15"), codarw->text(), QString());
     return true;
   }
   if (field == desartw) {
     // The supplier-list look-up, from the description typed there.
-    ws.artsel = "";
-    ws.desric = desartw->text();
-    openItemLookup(QStringLiteral("Art15f"));
+    openItemLookup(QStringLiteral("Art15f"), QString(), desartw->text());
     return true;
   }
   if (field == ivaw) {
@@ -483,8 +479,7 @@ bool ord12::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (watched == costobw && type == QEvent::MouseButtonPress) costobw->clear();
   if (watched == codarw && type == QEvent::MouseButtonDblClick && codarw->text().isEmpty()) {
-    ctx_.ws().artsel = "";
-    openItemLookup(QStringLiteral("Art15"));
+    openItemLookup(QStringLiteral("Art15"), QString(), QString());
     return true;
   }
   if (type == QEvent::KeyPress) {

@@ -85,7 +85,7 @@ class ord12 : public Form {
   void arrangeBoxes();
   void connectKeys();
   void search(QLineEdit* box);
-  void openItemLookup(const QString& form);
+  void openItemLookup(const QString& form, const QString& typedCode, const QString& typedDescription);
   // Makes the working state this editor's again before it opens a look-up
   // or the print: its list (code, description, validity date) and its
   // entry of the caller register, whatever other forms chose since.

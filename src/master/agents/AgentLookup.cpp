@@ -24,11 +24,14 @@ const QList<AgentLookupCaller>& agentLookupCallers() {
 }
 
 Form* openAgentLookup(Context& ctx, int entry, const QString& opener) {
+  const WorkingState& ws = ctx.ws();
+  return openAgentLookup(ctx, entry, opener, PartyLookupOpening{ws.ageatt, ws.dageatt});
+}
+
+Form* openAgentLookup(Context& ctx, int entry, const QString& opener, const PartyLookupOpening& start) {
   if (!ctx.forms().has(QStringLiteral("age04"))) return nullptr;
   markCaller(ctx.ws(), entry);
-  Form* form = ctx.forms().show(QStringLiteral("age04"));
-  if (auto* lookup = dynamic_cast<age04*>(form)) lookup->setOpener(opener);
-  return form;
+  return ctx.forms().show<age04>(QStringLiteral("age04"), AgentLookupOpening{opener, start});
 }
 
 Form* openAgentCard(Context& ctx, const QString& typedCode) {

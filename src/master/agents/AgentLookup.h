@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <cstdint>
 
+#include "master/lookup/LookupCaller.h"
+
 namespace orva {
 
 class Context;
@@ -39,8 +41,17 @@ const QList<AgentLookupCaller>& agentLookupCallers();
 // What F3 in a caller's agent box does: marks the caller's entry (leaving
 // the others as they are) and shows the look-up, which hands its choice to
 // `opener` among the forms that share that entry. The look-up starts from
-// `ageatt`/`dageatt` as they stand. Null when the look-up is not there.
+// `start` or, without one, from the agent being worked on
+// (`ageatt`/`dageatt`). Null when the look-up is not there.
 Form* openAgentLookup(Context& ctx, int entry, const QString& opener);
+Form* openAgentLookup(Context& ctx, int entry, const QString& opener, const PartyLookupOpening& start);
+
+// What the agent look-up is opened on: the form it hands its choice to and
+// where its search starts.
+struct AgentLookupOpening {
+  QString opener;
+  PartyLookupOpening start;
+};
 
 // What F4 in a caller's agent box does: the agents form when an agent has
 // the typed code, the new-agent form otherwise (which proposes its own

@@ -60,6 +60,10 @@ age04::age04(Context& ctx) : Form(ctx, QStringLiteral("age04")), ctx_(ctx) {
 
 void age04::onLoad() {
   WorkingState& ws = ctx_.ws();
+  if (start_) {
+    ws.ageatt = start_->code;
+    ws.dageatt = start_->name;
+  }
   // The boxes show where the search starts; the search itself follows.
   seedSearchBox(codcliw, QString::number(ws.ageatt));
   seedSearchBox(descliw, ws.dageatt);

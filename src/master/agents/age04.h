@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "master/agents/AgentLookup.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
@@ -12,8 +14,8 @@ class Context;
 
 // The agent look-up "Selezione Agenti": find an agent by code or by the
 // start of the name and hand it to the calling forms marked in `chiama`
-// (handAgentToCallers). It starts from `ageatt`/`dageatt` and keeps them
-// on the agent typed, clicked or chosen.
+// (handAgentToCallers). It starts from the agent it is opened on and keeps
+// `ageatt`/`dageatt` on the agent typed, clicked or chosen.
 class age04 : public Form {
  public:
   explicit age04(Context& ctx);
@@ -23,8 +25,13 @@ class age04 : public Form {
   QLineEdit* descliw;   // search by name
   QTableView* flex1;
 
-  // The form that opened the look-up, among those that share an entry.
-  void setOpener(const QString& form) { opener_ = form; }
+  // The form that opened the look-up, among those that share an entry, and
+  // where the search starts. An open look-up takes the new opener and
+  // stays on its search, as it stands.
+  void openOn(const AgentLookupOpening& opening) {
+    opener_ = opening.opener;
+    start_ = opening.start;
+  }
 
   void codeChanged();
   void nameChanged();
@@ -52,6 +59,7 @@ class age04 : public Form {
   GridModel* data_;
   AgentSearch search_;
   QString opener_;
+  std::optional<PartyLookupOpening> start_;
 };
 
 }  // namespace orva

@@ -284,10 +284,12 @@ void tra01::uscita() {
 
 bool tra01::f3Pressed(QWidget* field) {
   if (field != codclitraw) return false;
-  WorkingState& ws = ctx_.ws();
   const double typed = val(codclitraw->text());
-  ws.clisel = typed >= 1 && typed <= std::numeric_limits<int32_t>::max() ? int32_t(typed) : 0;
-  if (forms().has(QStringLiteral("cli04"))) forms().show(QStringLiteral("cli04"));
+  const int32_t code = typed >= 1 && typed <= std::numeric_limits<int32_t>::max() ? int32_t(typed) : 0;
+  // The name box of the look-up starts from the customer name the working
+  // state holds, as it always has.
+  if (forms().has(QStringLiteral("cli04")))
+    forms().show<PartyLookupTarget>(QStringLiteral("cli04"), PartyLookupOpening{code, ctx_.ws().dclisel});
   return true;
 }
 

@@ -50,6 +50,10 @@ tra04::tra04(Context& ctx) : Form(ctx, QStringLiteral("tra04")), ctx_(ctx) {
 
 void tra04::onLoad() {
   WorkingState& ws = ctx_.ws();
+  if (opening_) {
+    ws.trasel = opening_->code;
+    ws.dtrasel = opening_->name;
+  }
   // The opening search below decides what the grid shows.
   seedSearchBox(codcliw, QString::number(ws.trasel));
   seedSearchBox(descliw, ws.dtrasel);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "master/carriers/CarrierRows.h"
+#include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -9,12 +12,17 @@ namespace orva {
 class Context;
 
 // The carrier look-up "Selezione Trasportatori" of the document forms: opens
-// on the carrier in `trasel` (from that code on) or, with 0, on the name in
-// `dtrasel`; Enter in the grid hands the carrier's code and name to the
+// on the carrier code its opener hands (from that code on) or, with 0, on
+// the name; Enter in the grid hands the carrier's code and name to the
 // registered callers (CarrierCallers) and closes.
-class tra04 : public Form {
+class tra04 : public Form, public PartyLookupTarget {
  public:
   explicit tra04(Context& ctx);
+
+  // Where the search starts; the carrier the look-up then stands on
+  // (`trasel`/`dtrasel`). Shown without one, it starts from the carrier of
+  // the working state.
+  void openOn(const PartyLookupOpening& opening) override { opening_ = opening; }
 
   QTabWidget* SSTab1;
   QLineEdit* codcliw;   // search by code
@@ -40,6 +48,7 @@ class tra04 : public Form {
  private:
   void run(master::CarrierSearchBy by, const QVariant& from);
   Context& ctx_;
+  std::optional<PartyLookupOpening> opening_;
   QStandardItemModel* rows_;
   master::CarrierColumns columns_ = master::CarrierColumns::LookUpWide;
 };

@@ -2,6 +2,7 @@
 
 #include "app/CallerRegisters.h"
 #include "app/WorkingState.h"
+#include "master/lookup/LookupCaller.h"
 #include "platform/forms/FormRegistry.h"
 
 namespace orva {
@@ -10,6 +11,20 @@ void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QStri
   if (!forms.has(form)) return;
   registerCaller(ws, entry);
   forms.show(form);
+}
+
+void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form,
+                   const PartyLookupOpening& opening) {
+  if (!forms.has(form)) return;
+  registerCaller(ws, entry);
+  forms.show<PartyLookupTarget>(form, opening);
+}
+
+void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form,
+                   const ItemLookupOpening& opening) {
+  if (!forms.has(form)) return;
+  registerCaller(ws, entry);
+  forms.show<ItemLookupTarget>(form, opening);
 }
 
 void registerCaller(WorkingState& ws, int entry) {

@@ -1,6 +1,6 @@
 #pragma once
 
-class QString;
+#include "master/lookup/LookupCaller.h"
 
 namespace orva {
 
@@ -62,6 +62,11 @@ void registerCaller(WorkingState& ws, int entry);
 // whatever form opened since. Nothing when the look-up is not part of the
 // program.
 void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form);
+// The same for a party or an item look-up, handed where its search starts.
+void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form,
+                   const PartyLookupOpening& opening);
+void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form,
+                   const ItemLookupOpening& opening);
 // Sets a second entry of a form that calls two kinds of look-up, without
 // blanking the others.
 void markCaller(WorkingState& ws, int entry);

@@ -112,8 +112,9 @@ bool CustomerHandOff::addToRoute(const CustomerRow& customer) {
   // The route table belongs to the route form: without it there is no
   // route to add to.
   if (!db || !tableExists(*db, QStringLiteral("sgiro"))) return false;
+  const CustomerRouteStop stop = routeStop_.value_or(CustomerRouteStop{ws.agesel, ws.sgirosel});
   const QVariant inRoute = db->scalar(QStringLiteral("SELECT COUNT(*) FROM sgiro WHERE agente = ? AND codcliente = ?"),
-                                      {ws.agesel, ws.clisel});
+                                      {stop.carrier, ws.clisel});
   if (inRoute.toInt() > 0) {
     ctx_.messages().info(kMsgAlreadyInRoute);
     return false;
@@ -122,8 +123,8 @@ bool CustomerHandOff::addToRoute(const CustomerRow& customer) {
   const bool written = db->exec(
       QStringLiteral("INSERT INTO sgiro (codcliente, dsccliente, codlis, agente, tipodocs, indirizzo, telefono, "
                      "sgiro, codsede, dscsede, stampa, ns) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, '', 'S', 0)"),
-      {ws.clisel, cut45(customer.name), customer.priceList, ws.agesel, customer.bofa, customer.address, customer.phone,
-       ws.sgirosel});
+      {ws.clisel, cut45(customer.name), customer.priceList, stop.carrier, customer.bofa, customer.address, customer.phone,
+       stop.sequence});
   if (!written || !tx.commit()) {
     // The customer look-up hands the customer over to the route.
     ctx_.reportFailedWrite(QStringLiteral("cli04"), WriteAction::Save, db, kMsgRouteNotWritten);

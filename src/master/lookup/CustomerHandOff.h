@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "master/lookup/LookupCaller.h"
 #include "master/lookup/LookupMessages.h"
 
 namespace orva {
@@ -19,12 +22,14 @@ struct CustomerRow;
 //  3. The chosen site (if any) goes to the callers that take a site, then
 //     the description of the new `lisatt` to those that take it.
 //  4. When the route form is the registered caller, the customer is added to
-//     its route table for the carrier `agesel` at the sequence `sgirosel`.
+//     its route table at the route stop the look-up was opened on (without
+//     one, for the carrier `agesel` at the sequence `sgirosel`).
 // Callers that are not open receive nothing; the working state is written
 // all the same.
 class CustomerHandOff {
  public:
-  explicit CustomerHandOff(Context& ctx) : ctx_(ctx) {}
+  explicit CustomerHandOff(Context& ctx, const std::optional<CustomerRouteStop>& routeStop = std::nullopt)
+      : ctx_(ctx), routeStop_(routeStop) {}
 
   struct Result {
     bool accepted = false;
@@ -43,6 +48,7 @@ class CustomerHandOff {
   void serveListName();
   bool addToRoute(const CustomerRow& customer);
   Context& ctx_;
+  std::optional<CustomerRouteStop> routeStop_;
 };
 
 }  // namespace orva

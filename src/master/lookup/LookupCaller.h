@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 #include "platform/types/FixedText.h"
@@ -85,6 +86,59 @@ class ListItemLookupTarget {
  public:
   virtual ~ListItemLookupTarget() = default;
   virtual void openOn(const ListItemLookupOpening& opening) = 0;
+};
+
+// What the look-ups of a party (customers `cli04`, suppliers `for04`,
+// carriers `tra04`, agents `age04`) open on: the code typed where F3 was
+// pressed or, when that is 0, the start of the name typed. The choice goes
+// to the caller register's forms, as before; the opening only decides where
+// the search starts.
+struct PartyLookupOpening {
+  int32_t code = 0;
+  QString name;
+};
+
+// A party look-up as its opener opens it (`show<PartyLookupTarget>`).
+class PartyLookupTarget {
+ public:
+  virtual ~PartyLookupTarget() = default;
+  virtual void openOn(const PartyLookupOpening& opening) = 0;
+};
+
+// The stop of a carrier's route where the customer look-up, opened from the
+// route form, adds the customer chosen.
+struct CustomerRouteStop {
+  int32_t carrier = 0;
+  int32_t sequence = 0;
+};
+
+struct RouteCustomerLookupOpening {
+  PartyLookupOpening start;
+  CustomerRouteStop stop;
+};
+
+// The customer look-up as the route form opens it.
+class RouteCustomerLookupTarget {
+ public:
+  virtual ~RouteCustomerLookupTarget() = default;
+  virtual void openOn(const RouteCustomerLookupOpening& opening) = 0;
+};
+
+// What the item look-ups (`Art14`, `Art14b`, `Art15`, `art07o`) open on: the
+// code typed where F3 was pressed and, for those that search by
+// description, the start of the description typed. `list` is the price
+// list a price-list rows editor is editing, for the look-up that refuses an
+// item that list holds already (empty: the list of the working state).
+struct ItemLookupOpening {
+  QString code;
+  QString description;
+  QString list;
+};
+
+class ItemLookupTarget {
+ public:
+  virtual ~ItemLookupTarget() = default;
+  virtual void openOn(const ItemLookupOpening& opening) = 0;
 };
 
 }  // namespace orva

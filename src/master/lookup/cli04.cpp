@@ -128,6 +128,12 @@ void cli04::onLoad() {
   using namespace cli04_detail;
   WorkingState& ws = ctx_.ws();
   ws.tiposel = "";
+  // The customer the look-up stands on is the one its card and its hand-off
+  // read: the one it was opened on.
+  if (opening_) {
+    ws.clisel = opening_->code;
+    ws.dclisel = opening_->name;
+  }
   // The boxes are filled without their searches: the load's own search
   // below decides what the grid shows.
   if (ws.statosel == "S") {
@@ -221,7 +227,7 @@ void cli04::chooseSite(int row) {
 
 void cli04::handOffAndClose() {
   Context& ctx = ctx_;
-  CustomerHandOff handOff(ctx);
+  CustomerHandOff handOff(ctx, routeStop_);
   CustomerHandOff::Result result;
   if (db::Database* db = ctx.dataDb()) {
     if (const auto customer = readCustomerRow(*db, ctx.ws().clisel)) result = handOff.anagr(*customer);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "master/lookup/CustomerSearch.h"
+#include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
 #include "master/lookup/LookupMessages.h"
 #include "platform/forms/FormWidgets.h"
@@ -15,10 +18,22 @@ class Context;
 // start of the name or by a word of the name, optionally one of its delivery
 // sites on the second tab, and hand the choice to the registered calling
 // form (CustomerHandOff). Opened from the callers' customer fields with the
-// typed code in `clisel` or the typed name in `dclisel`.
-class cli04 : public Form {
+// code or the name typed where F3 was pressed (PartyLookupOpening).
+class cli04 : public Form, public PartyLookupTarget, public RouteCustomerLookupTarget {
  public:
   explicit cli04(Context& ctx);
+
+  // Where the search starts. A look-up shown without one (an opener not
+  // handing it yet) starts from the customer of the working state.
+  void openOn(const PartyLookupOpening& opening) override {
+    opening_ = opening;
+    routeStop_.reset();
+  }
+  // From the route form: the route stop the chosen customer joins as well.
+  void openOn(const RouteCustomerLookupOpening& opening) override {
+    opening_ = opening.start;
+    routeStop_ = opening.stop;
+  }
 
   QTabWidget* SSTab1;
   QLineEdit* codcliw;    // search by code
@@ -65,6 +80,8 @@ class cli04 : public Form {
   void connectKeys();
   void afterCustomerSearch();
   Context& ctx_;
+  std::optional<PartyLookupOpening> opening_;
+  std::optional<CustomerRouteStop> routeStop_;
   CustomerSearch search_;
   GridModel* sites_;  // Data2
 };

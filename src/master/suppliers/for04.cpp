@@ -72,6 +72,10 @@ for04::for04(Context& ctx) : Form(ctx, QStringLiteral("for04")), ctx_(ctx) {
 
 void for04::onLoad() {
   WorkingState& ws = ctx_.ws();
+  if (opening_) {
+    ws.forsel = opening_->code;
+    ws.dforsel = opening_->name;
+  }
   // The opening search below decides what the grid shows.
   seedSearchBox(codforw, QString::number(ws.forsel));
   seedSearchBox(desforw, ws.dforsel);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "master/lookup/LookupCaller.h"
 #include "master/suppliers/SupplierRows.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
@@ -10,14 +13,19 @@ class GridModel;
 
 class Context;
 
-// The supplier look-up "Gestione Fornitori": opens on the supplier in
-// `forsel` (from that code on) or, with 0, on the name in `dforsel`;
+// The supplier look-up "Gestione Fornitori": opens on the supplier code its
+// opener hands (from that code on) or, with 0, on the name;
 // searches by code, name or address; Enter in the grid hands the supplier
 // to the registered caller (SupplierCallers) and closes. A suspended
 // supplier is refused.
-class for04 : public Form {
+class for04 : public Form, public PartyLookupTarget {
  public:
   explicit for04(Context& ctx);
+
+  // Where the search starts; the supplier the look-up then stands on
+  // (`forsel`/`dforsel`, read by its hand-off and its card). Shown without
+  // one, it starts from the supplier of the working state.
+  void openOn(const PartyLookupOpening& opening) override { opening_ = opening; }
 
   QTabWidget* SSTab1;
   QLineEdit* codforw;    // "Per Codice"
@@ -54,6 +62,7 @@ class for04 : public Form {
  private:
   void run(const master::SupplierSearch& search);
   Context& ctx_;
+  std::optional<PartyLookupOpening> opening_;
   GridModel* rows_;
   master::SupplierSearch search_;
 };

@@ -352,11 +352,9 @@ bool ord11::f3Pressed(QWidget* field) {
     if (held_ == 0) return true;
     WorkingState& ws = ctx_.ws();
     handInvoiceOn();
-    ws.artsel = "";
-    ws.desric = "";
     ws.rigsel = 0;
     forms().close(QStringLiteral("Ord13"));
-    openLookupFor(forms(), ws, callerEntry::Ord13, QStringLiteral("art07o"));
+    openLookupFor(forms(), ws, callerEntry::Ord13, QStringLiteral("art07o"), ItemLookupOpening{});
     return true;
   }
   return false;

@@ -127,8 +127,7 @@ bool ord03::enterPressed(QWidget* field) {
 bool ord03::f3Pressed(QWidget* field) {
   if (field != desforw) return SupplierSelectionForm::f3Pressed(field);
   // The look-up opens on the supplier chosen so far, not on the name.
-  ctx_.ws().dforsel = QString();
-  openPartyLookUp();
+  openPartyLookUp(PartyLookupOpening{ctx_.ws().forsel, QString()});
   return true;
 }
 

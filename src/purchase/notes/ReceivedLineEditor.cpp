@@ -468,9 +468,8 @@ bool ReceivedLineEditor::f3Pressed(QWidget* field) {
     return true;
   }
   if (field == desarw) {
-    ws.desric = desarw->text().left(35);
-    ws.artsel = "";
-    openLookupFor(forms(), ws, kind_.callerEntry, QStringLiteral("art07o"));
+    openLookupFor(forms(), ws, kind_.callerEntry, QStringLiteral("art07o"),
+                  ItemLookupOpening{QString(), desarw->text().left(35), QString()});
     return true;
   }
   if (field == ivaw && !kind_.typedVat) {
@@ -481,10 +480,8 @@ bool ReceivedLineEditor::f3Pressed(QWidget* field) {
 }
 
 void ReceivedLineEditor::openItemSearch() {
-  WorkingState& ws = ctx_.ws();
-  ws.desric = "";
-  ws.artsel = codarw->text();
-  openLookupFor(forms(), ws, kind_.callerEntry, QStringLiteral("art07o"));
+  openLookupFor(forms(), ctx_.ws(), kind_.callerEntry, QStringLiteral("art07o"),
+                ItemLookupOpening{codarw->text(), QString(), QString()});
 }
 
 bool ReceivedLineEditor::queryClose() {

@@ -197,25 +197,21 @@ void Ord01d::vedo_car() {
 }
 
 bool Ord01d::f3Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
   if (field == codarw) {
     openItemSearch();
     return true;
   }
   if (field != desarw) return false;
-  ws.artsel = "";
-  ws.desric = desarw->text().left(35);
+  const ItemLookupOpening search{QString(), desarw->text().left(35), QString()};
   FormRegistry& registry = forms();
   close();
-  if (registry.has(QStringLiteral("art07o"))) registry.show(QStringLiteral("art07o"));
+  if (registry.has(QStringLiteral("art07o"))) registry.show<ItemLookupTarget>(QStringLiteral("art07o"), search);
   return true;
 }
 
 void Ord01d::openItemSearch() {
-  WorkingState& ws = ctx_.ws();
-  ws.desric = "";
-  ws.artsel = codarw->text();
-  openLookupFor(forms(), ws, callerEntryOf(), QStringLiteral("art07o"));
+  openLookupFor(forms(), ctx_.ws(), callerEntryOf(), QStringLiteral("art07o"),
+                ItemLookupOpening{codarw->text(), QString(), QString()});
 }
 
 void Ord01d::conferma() {

@@ -223,11 +223,9 @@ bool ord02::f3Pressed(QWidget* field) {
   // The item chosen starts a new line in the received-line editor.
   WorkingState& ws = ctx_.ws();
   handOrderOn();
-  ws.artsel = "";
-  ws.desric = "";
   ws.rigsel = 0;
   forms().close(QStringLiteral("Ord01"));
-  openLookupFor(forms(), ws, callerEntry::ord02, QStringLiteral("art07o"));
+  openLookupFor(forms(), ws, callerEntry::ord02, QStringLiteral("art07o"), ItemLookupOpening{});
   return true;
 }
 

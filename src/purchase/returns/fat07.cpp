@@ -215,12 +215,12 @@ bool fat07::refusesParty(int32_t code) {
 
 void fat07::lookUpParty(bool byCode) {
   WorkingState& ws = ctx_.ws();
-  if (byCode) {
-    ws.forsel = boxNumber(codforw);
-    ws.dforsel = "";
-  }
+  // From the name box the look-up starts from the supplier the working
+  // state holds.
+  const PartyLookupOpening opening = byCode ? PartyLookupOpening{boxNumber(codforw), QString()}
+                                            : PartyLookupOpening{ws.forsel, ws.dforsel};
   registerCaller(ws, supplierCallerEntry::fat07);
-  if (forms().has(QStringLiteral("for04"))) forms().show(QStringLiteral("for04"));
+  if (forms().has(QStringLiteral("for04"))) forms().show<PartyLookupTarget>(QStringLiteral("for04"), opening);
 }
 
 bool fat07::creot() {

@@ -153,10 +153,10 @@ void fat04::showParty() {
 }
 
 void fat04::lookUpParty(bool byCode) {
-  WorkingState& ws = ctx_.ws();
-  if (byCode) ws.clisel = boxNumber(codcliw);
-  else ws.dclisel = descliw->text();
-  openLookup(QStringLiteral("cli04"));
+  // The half not typed starts from the customer the working state holds.
+  const WorkingState& ws = ctx_.ws();
+  openLookup(QStringLiteral("cli04"), byCode ? PartyLookupOpening{boxNumber(codcliw), ws.dclisel}
+                                             : PartyLookupOpening{ws.clisel, descliw->text()});
 }
 
 bool fat04::headerTyped(QWidget* box) {

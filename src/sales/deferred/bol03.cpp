@@ -352,12 +352,15 @@ bool bol03::enterPressed(QWidget* field) {
 
 void bol03::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::bol03, form); }
 
+void bol03::openLookup(const QString& form, const PartyLookupOpening& opening) {
+  openLookupFor(forms(), ctx_.ws(), callerEntry::bol03, form, opening);
+}
+
 bool bol03::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codcliw || field == descliw) {
-    ws.dclisel = descliw->text();
-    if (field == codcliw) ws.clisel = boxNumber(codcliw);
-    openLookup(QStringLiteral("cli04"));
+    openLookup(QStringLiteral("cli04"),
+               PartyLookupOpening{field == codcliw ? boxNumber(codcliw) : ws.clisel, descliw->text()});
     return true;
   }
   if (field == codsedw || field == desedew) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 #include "sales/deferred/DeferredRun.h"
@@ -79,6 +80,7 @@ class bol03 : public Form {
   void siteEntered();
   void typeChosen(int row);
   void openLookup(const QString& form);
+  void openLookup(const QString& form, const PartyLookupOpening& opening);
   void setRunning(bool running);
   void showRunEnd(const DeferredRunResult& result);
   QString printForm() const;

@@ -257,8 +257,7 @@ void bol04::showDocumentType() {
 
 bool bol04::eventFilter(QObject* watched, QEvent* event) {
   if (watched == codcliw && event->type() == QEvent::MouseButtonDblClick) {
-    ctx_.ws().clisel = 0;
-    openLookup(QStringLiteral("cli04"));
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{0, ctx_.ws().dclisel});
     return true;
   }
   return Form::eventFilter(watched, event);
@@ -299,11 +298,10 @@ bool bol04::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codcliw) {
     if (codcliw->text().isEmpty()) codcliw->setText(QStringLiteral("0"));
-    ws.clisel = int32_t(master::wholeNumber(codcliw->text()));
-    openLookup(QStringLiteral("cli04"));
+    // The half of the opening not typed is what the working state holds.
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{int32_t(master::wholeNumber(codcliw->text())), ws.dclisel});
   } else if (field == descliw) {
-    ws.dclisel = descliw->text();
-    openLookup(QStringLiteral("cli04"));
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{ws.clisel, descliw->text()});
   } else if (field == codsedw) {
     if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
     else messages().critical(kMsgNoCustomerChosen);

@@ -200,8 +200,10 @@ bool bol05::enterPressed(QWidget* field) {
 
 bool bol05::f3Pressed(QWidget* field) {
   if (field == codtraw) {
-    if (const int32_t carrier = selectionNumber(codtraw); carrier != 0) ctx_.ws().ageatt = carrier;
-    openAgentLookup(ctx_, agentCallerEntry::bol05, formName());
+    const WorkingState& ws = ctx_.ws();
+    const int32_t carrier = selectionNumber(codtraw);
+    openAgentLookup(ctx_, agentCallerEntry::bol05, formName(),
+                    PartyLookupOpening{carrier != 0 ? carrier : ws.ageatt, ws.dageatt});
     return true;
   }
   return DocumentSelectionForm::f3Pressed(field);

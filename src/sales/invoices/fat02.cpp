@@ -348,22 +348,21 @@ bool fat02::enterPressed(QWidget* field) {
 bool fat02::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codcliw) {
-    ws.clisel = fat02_frame::boxNumber(codcliw);
+    const int32_t typed = fat02_frame::boxNumber(codcliw);
     if (supplierParty()) {
-      ws.forsel = ws.clisel;
-      ws.dforsel = "";
-      openLookup(QStringLiteral("for04"));
+      // The party code stays the document's customer code as well.
+      ws.clisel = typed;
+      openLookup(QStringLiteral("for04"), PartyLookupOpening{typed, QString()});
     } else {
-      ws.dclisel = "";
-      openLookup(QStringLiteral("cli04"));
+      openLookup(QStringLiteral("cli04"), PartyLookupOpening{typed, QString()});
     }
   } else if (field == descliw) {
     openLookup(QStringLiteral("cli04"));
   } else if (field == codsedw) {
     openLookup(QStringLiteral("sed03"));
   } else if (field == codtraw) {
-    ws.trasel = fat02_frame::boxNumber(codtraw);
-    openLookup(QStringLiteral("tra04"));
+    // The name the look-up starts from is the one the working state holds.
+    openLookup(QStringLiteral("tra04"), PartyLookupOpening{fat02_frame::boxNumber(codtraw), ws.dtrasel});
   } else if (field == codarw) {
     lookUpItem(fat02_frame::boxNumber(numerw));
   } else {

@@ -181,8 +181,8 @@ bool FIL05::f3Pressed(QWidget* field) {
   if (field != codtraw) return false;
   WorkingState& ws = ctx_.ws();
   ws.trasel = leadingNumber(codtraw);
-  if (ws.trasel != 0) ws.ageatt = ws.trasel;
-  openAgentLookup(ctx_, agentCallerEntry::FIL05, formName());
+  openAgentLookup(ctx_, agentCallerEntry::FIL05, formName(),
+                  PartyLookupOpening{ws.trasel != 0 ? ws.trasel : ws.ageatt, ws.dageatt});
   return true;
 }
 
@@ -291,16 +291,11 @@ bool FIL02::enterPressed(QWidget* field) {
 bool FIL02::f3Pressed(QWidget* field) {
   if (field != codcliw && field != descliw) return false;
   WorkingState& ws = ctx_.ws();
-  if (field == codcliw) {
-    ws.dclisel = "";
-    ws.clisel = leadingNumber(codcliw);
-  } else {
-    ws.clisel = 0;
-    ws.dclisel = descliw->text().left(45);
-  }
+  const PartyLookupOpening opening = field == codcliw ? PartyLookupOpening{leadingNumber(codcliw), QString()}
+                                                       : PartyLookupOpening{0, descliw->text().left(45)};
   if (forms().has(QStringLiteral("cli04"))) {
     registerCaller(ws, callerEntry::FIL01);
-    forms().show(QStringLiteral("cli04"));
+    forms().show<PartyLookupTarget>(QStringLiteral("cli04"), opening);
   }
   return true;
 }

@@ -318,23 +318,22 @@ bool ven02::enterPressed(QWidget* field) {
 
 bool ven02::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
+  // The half of a look-up's opening not typed is what the working state
+  // holds, as it always was.
   if (field == codcliw) {
-    ws.clisel = int32_t(master::wholeNumber(codcliw->text()));
-    openLookup(QStringLiteral("cli04"));
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{int32_t(master::wholeNumber(codcliw->text())), ws.dclisel});
   } else if (field == descliw) {
-    ws.dclisel = descliw->text();
-    openLookup(QStringLiteral("cli04"));
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{ws.clisel, descliw->text()});
   } else if (field == codsedw) {
     if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
     else messages().critical(kMsgNoCustomerChosen);
   } else if (field == codtraw) {
-    ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
-    openLookup(QStringLiteral("tra04"));
+    openLookup(QStringLiteral("tra04"), PartyLookupOpening{int32_t(master::wholeNumber(codtraw->text())), ws.dtrasel});
   } else if (field == codarw) {
     ws.nrord = key_.number;
-    ws.artsel = QString::number(master::wholeNumber(codarw->text()));
     ws.lisatt = codlisw->text();
-    openLookup(QStringLiteral("Art14"));
+    openLookup(QStringLiteral("Art14"),
+               ItemLookupOpening{QString::number(master::wholeNumber(codarw->text())), QString(), QString()});
   } else {
     return DocumentEntryForm::f3Pressed(field);
   }

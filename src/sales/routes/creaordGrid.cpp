@@ -78,10 +78,14 @@ void creaord::clickCell(int row, const QString& column) {
   if (column.isEmpty()) return;
   if (column == RouteGridModel::kCustomer || column == RouteGridModel::kName) {
     if (column == RouteGridModel::kCustomer) {
-      ws.sgirosel = chosen->row.sequence.value_or(0);
-      ws.agesel = route_;
+      // The look-up starts from the customer clicked and adds the one chosen
+      // to this route at the sequence clicked, whatever carrier another form
+      // made the working one.
       registerCaller(ws, callerEntry::creaord);
-      forms().show(QStringLiteral("cli04"));
+      forms().show<RouteCustomerLookupTarget>(
+          QStringLiteral("cli04"),
+          RouteCustomerLookupOpening{PartyLookupOpening{ws.clisel, ws.dclisel},
+                                     CustomerRouteStop{route_, chosen->row.sequence.value_or(0)}});
     } else {
       showInvoices(chosen->row.stop.customer);
     }

@@ -39,9 +39,8 @@ bool ColumnTableForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ColumnTableForm::openItemLookup() {
-  ctx_.ws().artsel = QString(15, u' ');
   registerAsCaller();
-  if (forms().has(QStringLiteral("Art15"))) forms().show(QStringLiteral("Art15"));
+  if (forms().has(QStringLiteral("Art15"))) forms().show<ItemLookupTarget>(QStringLiteral("Art15"), ItemLookupOpening{});
 }
 
 ddc04::ddc04(Context& ctx) : ColumnTableForm(ctx, QStringLiteral("ddc04")) {}

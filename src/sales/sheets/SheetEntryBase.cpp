@@ -402,6 +402,10 @@ void SheetEntryBase::openLookup(const QString& form) {
   forms().show(form);
 }
 
+void SheetEntryBase::openLookup(const QString& form, const PartyLookupOpening& opening) {
+  openLookupFor(forms(), ctx_.ws(), callerEntry_, form, opening);
+}
+
 bool SheetEntryBase::enterPressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   for (int k = 0; k < kSheetColumns; ++k) {
@@ -438,19 +442,17 @@ bool SheetEntryBase::enterPressed(QWidget* field) {
 
 bool SheetEntryBase::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
+  // The half of a look-up's opening not typed is what the working state
+  // holds, as it always was.
   if (field == codcliw) {
-    ws.clisel = selectionNumber(codcliw);
-    openLookup(QStringLiteral("cli04"));
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{selectionNumber(codcliw), ws.dclisel});
   } else if (field == descliw) {
-    ws.dclisel = descliw->text();
-    ws.clisel = 0;
-    openLookup(QStringLiteral("cli04"));
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{0, descliw->text()});
   } else if (field == codsedw) {
     if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
     else messages().critical(kMsgNoCustomerChosen);
   } else if (field == codtraw) {
-    ws.trasel = selectionNumber(codtraw);
-    openLookup(QStringLiteral("tra04"));
+    openLookup(QStringLiteral("tra04"), PartyLookupOpening{selectionNumber(codtraw), ws.dtrasel});
   } else {
     return false;
   }

@@ -7,6 +7,7 @@
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "master/lookup/LookupCaller.h"
 #include "sales/sheets/DeliverySheet.h"
 #include "sales/sheets/SheetList.h"
 
@@ -142,6 +143,7 @@ class SheetEntryBase : public Form {
   void carrierConfirmed();
   bool readDivisors(PerColumn<int>* divisors);
   void openLookup(const QString& form);
+  void openLookup(const QString& form, const PartyLookupOpening& opening);
 
   int callerEntry_;
   QString invoiceForm_;

@@ -582,20 +582,17 @@ void art12::esci() {
   ws.tipsel = "";
 }
 
-void art12::showItemLookup() {
+void art12::showItemLookup(const QString& typedCode) {
   // The look-up serves the form registered last: this one again, even when
   // another caller opened since. It refuses an item the working list holds
   // already: the list shown here, whatever another form chose meanwhile.
-  WorkingState& ws = ctx_.ws();
-  registerCaller(ws, callerEntry::art12);
-  if (!list_.isEmpty()) ws.lisatt = list_;
-  forms().show(QStringLiteral("Art15"));
+  registerCaller(ctx_.ws(), callerEntry::art12);
+  forms().show<ItemLookupTarget>(QStringLiteral("Art15"), ItemLookupOpening{typedCode, QString(), list_});
 }
 
 bool art12::f3Pressed(QWidget* field) {
   if (field == codarw) {
-    ctx_.ws().artsel = codarw->text();
-    showItemLookup();
+    showItemLookup(codarw->text());
     return true;
   }
   if (field == ivaw) {
@@ -674,8 +671,7 @@ bool art12::eventFilter(QObject* watched, QEvent* event) {
     prezzow->clear();
   }
   if (type == QEvent::MouseButtonDblClick && watched == codarw && codarw->text().isEmpty()) {
-    ctx_.ws().artsel = "";
-    showItemLookup();
+    showItemLookup(QString());
     return true;
   }
   return Form::eventFilter(watched, event);

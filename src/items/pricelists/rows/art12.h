@@ -120,7 +120,7 @@ class art12 : public Form {
   void loadRow(int row);
   void clearEntry(const QList<QLineEdit*>& boxes);
   void normalise(QLineEdit* box);
-  void showItemLookup();
+  void showItemLookup(const QString& typedCode);
   void scrollToRow(int row);
   int firstVisibleRow() const;
   bool entryHasItem() const;
