@@ -13,6 +13,7 @@
 #include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/counterinvoices/ord04b.h"
 #include "purchase/counterinvoices/ord05a.h"
+#include "purchase/counterinvoices/Ord01c.h"
 #include "purchase/counterinvoices/ord11.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "support/UserKeys.h"
@@ -82,6 +83,30 @@ TEST_F(CounterInvoiceFormsTest, TheReturnFrontNumbersFromTheCounterOfTheYearTheR
   front->Command2->click();
   EXPECT_EQ(app.ws().annolav, 2013);
   EXPECT_EQ(app.ws().nrdoc, 5);
+}
+
+// A line clicked opens the line editor on that counter-invoice's line and
+// item, whatever document, series, line or item another form left in the
+// working state; "Articoli" opens it on a new line after the last.
+TEST_F(CounterInvoiceFormsTest, ALineClickedOpensTheEditorOnTheCounterInvoicesLine) {
+  addInvoice(8);
+  addInvoiceLine(8, 1, QStringLiteral("A"), 10, 10, 1.5, 15, QStringLiteral("20"));
+  addInvoiceLine(8, 2, QStringLiteral("B"), 4, 4, 2, 8, QStringLiteral("20"));
+  auto* entry = openInvoice(8);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(entry->flex1->model()->rowCount(), 2);
+  WorkingState& ws = app.ws();
+  ws.nrdocf = 99;
+  ws.annodocf = 2011;
+  ws.numsel = QStringLiteral("ZZ");
+  ws.rigsel = 1;
+  ws.artsel = "A";
+  entry->lineClicked(1);
+  auto* editor = find<Ord01c>("Ord01c");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->lineNumber(), 2);
+  EXPECT_EQ(editor->codarw->text().trimmed(), "B");
+  EXPECT_EQ(editor->colliw->text().trimmed(), "4");
 }
 
 TEST_F(CounterInvoiceFormsTest, TheSupplierWritesTheHeaderAndADeferredCounterInvoiceRefusesLineEdits) {

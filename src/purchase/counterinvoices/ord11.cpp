@@ -29,6 +29,7 @@
 #include "print/CurrentPrinter.h"
 #include "print/layouts/PurchaseLayouts.h"
 #include "purchase/counterinvoices/CounterInvoiceEntry.h"
+#include "purchase/counterinvoices/Ord01c.h"
 #include "purchase/counterinvoices/CounterInvoicePrint.h"
 #include "purchase/counterinvoices/ord04b.h"
 #include "purchase/counterinvoices/ord05a.h"
@@ -406,11 +407,12 @@ void ord11::conferma() {
   if (forms().has(QStringLiteral("ord04b"))) forms().show<ord04b>(QStringLiteral("ord04b"), handedOver());
 }
 
-void ord11::openLineEditor() {
-  handInvoiceOn();
+void ord11::openLineEditor(int line, const QString& item) {
   chiaro();
-  forms().close(QStringLiteral("Ord01c"));
-  forms().show(QStringLiteral("Ord01c"));
+  const SupplierLineOpening opening{key_, desforw->text(), ctx_.ws().lisfor.str(),
+                                    parseTypedDate(dataw->text(), key_.year).value_or(ctx_.clock().today()), line,
+                                    item};
+  forms().open<Ord01c>(QStringLiteral("Ord01c"), opening);
 }
 
 void ord11::articoli() {
@@ -421,7 +423,7 @@ void ord11::articoli() {
     messages().critical(kMsgChooseSupplier);
     return;
   }
-  openLineEditor();
+  openLineEditor(0, QString());
 }
 
 void ord11::lineClicked(int row) {
@@ -431,9 +433,8 @@ void ord11::lineClicked(int row) {
     return;
   }
   if (row < 0) return;
-  ws.artsel = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
-  ws.rigsel = gridValue(*lines_, row, QStringLiteral("bns")).toInt();
-  openLineEditor();
+  openLineEditor(gridValue(*lines_, row, QStringLiteral("bns")).toInt(),
+                 gridValue(*lines_, row, QStringLiteral("Codice")).toString());
 }
 
 void ord11::bloccaSblocca() {

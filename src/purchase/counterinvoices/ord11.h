@@ -129,7 +129,8 @@ class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
   // The working state the forms that follow read: the counter-invoice, its
   // supplier, date and stock switch.
   void handInvoiceOn();
-  void openLineEditor();
+  // The line editor on `line` (0: a new one) with `item`, the counter-invoice held.
+  void openLineEditor(int line, const QString& item);
   void openSupplierLookup();
   void proposeNextNumber();
 
