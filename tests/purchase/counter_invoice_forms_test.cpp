@@ -18,6 +18,8 @@
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "support/UserKeys.h"
 #include "purchase/lists/CounterSelectionForms.h"
+#include "purchase/lists/ord10.h"
+#include "platform/forms/QueryGrid.h"
 #include "support/StandInForm.h"
 
 namespace orva::purchase {
@@ -70,6 +72,42 @@ TEST_F(CounterInvoiceFormsTest, NuovoProposesTheNumberAfterTheLastOrOneWithoutCo
     entry->close();
     if (auto* again = find<ord09>("ord09")) again->close();
   }
+}
+
+// Closing a counter-invoice shows again the form it was opened from: the
+// selection after its "Nuovo", the list after one of the list's rows,
+// whatever another form left in the working state; after its confirmation
+// only the selection.
+TEST_F(CounterInvoiceFormsTest, ClosingTheCounterInvoiceShowsTheFormItWasOpenedFrom) {
+  setInvoiceCounter(8);
+  addInvoice(8);
+  WorkingState& ws = app.ws();
+  auto* front = open<ord09>("ord09");
+  ASSERT_NE(front, nullptr);
+  front->Command2->click();
+  auto* entry = find<ord11>("ord11");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(find<ord09>("ord09"), nullptr);
+  ws.danuovo = " ";
+  ws.daelenco = "S";
+  entry->close();
+  ASSERT_NE(find<ord09>("ord09"), nullptr) << "the new counter-invoice shows its selection again";
+  EXPECT_EQ(find<ord10>("ord10"), nullptr);
+
+  find<ord09>("ord09")->Command1->click();
+  auto* list = find<ord10>("ord10");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->rows().rowCount(), 1);
+  list->openRow(0);
+  entry = find<ord11>("ord11");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->numerw->text(), "8");
+  EXPECT_EQ(find<ord09>("ord09"), nullptr);
+  ws.danuovo = "S";
+  ws.daelenco = " ";
+  entry->close();
+  EXPECT_NE(find<ord10>("ord10"), nullptr) << "opened from the list, it shows the list again";
+  EXPECT_EQ(find<ord09>("ord09"), nullptr) << "not the selection";
 }
 
 TEST_F(CounterInvoiceFormsTest, TheReturnFrontNumbersFromTheCounterOfTheYearTheReturnTakes) {

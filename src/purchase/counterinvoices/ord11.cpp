@@ -376,9 +376,9 @@ bool ord11::escapePressed(QWidget*) {
 
 bool ord11::queryClose() {
   Timer1->stop();
-  WorkingState& ws = ctx_.ws();
-  if (ws.danuovo == "S" && forms().has(QStringLiteral("ord09"))) forms().show(QStringLiteral("ord09"));
-  if (ws.daelenco == "S" && forms().has(QStringLiteral("ord10"))) forms().show(QStringLiteral("ord10"));
+  const CounterInvoiceBack back = opening_.back;
+  if (back == CounterInvoiceBack::Selection && forms().has(QStringLiteral("ord09"))) forms().show(QStringLiteral("ord09"));
+  if (back == CounterInvoiceBack::List && forms().has(QStringLiteral("ord10"))) forms().show(QStringLiteral("ord10"));
   return true;
 }
 
@@ -409,9 +409,11 @@ void ord11::conferma() {
 
 void ord11::openLineEditor(int line, const QString& item) {
   chiaro();
+  // Opened from the list, the counter-invoice's lines take the received
+  // quantity after their item.
   const SupplierLineOpening opening{key_, desforw->text(), ctx_.ws().lisfor.str(),
                                     parseTypedDate(dataw->text(), key_.year).value_or(ctx_.clock().today()), line,
-                                    item};
+                                    item, opening_.back == CounterInvoiceBack::List};
   forms().open<Ord01c>(QStringLiteral("Ord01c"), opening);
 }
 
@@ -476,10 +478,9 @@ void ord11::cancellaFattura() {
       return;
     case CounterInvoiceDeletion::Deleted: break;
   }
-  WorkingState& ws = ctx_.ws();
-  ws.nrdocf = 0;
-  ws.danuovo = " ";
-  ws.daelenco = " ";
+  ctx_.ws().nrdocf = 0;
+  // The deletion shows the selection itself, not the form it came from.
+  showNothingOnClosing();
   FormRegistry& registry = forms();
   registry.close(QStringLiteral("Ord01c"));
   close();

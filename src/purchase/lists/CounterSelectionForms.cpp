@@ -90,9 +90,6 @@ void ord09::onLoad() {
 
 void ord09::gestione() {
   if (!handOn(Annow)) return;
-  // The counter-invoice opened from the list shows the list again.
-  ctx_.ws().daelenco = "S";
-  ctx_.ws().danuovo = " ";
   const SupplierListFilter filter = chosenFilter();
   leaveForList(QStringLiteral("ord10"), filter);
 }
@@ -100,12 +97,12 @@ void ord09::gestione() {
 void ord09::nuovo() {
   WorkingState& ws = ctx_.ws();
   const int32_t number = proposedNumber();
-  ws.danuovo = "S";
-  ws.daelenco = " ";
   // The year the form opened on, not the one typed since.
   Annow->setText(QString::number(shownYear_));
   if (!beginNewDocument(Annow)) return;
-  const CounterInvoiceOpening opening = counterInvoiceOfType(ctx_.dataDb(), ws.codsoc, shownYear_, number, type_);
+  CounterInvoiceOpening opening = counterInvoiceOfType(ctx_.dataDb(), ws.codsoc, shownYear_, number, type_);
+  // The new counter-invoice shows this form again when it closes.
+  opening.back = CounterInvoiceBack::Selection;
   FormRegistry& registry = forms();
   close();
   registry.show<ord11>(QStringLiteral("ord11"), opening);

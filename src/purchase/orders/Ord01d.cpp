@@ -221,6 +221,7 @@ SupplierLineOpening Ord01d::opening() const {
   left.date = ws.datadoc;
   left.line = ws.rigsel;
   left.item = ws.artsel.str();
+  left.receivedFirst = ws.daelenco == "S";
   return left;
 }
 

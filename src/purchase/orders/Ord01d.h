@@ -31,7 +31,9 @@ struct SupplierLineBoxes;
 // holds (the counter-invoice's with its series; an order's series is the
 // orders' own), its supplier's name and price list, its date, the line
 // chosen (0: a new one) and the item handed with it, read together from the
-// row clicked.
+// row clicked; and whether an item confirmed sends the focus to the received
+// quantity rather than the ordered one (a line clicked in the order, a
+// counter-invoice opened from its list).
 struct SupplierLineOpening {
   documents::DocumentKey document;
   QString supplierName;
@@ -39,6 +41,7 @@ struct SupplierLineOpening {
   QDate date;
   int line = 0;
   QString item;
+  bool receivedFirst = false;
 };
 
 // "Inserimento Articolo": one line of a supplier order at a time, opened by

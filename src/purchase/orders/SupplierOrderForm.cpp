@@ -258,13 +258,14 @@ void SupplierOrderForm::handOrderOn() {
   ws.datadoc = typedDate(dataw).value_or(ctx_.clock().today());
 }
 
-void SupplierOrderForm::openLineEditor(int line, const QString& item) {
+void SupplierOrderForm::openLineEditor(int line, const QString& item, bool clicked) {
   // The item search the editor opens closes it and shows it anew on what
   // the order leaves here.
   handOrderOn();
   chiaro();
+  // A line clicked takes the received quantity after its item.
   const SupplierLineOpening opening{key_, desforw->text(), ctx_.ws().lisfor.str(),
-                                    typedDate(dataw).value_or(ctx_.clock().today()), line, item};
+                                    typedDate(dataw).value_or(ctx_.clock().today()), line, item, clicked};
   Ord01d* editor = forms().show<Ord01d>(QStringLiteral("Ord01d"), opening);
   // An editor left open goes on from what it shows, on a new line.
   if (editor && line == 0) editor->startNewLine();
@@ -285,7 +286,7 @@ void SupplierOrderForm::insArticoli() {
     return;
   }
   ws.rigsel = 0;
-  openLineEditor(0, QString());
+  openLineEditor(0, QString(), false);
 }
 
 void SupplierOrderForm::lineClicked(int row) {
@@ -303,7 +304,7 @@ void SupplierOrderForm::lineClicked(int row) {
   forms().close(QStringLiteral("Ord01d"));
   ws.artsel = item;
   ws.rigsel = line;
-  openLineEditor(line, item);
+  openLineEditor(line, item, true);
 }
 
 void SupplierOrderForm::confermaQuantita() {
