@@ -20,7 +20,7 @@
 #include "purchase/lists/CounterSelectionForms.h"
 #include "purchase/lists/ord10.h"
 #include "platform/forms/QueryGrid.h"
-#include "support/StandInForm.h"
+#include "support/DocumentEntryStandIn.h"
 
 namespace orva::purchase {
 namespace {
@@ -46,9 +46,6 @@ class CounterInvoiceFormsTest : public test::CounterInvoiceFixture {
   ord11* openInvoice(int32_t number) {
     return app.ctx().forms().show<ord11>(QStringLiteral("ord11"),
                                          CounterInvoiceOpening{invoiceKey(number), QStringLiteral("FATTACQIMM"), {}});
-  }
-  void standIn(const QString& name) {
-    app.ctx().forms().registerForm(name, [this, name] { return new test::StandInForm(app.ctx(), name); });
   }
 };
 
@@ -111,7 +108,12 @@ TEST_F(CounterInvoiceFormsTest, ClosingTheCounterInvoiceShowsTheFormItWasOpenedF
 }
 
 TEST_F(CounterInvoiceFormsTest, TheReturnFrontNumbersFromTheCounterOfTheYearTheReturnTakes) {
-  standIn(QStringLiteral("fat07"));
+  app.ctx().forms().registerForm(QStringLiteral("fat07"), [this] {
+    return new test::DocumentEntryStandIn(app.ctx(), QStringLiteral("fat07"));
+  });
+  // Another document's number and type left in the working state.
+  app.ws().nrdoc = 99;
+  app.ws().docsel = QStringLiteral("FATTACQIMM");
   ASSERT_TRUE(app::createYearCounters(data, kCompany, 2013));
   ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = CASE anno WHEN 2012 THEN 30 ELSE 4 END WHERE tipo = 'BR'"));
   auto* front = open<fat05>("fat05");
@@ -120,7 +122,12 @@ TEST_F(CounterInvoiceFormsTest, TheReturnFrontNumbersFromTheCounterOfTheYearTheR
   front->Annow->setText(QStringLiteral("2013"));
   front->Command2->click();
   EXPECT_EQ(app.ws().annolav, 2013);
-  EXPECT_EQ(app.ws().nrdoc, 5);
+  auto* entry = find<test::DocumentEntryStandIn>("fat07");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->handed.key.company, kCompany);
+  EXPECT_EQ(entry->handed.key.year, 2013);
+  EXPECT_EQ(entry->handed.key.number, 5);
+  EXPECT_EQ(entry->handed.type, QStringLiteral("DDTRESFOR"));
 }
 
 // A line clicked opens the line editor on that counter-invoice's line and

@@ -10,6 +10,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/DocumentEntryForm.h"
 #include "documents/Numbering.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "platform/forms/FormButtons.h"
@@ -128,18 +129,23 @@ void fat05::gestione() {
 void fat05::nuovo() {
   WorkingState& ws = ctx_.ws();
   const int year = selectionNumber(Annow);
+  // The entry works in the return's year: the return after it is numbered in it too.
   ws.annolav = year;
   if (year == 0) {
     messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  // The return takes the next number of its own year's counter.
+  // The return takes the next number of its own year's counter, under the
+  // type chosen (a blank series is the type's own).
   showLastNumber(year);
-  ws.nrdoc = proposedNumber();
-  ws.nuovodoc = "S";
-  ws.forsel = 0;
-  ws.sedsel = 0;
-  leaveFor(QStringLiteral("fat07"));
+  DocumentOpening opening;
+  opening.key.company = ws.codsoc;
+  opening.key.year = year;
+  opening.key.number = proposedNumber();
+  opening.type = type_.trimmed();
+  FormRegistry& registry = forms();
+  close();
+  registry.show<DocumentEntryForm>(QStringLiteral("fat07"), opening);
 }
 
 }  // namespace orva::purchase
