@@ -13,11 +13,14 @@
 #include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/counterinvoices/ord04b.h"
 #include "purchase/counterinvoices/ord05a.h"
+#include "purchase/counterinvoices/Ord01c.h"
 #include "purchase/counterinvoices/ord11.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "support/UserKeys.h"
 #include "purchase/lists/CounterSelectionForms.h"
-#include "support/StandInForm.h"
+#include "purchase/lists/ord10.h"
+#include "platform/forms/QueryGrid.h"
+#include "support/DocumentEntryStandIn.h"
 
 namespace orva::purchase {
 namespace {
@@ -44,9 +47,6 @@ class CounterInvoiceFormsTest : public test::CounterInvoiceFixture {
     return app.ctx().forms().show<ord11>(QStringLiteral("ord11"),
                                          CounterInvoiceOpening{invoiceKey(number), QStringLiteral("FATTACQIMM"), {}});
   }
-  void standIn(const QString& name) {
-    app.ctx().forms().registerForm(name, [this, name] { return new test::StandInForm(app.ctx(), name); });
-  }
 };
 
 TEST_F(CounterInvoiceFormsTest, NuovoProposesTheNumberAfterTheLastOrOneWithoutCounter) {
@@ -71,8 +71,49 @@ TEST_F(CounterInvoiceFormsTest, NuovoProposesTheNumberAfterTheLastOrOneWithoutCo
   }
 }
 
+// Closing a counter-invoice shows again the form it was opened from: the
+// selection after its "Nuovo", the list after one of the list's rows,
+// whatever another form left in the working state; after its confirmation
+// only the selection.
+TEST_F(CounterInvoiceFormsTest, ClosingTheCounterInvoiceShowsTheFormItWasOpenedFrom) {
+  setInvoiceCounter(8);
+  addInvoice(8);
+  WorkingState& ws = app.ws();
+  auto* front = open<ord09>("ord09");
+  ASSERT_NE(front, nullptr);
+  front->Command2->click();
+  auto* entry = find<ord11>("ord11");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(find<ord09>("ord09"), nullptr);
+  ws.danuovo = " ";
+  ws.daelenco = "S";
+  entry->close();
+  ASSERT_NE(find<ord09>("ord09"), nullptr) << "the new counter-invoice shows its selection again";
+  EXPECT_EQ(find<ord10>("ord10"), nullptr);
+
+  find<ord09>("ord09")->Command1->click();
+  auto* list = find<ord10>("ord10");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->rows().rowCount(), 1);
+  list->openRow(0);
+  entry = find<ord11>("ord11");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->numerw->text(), "8");
+  EXPECT_EQ(find<ord09>("ord09"), nullptr);
+  ws.danuovo = "S";
+  ws.daelenco = " ";
+  entry->close();
+  EXPECT_NE(find<ord10>("ord10"), nullptr) << "opened from the list, it shows the list again";
+  EXPECT_EQ(find<ord09>("ord09"), nullptr) << "not the selection";
+}
+
 TEST_F(CounterInvoiceFormsTest, TheReturnFrontNumbersFromTheCounterOfTheYearTheReturnTakes) {
-  standIn(QStringLiteral("fat07"));
+  app.ctx().forms().registerForm(QStringLiteral("fat07"), [this] {
+    return new test::DocumentEntryStandIn(app.ctx(), QStringLiteral("fat07"));
+  });
+  // Another document's number and type left in the working state.
+  app.ws().nrdoc = 99;
+  app.ws().docsel = QStringLiteral("FATTACQIMM");
   ASSERT_TRUE(app::createYearCounters(data, kCompany, 2013));
   ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = CASE anno WHEN 2012 THEN 30 ELSE 4 END WHERE tipo = 'BR'"));
   auto* front = open<fat05>("fat05");
@@ -81,7 +122,36 @@ TEST_F(CounterInvoiceFormsTest, TheReturnFrontNumbersFromTheCounterOfTheYearTheR
   front->Annow->setText(QStringLiteral("2013"));
   front->Command2->click();
   EXPECT_EQ(app.ws().annolav, 2013);
-  EXPECT_EQ(app.ws().nrdoc, 5);
+  auto* entry = find<test::DocumentEntryStandIn>("fat07");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->handed.key.company, kCompany);
+  EXPECT_EQ(entry->handed.key.year, 2013);
+  EXPECT_EQ(entry->handed.key.number, 5);
+  EXPECT_EQ(entry->handed.type, QStringLiteral("DDTRESFOR"));
+}
+
+// A line clicked opens the line editor on that counter-invoice's line and
+// item, whatever document, series, line or item another form left in the
+// working state; "Articoli" opens it on a new line after the last.
+TEST_F(CounterInvoiceFormsTest, ALineClickedOpensTheEditorOnTheCounterInvoicesLine) {
+  addInvoice(8);
+  addInvoiceLine(8, 1, QStringLiteral("A"), 10, 10, 1.5, 15, QStringLiteral("20"));
+  addInvoiceLine(8, 2, QStringLiteral("B"), 4, 4, 2, 8, QStringLiteral("20"));
+  auto* entry = openInvoice(8);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(entry->flex1->model()->rowCount(), 2);
+  WorkingState& ws = app.ws();
+  ws.nrdocf = 99;
+  ws.annodocf = 2011;
+  ws.numsel = QStringLiteral("ZZ");
+  ws.rigsel = 1;
+  ws.artsel = "A";
+  entry->lineClicked(1);
+  auto* editor = find<Ord01c>("Ord01c");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->lineNumber(), 2);
+  EXPECT_EQ(editor->codarw->text().trimmed(), "B");
+  EXPECT_EQ(editor->colliw->text().trimmed(), "4");
 }
 
 TEST_F(CounterInvoiceFormsTest, TheSupplierWritesTheHeaderAndADeferredCounterInvoiceRefusesLineEdits) {

@@ -47,12 +47,8 @@ class ReceivedLineEditorTest : public test::ReceiptsFixture {
 
   // The editor `form` on line `line` (0: a new one) of the document `number`.
   ReceivedLineEditor* open(const char* form, int32_t number, int line) {
-    WorkingState& ws = app.ws();
-    ws.annodocf = kYear;
-    ws.nrdocf = number;
-    ws.rigsel = line;
-    ws.artsel = "";
-    return dynamic_cast<ReceivedLineEditor*>(app.ctx().forms().show(QString::fromLatin1(form)));
+    const ReceivedLineOpening opening{{kCompany, kYear, number, QString()}, line, QString()};
+    return app.ctx().forms().show<ReceivedLineEditor>(QString::fromLatin1(form), opening);
   }
   // F3 in the lines `grid` of `host`, then `code` chosen in the item search.
   void chooseOnF3(Form* host, QWidget* grid, const QString& code) {

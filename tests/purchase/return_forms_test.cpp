@@ -23,6 +23,7 @@
 #include "purchase/returns_fixture.h"
 #include "sales/SalesMessages.h"
 #include "support/StandInForm.h"
+#include "support/StandInPrintForm.h"
 #include "support/UserKeys.h"
 
 namespace orva::purchase {
@@ -356,7 +357,10 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   fat07* entry = newReturn();
   ASSERT_NE(entry, nullptr);
   app.ctx().forms().registerForm(QStringLiteral("prt13"),
-                                 [this] { return new test::StandInForm(app.ctx(), QStringLiteral("prt13")); });
+                                 [this] { return new test::StandInPrintForm(app.ctx(), QStringLiteral("prt13")); });
+  // Another document's number left in the working state is not the one the dialog works on.
+  app.ws().nrdoc = 99;
+  app.ws().numsel = QStringLiteral("ZZ");
   entry->Command4->click();
   auto* dialog = find<bol02b>("bol02b");
   ASSERT_NE(dialog, nullptr) << "the type's transport flag sends the print through the dialog";
@@ -380,8 +384,12 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   EXPECT_EQ(headerField(12, "dataor").toDate(), QDate(2012, 3, 15));
   EXPECT_EQ(headerField(12, "causa").toString(), QStringLiteral("RESO A FORNITORE").leftJustified(25));
   EXPECT_EQ(find<bol02b>("bol02b"), nullptr);
-  EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("prt13")));
-  EXPECT_EQ(app.ws().nrdal, 12);
+  auto* printForm = app.ctx().forms().findAs<test::StandInPrintForm>(QStringLiteral("prt13"));
+  ASSERT_NE(printForm, nullptr);
+  EXPECT_EQ(printForm->handOvers, 1);
+  EXPECT_EQ(printForm->handed.firstNumber, 12);
+  EXPECT_EQ(printForm->handed.lastNumber, 12);
+  EXPECT_EQ(printForm->handed.after, app::AfterRangePrint::BackToReturns) << "the entry's print closes the entry";
 }
 
 
@@ -421,11 +429,19 @@ TEST_F(ReturnFormsTest, AnA4PrintClosesTheEntryOnlyWhenTheEntryOpenedIt) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->rows().rowCount(), 1);
   list->flex1->selectRow(0);
+  // What another form left in the working state names neither the return opened nor the one printed.
+  app.ws().nrdoc = 99;
+  app.ws().numsel = QStringLiteral("ZZ");
+  app.ws().dafat07 = " ";
   list->Command4->click();
   ASSERT_NE(find<fat07>("fat07"), nullptr);
+  EXPECT_EQ(find<fat07>("fat07")->numerw->text(), QStringLiteral("12"));
+  EXPECT_EQ(find<fat07>("fat07")->desforw->text(), QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL"));
+  app.ws().nrdoc = 99;
   list->stampa();
   printForm = app.ctx().forms().findAs<print::prt13>(QStringLiteral("prt13"));
   ASSERT_NE(printForm, nullptr);
+  EXPECT_EQ(printForm->ninizw->text(), QStringLiteral("12"));
   app.prints().clear();
   printForm->Command1->click();
   EXPECT_NE(app.prints().lastRecorder(), nullptr);

@@ -5,6 +5,7 @@
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/notes/ReceivedLineEditor.h"
 #include "purchase/notes/ord02b.h"
 #include "purchase/receipts_fixture.h"
 #include "support/UserKeys.h"
@@ -120,6 +121,33 @@ TEST_F(SupplierNoteFormTest, ThePrintKeepsItsRowsAboveTheTotalsAndClosesTheWindo
   EXPECT_EQ(totals->page, pages);
   EXPECT_NE(r->find(QStringLiteral("150,60"), true), nullptr) << "60 amounts of 2,51";
   EXPECT_EQ(app.ctx().forms().findAs<ord02b>(QStringLiteral("ord02b")), nullptr);
+}
+
+// A line clicked in the note opens its editor on that note's line and
+// item, whatever note, line or item another form left in the working state;
+// a second click moves the open editor to the other line.
+TEST_F(SupplierNoteFormTest, ALineClickedOpensItsEditorOnTheNotesLine) {
+  addNote(71);
+  addLine(71, 1, "A", 10, 8.0, 1.5);
+  addLine(71, 2, "B", 4, 4.0, 2.0);
+  ord02b* f = open();
+  ASSERT_NE(f, nullptr);
+  WorkingState& ws = app.ws();
+  ws.nrdocf = 50;
+  ws.annodocf = 2011;
+  ws.rigsel = 1;
+  ws.artsel = "A";
+  f->lineClicked(1);
+  auto* editor = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord01b"));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->lineNumber(), 2);
+  EXPECT_EQ(editor->codarw->text().trimmed(), "B");
+  EXPECT_EQ(editor->colliw->text().trimmed(), "4");
+  f->lineClicked(0);
+  editor = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord01b"));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->lineNumber(), 1);
+  EXPECT_EQ(editor->codarw->text().trimmed(), "A");
 }
 
 }  // namespace

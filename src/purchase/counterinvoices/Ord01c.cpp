@@ -25,12 +25,12 @@ void Ord01c::onLoad() {
                    referenceListName_.leftJustified(25, u' ', true));
 }
 
-void Ord01c::takeOrder() {
-  const WorkingState& ws = ctx_.ws();
-  key_ = {ws.codsoc, ws.annodocf, ws.nrdocf, ws.numsel.trimmed()};
-  supplierName_ = ws.dforsel.str();
-  supplierList_ = ws.lisfor.str();
-  date_ = ws.datadoc;
+void Ord01c::takeOrder(const SupplierLineOpening& opening) {
+  key_ = opening.document;
+  key_.series = key_.series.trimmed();
+  supplierName_ = opening.supplierName;
+  supplierList_ = opening.supplierList;
+  date_ = opening.date;
 }
 
 const documents::DocumentTables& Ord01c::lineTables() const { return documents::kCounterInvoices; }

@@ -24,7 +24,7 @@ class Ord01c : public Ord01d {
  protected:
   void onLoad() override;
   bool queryClose() override;
-  void takeOrder() override;
+  void takeOrder(const SupplierLineOpening& opening) override;
   const documents::DocumentTables& lineTables() const override;
   // The card's costs first, its list row's over them.
   LineItemRule itemRule() const override { return LineItemRule::CardThenList; }

@@ -23,6 +23,7 @@
 #include "purchase/counterinvoices/CounterInvoiceConfirmation.h"
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/counterinvoices/ord11.h"
 
 namespace orva::purchase {
 
@@ -280,11 +281,10 @@ void ord04b::conferma() {
     default: messages().critical(confirmationMessage(result)); return;
   }
   ws.nrdocf = 0;
-  // The forms closed here show nothing else.
-  ws.danuovo = " ";
-  ws.daelenco = " ";
   messages().info(kMsgCounterInvoiceMade);
   FormRegistry& registry = forms();
+  // The forms closed here show nothing else.
+  if (ord11* entry = registry.findAs<ord11>(QStringLiteral("ord11"))) entry->showNothingOnClosing();
   close();
   for (const char* open : {"ord10", "ord11", "Ord01c"}) registry.close(QString::fromLatin1(open));
   if (registry.has(QStringLiteral("ord09"))) registry.show(QStringLiteral("ord09"));

@@ -29,6 +29,7 @@
 #include "print/CurrentPrinter.h"
 #include "print/layouts/PurchaseLayouts.h"
 #include "purchase/counterinvoices/CounterInvoiceEntry.h"
+#include "purchase/counterinvoices/Ord01c.h"
 #include "purchase/counterinvoices/CounterInvoicePrint.h"
 #include "purchase/counterinvoices/ord04b.h"
 #include "purchase/counterinvoices/ord05a.h"
@@ -373,9 +374,9 @@ bool ord11::escapePressed(QWidget*) {
 
 bool ord11::queryClose() {
   Timer1->stop();
-  WorkingState& ws = ctx_.ws();
-  if (ws.danuovo == "S" && forms().has(QStringLiteral("ord09"))) forms().show(QStringLiteral("ord09"));
-  if (ws.daelenco == "S" && forms().has(QStringLiteral("ord10"))) forms().show(QStringLiteral("ord10"));
+  const CounterInvoiceBack back = opening_.back;
+  if (back == CounterInvoiceBack::Selection && forms().has(QStringLiteral("ord09"))) forms().show(QStringLiteral("ord09"));
+  if (back == CounterInvoiceBack::List && forms().has(QStringLiteral("ord10"))) forms().show(QStringLiteral("ord10"));
   return true;
 }
 
@@ -404,11 +405,14 @@ void ord11::conferma() {
   if (forms().has(QStringLiteral("ord04b"))) forms().show<ord04b>(QStringLiteral("ord04b"), handedOver());
 }
 
-void ord11::openLineEditor() {
-  handInvoiceOn();
+void ord11::openLineEditor(int line, const QString& item) {
   chiaro();
-  forms().close(QStringLiteral("Ord01c"));
-  forms().show(QStringLiteral("Ord01c"));
+  // Opened from the list, the counter-invoice's lines take the received
+  // quantity after their item.
+  const SupplierLineOpening opening{key_, desforw->text(), ctx_.ws().lisfor.str(),
+                                    parseTypedDate(dataw->text(), key_.year).value_or(ctx_.clock().today()), line,
+                                    item, opening_.back == CounterInvoiceBack::List};
+  forms().open<Ord01c>(QStringLiteral("Ord01c"), opening);
 }
 
 void ord11::articoli() {
@@ -419,7 +423,7 @@ void ord11::articoli() {
     messages().critical(kMsgChooseSupplier);
     return;
   }
-  openLineEditor();
+  openLineEditor(0, QString());
 }
 
 void ord11::lineClicked(int row) {
@@ -429,9 +433,8 @@ void ord11::lineClicked(int row) {
     return;
   }
   if (row < 0) return;
-  ws.artsel = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
-  ws.rigsel = gridValue(*lines_, row, QStringLiteral("bns")).toInt();
-  openLineEditor();
+  openLineEditor(gridValue(*lines_, row, QStringLiteral("bns")).toInt(),
+                 gridValue(*lines_, row, QStringLiteral("Codice")).toString());
 }
 
 void ord11::bloccaSblocca() {
@@ -473,10 +476,9 @@ void ord11::cancellaFattura() {
       return;
     case CounterInvoiceDeletion::Deleted: break;
   }
-  WorkingState& ws = ctx_.ws();
-  ws.nrdocf = 0;
-  ws.danuovo = " ";
-  ws.daelenco = " ";
+  ctx_.ws().nrdocf = 0;
+  // The deletion shows the selection itself, not the form it came from.
+  showNothingOnClosing();
   FormRegistry& registry = forms();
   registry.close(QStringLiteral("Ord01c"));
   close();

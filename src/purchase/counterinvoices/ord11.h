@@ -27,10 +27,16 @@ namespace orva::purchase {
 // The counter-invoice a form opens: its key (with the series of its type)
 // and its type, with the type's description shown until the stored
 // header's type shows its own.
+// The form the counter-invoice's window shows again when it closes: none,
+// the counter-invoices' selection (it was opened by its "Nuovo") or their
+// list (it was opened on one of its rows).
+enum class CounterInvoiceBack { Nothing, Selection, List };
+
 struct CounterInvoiceOpening {
   documents::DocumentKey key;
   QString type;
   QString typeDescription;
+  CounterInvoiceBack back = CounterInvoiceBack::Nothing;
 };
 
 // Counter-invoice `number` of `company` and `year` of the type `type`, its
@@ -54,6 +60,9 @@ class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
 
   // The counter-invoice to show, handed before the form loads.
   void openOn(const CounterInvoiceOpening& opening) { opening_ = opening; }
+  // Closing shows no other form: for the confirmation and the deletion,
+  // which show the selection themselves.
+  void showNothingOnClosing() { opening_.back = CounterInvoiceBack::Nothing; }
 
   QLineEdit* numerw;   // "Controf. N.", shown
   QLineEdit* dataw;    // "Data": handed to new lines and the import
@@ -129,7 +138,8 @@ class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
   // The working state the forms that follow read: the counter-invoice, its
   // supplier, date and stock switch.
   void handInvoiceOn();
-  void openLineEditor();
+  // The line editor on `line` (0: a new one) with `item`, the counter-invoice held.
+  void openLineEditor(int line, const QString& item);
   void openSupplierLookup();
   void proposeNextNumber();
 

@@ -10,6 +10,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/DocumentEntryForm.h"
 #include "documents/Numbering.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "platform/forms/FormButtons.h"
@@ -90,9 +91,6 @@ void ord09::onLoad() {
 
 void ord09::gestione() {
   if (!handOn(Annow)) return;
-  // The counter-invoice opened from the list shows the list again.
-  ctx_.ws().daelenco = "S";
-  ctx_.ws().danuovo = " ";
   const SupplierListFilter filter = chosenFilter();
   leaveForList(QStringLiteral("ord10"), filter);
 }
@@ -100,12 +98,12 @@ void ord09::gestione() {
 void ord09::nuovo() {
   WorkingState& ws = ctx_.ws();
   const int32_t number = proposedNumber();
-  ws.danuovo = "S";
-  ws.daelenco = " ";
   // The year the form opened on, not the one typed since.
   Annow->setText(QString::number(shownYear_));
   if (!beginNewDocument(Annow)) return;
-  const CounterInvoiceOpening opening = counterInvoiceOfType(ctx_.dataDb(), ws.codsoc, shownYear_, number, type_);
+  CounterInvoiceOpening opening = counterInvoiceOfType(ctx_.dataDb(), ws.codsoc, shownYear_, number, type_);
+  // The new counter-invoice shows this form again when it closes.
+  opening.back = CounterInvoiceBack::Selection;
   FormRegistry& registry = forms();
   close();
   registry.show<ord11>(QStringLiteral("ord11"), opening);
@@ -131,18 +129,23 @@ void fat05::gestione() {
 void fat05::nuovo() {
   WorkingState& ws = ctx_.ws();
   const int year = selectionNumber(Annow);
+  // The entry works in the return's year: the return after it is numbered in it too.
   ws.annolav = year;
   if (year == 0) {
     messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  // The return takes the next number of its own year's counter.
+  // The return takes the next number of its own year's counter, under the
+  // type chosen (a blank series is the type's own).
   showLastNumber(year);
-  ws.nrdoc = proposedNumber();
-  ws.nuovodoc = "S";
-  ws.forsel = 0;
-  ws.sedsel = 0;
-  leaveFor(QStringLiteral("fat07"));
+  DocumentOpening opening;
+  opening.key.company = ws.codsoc;
+  opening.key.year = year;
+  opening.key.number = proposedNumber();
+  opening.type = type_.trimmed();
+  FormRegistry& registry = forms();
+  close();
+  registry.show<DocumentEntryForm>(QStringLiteral("fat07"), opening);
 }
 
 }  // namespace orva::purchase

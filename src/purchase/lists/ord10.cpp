@@ -38,9 +38,11 @@ void ord10::openRow(int row) {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  if (forms().has(QStringLiteral("ord11")))
-    forms().show<ord11>(QStringLiteral("ord11"),
-                        counterInvoiceOfType(ctx_.dataDb(), filter_.company, filter_.year, number, filter_.type));
+  CounterInvoiceOpening opening =
+      counterInvoiceOfType(ctx_.dataDb(), filter_.company, filter_.year, number, filter_.type);
+  // The counter-invoice opened from the list shows the list again when it closes.
+  opening.back = CounterInvoiceBack::List;
+  if (forms().has(QStringLiteral("ord11"))) forms().show<ord11>(QStringLiteral("ord11"), opening);
 }
 
 }  // namespace orva::purchase

@@ -127,19 +127,30 @@ void ReceivedLineEditor::layOut() {
   resize(1000, 130);
 }
 
+ReceivedLineOpening ReceivedLineEditor::unhandedOpening() const {
+  const WorkingState& ws = ctx_.ws();
+  ReceivedLineOpening left;
+  left.document.company = ws.codsoc;
+  left.document.year = ws.annodocf;
+  left.document.number = ws.nrdocf;
+  left.line = ws.rigsel;
+  left.item = ws.artsel.str();
+  return left;
+}
+
 void ReceivedLineEditor::onLoad() {
   WorkingState& ws = ctx_.ws();
-  readDocument();
-  lineNo_ = ws.rigsel;
-  loadLine();
+  const ReceivedLineOpening opening = handed_ ? *handed_ : unhandedOpening();
+  readDocument(opening);
+  lineNo_ = opening.line;
+  loadLine(opening.item);
   if (kind_.registersItself) registerCaller(ws, kind_.callerEntry);
   setWindowTitle(QStringLiteral("Inserimento Articolo"));
   codarw->setFocus();
 }
 
 // The document the opener holds, and what its lines take from its header.
-void ReceivedLineEditor::readDocument() {
-  WorkingState& ws = ctx_.ws();
+void ReceivedLineEditor::readDocument(const ReceivedLineOpening& opening) {
   db::Database* data = ctx_.dataDb();
   const bool invoice = kind_.document == ReceivedDocument::CounterInvoice;
   QString series = QStringLiteral("OF");
@@ -149,8 +160,9 @@ void ReceivedLineEditor::readDocument() {
   } else if (data) {
     series = documents::supplierOrderSeries(*data);
   }
-  key_ = {ws.codsoc, ws.annodocf, ws.nrdocf, series};
-  if (!invoice) key_ = documents::supplierOrderKey(ws.codsoc, ws.annodocf, ws.nrdocf, series);
+  key_ = opening.document;
+  key_.series = series;
+  if (!invoice) key_ = documents::supplierOrderKey(key_.company, key_.year, key_.number, series);
   std::optional<db::Recordset> h;
   if (data) h = documents::DocumentStore(*data, invoice ? documents::kCounterInvoices : documents::kSupplierOrders)
                     .header(key_);
@@ -169,9 +181,8 @@ void ReceivedLineEditor::readDocument() {
 // The line the opener chose, or a new one numbered after the last line
 // (or under the number chosen when no line has it), with the item it
 // handed over.
-void ReceivedLineEditor::loadLine() {
+void ReceivedLineEditor::loadLine(const QString& item) {
   using namespace received_line_editor;
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   const documents::DocumentTables& tables =
       kind_.document == ReceivedDocument::CounterInvoice ? documents::kCounterInvoices : documents::kSupplierOrders;
@@ -189,8 +200,8 @@ void ReceivedLineEditor::loadLine() {
       zero->setText(QStringLiteral("0"));
     umw->clear();
     Eanw->clear();
-    if (!ws.artsel.str().startsWith(QStringLiteral("  ")) && !ws.artsel.trimmed().isEmpty()) {
-      codarw->setText(ws.artsel.trimmed());
+    if (!item.startsWith(QStringLiteral("  ")) && !item.trimmed().isEmpty()) {
+      codarw->setText(item.trimmed());
       artico();
       colliw->setText(QStringLiteral("0"));
       quanciw->setText(QStringLiteral("0"));

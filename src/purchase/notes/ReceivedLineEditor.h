@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 #include "documents/DocumentTables.h"
 #include "documents/PurchaseLine.h"
@@ -55,11 +56,19 @@ struct ReceivedLineEditorKind {
 // The table of the three, in one place.
 const ReceivedLineEditorKind& receivedLineEditorKind(const QString& form);
 
+// What a received-line editor is opened on: the document its opener holds
+// (its series is the one of the editor's kind of document), the line chosen
+// (0: a new one) and the item handed over with it (none: blank).
+struct ReceivedLineOpening {
+  documents::DocumentKey document;
+  int line = 0;
+  QString item;
+};
+
 // "Inserimento Articolo": one line of goods received at a time, opened on
-// the line `rigsel` of the document the opener holds (`nrdocf`,
-// `annodocf`), or on a new line (one after the last, or `rigsel` when no
-// line has it), with the item `artsel` when the opener or the item search
-// handed one. The item (by code, barcode or the search) by the kind's
+// the line of the document its opener hands it, or on a new line (one after
+// the last, or the line handed when no line has it), with the item the
+// opener or the item search handed. The item (by code, barcode or the search) by the kind's
 // rule, the costs (computeReceivedLineCost: base, three discounts, goods
 // discount, levy, final cost, five decimals), the ordered and received
 // quantities and the VAT code; the line is written with its stock and cost
@@ -89,6 +98,11 @@ class ReceivedLineEditor : public Form {
   QPushButton* Command1;  // closes
 
   const ReceivedLineEditorKind& kind() const { return kind_; }
+  // The document, line and item it works on, handed before its load. An
+  // editor the item search shows anew is handed nothing: it opens on what
+  // its host left in the working state (`annodocf`, `nrdocf`, `rigsel`,
+  // `artsel`).
+  void openOn(const ReceivedLineOpening& opening) { handed_ = opening; }
   // The line the editor works on: the one loaded, or the number a new
   // line takes (one after the document's last line when it opened).
   int lineNumber() const { return lineNo_; }
@@ -113,8 +127,9 @@ class ReceivedLineEditor : public Form {
  private:
   void buildBoxes();
   void layOut();
-  void readDocument();
-  void loadLine();
+  ReceivedLineOpening unhandedOpening() const;
+  void readDocument(const ReceivedLineOpening& opening);
+  void loadLine(const QString& item);
   void itemConfirmed();
   void orderedConfirmed();
   // Refuses, said, an item line ordered at 0 and then (when `andLock`) a
@@ -130,6 +145,7 @@ class ReceivedLineEditor : public Form {
 
   Context& ctx_;
   const ReceivedLineEditorKind& kind_;
+  std::optional<ReceivedLineOpening> handed_;
   documents::DocumentKey key_;
   int lineNo_ = 0;
   bool stored_ = false;        // the line was loaded from the store

@@ -27,6 +27,7 @@
 #include "print/CurrentPrinter.h"
 #include "print/layouts/SupplierNoteLayout.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/notes/ReceivedLineEditor.h"
 #include "purchase/notes/SupplierNote.h"
 #include "purchase/notes/SupplierNotePrint.h"
 #include "purchase/orders/ReceiptFormParts.h"
@@ -276,13 +277,12 @@ bool ord02b::escapePressed(QWidget*) {
 
 void ord02b::lineClicked(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
-  WorkingState& ws = ctx_.ws();
-  forms().close(QStringLiteral("Ord01b"));
-  ws.artsel = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
-  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  ws.nrdocf = key_.number;
-  ws.annodocf = key_.year;
-  if (forms().has(QStringLiteral("Ord01b"))) forms().show(QStringLiteral("Ord01b"));
+  // The row's line and item, read before the editor closes (its closing
+  // shows the note again).
+  const ReceivedLineOpening opening{key_, gridValue(*lines_, row, QStringLiteral("Ns")).toInt(),
+                                    gridValue(*lines_, row, QStringLiteral("Codice")).toString()};
+  if (forms().has(QStringLiteral("Ord01b")))
+    forms().open<ReceivedLineEditor>(QStringLiteral("Ord01b"), opening);
 }
 
 void ord02b::cancellaBolla() {

@@ -196,26 +196,43 @@ void Ord01d::onLoad() {
   lisn->setChecked(true);
   lisrefw->clear();
   readReferenceList();
-  takeOrder();
-  lineNo_ = ws.rigsel;
-  openedOn_ = ws.rigsel;
+  const SupplierLineOpening handed = opening();
+  takeOrder(handed);
+  lineNo_ = handed.line;
+  openedOn_ = handed.line;
   loadedItem_.clear();
-  loadLine();
+  loadLine(handed.item);
   registerCaller(ws, callerEntryOf());
   setWindowTitle(QStringLiteral("Inserimento Articolo"));
   if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   codarw->setFocus();
 }
 
+SupplierLineOpening Ord01d::opening() const {
+  if (handed_) return *handed_;
+  const WorkingState& ws = ctx_.ws();
+  SupplierLineOpening left;
+  left.document.company = ws.codsoc;
+  left.document.year = ws.annodocf;
+  left.document.number = ws.nrdocf;
+  left.document.series = ws.numsel.trimmed();
+  left.supplierName = ws.dforsel.str();
+  left.supplierList = ws.lisfor.str();
+  left.date = ws.datadoc;
+  left.line = ws.rigsel;
+  left.item = ws.artsel.str();
+  left.receivedFirst = ws.daelenco == "S";
+  return left;
+}
+
 // The order the opener hands over: its key, supplier, list and date.
-void Ord01d::takeOrder() {
-  WorkingState& ws = ctx_.ws();
+void Ord01d::takeOrder(const SupplierLineOpening& opening) {
   db::Database* data = ctx_.dataDb();
-  key_ = documents::supplierOrderKey(ws.codsoc, ws.annodocf, ws.nrdocf,
+  key_ = documents::supplierOrderKey(opening.document.company, opening.document.year, opening.document.number,
                                      data ? documents::supplierOrderSeries(*data) : QStringLiteral("OF"));
-  supplierName_ = ws.dforsel.str();
-  supplierList_ = ws.lisfor.str();
-  date_ = ws.datadoc;
+  supplierName_ = opening.supplierName;
+  supplierList_ = opening.supplierList;
+  date_ = opening.date;
 }
 
 const documents::DocumentTables& Ord01d::lineTables() const { return documents::kSupplierOrders; }
@@ -243,7 +260,7 @@ void Ord01d::readReferenceList() {
 
 // The line the opener chose, or a new one on the item it handed over (a
 // number chosen that no line has any more is kept for the new line).
-void Ord01d::loadLine() {
+void Ord01d::loadLine(const QString& handedItem) {
   using namespace ord01d_detail;
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
@@ -252,8 +269,10 @@ void Ord01d::loadLine() {
   if (!line) {
     lineNo_ = 0;
     showSplitButton();
-    if (!ws.artsel.str().startsWith(QStringLiteral("  ")) && !ws.artsel.trimmed().isEmpty()) {
-      codarw->setText(ws.artsel.trimmed());
+    // The item handed over is the one the editor's look-ups and views go by.
+    ws.artsel = handedItem;
+    if (!handedItem.startsWith(QStringLiteral("  ")) && !handedItem.trimmed().isEmpty()) {
+      codarw->setText(handedItem.trimmed());
       artico();
       quanciw->clear();
       colliw->clear();
@@ -319,7 +338,7 @@ void Ord01d::showListPrices(const QString& item) {
 }
 
 void Ord01d::startNewLine() {
-  takeOrder();
+  takeOrder(opening());
   lineNo_ = 0;
   openedOn_ = 0;
   loadedItem_.clear();

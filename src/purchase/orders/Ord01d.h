@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 #include "documents/DocumentTables.h"
 #include "items/linesearch/LineEditorCallers.h"
@@ -25,6 +26,23 @@ namespace orva::purchase {
 
 struct LineItemBoxes;
 struct SupplierLineBoxes;
+
+// What a supplier-order line editor is opened on: the document its opener
+// holds (the counter-invoice's with its series; an order's series is the
+// orders' own), its supplier's name and price list, its date, the line
+// chosen (0: a new one) and the item handed with it, read together from the
+// row clicked; and whether an item confirmed sends the focus to the received
+// quantity rather than the ordered one (a line clicked in the order, a
+// counter-invoice opened from its list).
+struct SupplierLineOpening {
+  documents::DocumentKey document;
+  QString supplierName;
+  QString supplierList;
+  QDate date;
+  int line = 0;
+  QString item;
+  bool receivedFirst = false;
+};
 
 // "Inserimento Articolo": one line of a supplier order at a time, opened by
 // the order entry `ord02` for a new line or on a line of its grid. The
@@ -91,6 +109,12 @@ class Ord01d : public Form, public items::LineItemLoader {
   // "Codici Ean" (Alt+E): the split `ean02` of the stored line shown, its
   // rows made from the item's barcodes the first time.
   void codiciEan();
+  // The document, line and item the editor works on, handed before its
+  // load (or, to an editor left open, before startNewLine). An editor the
+  // item search shows anew is handed nothing: it opens on what its opener
+  // left in the working state for the search (`nrdocf`, `annodocf`,
+  // `dforsel`, `lisfor`, `datadoc`, `rigsel`, `artsel`).
+  void openOn(const SupplierLineOpening& opening) { handed_ = opening; }
   // The opener's new-line button on an editor left open: the order it now
   // hands over, a new line, the boxes as they stand.
   virtual void startNewLine();
@@ -118,7 +142,10 @@ class Ord01d : public Form, public items::LineItemLoader {
 
   // The document the opener hands over; the tables its lines are in; the
   // caller entry it registers for the item look-up.
-  virtual void takeOrder();
+  virtual void takeOrder(const SupplierLineOpening& opening);
+  // What the editor was handed, or what the working state names when it was
+  // handed nothing.
+  SupplierLineOpening opening() const;
   virtual const documents::DocumentTables& lineTables() const;
   virtual int callerEntryOf() const;
   // May the document's lines no longer change?
@@ -128,7 +155,7 @@ class Ord01d : public Form, public items::LineItemLoader {
   void buildRest();
   void layOut();
   void readReferenceList();
-  void loadLine();
+  void loadLine(const QString& handedItem);
   void showListPrices(const QString& item);
   void itemConfirmed();
   void supplierCodeConfirmed();
@@ -154,7 +181,7 @@ class Ord01d : public Form, public items::LineItemLoader {
   GridModel* saleRows_;
   documents::DocumentKey key_;
   int lineNo_ = 0;        // the stored line loaded; 0 for a new line
-  // The number the editor was opened on (`rigsel`): a line not in the
+  // The number the editor was opened on: a line not in the
   // store is written under it when no line has it; 0 after the last.
   int openedOn_ = 0;
   QString loadedItem_;    // the item of the line as it was loaded; blank for a new line
@@ -162,6 +189,7 @@ class Ord01d : public Form, public items::LineItemLoader {
   QString supplierList_;  // its price list
   QDate date_;            // the order's date
   QString referenceList_, referenceListName_;
+  std::optional<SupplierLineOpening> handed_;
 };
 
 }  // namespace orva::purchase

@@ -119,7 +119,7 @@ void Ord01d::itemConfirmed() {
   vedo_car();
   vedo_lisf();
   vedo_lisv();
-  (ws.daelenco == "S" ? quanciw : colliw)->setFocus();
+  (opening().receivedFirst ? quanciw : colliw)->setFocus();
 }
 
 // A line loaded with an item keeps it: another item is a new line.

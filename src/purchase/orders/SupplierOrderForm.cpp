@@ -258,12 +258,17 @@ void SupplierOrderForm::handOrderOn() {
   ws.datadoc = typedDate(dataw).value_or(ctx_.clock().today());
 }
 
-void SupplierOrderForm::openLineEditor() {
+void SupplierOrderForm::openLineEditor(int line, const QString& item, bool clicked) {
+  // The item search the editor opens closes it and shows it anew on what
+  // the order leaves here.
   handOrderOn();
   chiaro();
-  Form* editor = forms().show(QStringLiteral("Ord01d"));
+  // A line clicked takes the received quantity after its item.
+  const SupplierLineOpening opening{key_, desforw->text(), ctx_.ws().lisfor.str(),
+                                    typedDate(dataw).value_or(ctx_.clock().today()), line, item, clicked};
+  Ord01d* editor = forms().show<Ord01d>(QStringLiteral("Ord01d"), opening);
   // An editor left open goes on from what it shows, on a new line.
-  if (auto* lines = dynamic_cast<Ord01d*>(editor); lines && ctx_.ws().rigsel == 0) lines->startNewLine();
+  if (editor && line == 0) editor->startNewLine();
 }
 
 void SupplierOrderForm::insArticoli() {
@@ -281,7 +286,7 @@ void SupplierOrderForm::insArticoli() {
     return;
   }
   ws.rigsel = 0;
-  openLineEditor();
+  openLineEditor(0, QString(), false);
 }
 
 void SupplierOrderForm::lineClicked(int row) {
@@ -299,7 +304,7 @@ void SupplierOrderForm::lineClicked(int row) {
   forms().close(QStringLiteral("Ord01d"));
   ws.artsel = item;
   ws.rigsel = line;
-  openLineEditor();
+  openLineEditor(line, item, true);
 }
 
 void SupplierOrderForm::confermaQuantita() {

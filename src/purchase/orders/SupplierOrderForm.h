@@ -140,7 +140,9 @@ class SupplierOrderForm : public Form, public LookupCaller {
   // The working state the line editor and the print forms read: the order,
   // its supplier and date.
   void handOrderOn();
-  void openLineEditor();
+  // The line editor on `line` (0: a new one) with `item`, the order held;
+  // `clicked` when a row of the lines was clicked.
+  void openLineEditor(int line, const QString& item, bool clicked);
   void openSupplierLookup();
   // The row of the supplier's note and invoice recorded on the order, row
   // `row` of the header.

@@ -12,6 +12,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormRegistry.h"
 #include "purchase/returns/ReturnMessages.h"
+#include "purchase/returns/ReturnPrintOpening.h"
 #include "purchase/returns/ReturnTransport.h"
 
 namespace orva::purchase {
@@ -39,12 +40,8 @@ void bol02b::onLoad() {
   for (QComboBox* box : {DBCombo1, DBCombo2, DBCombo3, DBCombo4}) box->setCurrentText(QString());
   openYear();
   db::Database* data = ctx_.dataDb();
-  if (data) {
-    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed()); type && !type->series.isNull())
-      ws.numsel = type->series.toString();
-  }
   fillLists();
-  const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.trimmed()};
+  const documents::DocumentKey key = returnKey();
   const std::optional<NoteTransport> stored = data ? storedReturnTransport(*data, key) : std::nullopt;
   const NoteTransport t = stored.value_or(NoteTransport{});
   data1w->setText(t.documentDate);
@@ -61,14 +58,24 @@ void bol02b::onLoad() {
   if (t.carriedBy.isEmpty()) showCode(DBCombo3, TransportTable::CarriedBy, 2);
   else showText(DBCombo3, t.carriedBy);
   if (t.reason.isEmpty()) {
-    showCode(DBCombo4, TransportTable::Reason, bol02b_dialog::defaultReasonCode(ws.docsel.str()));
+    showCode(DBCombo4, TransportTable::Reason, bol02b_dialog::defaultReasonCode(opening_.type));
   } else {
     showText(DBCombo4, t.reason);
   }
   ws.dsccau = DBCombo4->currentText();
-  numbow->setText(QString::number(ws.nrdoc));
+  numbow->setText(QString::number(key.number));
   clearDialogState();
   data1w->setFocus();
+}
+
+// The return handed over, under its type's series when the type has one.
+documents::DocumentKey bol02b::returnKey() const {
+  documents::DocumentKey key = opening_.key;
+  if (db::Database* data = ctx_.dataDb())
+    if (const auto type = app::readDocumentType(*data, opening_.type.trimmed()); type && !type->series.isNull())
+      key.series = type->series.toString();
+  key.series = key.series.trimmed();
+  return key;
 }
 
 void bol02b::conferma() {
@@ -77,10 +84,9 @@ void bol02b::conferma() {
 }
 
 bool bol02b::elabora() {
-  WorkingState& ws = ctx_.ws();
-  ws.dsccau = DBCombo4->currentText();
+  ctx_.ws().dsccau = DBCombo4->currentText();
   db::Database* data = ctx_.dataDb();
-  const documents::DocumentKey key{ws.codsoc, ws.annolav, ws.nrdoc, ws.numsel.trimmed()};
+  const documents::DocumentKey key = returnKey();
   const ReturnTransportOutcome done = data ? saveReturnTransport(*data, key, transport()) : ReturnTransportOutcome::Failed;
   switch (done) {
     case ReturnTransportOutcome::Saved: break;
@@ -89,11 +95,10 @@ bool bol02b::elabora() {
     case ReturnTransportOutcome::Missing: messages().critical(kMsgReturnNotSavedYet); return false;
     case ReturnTransportOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed); return false;
   }
-  ws.nrdal = ws.nrdoc;
-  ws.nral = ws.nrdoc;
   FormRegistry& registry = forms();
   close();
-  if (registry.has(QStringLiteral("prt13"))) registry.show(QStringLiteral("prt13"));
+  if (registry.has(QStringLiteral("prt13")))
+    registry.show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key.number, ReturnPrintFrom::Entry));
   return true;
 }
 

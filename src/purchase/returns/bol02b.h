@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documentforms/DocumentOpening.h"
 #include "documentforms/NoteTransportDialog.h"
 
 namespace orva {
@@ -9,8 +10,8 @@ class Context;
 namespace purchase {
 
 // "Creazione DDT": the transport data of the delivery note that goes with
-// a return to a supplier (`nrdoc` of the year `annolav`), kept in the
-// return's own header. It shows what the return holds, the defaults where
+// a return to a supplier (the return its entry hands it: key and type),
+// kept in the return's own header. It shows what the return holds, the defaults where
 // it holds nothing (tomorrow's departure, the time now, the reason of code
 // 2 for "DDTRESFOR", code 1 otherwise, carriage 1, carrier 2, aspect 1);
 // "Stampa" checks every box first, stores them and hands the return to the
@@ -18,6 +19,9 @@ namespace purchase {
 class bol02b : public NoteTransportDialog {
  public:
   explicit bol02b(Context& ctx);
+
+  // The return the dialog works on, handed by its entry before the load.
+  void openOn(const DocumentOpening& opening) { opening_ = opening; }
 
   // "Stampa": the checks, then `elabora`.
   void conferma();
@@ -27,6 +31,11 @@ class bol02b : public NoteTransportDialog {
  protected:
   void onLoad() override;
   void confirm() override { conferma(); }
+
+ private:
+  documents::DocumentKey returnKey() const;
+
+  DocumentOpening opening_;
 };
 
 }  // namespace purchase

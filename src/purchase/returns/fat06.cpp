@@ -8,6 +8,8 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/returns/ReturnList.h"
+#include "purchase/returns/ReturnPrintOpening.h"
+#include "purchase/returns/fat07.h"
 
 namespace orva::purchase {
 
@@ -29,35 +31,34 @@ void fat06::onLoad() {
 }
 
 void fat06::openRow(int row) {
-  WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
-  ws.nrdoc = row >= 0 ? rowNumber(row, QStringLiteral("Numero")) : 0;
-  if (ws.nrdoc == 0 || filter_.year == 0) {
+  const int32_t number = row >= 0 ? rowNumber(row, QStringLiteral("Numero")) : 0;
+  if (number == 0 || filter_.year == 0) {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.datadoc = rowDate(row, QStringLiteral("Data"));
-  ws.docsel = gridValue(*data1_, row, QStringLiteral("Tipo")).toString().trimmed();
-  ws.annolav = filter_.year;
+  // The entry goes on in the list's year: the next return it numbers is
+  // of that year too.
+  ctx_.ws().annolav = filter_.year;
+  // The returns have no series: a blank one is their type's own.
+  const DocumentOpening opening{{filter_.company, filter_.year, number, QString()},
+                                gridValue(*data1_, row, QStringLiteral("Tipo")).toString().trimmed()};
   // A return still open in the entry form is shown as it stands; another
   // one replaces it.
-  if (forms().has(QStringLiteral("fat07"))) forms().reload(QStringLiteral("fat07"));
+  if (forms().has(QStringLiteral("fat07"))) forms().open<fat07>(QStringLiteral("fat07"), opening);
 }
 
 void fat06::stampa() {
-  WorkingState& ws = ctx_.ws();
   const int row = flex1->currentIndex().row();
-  ws.nrdoc = row >= 0 ? rowNumber(row, QStringLiteral("Numero")) : 0;
-  if (ws.nrdoc == 0 || filter_.year == 0) {
+  const int32_t number = row >= 0 ? rowNumber(row, QStringLiteral("Numero")) : 0;
+  if (number == 0 || filter_.year == 0) {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  ws.annolav = filter_.year;
-  ws.nrdal = ws.nrdoc;
-  ws.nral = ws.nrdoc;
+  // The print form prints the returns of the working year.
+  ctx_.ws().annolav = filter_.year;
   // The print closes no entry form after it.
-  ws.dafat07 = " ";
-  if (forms().has(QStringLiteral("prt13"))) forms().show(QStringLiteral("prt13"));
+  if (forms().has(QStringLiteral("prt13")))
+    forms().show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(number, ReturnPrintFrom::List));
 }
 
 }  // namespace orva::purchase

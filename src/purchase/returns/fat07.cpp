@@ -27,6 +27,8 @@
 #include "platform/forms/QueryGrid.h"
 #include "purchase/returns/ReturnDocument.h"
 #include "purchase/returns/ReturnMessages.h"
+#include "purchase/returns/ReturnPrintOpening.h"
+#include "purchase/returns/bol02b.h"
 
 namespace orva::purchase {
 
@@ -343,18 +345,15 @@ void fat07::showState(const QString& state) {
 }
 
 void fat07::stampa() {
-  WorkingState& ws = ctx_.ws();
   if (key_.number == 0 || held_ == 0) return;
-  ws.nrdoc = key_.number;
-  ws.numsel = key_.series;
-  ws.dafat07 = "S";
-  if (ws.stafatt.trimmed() == u"SI") {
-    if (forms().has(QStringLiteral("bol02b"))) forms().show(QStringLiteral("bol02b"));
+  // A type that travels with a delivery note asks for its transport first.
+  if (ctx_.ws().stafatt.trimmed() == u"SI") {
+    if (forms().has(QStringLiteral("bol02b")))
+      forms().show<bol02b>(QStringLiteral("bol02b"), DocumentOpening{key_, docType_});
     return;
   }
-  ws.nrdal = key_.number;
-  ws.nral = key_.number;
-  if (forms().has(QStringLiteral("prt13"))) forms().show(QStringLiteral("prt13"));
+  if (forms().has(QStringLiteral("prt13")))
+    forms().show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key_.number, ReturnPrintFrom::Entry));
 }
 
 void fat07::daEan() {
