@@ -481,9 +481,11 @@ bool SheetEntryBase::queryClose() {
   // The list shows the sheets as they are now.
   FormRegistry& registry = forms();
   if (auto* list = registry.findAs<ddc01>(QStringLiteral("ddc01"))) list->refresh();
-  if (!registry.has(QStringLiteral("ddc01"))) return true;
-  if (opening_.list) registry.show<ddc01>(QStringLiteral("ddc01"), *opening_.list);
-  else registry.show(QStringLiteral("ddc01"));
+  // The list the entry was opened from or its selection chose; opened by
+  // name alone, the one the working state names now. An open list is
+  // raised as it stands.
+  if (registry.has(QStringLiteral("ddc01")))
+    registry.show<ddc01>(QStringLiteral("ddc01"), opening_.list.value_or(sheetListOfSelection(ws)));
   return true;
 }
 
