@@ -1,5 +1,6 @@
 #include "sales/bol04_fixture.h"
 #include "sales/deliverynotes/NoteListView.h"
+#include "sales/invoices/bol02a.h"
 
 namespace orva::test {
 namespace {
@@ -112,7 +113,6 @@ TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreTher
   f->close();
 
   standIn(QStringLiteral("bol01a"));
-  standIn(QStringLiteral("bol02a"));
   standIn(QStringLiteral("bol05"));
   app.ws().annolav = 2013;  // another year chosen since in a list
   f = openExisting(7);
@@ -129,10 +129,15 @@ TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreTher
   EXPECT_EQ(app.ws().annolav, 2012);
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolte WHERE anno = 2012 AND numero = 7 AND codtipdoc = 'BA'"), 1);
 
+  app.ws().nrdoc = 99;  // what another form named meanwhile: not the note on screen
   f->Command1->click();
   EXPECT_FALSE(isOpen("bol04"));
-  EXPECT_TRUE(isOpen("bol02a"));
-  EXPECT_EQ(app.ws().nrdoc, 7);
+  auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->invoiceKey().number, 7);
+  EXPECT_EQ(dialog->invoiceKey().year, 2012);
+  EXPECT_EQ(dialog->invoiceKey().series, "BA");
+  dialog->close();
 
   // An invoiced note is not invoiced again.
   ASSERT_TRUE(data.exec("UPDATE bolte SET flagfa = 'F'"));
