@@ -1,6 +1,7 @@
 #include "sales/bol04_fixture.h"
 #include "sales/deliverynotes/NoteListView.h"
 #include "sales/deliverynotes/bol01a.h"
+#include "sales/invoices/bol02a.h"
 
 namespace orva::test {
 namespace {
@@ -113,7 +114,6 @@ TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreTher
   f->close();
 
   app.ctx().forms().registerForm(QStringLiteral("bol01a"), [this] { return new sales::bol01a(app.ctx()); });
-  standIn(QStringLiteral("bol02a"));
   standIn(QStringLiteral("bol05"));
   f = openExisting(7);
   ASSERT_TRUE(f->Command4->isEnabled());
@@ -124,18 +124,23 @@ TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreTher
   app.ws().docsel = "FATTIMM";
   f->Command4->click();
   // The finishing dialog shows the note on screen, in its own year.
-  auto* dialog = app.ctx().forms().findAs<sales::bol01a>(QStringLiteral("bol01a"));
-  ASSERT_TRUE(dialog);
+  auto* finishing = app.ctx().forms().findAs<sales::bol01a>(QStringLiteral("bol01a"));
+  ASSERT_TRUE(finishing);
   EXPECT_TRUE(isOpen("bol04"));
-  EXPECT_EQ(dialog->numbow->text(), "7");
-  EXPECT_EQ(dialog->annobow->text(), "2012");
-  EXPECT_FALSE(dialog->data1w->text().isEmpty());  // the note's date: the note was found
-  dialog->close();
+  EXPECT_EQ(finishing->numbow->text(), "7");
+  EXPECT_EQ(finishing->annobow->text(), "2012");
+  EXPECT_FALSE(finishing->data1w->text().isEmpty());  // the note's date: the note was found
+  finishing->close();
 
+  app.ws().nrdoc = 99;  // what another form named meanwhile: not the note on screen
   f->Command1->click();
   EXPECT_FALSE(isOpen("bol04"));
-  EXPECT_TRUE(isOpen("bol02a"));
-  EXPECT_EQ(app.ws().nrdoc, 7);
+  auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->invoiceKey().number, 7);
+  EXPECT_EQ(dialog->invoiceKey().year, 2012);
+  EXPECT_EQ(dialog->invoiceKey().series, "BA");
+  dialog->close();
 
   // An invoiced note is not invoiced again.
   ASSERT_TRUE(data.exec("UPDATE bolte SET flagfa = 'F'"));

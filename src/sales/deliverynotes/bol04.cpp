@@ -29,6 +29,7 @@
 #include "sales/deliverynotes/NoteDeletion.h"
 #include "sales/deliverynotes/NoteListView.h"
 #include "sales/deliverynotes/NoteMessages.h"
+#include "sales/invoices/bol02a.h"
 
 namespace orva::sales {
 
@@ -379,8 +380,10 @@ void bol04::fattura() {
     messages().critical(kMsgNoteAlreadyInvoiced);
     return;
   }
-  handNoteOn();
-  if (forms().has(QStringLiteral("bol02a"))) leaveFor(QStringLiteral("bol02a"));
+  if (!forms().has(QStringLiteral("bol02a"))) return;
+  FormRegistry& registry = forms();
+  close();
+  registry.show<bol02a>(QStringLiteral("bol02a"), DocumentOpening{key_, docType_});
 }
 
 void bol04::uscita() {

@@ -70,17 +70,16 @@ bol02a::bol02a(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02a")
 
 DocumentOpening bol02a::opening() const {
   if (handed_) return *handed_;
-  const WorkingState& ws = ctx_.ws();
-  return {{ws.codsoc, ws.annosel, ws.nrdoc, ws.numsel}, ws.docsel};
+  // Shown by name alone: no invoice, in the company and the working year.
+  DocumentOpening none;
+  none.key.company = ctx_.ws().codsoc;
+  return none;
 }
 
 void bol02a::onLoad() {
   WorkingState& ws = ctx_.ws();
   const DocumentOpening invoice = opening();
   const int year = invoice.key.year != 0 ? invoice.key.year : openYear();
-  // An opener that names the year in the working state names it for this
-  // opening alone: a later one from elsewhere reads the working year.
-  ws.annosel = 0;
   annobow->setText(QString::number(year));
   numbow->setText(QString::number(invoice.key.number));
   desutew->setText(ws.dessoc.trimmed());

@@ -44,10 +44,8 @@ class bol02a : public NoteTransportDialog {
 
   const documents::DocumentKey& invoiceKey() const { return key_; }
 
-  // The invoice the dialog opens on, handed by its opener before the load.
-  // An opener that still names it in the working state shows the dialog by
-  // name alone: number `nrdoc`, type `docsel`, series `numsel`, year
-  // `annosel`.
+  // The invoice the dialog opens on, handed by its opener (the invoice
+  // entry, the delivery-note entry) before the load.
   void openOn(const DocumentOpening& opening) { handed_ = opening; }
 
  protected:

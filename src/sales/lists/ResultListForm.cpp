@@ -123,14 +123,8 @@ bool ResultListForm::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-PickedDocument ResultListForm::pickSalesDocument(int row) {
-  const PickedDocument doc = pickedRow(rows(), row, {"Numero", "anno", "Tipodoc", "codtipdoc", "Data"});
-  WorkingState& ws = ctx_.ws();
-  ws.nrdoc = doc.number;
-  ws.datadoc = doc.date;
-  ws.annodoc = doc.year;
-  ws.annosel = doc.year;
-  return doc;
+PickedDocument ResultListForm::pickSalesDocument(int row) const {
+  return pickedRow(rows(), row, {"Numero", "anno", "Tipodoc", "codtipdoc", "Data"});
 }
 
 bool ResultListForm::queryClose() {
@@ -159,7 +153,6 @@ void bol06::showSelection() {
 void bol06::openRow(int row) {
   if (row < 0) return;
   const PickedDocument doc = pickSalesDocument(row);
-  ctx_.ws().docsel = doc.type;
   tellPick(*this, openPickedDocument(ctx_, doc), kMsgChooseDocumentFirst);
 }
 

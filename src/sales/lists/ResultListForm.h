@@ -53,9 +53,9 @@ class ResultListForm : public Form {
   // The window's title and the selection: the dates (the last one
   // "31/12/2050" when open), the party named (" T U T T I " when none).
   void showPartyAndDates(const SelectionBoxes& boxes, int32_t code, const QString& name);
-  // The sales document of the grid's row `row` (its number, year, type,
-  // series and date), made the working document and year.
-  PickedDocument pickSalesDocument(int row);
+  // The sales document of the grid's row `row`: its number, year, type,
+  // series and date, which the entry form that opens is handed.
+  PickedDocument pickSalesDocument(int row) const;
 
   Context& ctx_;
 
