@@ -47,7 +47,12 @@ bol01::bol01(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol01")) {
 
 void bol01::onLoad() {
   WorkingState& ws = ctx_.ws();
-  opening_ = handed_ ? *handed_ : NoteFromOrderOpening();
+  if (handed_) {
+    opening_ = *handed_;
+  } else {
+    opening_ = NoteFromOrderOpening();
+    opening_.order.company = ws.codsoc;
+  }
   const int year = openYear(opening_.order.year);
   fillLists();
   loadDefaultReason();
@@ -69,7 +74,7 @@ void bol01::onLoad() {
   showDefault(DBCombo1, TransportTable::Aspect);
   if (data) {
     // The counter and the notes of the year shown.
-    const NoteSeriesNumbers numbers = noteSeriesNumbers(*data, {ws.codsoc, series_, year});
+    const NoteSeriesNumbers numbers = noteSeriesNumbers(*data, {opening_.order.company, series_, year});
     if (numbers.proposed) numbow->setText(QString::number(*numbers.proposed));
     ultimow->setText(QString::number(numbers.last));
   }
@@ -116,7 +121,7 @@ bool bol01::elabora() {
   ws.clisel = 0;
   ws.sedsel = 0;
   NotesFromOrderRequest r;
-  r.company = ws.codsoc;
+  r.company = opening_.order.company;
   r.year = int(val(annobow->text()));
   r.order = opening_.order.number;
   r.documentType = opening_.noteType.trimmed();

@@ -360,8 +360,8 @@ void bol04::blocca() {
   closeAndShow(QStringLiteral("bol10"));
 }
 
-// The dialogs that follow find the note on screen in the working state:
-// its number, series, type and year.
+// The invoice dialog that follows finds the note on screen in the working
+// state: its number, series, type and year.
 void bol04::handNoteOn() {
   WorkingState& ws = ctx_.ws();
   ws.nrdoc = key_.number;

@@ -87,7 +87,7 @@ bool bol04::dear() {
   }
   NoteItemFields f{descrw->text(), ivaw->text(), umw->text(), Statow->text(), Eanw->text(), prezzow->text(),
                    ws.colsel.str(),  ws.tagsel.str()};
-  f = readNoteItem(*data, {ws.codsoc, ws.clisel, codlisw->text()}, codarw->text(), Eanw->text(), f);
+  f = readNoteItem(*data, {key_.company, ws.clisel, codlisw->text()}, codarw->text(), Eanw->text(), f);
   descrw->setText(f.description);
   ivaw->setText(f.vat);
   umw->setText(f.unit);

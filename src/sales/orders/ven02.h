@@ -22,8 +22,9 @@ struct OrderLineResult;
 // is always the order type's). The form reads its boxes, calls the order's logic
 // (saveOrderHeader, readOrderItem, writeOrderLine, orderTotals,
 // applyOrderDiscount, the split and the deletion) and shows what it
-// answers; it hands the order on to a delivery note (`bol01`), an invoice
-// (`bol02`) or a supplier order (`vindo05`) by name.
+// answers; it hands the order on to a delivery note (`bol01`, on a
+// NoteFromOrderOpening), an invoice (`bol02`) or a supplier order
+// (`vindo05`).
 // Besides the frame's boxes: "Numero" (empty until a new order is saved; a
 // number on file opens that order), "Data", the customer (F3 the look-up,
 // F4 or a double click the card; F3 in its name the look-up by name),

@@ -88,7 +88,7 @@ bool ven02::dear() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const OrderItemContext context{ws.codsoc, ws.clisel, codlisw->text(), ws.scosel};
+  const OrderItemContext context{key_.company, ws.clisel, codlisw->text(), ws.scosel};
   const OrderItemFields shown{descrw->text(), prezzow->text(), scow->text(), ivaw->text(),
                               umw->text(),    Eanw->text(),    giacw->text()};
   // A changed item on a line taken back is priced again.
