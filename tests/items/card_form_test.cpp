@@ -51,10 +51,11 @@ class ItemCardTest : public ItemFormsTest {
     addSupplier(*data, 8, "FONTI DEL NORD SRL");
   }
 
+  // Opens the card as its openers do: handed the item, the kind of opening
+  // in `modart`.
   art20* openCard(const QString& code, const char* mode) {
-    fx.ws().artsel = code;
     fx.ws().modart = mode;
-    return show<art20>(QStringLiteral("art20"));
+    return fx.ctx().forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{code});
   }
 
   // Types the costs of a complete new item.
