@@ -12,6 +12,7 @@
 #include "documents/DocumentStates.h"
 #include "app/WorkingState.h"
 #include "app/company/FieldColour.h"
+#include "items/card/art20.h"
 #include "documents/LineWrite.h"
 #include "documents/VatBreakdown.h"
 #include "platform/db/Database.h"
@@ -246,9 +247,9 @@ void sayRefusal(Form& form, db::Database* data, const documents::LineRefusal& re
 }
 
 void openSoldItemCard(Form& form, WorkingState& ws, const QString& code) {
+  // Opened for a sale: what follows its save is the sale's.
   ws.modart = "V";
-  ws.artsel = code;
-  if (form.forms().has(QStringLiteral("art20"))) form.forms().show(QStringLiteral("art20"));
+  if (form.forms().has(QStringLiteral("art20"))) form.forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{code});
 }
 
 }  // namespace orva

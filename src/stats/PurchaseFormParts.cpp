@@ -9,6 +9,7 @@
 
 #include "app/Context.h"
 #include "documents/ListConditions.h"
+#include "items/card/art20.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/QueryGrid.h"
 #include "stats/StatsFormParts.h"
@@ -62,12 +63,9 @@ void addTotalFrames(QWidget* parent, QHBoxLayout* row, const QList<std::pair<QSt
 }
 
 void openItemOfRow(Context& ctx, const GridModel& rows, int row) {
-  WorkingState& ws = ctx.ws();
-  ws.artsel = "0";
   const QString code = rows.value(row, 0).toString();
   if (code.trimmed().isEmpty()) return;
-  ws.artsel = code;
-  if (ctx.forms().has(QStringLiteral("art20"))) ctx.forms().show(QStringLiteral("art20"));
+  if (ctx.forms().has(QStringLiteral("art20"))) ctx.forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{code});
 }
 
 }  // namespace orva::stats

@@ -15,6 +15,7 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
+#include "items/card/art20.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -356,12 +357,9 @@ void sta02::caltot() {
 }
 
 void sta02::openItem(int row) {
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = "0";
   const QString code = gridValue(*data1_, row, QStringLiteral("codart")).toString();
   if (code.trimmed().isEmpty()) return;
-  ws.artsel = code;
-  forms().show(QStringLiteral("art20"));
+  forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{code});
 }
 
 void sta02::stampa() {

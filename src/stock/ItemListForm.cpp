@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
@@ -114,15 +115,14 @@ void ItemListForm::showRowBarcodes() {
   const QModelIndex current = flex1->currentIndex();
   if (!current.isValid() || data1_->rowCount() == 0) return;
   const int row = current.row();
-  WorkingState& ws = ctx_.ws();
   const QString supplier = gridValue(*data1_, row, QStringLiteral("Fornitore")).toString();
   const QString description = gridValue(*data1_, row, QStringLiteral("Descrizione")).toString();
   if (supplier.trimmed().isEmpty()) return messages().critical(items::kMsgSupplierMissing);
   if (description.trimmed().isEmpty()) return messages().critical(items::kMsgDescriptionMissingForBarcodes);
-  ws.artsel = gridValue(*data1_, row, QStringLiteral("Codice")).toString();
-  ws.dartsel = description.left(35);
-  ws.dforsel = supplier.left(45);
-  forms().show(QStringLiteral("ean01"));
+  // The row's own supplier code of the item is not listed: the barcode
+  // rows written from here carry none, as before.
+  const QString code = gridValue(*data1_, row, QStringLiteral("Codice")).toString();
+  forms().show<items::ean01>(QStringLiteral("ean01"), items::BarcodeOpening{code, description.left(35), supplier.left(45), {}});
 }
 
 }  // namespace orva::stock

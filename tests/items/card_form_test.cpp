@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include "barcode_opening_check.h"
+#include "items/barcodes/ean01.h"
 #include "platform/forms/QueryGrid.h"
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -49,10 +51,11 @@ class ItemCardTest : public ItemFormsTest {
     addSupplier(*data, 8, "FONTI DEL NORD SRL");
   }
 
+  // Opens the card as its openers do: handed the item, the kind of opening
+  // in `modart`.
   art20* openCard(const QString& code, const char* mode) {
-    fx.ws().artsel = code;
     fx.ws().modart = mode;
-    return show<art20>(QStringLiteral("art20"));
+    return fx.ctx().forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{code});
   }
 
   // Types the costs of a complete new item.
@@ -504,8 +507,9 @@ TEST_F(ItemCardTest, ClearingKeepsTheCodeAndTheSaleUnit) {
 }
 
 TEST_F(ItemCardTest, TheBarcodeButtonHandsTheItemToTheBarcodeForm) {
-  standIn("ean01");
   fx.ctx().forms().close("ean01");
+  fx.ctx().forms().registerForm("ean01", [this] { return new items::ean01(fx.ctx()); });
+
   art20* card = openCard(QString(), "N");
   card->codarw->clear();
   card->barcodes();
@@ -513,11 +517,11 @@ TEST_F(ItemCardTest, TheBarcodeButtonHandsTheItemToTheBarcodeForm) {
   card->codarw->setText("77");
   card->desarw->setText("CAFFE");
   card->artfow->setText("F-77");
+  fx.ws().dforsel = "FONTI";
+  fx.ws().dartlis = "ALTRO";  // left by another form: not the card's
   card->barcodes();
   EXPECT_TRUE(isOpen("ean01"));
-  EXPECT_EQ(fx.ws().artsel.trimmed(), "77");
-  EXPECT_EQ(fx.ws().dartlis.trimmed(), "CAFFE");
-  EXPECT_EQ(fx.ws().afosel.trimmed(), "F-77");
+  test::expectBarcodesOpenedOn(fx.ctx().forms(), {"77", "CAFFE", "FONTI", "F-77"});
 }
 
 TEST_F(ItemCardTest, DeletingFromTheCardRefusesAMovedItemAndOtherwiseShowsTheListAgain) {

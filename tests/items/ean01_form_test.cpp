@@ -23,15 +23,14 @@ class Ean01Test : public test::ItemsFormTest {
     forItem("1234", "PASTA DI SEMOLA 500G", "MOLINO BIANCHI SPA", "PS500");
   }
 
+  // The item the form is opened on next, as its openers hand it.
   void forItem(const QString& code, const QString& description, const QString& supplier, const QString& supplierCode) {
-    ws().artsel = code;
-    ws().dartlis = description;
-    ws().dforsel = supplier;
-    ws().afosel = supplierCode;
+    opening_ = {code, description, supplier, supplierCode};
     ws().lisatt = "01";
   }
 
-  ean01* form() { return open<ean01>("ean01"); }
+  ean01* form() { return ctx().forms().show<ean01>("ean01", opening_); }
+  BarcodeOpening opening_;
   int codes(const QString& item) { return scalar("SELECT COUNT(*) FROM codean WHERE codare = ?", {item}).toInt(); }
   QString field(const QString& code, const QString& name) {
     return scalar(QStringLiteral("SELECT %1 FROM codean WHERE eanare = ?").arg(name), {code}).toString();

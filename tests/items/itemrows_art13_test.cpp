@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "barcode_opening_check.h"
+#include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "items/pricelists/itemrows/ListRowCard.h"
@@ -247,17 +249,17 @@ TEST_F(ListRowCardTest, DeletingAsksAndRefusesAMovedItem) {
 }
 
 TEST_F(ListRowCardTest, TheBarcodesOfTheItemOpenWithItsSupplierCode) {
-  standIn("ean01");
   fx.ctx().forms().close("ean01");
+  fx.ctx().forms().registerForm("ean01", [this] { return new items::ean01(fx.ctx()); });
+
   art13* card = open();
   ASSERT_NE(card, nullptr);
   fx.ws().afosel = "OTHER";
+  fx.ws().dforsel = "FONTI";
   card->Command1->click();
   EXPECT_TRUE(isOpen("ean01"));
   EXPECT_TRUE(isOpen("art13"));
-  EXPECT_EQ(fx.ws().artsel.trimmed(), "A1");
-  EXPECT_EQ(fx.ws().dartlis.trimmed(), "ACQUA NATURALE");
-  EXPECT_EQ(fx.ws().afosel.trimmed(), "F-A1");
+  test::expectBarcodesOpenedOn(fx.ctx().forms(), {"A1", "ACQUA NATURALE", "FONTI", "F-A1"});
 }
 
 TEST_F(ListRowCardTest, AListWithoutTheItemOrAnotherRowsTableOpensNothing) {

@@ -10,6 +10,7 @@
 #include "items/logistic/e128b.h"
 #include "logistic_fixture.h"
 #include "items/card/ItemMessages.h"
+#include "items/card/art20.h"
 
 namespace orva::items {
 namespace {
@@ -22,6 +23,15 @@ TEST(LogisticListPatternTest, TypedWildcardsBecomeLikeWildcards) {
   EXPECT_EQ(wildcardContainsPattern("[A"), "%[A%");
 }
 
+// The item card with its load left out: it keeps what it is handed.
+class HandedItemCard : public art20 {
+ public:
+  using art20::art20;
+
+ protected:
+  void onLoad() override {}
+};
+
 class LogisticListTest : public test::ItemsFormTest {
  protected:
   void SetUp() override {
@@ -33,8 +43,9 @@ class LogisticListTest : public test::ItemsFormTest {
     }
     exec("INSERT INTO codean (eanare, codare) VALUES ('8001234567897', 'C30'), ('8001234567903', 'B20'), "
          "('2000000000015', 'Z99')");
-    // A stand-in for the item card, which belongs to the items' own forms.
-    ctx().forms().registerForm("art20", [this] { return new Form(ctx(), "art20"); });
+    // The item card as the list hands it over, its own load left out: the
+    // card belongs to the items' own forms.
+    ctx().forms().registerForm("art20", [this] { return new HandedItemCard(ctx()); });
   }
   e128a* list() { return open<e128a>("e128a"); }
   QStringList codes(e128a* l) {
@@ -115,7 +126,9 @@ TEST_F(LogisticListTest, OnlyEnterOnARowOpensTheItemCard) {
   EXPECT_FALSE(isOpen("art20"));
   chooseRow(l, 2);
   l->pressKey(l->flex1, Qt::Key_Return);
-  EXPECT_TRUE(isOpen("art20"));
+  const auto* card = ctx().forms().findAs<art20>("art20");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->opening().code.trimmed(), "C30");
   EXPECT_EQ(ws().artsel.trimmed(), "C30");
   EXPECT_EQ(ws().dartlis.trimmed(), "PELATI 1KG");
   EXPECT_EQ(ws().umsel, "CT");

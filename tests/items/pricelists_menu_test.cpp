@@ -65,25 +65,28 @@ TEST_F(ItemsMenuTest, ElencoAtOnceListsEveryItem) {
 }
 
 TEST_F(ItemsMenuTest, NuovoHandsAnEmptyItemAndTheKindToTheCard) {
-  // What the card finds in the working state when it loads.
+  // The kind the card finds in the working state when it loads; the item
+  // an earlier form left there is not the card's.
   struct Seen {
-    QString artsel, dartsel, modart, tipsel;
+    QString modart, tipsel;
   } seen;
   fx.ctx().forms().registerForm("art20", [this, &seen] {
     const WorkingState& ws = fx.ws();
-    seen = {ws.artsel.str(), ws.dartsel.str(), ws.modart.str(), ws.tipsel.str()};
-    return new StandInForm(fx.ctx(), "art20");
+    seen = {ws.modart.str(), ws.tipsel.str()};
+    return new art20(fx.ctx());
   });
-  fx.ws().artsel = "A1";
+  addItem(*data, "A1", {{"desart", "VECCHIO"}});
   lis01* menu = open();
   fx.ws().artsel = "A1";
   fx.ws().dartsel = "VECCHIO";
   menu->Option2->setChecked(true);
   menu->nuovo();
   EXPECT_FALSE(isOpen("lis01"));
-  EXPECT_TRUE(isOpen("art20"));
-  EXPECT_TRUE(seen.artsel.trimmed().isEmpty());
-  EXPECT_TRUE(seen.dartsel.trimmed().isEmpty());
+  auto* card = fx.ctx().forms().findAs<art20>("art20");
+  ASSERT_NE(card, nullptr);
+  EXPECT_NE(card->codarw->text().trimmed(), "A1");
+  EXPECT_FALSE(card->codarw->text().trimmed().isEmpty());
+  EXPECT_TRUE(card->desarw->text().isEmpty());
   EXPECT_EQ(seen.modart, "N");
   EXPECT_EQ(seen.tipsel, "2");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "barcode_opening_check.h"
+#include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
 #include "items/pricelists/rows/RowsMessages.h"
 #include "platform/print/PrintRecorder.h"
@@ -235,6 +237,7 @@ TEST_F(PriceRowsGridTest, AnAmountThatIsNoNumberIsRefusedBeforeTheQuestion) {
 TEST_F(PriceRowsGridTest, TheBarcodeButtonHandsTheRowToTheBarcodeForm) {
   ASSERT_TRUE(data->exec("UPDATE listi01 SET desfor = '' WHERE codart = 'C3'"));
   ASSERT_TRUE(data->exec("UPDATE listi01 SET desart = NULL WHERE codart = 'B2'"));
+  fx.ctx().forms().registerForm("ean01", [this] { return new items::ean01(fx.ctx()); });
   art12* editor = openEditor("01");
   ASSERT_TRUE(editor->Command3->isEnabled());
   editor->flex1->setCurrentIndex(editor->model().index(2, 0));
@@ -249,10 +252,7 @@ TEST_F(PriceRowsGridTest, TheBarcodeButtonHandsTheRowToTheBarcodeForm) {
   editor->Command3->click();
   EXPECT_TRUE(isOpen("ean01"));
   EXPECT_TRUE(isOpen("art12"));
-  EXPECT_EQ(fx.ws().artsel.trimmed(), "A1");
-  EXPECT_EQ(fx.ws().dartlis.trimmed(), "ACQUA");
-  EXPECT_EQ(fx.ws().afosel.trimmed(), "F-9");
-  EXPECT_EQ(fx.ws().dforsel.trimmed(), "FONTI");
+  test::expectBarcodesOpenedOn(fx.ctx().forms(), {"A1", "ACQUA", "FONTI", "F-9"});
 }
 
 TEST_F(PriceRowsGridTest, TheInactiveButtonSaysSo) {

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "barcode_opening_check.h"
+#include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
 #include "items/supplierrows/ord12.h"
 #include "master/codes/ali02.h"
@@ -346,6 +348,7 @@ TEST_F(SupplierRowsFormTest, ThePrintButtonOpensThePrintForm) {
 TEST_F(SupplierRowsFormTest, TheBarcodeButtonNeedsSupplierAndDescription) {
   ASSERT_TRUE(data->exec("UPDATE listi02 SET desfor = '' WHERE codart = 'BIR2'"));
   ASSERT_TRUE(data->exec("UPDATE listi02 SET desart = '' WHERE codart = 'OLI3'"));
+  fx.ctx().forms().registerForm("ean01", [this] { return new items::ean01(fx.ctx()); });
   auto* rows = openRows();
   const auto barcodeOf = [&](const QString& code) {
     rows->flex1->setCurrentIndex(rows->flex1->model()->index(rowOfCode(rows->flex1, code), 0));
@@ -359,11 +362,7 @@ TEST_F(SupplierRowsFormTest, TheBarcodeButtonNeedsSupplierAndDescription) {
   barcodeOf("ACQ1");
   EXPECT_TRUE(isOpen("ean01"));
   EXPECT_TRUE(isOpen("ord12"));
-  EXPECT_EQ(fx.ws().artsel, FixedText<15>("ACQ1"));
-  EXPECT_EQ(fx.ws().desric, FixedText<35>("ACQUA NATURALE 1,5 L"));
-  EXPECT_EQ(fx.ws().dartlis, FixedText<35>("ACQUA NATURALE 1,5 L"));
-  EXPECT_EQ(fx.ws().afosel, FixedText<10>("FA-10"));
-  EXPECT_EQ(fx.ws().dforsel, FixedText<45>("FONTI ALPINE SPA"));
+  test::expectBarcodesOpenedOn(fx.ctx().forms(), {"ACQ1", "ACQUA NATURALE 1,5 L", "FONTI ALPINE SPA", "FA-10"});
 
   rows->Command4->click();
   EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE !!!. tasto non attivo ...");

@@ -27,11 +27,8 @@ class CarrierCardTest : public SuppliersTest {
     ASSERT_TRUE(data->exec(type, {"FATTDIFF", "Fattura differita", "V"}));
   }
 
-  // Opens the card as its openers do: the code in `trasel` first.
-  tra01* openCard(int32_t code) {
-    fx.ws().trasel = code;
-    return open<tra01>("tra01");
-  }
+  // Opens the card as its openers do: handed the carrier's code.
+  tra01* openCard(int32_t code) { return fx.ctx().forms().show<tra01>("tra01", CarrierCardOpening{code}); }
 
   QVariant field(int32_t code, const QString& name) {
     return value(*data, QStringLiteral("SELECT %1 FROM trasportatori WHERE codtra = ?").arg(name), {code});

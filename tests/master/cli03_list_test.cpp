@@ -6,6 +6,7 @@
 #include "master/customers/cli03.h"
 #include "master/customers/cli05.h"
 #include "master/lookup/CallerRegister.h"
+#include "master/sites/sed02.h"
 
 namespace orva::test {
 namespace {
@@ -157,8 +158,10 @@ TEST_F(CustomerListTest, TheCardAndTheSitesOpenOnTheCustomerTaken) {
   list->flex1->setCurrentIndex(list->flex1->model()->index(rowOf(list, 150), 0));
   list->Command4->click();
   EXPECT_EQ(fx.ws().clisel, 150);
-  EXPECT_TRUE(isOpen("cli05"));
   EXPECT_TRUE(isOpen("cli03"));
+  auto* opened = fx.ctx().forms().findAs<cli05>("cli05");
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->codicew->text(), "150");
   fx.ctx().forms().close("cli05");
 
   list->flex1->setFocus();
@@ -167,7 +170,9 @@ TEST_F(CustomerListTest, TheCardAndTheSitesOpenOnTheCustomerTaken) {
   fx.ctx().forms().close("cli05");
 
   list->Command5->click();
-  EXPECT_TRUE(isOpen("sed02"));
+  auto* sites = fx.ctx().forms().findAs<sed02>("sed02");
+  ASSERT_NE(sites, nullptr);
+  EXPECT_EQ(sites->Label3->text(), "150");
   fx.ctx().forms().close("sed02");
 
   // A new customer: the card proposes the next free code.

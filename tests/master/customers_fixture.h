@@ -70,10 +70,9 @@ class CustomerCardTest : public ::testing::Test {
     registerForms(fx.ctx());
   }
 
-  // Opens the card as its openers do: `clisel` first, 0 for a new customer.
+  // Opens the card as its openers do: handed the customer, 0 for a new one.
   cli05* openCard(int32_t code) {
-    fx.ws().clisel = code;
-    return dynamic_cast<cli05*>(fx.ctx().forms().show(QStringLiteral("cli05")));
+    return fx.ctx().forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{code});
   }
 
   template <class F>

@@ -7,6 +7,8 @@
 
 #include "lookup_fixture.h"
 #include "support/QueryPlan.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/customers/cli05.h"
 #include "master/lookup/cli04.h"
 
 namespace orva {
@@ -232,16 +234,16 @@ TEST_F(CustomerSearchTest, EditingNeedsACustomer) {
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_TRUE(isOpen("cli04"));
 
-  // "Nuovo" opens the card for a new customer (code 0) and stays open.
-  int cardCustomer = -1;
-  fx.ctx().forms().registerForm("cli05", [this, &cardCustomer] {
-    cardCustomer = fx.ws().clisel;
-    return new Form(fx.ctx(), "cli05");
-  });
+  // "Nuovo" opens the card for a new customer, under the next free code,
+  // whatever customer the working state holds, and stays open.
+  fx.ctx().forms().registerForm("cli05", [this] { return new cli05(fx.ctx()); });
+  const int32_t next = master::nextCustomerCode(*data);
   fx.ws().clisel = 104;
   f->nuovo();
-  EXPECT_EQ(cardCustomer, 0);
-  EXPECT_TRUE(isOpen("cli05"));
+  const auto* card = fx.ctx().forms().findAs<cli05>("cli05");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->codicew->text(), QString::number(next));
+  EXPECT_TRUE(card->desclw->text().isEmpty());
   EXPECT_TRUE(isOpen("cli04"));
 }
 

@@ -38,6 +38,11 @@ class SitesTest : public test::LookupTest {
     return out;
   }
 
+  // The card as the list opens it, on a site of customer 40 (0 a new one).
+  sed01* openSiteCard(int site, int32_t customer = 40) {
+    return fx.ctx().forms().show<sed01>("sed01", SiteOpening{customer, "SUPERMERCATI UNITI SPA", site});
+  }
+
   // "Inserimento" from the list: the card for a new site.
   sed01* newSiteCard() {
     sed02* list = open<sed02>("sed02");
@@ -126,8 +131,7 @@ TEST_F(SitesTest, CardWritesEveryBoxAndReadsItBack) {
   EXPECT_EQ(site->codclicli, 0);
 
   fx.ctx().forms().close("sed01");
-  fx.ws().sedsel = 1;
-  card = open<sed01>("sed01");
+  card = openSiteCard(1);
   EXPECT_EQ(card->cittaw->text(), "MILANO");
   EXPECT_EQ(card->notew->toPlainText(), "consegna\nentro le 8");
   EXPECT_EQ(card->DBCombo1->currentText(), "VERDI GIANNI");
@@ -153,15 +157,13 @@ TEST_F(SitesTest, SiteWithoutFirstNameLineIsRefused) {
 TEST_F(SitesTest, AgentsKeepTheirCodeWhenNotInTheList) {
   test::addSite(*data, 40, 1, "CON AGENTE SCOMPARSO", "", 99);
   test::addSite(*data, 40, 2, "SENZA AGENTE");
-  fx.ws().sedsel = 1;
-  sed01* card = open<sed01>("sed01");
+  sed01* card = openSiteCard(1);
   EXPECT_EQ(card->DBCombo1->currentIndex(), -1);
   ASSERT_TRUE(card->creo());
   EXPECT_EQ(readSite(*data, 40, 1)->agente, 99);
   fx.ctx().forms().close("sed01");
 
-  fx.ws().sedsel = 2;
-  card = open<sed01>("sed01");
+  card = openSiteCard(2);
   EXPECT_EQ(card->DBCombo1->currentIndex(), -1);
   ASSERT_TRUE(card->creo());
   EXPECT_EQ(readSite(*data, 40, 2)->agente, 0);
@@ -169,8 +171,12 @@ TEST_F(SitesTest, AgentsKeepTheirCodeWhenNotInTheList) {
 
 TEST_F(SitesTest, StaleSiteNumberOpensANewSite) {
   test::addSite(*data, 40, 1, "UNICA");
-  fx.ws().sedsel = 7;  // a site of another customer, chosen elsewhere
-  sed01* card = open<sed01>("sed01");
+  // A site of another customer, chosen elsewhere, and the working state's
+  // customer left by another form: the card is the list's customer's.
+  fx.ws().clisel = 41;
+  fx.ws().sedsel = 1;
+  sed01* card = openSiteCard(7);
+  EXPECT_EQ(card->codcliw->text(), "40");
   EXPECT_EQ(card->codsedw->text(), "2");
   EXPECT_TRUE(card->desedew->text().isEmpty());
 }
@@ -182,8 +188,7 @@ TEST_F(SitesTest, NoSitesUnderCustomerZero) {
   EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE !!!. Selezionare prima un Cliente ...");
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
 
-  fx.ws().sedsel = 0;
-  sed01* card = open<sed01>("sed01");
+  sed01* card = openSiteCard(0, 0);
   ASSERT_NE(card, nullptr);
   card->desedew->setText("ORFANA");
   EXPECT_FALSE(card->creo());
@@ -263,6 +268,38 @@ TEST_F(SitesTest, ClosingTheListEnablesTheCustomerCardAgain) {
   ASSERT_NE(list, nullptr);
   list->Command2->click();
   EXPECT_TRUE(card->isEnabled());
+}
+
+// The list works on the customer it is handed, whatever another form left
+// in the working state, and hands that customer to the card and back.
+TEST_F(SitesTest, TheHandedCustomerGoesFromTheListToTheCardAndBack) {
+  test::addSite(*data, 40, 1, "ZONA INDUSTRIALE");
+  test::addSite(*data, 40, 2, "ANGOLO");
+  test::addSite(*data, 41, 1, "ALTRO CLIENTE");
+  fx.ws().clisel = 41;
+  fx.ws().dclisel = "ALTRO";
+  sed02* list = fx.ctx().forms().show<sed02>("sed02", SiteOpening{40, "SUPERMERCATI UNITI SPA", 1});
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(listed(list), (QStringList{"ANGOLO", "ZONA INDUSTRIALE"}));
+  EXPECT_EQ(list->Label3->text(), "40");
+  EXPECT_EQ(list->Label1->text(), "SUPERMERCATI UNITI SPA");
+  EXPECT_EQ(list->DBGrid1->currentIndex().row(), 1);  // the site handed, not the first
+
+  fx.ws().sedsel = 2;  // another form's site: the row chosen is the list's
+  list->visualizza();
+  auto* card = fx.ctx().forms().findAs<sed01>("sed01");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->desedew->text(), "ZONA INDUSTRIALE");
+  EXPECT_EQ(card->codcliw->text(), "40");
+  card->desede2w->setText("CANCELLO 2");
+  fx.ws().clisel = 41;
+  card->Command4->click();
+  EXPECT_EQ(readSite(*data, 40, 1)->desede2, "CANCELLO 2");
+  EXPECT_EQ(readSite(*data, 41, 1)->desede2, "");
+  list = fx.ctx().forms().findAs<sed02>("sed02");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->Label3->text(), "40");
+  EXPECT_EQ(list->DBGrid1->currentIndex().row(), 1);
 }
 
 }  // namespace

@@ -39,10 +39,8 @@ class SupplierCardTest : public SuppliersTest {
     fx.ws().forsel = 0;
   }
 
-  for01* openCard(int32_t code) {
-    fx.ws().forsel = code;
-    return open<for01>("for01");
-  }
+  // Opens the card as its openers do: handed the supplier, 0 for a new one.
+  for01* openCard(int32_t code) { return fx.ctx().forms().show<for01>("for01", SupplierCardOpening{code}); }
 
   QVariant field(int32_t code, const QString& name) {
     return value(*data, QStringLiteral("SELECT %1 FROM fornitori WHERE codfornitore = ?").arg(name), {code});

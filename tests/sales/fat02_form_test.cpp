@@ -8,7 +8,9 @@
 
 #include "documents/AmountMessages.h"
 #include "items/lookup/Art14.h"
+#include "master/carriers/tra01.h"
 #include "master/carriers/tra04.h"
+#include "master/customers/cli05.h"
 #include "master/lookup/cli04.h"
 #include "platform/PlatformMessages.h"
 #include "platform/forms/QueryGrid.h"
@@ -912,6 +914,30 @@ TEST_F(InvoiceFormTest, ACreditNoteLineAnotherUserChangedIsNotWrittenOver) {
   EXPECT_EQ(lines(11, kCreditSeries), 1);
   EXPECT_EQ(app.ws().rigsel, 1);
   EXPECT_EQ(note->quanw->text(), "6");
+}
+
+// F4 opens the customer and the carrier cards on what the boxes show, not
+// on what another form left in the working state.
+TEST_F(InvoiceFormTest, F4OpensTheCardsOfTheCustomerAndTheCarrierTyped) {
+  addRow("trasportatori", {{"codtra", 3}, {"dsctraspo", "FERRARI LUCA"}});
+  addRow("trasportatori", {{"codtra", 4}, {"dsctraspo", "ALTRO VETTORE"}});
+  fat02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  // Left by other forms: the cards must not open on these.
+  app.ws().clisel = 6;
+  app.ws().trasel = 4;
+  const auto f4 = [&](QLineEdit* box, const QString& typed) {
+    box->setText(typed);
+    press(box, Qt::Key_F4);
+  };
+  f4(f->codcliw, "5");
+  const auto* customer = app.ctx().forms().findAs<cli05>(QStringLiteral("cli05"));
+  ASSERT_NE(customer, nullptr);
+  EXPECT_EQ(QStringList({customer->codicew->text(), customer->desclw->text()}), QStringList({"5", "ROSSI SNC"}));
+  f4(f->codtraw, "3");
+  const auto* carrier = app.ctx().forms().findAs<tra01>(QStringLiteral("tra01"));
+  ASSERT_NE(carrier, nullptr);
+  EXPECT_EQ(QStringList({carrier->codicew->text(), carrier->destraw->text()}), QStringList({"3", "FERRARI LUCA"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
 #include "app/SharedMessages.h"
+#include "items/card/art20.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
@@ -22,7 +23,6 @@
 #include "stats/MonthlyTurnoverForm.h"
 #include "stats/TurnoverForms.h"
 #include "stats/TurnoverMessages.h"
-#include "support/StandInForm.h"
 #include "stats/StatsMessages.h"
 
 namespace orva::stats {
@@ -37,10 +37,7 @@ class TurnoverFormsTest : public test_support::TurnoverFixture {
     ws.annolav = 2012;
     ws.dessoc = "DITTA PROVA";
     registerForms(app.ctx());
-    // The item card stands in for itself: the list only shows it.
-    app.ctx().forms().registerForm(QStringLiteral("art20"), [this] {
-      return new orva::test::StandInForm(app.ctx(), QStringLiteral("art20"));
-    });
+    app.ctx().forms().registerForm(QStringLiteral("art20"), [this] { return new art20(app.ctx()); });
     db::Database& client = app.withClientDb();
     for (int year : {2011, 2012}) client.exec(QStringLiteral("INSERT INTO anni (anno) VALUES (?)"), {year});
     refillPrinters(app.ctx());
@@ -100,10 +97,13 @@ TEST_F(TurnoverFormsTest, TheItemRunOpensTheListWithItsTotalsSearchesAndItemCard
   emit list->codw->textEdited(QStringLiteral("B"));
   ASSERT_EQ(list->rows().rowCount(), 1);
   EXPECT_EQ(list->Txttot->text(), QStringLiteral("100,00"));
-  // Choosing a row opens the item card on its code.
+  // Choosing a row opens the item card on its code, not on the item an
+  // earlier form left in the working state.
+  app.ws().artsel = "A1";
   list->DBGrid1->setCurrentIndex(list->rows().index(0, 1));
-  EXPECT_EQ(app.ws().artsel.trimmed(), QStringLiteral("B1"));
-  EXPECT_TRUE(isOpen("art20"));
+  const auto* card = app.ctx().forms().findAs<art20>(QStringLiteral("art20"));
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->opening().code.trimmed(), QStringLiteral("B1"));
 
   // The print: the rows shown, the totals of the whole list.
   app.msgs().answer(MsgAnswer::Yes);

@@ -200,18 +200,19 @@ void ean01::connectKeys() {
 
 void ean01::onLoad() {
   WorkingState& ws = ctx_.ws();
+  if (!handed_) opening_ = {ws.artsel, ws.dartlis, ws.dforsel, ws.afosel};
   db::Database* db = ctx_.dataDb();
   loadLists();
   ws.eansel = "";
-  codarw->setText(ws.artsel.trimmed());
-  desarw->setText(ws.dartlis.trimmed());
-  desforw->setText(ws.dforsel.trimmed());
+  codarw->setText(opening_.item.trimmed());
+  desarw->setText(opening_.description.trimmed());
+  desforw->setText(opening_.supplier.trimmed());
 
   // The code proposed when the item has none yet.
   ws.eansel = db ? barcodeProposalSeed(*db) : QStringLiteral("200000000001");
   calean(ctx_);
 
-  if (const std::optional<LabelComposition> c = db ? readComposition(*db, ws.artsel.str()) : std::nullopt) {
+  if (const std::optional<LabelComposition> c = db ? readComposition(*db, opening_.item.str()) : std::nullopt) {
     const QList<QLineEdit*> lines{riga1w, riga2w, riga3w, riga4w, riga5w, Riga6w};
     for (int i = 0; i < 6; ++i) lines[i]->setText(c->lines[i]);
     Lottow->setText(c->lot);
@@ -227,7 +228,7 @@ void ean01::onLoad() {
     DBCombo1->setEditText(ws.colsel.str());
     tagliaw->setText(QStringLiteral("VAR"));
     Eanw->setText(ws.eansel.trimmed());
-    DBCombo2->setEditText(ws.dforsel.trimmed());
+    DBCombo2->setEditText(opening_.supplier.trimmed());
   } else {
     Eanw->clear();
   }
@@ -246,7 +247,7 @@ void ean01::loadLists() {
 }
 
 void ean01::reloadCodes() {
-  codes_->setFilter({QStringLiteral("codare")}, {ctx_.ws().artsel.trimmed()});
+  codes_->setFilter({QStringLiteral("codare")}, {opening_.item.trimmed()});
   codes_->select();
   vedo();
 }
@@ -320,7 +321,7 @@ void ean01::aggiungi() {
     return rs.text(QStringLiteral("codare")).trimmed();
   };
   const std::optional<QString> owner = ownerOf(typed);
-  if (owner && owner->compare(ws.artsel.trimmed(), Qt::CaseInsensitive) != 0) {
+  if (owner && owner->compare(opening_.item.trimmed(), Qt::CaseInsensitive) != 0) {
     messages().critical(kMsgOtherItem);
     Eanw->clear();
     return;
@@ -344,12 +345,12 @@ void ean01::aggiungi() {
   BarcodeEntry entry;
   entry.code = typed;
   entry.colour = padded(ws.colsel);
-  entry.itemCode = padded(ws.artsel);
+  entry.itemCode = padded(opening_.item);
   entry.variant = tagliaw->text();
   entry.priceList = padded(ws.lisatt);
-  entry.description = padded(ws.dartlis);
+  entry.description = padded(opening_.description);
   entry.supplier = desforw->text();
-  entry.supplierCode = padded(ws.afosel);
+  entry.supplierCode = padded(opening_.supplierItem);
   switch (writeBarcode(*db, entry)) {
     case BarcodeWrite::Written: break;
     case BarcodeWrite::OtherItem:
@@ -369,7 +370,7 @@ void ean01::elimina() {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
-  switch (deleteBarcode(*db, ws.artsel.trimmed(), ws.eansel.trimmed())) {
+  switch (deleteBarcode(*db, opening_.item.trimmed(), ws.eansel.trimmed())) {
     case BarcodeDeletion::NotFound: return;
     case BarcodeDeletion::Moved: messages().critical(kMsgMoved); return;
     case BarcodeDeletion::Failed: reportFailedWrite(WriteAction::Delete, db, kMsgBarcodeNotDeleted); return;
@@ -382,13 +383,13 @@ void ean01::elimina() {
 
 void ean01::creaEan() {
   WorkingState& ws = ctx_.ws();
-  ws.eansel = ws.artsel.str().left(13);
+  ws.eansel = opening_.item.str().left(13);
   calean(ctx_);
   ws.colsel = "UNICO";
   DBCombo1->setEditText(ws.colsel.str());
   tagliaw->setText(QStringLiteral("VAR"));
   Eanw->setText(ws.eansel.trimmed());
-  DBCombo2->setEditText(ws.dforsel.trimmed());
+  DBCombo2->setEditText(opening_.supplier.trimmed());
 }
 
 void ean01::blocca() {
@@ -399,7 +400,7 @@ void ean01::blocca() {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
-  if (!toggleBarcodeState(*db, ctx_.ws().artsel.trimmed(), Eanw->text().trimmed())) return;
+  if (!toggleBarcodeState(*db, opening_.item.trimmed(), Eanw->text().trimmed())) return;
   messages().show({kMsgBarcodeBlocked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
   reloadCodes();
 }
@@ -419,7 +420,7 @@ void ean01::salvaComposizione() {
   c.expiry = *expiry;
   c.days = leadingNumber(naggw->text());
   db::Database* db = ctx_.dataDb();
-  if (!db || !writeComposition(*db, ean01_detail::padded(ctx_.ws().artsel), c)) {
+  if (!db || !writeComposition(*db, ean01_detail::padded(opening_.item), c)) {
     reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
     return;
   }
@@ -428,9 +429,9 @@ void ean01::salvaComposizione() {
 
 LabelPrintOutcome ean01::stampa() {
   WorkingState& ws = ctx_.ws();
-  const LabelPrintOutcome outcome = printLargeLabels(ctx_, ws.artsel.str(), ws.eansel.str(), ws.netsel);
+  const LabelPrintOutcome outcome = printLargeLabels(ctx_, opening_.item.str(), ws.eansel.str(), ws.netsel);
   if (outcome.item) {
-    ws.dartlis = outcome.item->description;
+    ws.dartlis = opening_.description = outcome.item->description;
     ws.umsel = outcome.item->unit;
   }
   return outcome;
@@ -446,9 +447,9 @@ LabelPrintOutcome ean01::stampa_TN() {
   label.packingDate = datacow->text();
   label.expiryDate = datascaw->text();
   label.barcode = ws.eansel.str();
-  const LabelPrintOutcome outcome = printTraceabilityLabels(ctx_, ws.artsel.str(), label, ws.netsel);
+  const LabelPrintOutcome outcome = printTraceabilityLabels(ctx_, opening_.item.str(), label, ws.netsel);
   if (outcome.item) {
-    ws.dartlis = outcome.item->description;
+    ws.dartlis = opening_.description = outcome.item->description;
     ws.umsel = outcome.item->unit;
   }
   return outcome;
@@ -456,8 +457,8 @@ LabelPrintOutcome ean01::stampa_TN() {
 
 LabelPrintOutcome ean01::sta_picc() {
   WorkingState& ws = ctx_.ws();
-  const LabelPrintOutcome outcome = printSmallLabels(ctx_, ws.artsel.str(), ws.eansel.str(), ws.netsel);
-  if (outcome.item) ws.dartlis = outcome.item->description;
+  const LabelPrintOutcome outcome = printSmallLabels(ctx_, opening_.item.str(), ws.eansel.str(), ws.netsel);
+  if (outcome.item) ws.dartlis = opening_.description = outcome.item->description;
   return outcome;
 }
 
@@ -472,7 +473,7 @@ void ean01::labelRun(LabelKind kind) {
   DBGrid1->finishEditing();
   reloadCodes();
   QList<QString> passed;
-  for (const LabelRunCode& code : labelRunCodes(*db, ws.artsel.trimmed())) {
+  for (const LabelRunCode& code : labelRunCodes(*db, opening_.item.trimmed())) {
     ws.eansel = code.code;
     ws.netsel = code.count;
     if (ws.netsel != 0) {

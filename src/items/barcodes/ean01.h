@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 #include "items/barcodes/BarcodeMessages.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/types/FixedText.h"
 
 namespace orva {
 
@@ -14,15 +15,32 @@ class InPlaceTableModel;
 
 namespace items {
 
-// The barcode form "Gestione Barcode": the EAN codes of the item in `artsel`
+// What the barcode form is opened on: the item, its description and the
+// supplier name the new codes take, and the supplier's own code of the item.
+struct BarcodeOpening {
+  FixedText<15> item;
+  FixedText<35> description;
+  FixedText<45> supplier;
+  FixedText<10> supplierItem;
+};
+
+// The barcode form "Gestione Barcode": the EAN codes of the item it is opened on
 // with their counters; adds a typed code after the EAN-13 check (which
 // proposes the corrected code), proposes a code built from the item code,
 // deletes a code that never moved, blocks a code, keeps the item's label
-// composition and prints the barcode labels. The opener leaves the item in
-// `artsel`, `dartlis`, `dforsel` and `afosel`.
+// composition and prints the barcode labels.
 class ean01 : public Form {
  public:
   explicit ean01(Context& ctx);
+
+  // The item, handed before the form's load. A form opened without one
+  // (a price list's row by name) takes the item left in `artsel`,
+  // `dartlis`, `dforsel` and `afosel`.
+  void openOn(const BarcodeOpening& opening) {
+    opening_ = opening;
+    handed_ = true;
+  }
+  const BarcodeOpening& opening() const { return opening_; }
 
   QLineEdit* codarw;       // item code, locked
   QLineEdit* desarw;       // item description, locked
@@ -99,6 +117,8 @@ class ean01 : public Form {
   QString selectedSupplier() const;
   Context& ctx_;
   InPlaceTableModel* codes_;
+  BarcodeOpening opening_;
+  bool handed_ = false;
 };
 
 }  // namespace items

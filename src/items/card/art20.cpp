@@ -30,6 +30,7 @@
 #include "items/card/ItemListView.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
+#include "items/barcodes/ean01.h"
 #include "items/card/ItemSave.h"
 #include "items/card/NewItemCode.h"
 #include "master/lookup/CallerRegister.h"
@@ -518,8 +519,12 @@ void art20::onLoad() {
   db::Database* data = ctx_.dataDb();
   fillLists();
 
+  if (!handed_) opening_.code = ws.artsel;
+  // The card's item stays in `artsel` for the forms that follow it.
+  ws.artsel = opening_.code;
+  shownCode_ = opening_.code.trimmed();
   std::optional<items::ItemRecord> item;
-  if (data && !art20_detail::absent(ws.artsel)) item = items::readItem(*data, ws.artsel.trimmed());
+  if (data && !art20_detail::absent(opening_.code.str())) item = items::readItem(*data, opening_.code.trimmed());
   loadedExisting_ = item.has_value();
   if (item) {
     ownCode_ = item->codart;
@@ -529,10 +534,10 @@ void art20::onLoad() {
     newItemDefaults();
   }
   if (cosmpw->text().isEmpty()) cosmpw->setText(QStringLiteral("0"));
-  art20_detail::setBoxText(codarw, ws.artsel.trimmed());
+  art20_detail::setBoxText(codarw, shownCode_);
   followWorkingOptions();
   showUnits();
-  qordw->setText(art20_detail::quantity(data ? items::quantityOnOrder(*data, ws.artsel.trimmed()) : Currency()));
+  qordw->setText(art20_detail::quantity(data ? items::quantityOnOrder(*data, shownCode_) : Currency()));
   showVat();
   Command6->setEnabled(!ownCode_.isEmpty());
   Command1->setEnabled(forms().has(QStringLiteral("ean01")));
@@ -633,7 +638,7 @@ void art20::showVat() { art20_detail::showCodeOf(DBCombo4, ctx_.ws().ivasel.trim
 
 void art20::nuovo() {
   WorkingState& ws = ctx_.ws();
-  items::proposeNewItem(ctx_.dataDb(), ws);
+  shownCode_ = FixedText<15>(items::proposeNewItem(ctx_.dataDb(), ws)).trimmed();
   // The last group and supplier are offered again, with their codes when a
   // row of the list shows them, so that what is shown is what is saved.
   const QString group = ws.dgrusel.trimmed().remove(QChar(u'\0'));
@@ -1051,10 +1056,7 @@ void art20::afterSave(const QString& description) {
       return;
     }
     // The next new item, numbered after this one.
-    ws.artsel = "";
-    if (auto* next = registry.show(QStringLiteral("art20"))) {
-      if (auto* card = dynamic_cast<art20*>(next)) card->codarw->setFocus();
-    }
+    if (auto* next = registry.show<art20>(QStringLiteral("art20"), ItemCardOpening{})) next->codarw->setFocus();
   }
   if (callerMarked(ws, kCustomerOrderEntry)) {
     handToCaller(registry, QStringLiteral("ven02"), QStringLiteral("descrw"), description);
@@ -1065,11 +1067,9 @@ void art20::afterSave(const QString& description) {
 void art20::barcodes() {
   const QString code = codarw->text();
   if (code.trimmed().isEmpty() || !forms().has(QStringLiteral("ean01"))) return;
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = code;
-  ws.dartlis = desarw->text();
-  ws.afosel = artfow->text();
-  forms().show(QStringLiteral("ean01"));
+  // The supplier is the one the card shows and saves.
+  const items::BarcodeOpening item{code, desarw->text(), ctx_.ws().dforsel, artfow->text()};
+  forms().show<items::ean01>(QStringLiteral("ean01"), item);
 }
 
 void art20::elimina() {

@@ -8,6 +8,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/types/FixedText.h"
 
 class QGridLayout;
 class QHBoxLayout;
@@ -25,9 +26,14 @@ struct ItemEntry;
 struct ItemRecord;
 }  // namespace items
 
-// The item card "Gestione Articoli": shows the item whose code the opener
-// left in `artsel` (a code no item has makes it the card of a new item with
-// a proposed code), recomputes the finished cost while the costs are typed,
+// What the item card is opened on: the item's code. No code, or a code no
+// item has, makes it the card of a new item with a proposed code.
+struct ItemCardOpening {
+  FixedText<15> code;
+};
+
+// The item card "Gestione Articoli": shows the item it is opened on (a code
+// no item has makes it the card of a new item with a proposed code), recomputes the finished cost while the costs are typed,
 // and saves the item with the copies of its data in its barcodes and sale
 // price-list rows. The opening mode in `modart` decides what follows a
 // save: the item list refreshed ("L"), the stock check refreshed ("G"), the
@@ -37,6 +43,15 @@ struct ItemRecord;
 class art20 : public Form {
  public:
   explicit art20(Context& ctx);
+
+  // The item, handed before the card's load. A card opened without one
+  // (the items menu's "Nuovo", a look-up by name) takes the code left in
+  // `artsel`.
+  void openOn(const ItemCardOpening& opening) {
+    opening_ = opening;
+    handed_ = true;
+  }
+  const ItemCardOpening& opening() const { return opening_; }
 
   // Frame "Articolo"
   QLineEdit* codarw;
@@ -165,6 +180,10 @@ class art20 : public Form {
   void afterSave(const QString& description);
 
   Context& ctx_;
+  ItemCardOpening opening_;
+  bool handed_ = false;
+  // The code the card shows at its load: the item's, or the one proposed.
+  QString shownCode_;
   QString ownCode_;
   bool loadedExisting_ = false;
   // The entry field entered last.

@@ -15,6 +15,8 @@
 #include "app/Context.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
+#include "items/barcodes/ean01.h"
+#include "items/card/art20.h"
 #include "items/pricelists/itemrows/lis04.h"
 #include "items/pricelists/itemrows/lis05.h"
 #include "platform/forms/QueryGrid.h"
@@ -269,7 +271,7 @@ void art06::openCard() {
     messages().critical(items::kMsgSelectItemFirst);
     return;
   }
-  forms().show(QStringLiteral("art20"));
+  forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{ctx_.ws().artsel});
 }
 
 void art06::gridEnter() {
@@ -285,10 +287,7 @@ void art06::visualizza() {
 void art06::nuovo() {
   FormRegistry& registry = forms();
   close();
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = "";
-  ws.dartsel = "";
-  registry.show(QStringLiteral("art20"));
+  registry.show<art20>(QStringLiteral("art20"), ItemCardOpening{});
 }
 
 void art06::barcode() {
@@ -302,7 +301,7 @@ void art06::barcode() {
     messages().critical(items::kMsgDescriptionMissingForBarcodes);
     return;
   }
-  forms().show(QStringLiteral("ean01"));
+  forms().show<items::ean01>(QStringLiteral("ean01"), items::BarcodeOpening{ws.artsel, ws.dartlis, ws.dforsel, ws.afosel});
 }
 
 bool art06::priceListChecks() {

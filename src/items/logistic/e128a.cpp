@@ -17,6 +17,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 #include "items/card/ItemMessages.h"
+#include "items/card/art20.h"
 
 namespace orva::items {
 
@@ -145,7 +146,8 @@ void e128a::openItemCard() {
     messages().critical(items::kMsgSelectItemFirst);
     return;
   }
-  if (forms().has(e128a_detail::kItemCard)) forms().show(e128a_detail::kItemCard);
+  if (forms().has(e128a_detail::kItemCard))
+    forms().show<art20>(e128a_detail::kItemCard, ItemCardOpening{ctx_.ws().artsel});
 }
 
 bool e128a::enterPressed(QWidget* field) {

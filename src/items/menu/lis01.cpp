@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "items/card/art20.h"
 #include "platform/forms/FormButtons.h"
 
 namespace orva {
@@ -72,11 +73,10 @@ void lis01::elenco() {
 }
 
 void lis01::nuovo() {
-  WorkingState& ws = ctx_.ws();
-  ws.modart = "N";
-  ws.artsel = "";
-  ws.dartsel = "";
-  leaveFor(QStringLiteral("art20"));
+  ctx_.ws().modart = "N";
+  FormRegistry& registry = forms();
+  close();
+  registry.show<art20>(QStringLiteral("art20"), ItemCardOpening{});
 }
 
 }  // namespace orva

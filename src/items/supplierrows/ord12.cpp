@@ -13,6 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
 #include "platform/forms/FormButtons.h"
@@ -363,24 +364,17 @@ void ord12::barcode() {
   using namespace ord12_detail;
   const int row = flex1->currentIndex().row();
   if (row < 0 || row >= rows_->rowCount()) return;
-  WorkingState& ws = ctx_.ws();
   const QString description = cell(row, kDescription);
-  ws.artsel = cell(row, kCode);
-  ws.dartsel = description;
-  ws.desric = description;
-  // The barcode form shows the item's description from here.
-  ws.dartlis = description;
-  ws.afosel = cell(row, kSupplierCode);
-  ws.dforsel = cell(row, kSupplier);
-  if (ws.dforsel.trimmed().isEmpty()) {
+  const items::BarcodeOpening item{cell(row, kCode), description, cell(row, kSupplier), cell(row, kSupplierCode)};
+  if (item.supplier.trimmed().isEmpty()) {
     messages().critical(items::kMsgSupplierMissing);
     return;
   }
-  if (ws.desric.trimmed().isEmpty()) {
+  if (FixedText<35>(description).trimmed().isEmpty()) {
     messages().critical(items::kMsgDescriptionMissingForBarcodes);
     return;
   }
-  forms().show(QStringLiteral("ean01"));
+  forms().show<items::ean01>(QStringLiteral("ean01"), item);
 }
 
 void ord12::stampa() {

@@ -18,6 +18,7 @@
 #include "master/carriers/CarrierStore.h"
 #include "master/codes/CodeLists.h"
 #include "master/customers/CustomerRecord.h"
+#include "master/customers/cli05.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/forms/ConfirmedDeletion.h"
@@ -130,7 +131,8 @@ void tra01::onLoad() {
   ws.tdbtra = "";
   invoiceType_ = QString(master::kDocumentTypeWidth, u' ');
   fillTypes();
-  code_ = ws.trasel;
+  if (!handed_) opening_.carrier = ws.trasel;
+  code_ = opening_.carrier;
   anagr();
   codicew->setText(QString::number(code_));
   registerCaller(ws, callerEntry::tra01);
@@ -302,8 +304,7 @@ bool tra01::f4Pressed(QWidget* field) {
   if (!code || *code == 0 || *code > std::numeric_limits<int32_t>::max() || !data) return true;
   if (!master::customerName(*data, int32_t(*code))) return true;
   if (!forms().has(QStringLiteral("cli05"))) return true;
-  ctx_.ws().clisel = int32_t(*code);
-  forms().show(QStringLiteral("cli05"));
+  forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{int32_t(*code)});
   return true;
 }
 

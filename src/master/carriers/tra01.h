@@ -11,9 +11,14 @@ namespace orva {
 
 class Context;
 
-// The carrier card "Gestione Trasportatori": the carrier whose code is in
-// `trasel` when the card opens (a code with no row is a new carrier under
-// that code; 0 is no carrier), with its default delivery-note and invoice
+// What the carrier card is opened on: the carrier's code (a code with no
+// row is a new carrier under that code; 0 is no carrier).
+struct CarrierCardOpening {
+  int32_t carrier = 0;
+};
+
+// The carrier card "Gestione Trasportatori": the carrier it is opened on
+// (a code with no row is a new carrier under that code; 0 is no carrier), with its default delivery-note and invoice
 // types and its own customer code, picked with the customer look-up. The
 // chosen delivery-note type is held in the working state's `tdbtra`. The
 // card acts on the carrier it was opened on (cardCode), whatever other forms
@@ -21,6 +26,14 @@ class Context;
 class tra01 : public master::RecordCard, public master::AddressBoxes {
  public:
   explicit tra01(Context& ctx);
+
+  // The carrier, handed before the card's load. A card opened without one
+  // (a caller register's look-up by name, the carriers list) takes the
+  // carrier left in `trasel`.
+  void openOn(const CarrierCardOpening& opening) {
+    opening_ = opening;
+    handed_ = true;
+  }
 
   QLineEdit* codicew;
   QLineEdit* targaw;
@@ -79,6 +92,8 @@ class tra01 : public master::RecordCard, public master::AddressBoxes {
   master::BankBoxes bankBoxes() const;
 
   QString invoiceType_;
+  CarrierCardOpening opening_;
+  bool handed_ = false;
 };
 
 }  // namespace orva

@@ -12,6 +12,7 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "master/carriers/CarrierStore.h"
+#include "master/carriers/tra01.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/suppliers/TypedCode.h"
@@ -97,7 +98,7 @@ void tra03::visualizza() {
   openCard();
 }
 
-void tra03::openCard() { forms().show(QStringLiteral("tra01")); }
+void tra03::openCard() { forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{ctx_.ws().trasel}); }
 
 void tra03::nuovo() {
   db::Database* data = ctx_.dataDb();

@@ -14,7 +14,9 @@
 #include "app/company/FieldColour.h"
 #include "master/agents/StaleGrid.h"
 #include "master/customers/cli03Deletion.h"
+#include "master/customers/cli05.h"
 #include "master/lookup/CallerRegister.h"
+#include "master/sites/sed02.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 #include "platform/forms/ConfirmedDeletion.h"
@@ -140,14 +142,14 @@ bool cli03::takeCurrentRow() {
   return true;
 }
 
-void cli03::openCard() {
-  if (forms().has(QStringLiteral("cli05"))) forms().show(QStringLiteral("cli05"));
+void cli03::openCard(int32_t customer) {
+  if (forms().has(QStringLiteral("cli05"))) forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{customer});
 }
 
 void cli03::openRow(int row) {
   if (!gridValue(*data1_, row, QStringLiteral("Codice")).isValid()) return;
   takeRow(row);
-  openCard();
+  openCard(ctx_.ws().clisel);
 }
 
 void cli03::gridEnter() {
@@ -156,23 +158,22 @@ void cli03::gridEnter() {
     messages().critical(kMsgChooseCustomerFirst);
     return;
   }
-  openCard();
+  openCard(ctx_.ws().clisel);
 }
 
 void cli03::visualizza() { gridEnter(); }
 
-void cli03::nuovo() {
-  ctx_.ws().clisel = 0;
-  openCard();
-}
+void cli03::nuovo() { openCard(0); }
 
 void cli03::sedi() {
   // The sites of the customer taken last, whatever the grid shows now.
-  if (ctx_.ws().clisel == 0) {
+  const WorkingState& ws = ctx_.ws();
+  if (ws.clisel == 0) {
     messages().critical(kMsgChooseCustomerFirst);
     return;
   }
-  if (forms().has(QStringLiteral("sed02"))) forms().show(QStringLiteral("sed02"));
+  const SiteOpening sites{ws.clisel, ws.dclisel.trimmed(), ws.sedsel};
+  if (forms().has(QStringLiteral("sed02"))) forms().show<sed02>(QStringLiteral("sed02"), sites);
 }
 
 bool cli03::gridHasCustomer(int32_t code) {

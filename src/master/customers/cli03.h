@@ -70,7 +70,8 @@ class cli03 : public Form, public RecordSearchBoxes, public CustomerListView {
   void reload(int keepRow = -1);
   bool takeCurrentRow();
   bool gridHasCustomer(int32_t code);
-  void openCard();
+  // The card of `customer`; 0 a new one.
+  void openCard(int32_t customer);
   Context& ctx_;
   GridModel* data1_;
   master::CustomerListSearch search_;

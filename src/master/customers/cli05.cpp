@@ -21,6 +21,7 @@
 #include "master/customers/CustomerSave.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/lookup/LookupCaller.h"
+#include "master/sites/sed02.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -76,12 +77,14 @@ void cli05::onLoad() {
 
   db::Database* data = ctx_.dataDb();
   std::optional<master::CustomerRecord> customer;
-  const bool existing = ws.clisel != 0;
+  const int32_t asked = handed_ ? opening_.customer : ws.clisel;
+  const bool existing = asked != 0;
   if (existing) {
-    if (data) customer = master::readCustomer(*data, ws.clisel);
-  } else {
-    ws.clisel = data ? master::nextCustomerCode(*data) : 1;
+    if (data) customer = master::readCustomer(*data, asked);
   }
+  // The card's customer stays in `clisel` for the forms it opens and hands
+  // back to (sites, order, counter sale).
+  ws.clisel = existing ? asked : (data ? master::nextCustomerCode(*data) : 1);
   fillLists();
   azzera();
   chiaro();
@@ -483,8 +486,12 @@ void cli05::openSites() {
   if (!forms().has(QStringLiteral("sed02"))) return;
   // The site list gives the card back when it closes.
   setEnabled(false);
-  ctx_.ws().dclisel = cutToWidth(desclw->text(), 45);
-  if (!forms().show(QStringLiteral("sed02"))) setEnabled(true);
+  WorkingState& ws = ctx_.ws();
+  ws.dclisel = cutToWidth(desclw->text(), 45);
+  const SiteOpening sites{ws.clisel, ws.dclisel.trimmed(), ws.sedsel};
+  forms().show<sed02>(QStringLiteral("sed02"), sites);
+  // A list that closed itself at its load gives nothing back.
+  if (!forms().isOpen(QStringLiteral("sed02"))) setEnabled(true);
 }
 
 void cli05::openDeliverySheetColumns() {

@@ -21,8 +21,14 @@ namespace master {
 struct CustomerRecord;
 }
 
-// The customer card "Gestione Clienti": shows the customer in `clisel` (0 =
-// a new one, with a proposed code) and saves it together with its
+// What the customer card is opened on: the customer to show, or 0 for a
+// new one, numbered with the next free code.
+struct CustomerCardOpening {
+  int32_t customer = 0;
+};
+
+// The customer card "Gestione Clienti": shows the customer it is opened on
+// (0 = a new one, with a proposed code) and saves it together with its
 // sub-account in the company's chart of accounts. The coded choices (payment
 // terms, price list, agent, invoice-to customer, state, counter-account)
 // live in the working state while the card is open, as the other forms
@@ -33,6 +39,14 @@ class cli05 : public Form,
               public master::CounterAccountBoxes {
  public:
   explicit cli05(Context& ctx);
+
+  // The customer to show, handed before the card's load. A card opened
+  // without one (a caller register's look-up by name) takes the customer
+  // its opener left in `clisel`.
+  void openOn(const CustomerCardOpening& opening) {
+    opening_ = opening;
+    handed_ = true;
+  }
 
   // Frame "Cliente"
   QLineEdit* codicew;
@@ -131,6 +145,8 @@ class cli05 : public Form,
   void azzera();
 
   Context& ctx_;
+  CustomerCardOpening opening_;
+  bool handed_ = false;
   // The customer the card was opened on; 0 for a new one. Saving may
   // rewrite that customer only.
   int32_t ownCode_ = 0;

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "app/Context.h"
+#include "master/customers/cli05.h"
 #include "master/lookup/CustomerHandOff.h"
 #include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
@@ -236,17 +237,14 @@ void cli04::handOffAndClose() {
   if (result.routeRowAdded) handOff.rebuildRoute();
 }
 
-void cli04::nuovo() {
-  ctx_.ws().clisel = 0;
-  forms().show(QStringLiteral("cli05"));
-}
+void cli04::nuovo() { forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{}); }
 
 void cli04::visualizza() {
   if (ctx_.ws().clisel == 0) {
     messages().critical(kMsgChooseCustomerFirst);
     return;
   }
-  forms().show(QStringLiteral("cli05"));
+  forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{ctx_.ws().clisel});
 }
 
 bool cli04::enterPressed(QWidget* field) {

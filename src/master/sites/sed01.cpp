@@ -15,6 +15,7 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "master/sites/SiteStore.h"
+#include "master/sites/sed02.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/EntryBoxes.h"
@@ -118,7 +119,7 @@ void sed01::onLoad() {
   db::Database* db = ctx_.dataDb();
   agentCode_ = 0;
   std::optional<SiteRecord> site;
-  if (db && ws.sedsel != 0) site = readSite(*db, ws.clisel, ws.sedsel);
+  if (db && opening_.site != 0) site = readSite(*db, opening_.customer, opening_.site);
   if (site) {
     desedew->setText(site->desede);
     desede2w->setText(site->desede2);
@@ -132,15 +133,17 @@ void sed01::onLoad() {
     // A new site, or a number the customer has no site of (deleted in the
     // meantime, or chosen for another customer): the card opens empty on
     // the customer's next number, so it never writes under a stale one.
-    ws.sedsel = nextSiteNumber(*db, ws.clisel);
+    opening_.site = nextSiteNumber(*db, opening_.customer);
   }
+  // The site worked on, for the list shown after the card.
+  ws.sedsel = opening_.site;
   loadAgents();
-  codcliw->setText(QString::number(ws.clisel));
-  QString name = ws.dclisel.str();
+  codcliw->setText(QString::number(opening_.customer));
+  QString name = opening_.customerName;
   name.replace(QChar(u'\0'), QChar(u' '));
   desclw->setText(name);
   desclw->setCursorPosition(0);
-  codsedw->setText(QString::number(ws.sedsel));
+  codsedw->setText(QString::number(opening_.site));
   desedew->setFocus();
 }
 
@@ -166,8 +169,7 @@ void sed01::agentChosen(int row) {
 }
 
 bool sed01::creo() {
-  WorkingState& ws = ctx_.ws();
-  if (ws.clisel == 0) {
+  if (opening_.customer == 0) {
     messages().critical(kMsgChooseCustomerFirst);
     return false;
   }
@@ -191,7 +193,7 @@ bool sed01::creo() {
   f.sgiros = sgirosw->text();
   f.codclicli = qint64(val(codclicliw->text()));
   db::Database* db = ctx_.dataDb();
-  if (!db || !saveSite(*db, ws.clisel, ws.sedsel, ws.dclisel.trimmed(), f)) {
+  if (!db || !saveSite(*db, opening_.customer, opening_.site, opening_.customerName.trimmed(), f)) {
     reportFailedWrite(WriteAction::Save, db, kMsgSiteNotSaved);
     return false;
   }
@@ -203,7 +205,10 @@ void sed01::saveAndLeave() {
 }
 
 void sed01::leave() {
-  leaveFor(QStringLiteral("sed02"));
+  FormRegistry& registry = forms();
+  const SiteOpening list = opening_;
+  close();
+  registry.show<sed02>(QStringLiteral("sed02"), list);
 }
 
 bool sed01::eventFilter(QObject* watched, QEvent* event) {

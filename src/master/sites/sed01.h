@@ -6,19 +6,23 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 #include "master/sites/SiteMessages.h"
+#include "master/sites/SiteOpening.h"
 
 namespace orva {
 
 class Context;
 
 // The site card "Visualizza/Modifica  Sedi di Consegna": one delivery site of
-// the customer in `clisel`, the one numbered `sedsel` or a new one (`sedsel`
-// 0: the next number is taken when the card opens). Opened only by the site
+// the customer it is opened on, the one numbered in its opening or a new one
+// (0: the next number is taken when the card opens). Opened only by the site
 // list, which it shows again when it is left with its buttons. The address
 // boxes are the block's.
 class sed01 : public Form, public master::AddressBoxes {
  public:
   explicit sed01(Context& ctx);
+
+  // The customer and the site, handed by the site list before the load.
+  void openOn(const SiteOpening& opening) { opening_ = opening; }
 
   QLineEdit* codcliw;    // the customer, display only
   QLineEdit* desclw;
@@ -52,6 +56,7 @@ class sed01 : public Form, public master::AddressBoxes {
   void saveAndLeave();
   void leave();
   Context& ctx_;
+  SiteOpening opening_;
   int32_t agentCode_ = 0;
 };
 

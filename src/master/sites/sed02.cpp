@@ -12,6 +12,7 @@
 #include "app/SharedMessages.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/sites/SiteStore.h"
+#include "master/sites/sed01.h"
 #include "platform/forms/ConfirmedDeletion.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/ListParts.h"
@@ -47,25 +48,26 @@ sed02::sed02(Context& ctx) : Form(ctx, QStringLiteral("sed02")), ctx_(ctx) {
 }
 
 void sed02::onLoad() {
-  WorkingState& ws = ctx_.ws();
+  const WorkingState& ws = ctx_.ws();
+  if (!handed_) opening_ = {ws.clisel, ws.dclisel.trimmed(), ws.sedsel};
   // Customer 0 is no customer: its sites would belong to nobody.
-  if (ws.clisel == 0) {
+  if (opening_.customer == 0) {
     messages().critical(kMsgChooseCustomerFirst);
     close();
     return;
   }
-  Label1->setText(ws.dclisel.trimmed());
-  Label3->setText(QString::number(ws.clisel));
+  Label1->setText(opening_.customerName.trimmed());
+  Label3->setText(QString::number(opening_.customer));
+  site_ = opening_.site;
   reload();
 }
 
 void sed02::reload() {
-  WorkingState& ws = ctx_.ws();
-  const int keep = ws.sedsel;
+  const int keep = site_;
   reloadGrid(*sites_, ctx_.dataDb(),
              QStringLiteral("SELECT codsed AS Codice, desede AS Descrizione, indirizzo AS Indirizzo, citta AS \"Città\", "
                             "codcliente FROM sedi WHERE codcliente = ? ORDER BY desede"),
-             {ws.clisel});
+             {opening_.customer});
   vedo();
   // The list opens on the site last worked on when it is there, otherwise
   // on the first; a customer without sites leaves no site chosen.
@@ -75,7 +77,7 @@ void sed02::reload() {
   }
   if (row < 0 && sites_->rowCount() > 0) row = 0;
   if (row >= 0) DBGrid1->setCurrentIndex(sites_->index(row, 0));
-  else ws.sedsel = 0;
+  else site_ = ctx_.ws().sedsel = 0;
 }
 
 void sed02::vedo() {
@@ -84,29 +86,30 @@ void sed02::vedo() {
 
 void sed02::rowChanged(int row) {
   const QVariant number = gridValue(*sites_, row, QStringLiteral("Codice"));
-  if (!number.isNull() && !number.toString().isEmpty()) ctx_.ws().sedsel = number.toInt();
+  if (!number.isNull() && !number.toString().isEmpty()) site_ = ctx_.ws().sedsel = number.toInt();
 }
 
-void sed02::inserimento() {
+void sed02::openCard(int site) {
+  FormRegistry& registry = forms();
+  const SiteOpening card{opening_.customer, opening_.customerName, site};
   close();
-  ctx_.ws().sedsel = 0;
-  forms().show(QStringLiteral("sed01"));
+  registry.show<sed01>(QStringLiteral("sed01"), card);
 }
+
+void sed02::inserimento() { openCard(0); }
 
 void sed02::visualizza() {
-  if (ctx_.ws().sedsel == 0) {
+  if (site_ == 0) {
     messages().critical(kMsgNoSite);
     return;
   }
-  close();
-  forms().show(QStringLiteral("sed01"));
+  openCard(site_);
 }
 
 void sed02::elimina() {
   db::Database* db = ctx_.dataDb();
   const bool deleted = deleteConfirmed(*this, kAskDeleteSite, kMsgSiteNotDeleted, db, [this, db] {
-    const WorkingState& ws = ctx_.ws();
-    return db && deleteSite(*db, ws.clisel, ws.sedsel);
+    return db && deleteSite(*db, opening_.customer, site_);
   });
   if (deleted) reload();
 }

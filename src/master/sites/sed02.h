@@ -2,6 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "master/sites/SiteMessages.h"
+#include "master/sites/SiteOpening.h"
 #include "platform/forms/FormWidgets.h"
 
 namespace orva {
@@ -10,13 +11,20 @@ class GridModel;
 
 class Context;
 
-// The delivery sites of the customer in `clisel` ("Sedi di Consegna"), with
-// buttons to add, open and delete a site. Opened from the customer card and
-// the customer list; the current row's site is `sedsel`, which the site card
-// `sed01` opens.
+// The delivery sites of the customer it is opened on ("Sedi di Consegna"),
+// with buttons to add, open and delete a site. Opened from the customer card,
+// the customer list and the site card; the current row's site is the one
+// the site card `sed01` opens (also kept in `sedsel`).
 class sed02 : public Form {
  public:
   explicit sed02(Context& ctx);
+
+  // The customer and the site to stand on, handed before the list's load.
+  // A list opened without one takes the customer left in `clisel`.
+  void openOn(const SiteOpening& opening) {
+    opening_ = opening;
+    handed_ = true;
+  }
 
   QLabel* Label1;        // the customer's name
   QLabel* Label3;        // the customer's code
@@ -43,8 +51,14 @@ class sed02 : public Form {
  private:
   void reload();
   void rowChanged(int row);
+  // The card of the chosen site (0 a new one), the list shown again after.
+  void openCard(int site);
   Context& ctx_;
   GridModel* sites_;
+  SiteOpening opening_;
+  bool handed_ = false;
+  // The site of the current row; 0 none.
+  int site_ = 0;
 };
 
 }  // namespace orva

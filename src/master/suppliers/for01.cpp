@@ -72,11 +72,14 @@ for01::for01(Context& ctx) : RecordCard(ctx, QStringLiteral("for01")) {
 void for01::onLoad() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  if (ws.forsel == 0) {
-    ws.forsel = data ? master::nextSupplierCode(*data) : 1;
+  if (!handed_) opening_.supplier = ws.forsel;
+  code_ = opening_.supplier;
+  if (code_ == 0) {
+    code_ = data ? master::nextSupplierCode(*data) : 1;
     Check2->setChecked(true);
   }
-  code_ = ws.forsel;
+  // The card's supplier stays in `forsel` for the forms that follow it.
+  ws.forsel = code_;
   fillLists();
   anagr();
   registerAccountCaller(ws, accountCallerEntry::for01);

@@ -15,8 +15,14 @@ namespace orva {
 
 class Context;
 
-// The supplier card "Gestione Fornitori": the supplier in `forsel` when the
-// card opens (0: a new one under the next free code). Saving writes the
+// What the supplier card is opened on: the supplier, or 0 for a new one
+// under the next free code.
+struct SupplierCardOpening {
+  int32_t supplier = 0;
+};
+
+// The supplier card "Gestione Fornitori": the supplier it is opened on
+// (0: a new one under the next free code). Saving writes the
 // supplier and its own sub-account in the current company's chart of
 // accounts; the picks of the lists live in the working state (`pagsel`,
 // `agesel`, `lisfor`), the counter-entry sub-account in `grsel`, `cosel`,
@@ -29,6 +35,13 @@ class for01 : public master::RecordCard,
               public master::CounterAccountBoxes {
  public:
   explicit for01(Context& ctx);
+
+  // The supplier, handed before the card's load. A card opened without one
+  // (the suppliers menu's "Nuovo") takes the supplier left in `forsel`.
+  void openOn(const SupplierCardOpening& opening) {
+    opening_ = opening;
+    handed_ = true;
+  }
 
   QLineEdit* codfow;
   QCheckBox* Check1;      // "Sospeso"
@@ -93,6 +106,9 @@ class for01 : public master::RecordCard,
   void anagr();
   // Clears the fields and the working values.
   void azzera();
+
+  SupplierCardOpening opening_;
+  bool handed_ = false;
 };
 
 }  // namespace orva

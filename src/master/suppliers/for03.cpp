@@ -13,6 +13,7 @@
 #include "app/company/FieldColour.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/suppliers/SupplierStore.h"
+#include "master/suppliers/for01.h"
 #include "master/suppliers/TypedCode.h"
 #include "platform/forms/ConfirmedDeletion.h"
 #include "platform/forms/FormButtons.h"
@@ -102,7 +103,7 @@ void for03::visualizza() {
     messages().critical(kMsgChooseSupplierFirst);
     return;
   }
-  forms().show(QStringLiteral("for01"));
+  forms().show<for01>(QStringLiteral("for01"), SupplierCardOpening{ctx_.ws().forsel});
 }
 
 void for03::nuovo() {
@@ -111,7 +112,7 @@ void for03::nuovo() {
   close();
   ws.forsel = 0;
   ws.dforsel = "";
-  registry.show(QStringLiteral("for01"));
+  registry.show<for01>(QStringLiteral("for01"), SupplierCardOpening{});
 }
 
 void for03::elimina() {

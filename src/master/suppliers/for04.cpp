@@ -17,6 +17,7 @@
 #include "master/suppliers/SupplierCallers.h"
 #include "master/suppliers/SupplierStore.h"
 #include "master/suppliers/TypedCode.h"
+#include "master/suppliers/for01.h"
 #include "app/SharedMessages.h"
 
 namespace orva {
@@ -147,7 +148,7 @@ void for04::nuovo() {
   WorkingState& ws = ctx_.ws();
   ws.forsel = 0;
   ws.dforsel = "";
-  forms().show(QStringLiteral("for01"));
+  forms().show<for01>(QStringLiteral("for01"), SupplierCardOpening{});
 }
 
 bool for04::enterPressed(QWidget* field) {

@@ -8,6 +8,7 @@
 #include "app/procedures/Virgola.h"
 #include "documentforms/DocumentFormParts.h"
 #include "items/card/NewItemCode.h"
+#include "items/card/art20.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/forms/QueryGrid.h"
@@ -298,8 +299,9 @@ void Ord01d::elimina() {
 }
 
 void Ord01d::nuovoArticolo() {
-  items::proposeNewItem(ctx_.dataDb(), ctx_.ws());
-  if (forms().has(QStringLiteral("art20"))) forms().show(QStringLiteral("art20"));
+  // The card of a new item, saved with the next new item after it.
+  const QString proposed = items::proposeNewItem(ctx_.dataDb(), ctx_.ws());
+  if (forms().has(QStringLiteral("art20"))) forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{proposed});
 }
 
 }  // namespace orva::purchase

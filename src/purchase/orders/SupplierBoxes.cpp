@@ -5,6 +5,7 @@
 
 #include "app/Context.h"
 #include "master/suppliers/SupplierStore.h"
+#include "master/suppliers/for01.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -23,10 +24,9 @@ void showSupplierBoxes(const SupplierBoxes& boxes, WorkingState& ws, const maste
 }
 
 void openSupplierCard(Form& form, Context& ctx, int32_t code) {
-  ctx.ws().forsel = code;
   db::Database* data = ctx.dataDb();
   if (data && master::readSupplier(*data, code) && form.forms().has(QStringLiteral("for01")))
-    form.forms().show(QStringLiteral("for01"));
+    form.forms().show<for01>(QStringLiteral("for01"), SupplierCardOpening{code});
 }
 
 RecordedDocumentLabels recordedDocumentLabels(QWidget* parent) {

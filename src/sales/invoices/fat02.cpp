@@ -18,7 +18,9 @@
 #include "documents/Numbering.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStore.h"
+#include "master/carriers/tra01.h"
 #include "master/codes/CodeStore.h"
+#include "master/customers/cli05.h"
 #include "master/lookup/CallerRegister.h"
 #include "documents/TypedAmounts.h"
 #include "documents/AmountMessages.h"
@@ -372,13 +374,12 @@ bool fat02::f3Pressed(QWidget* field) {
 }
 
 bool fat02::f4Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
   if (field == codcliw) {
-    ws.clisel = fat02_frame::boxNumber(codcliw);
-    if (forms().has(QStringLiteral("cli05"))) forms().show(QStringLiteral("cli05"));
+    const CustomerCardOpening card{fat02_frame::boxNumber(codcliw)};
+    if (forms().has(QStringLiteral("cli05"))) forms().show<cli05>(QStringLiteral("cli05"), card);
   } else if (field == codtraw) {
-    ws.trasel = fat02_frame::boxNumber(codtraw);
-    if (forms().has(QStringLiteral("tra01"))) forms().show(QStringLiteral("tra01"));
+    const CarrierCardOpening card{fat02_frame::boxNumber(codtraw)};
+    if (forms().has(QStringLiteral("tra01"))) forms().show<tra01>(QStringLiteral("tra01"), card);
   } else {
     return DocumentEntryForm::f4Pressed(field);
   }

@@ -16,6 +16,7 @@
 #include "documentforms/DocumentFormParts.h"
 #include "app/procedures/Virgola.h"
 #include "documents/DocumentStore.h"
+#include "master/carriers/tra01.h"
 #include "master/codes/CodeStore.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
@@ -346,8 +347,8 @@ bool ven02::f4Pressed(QWidget* field) {
     ws.clisel = int32_t(master::wholeNumber(codcliw->text()));
     openLookup(ws.clisel != 0 ? QStringLiteral("cli05") : QStringLiteral("cli04"));
   } else if (field == codtraw) {
-    ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
-    if (forms().has(QStringLiteral("tra01"))) forms().show(QStringLiteral("tra01"));
+    const CarrierCardOpening card{int32_t(master::wholeNumber(codtraw->text()))};
+    if (forms().has(QStringLiteral("tra01"))) forms().show<tra01>(QStringLiteral("tra01"), card);
   } else {
     return DocumentEntryForm::f4Pressed(field);
   }

@@ -10,6 +10,7 @@
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/DocumentSelection.h"
 #include "documents/DocumentStates.h"
+#include "master/carriers/tra01.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/sites/SiteStore.h"
@@ -465,8 +466,10 @@ bool SheetEntryBase::f4Pressed(QWidget* field) {
     ws.clisel = selectionNumber(codcliw);
     openLookup(ws.clisel != 0 ? QStringLiteral("cli05") : QStringLiteral("cli04"));
   } else if (field == codtraw) {
-    ws.trasel = selectionNumber(codtraw);
-    openLookup(QStringLiteral("tra01"));
+    if (forms().has(QStringLiteral("tra01"))) {
+      registerCaller(ws, callerEntry_);
+      forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{selectionNumber(codtraw)});
+    }
   } else {
     return false;
   }

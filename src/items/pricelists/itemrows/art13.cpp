@@ -17,6 +17,7 @@
 #include "app/FailedWrites.h"
 #include "app/company/FieldColour.h"
 #include "platform/format/ItalianNumber.h"
+#include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
 #include "items/pricelists/SalePrice.h"
 #include "platform/forms/InPlaceGrid.h"
@@ -350,13 +351,11 @@ void art13::elimina() {
 }
 
 void art13::barcode() {
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = codarw->text();
-  ws.dartlis = desarw->text();
-  // New barcodes carry the supplier's code of the row.
-  ws.afosel = supplierCode_;
-  if (!items::isNullItemCode(ws.artsel.trimmed()) && forms().has(art13_detail::kBarcodes))
-    forms().show(art13_detail::kBarcodes);
+  // New barcodes carry the supplier's code of the row; the supplier is the
+  // one the working state holds, as the card's rows never name one.
+  const items::BarcodeOpening item{codarw->text(), desarw->text(), ctx_.ws().dforsel, supplierCode_};
+  if (!items::isNullItemCode(item.item.trimmed()) && forms().has(art13_detail::kBarcodes))
+    forms().show<items::ean01>(art13_detail::kBarcodes, item);
 }
 
 void art13::unitChosen(int row) {

@@ -15,6 +15,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
 #include "platform/forms/FormButtons.h"
 #include "items/pricelists/SalePrice.h"
@@ -533,20 +534,17 @@ void art12::stampaListino() {
 void art12::barcode() {
   const int row = flex1->currentIndex().row();
   if (row < 0 || row >= model_->rowCount()) return;
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = model_->cellText(row, column::Codice);
-  ws.dartlis = model_->cellText(row, column::Descrizione);
-  ws.afosel = model_->cellText(row, column::ArtFor);
-  ws.dforsel = model_->cellText(row, column::Fornitore);
-  if (ws.dforsel.isBlank()) {
+  const BarcodeOpening item{model_->cellText(row, column::Codice), model_->cellText(row, column::Descrizione),
+                            model_->cellText(row, column::Fornitore), model_->cellText(row, column::ArtFor)};
+  if (item.supplier.isBlank()) {
     messages().critical(items::kMsgSupplierMissing);
     return;
   }
-  if (ws.dartlis.isBlank()) {
+  if (item.description.isBlank()) {
     messages().critical(items::kMsgDescriptionMissingForBarcodes);
     return;
   }
-  forms().show(QStringLiteral("ean01"));
+  forms().show<ean01>(QStringLiteral("ean01"), item);
 }
 
 void art12::visualizza() { messages().critical(kMsgButtonNotActive); }
