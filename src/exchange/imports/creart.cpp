@@ -10,6 +10,7 @@
 #include "app/Context.h"
 #include "app/SharedMessages.h"
 #include "exchange/imports/ImportMessages.h"
+#include "master/blocks/PartySubAccount.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/RunningBar.h"
 #include "platform/format/ItalianNumber.h"
@@ -125,8 +126,7 @@ void creart::importaArticoli() {
 
 void creart::importaClienti() {
   const QDate today = ctx_.clock().today();
-  const WorkingState& ws = ctx_.ws();
-  const master::SubAccountPlace place{ws.codsoc, ws.contisoc.grcli, ws.contisoc.cocli};
+  const master::SubAccountPlace place = master::customerSubAccounts(ctx_.ws());
   if (const auto done = run(kPathImportCustomers,
           [today, place](db::Database& data, const QString& path, const ImportProgress& progress) {
             return importCustomers(data, path, today, place, progress);
@@ -135,8 +135,7 @@ void creart::importaClienti() {
 }
 
 void creart::importaFornitori() {
-  const WorkingState& ws = ctx_.ws();
-  const master::SubAccountPlace place{ws.codsoc, ws.contisoc.grfor, ws.contisoc.cofor};
+  const master::SubAccountPlace place = master::supplierSubAccounts(ctx_.ws());
   if (const auto done = run(kPathImportSuppliers, [place](db::Database& data, const QString& path,
                                                          const ImportProgress& progress) {
         return importSuppliers(data, path, place, progress);

@@ -4,6 +4,7 @@
 
 #include "app/WorkingState.h"
 #include "app/company/DocumentTypes.h"
+#include "app/company/WorkingYearCounter.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::items {
@@ -23,7 +24,7 @@ documents::CounterKey itemCounterKey(db::Database& data, WorkingState& ws) {
   if (const auto type = app::readDocumentType(data, app::doccode::kNumArt)) {
     ws.sernum = type->series.isNull() ? QString() : type->series.toString();
   }
-  return {ws.codsoc, ws.sernum.trimmed(), ws.annolav};
+  return app::workingYearCounter(ws, ws.sernum.trimmed());
 }
 
 QString proposeNewItem(db::Database* data, WorkingState& ws) {

@@ -2,12 +2,21 @@
 
 #include <QList>
 
+#include "app/WorkingState.h"
 #include "platform/db/Database.h"
 #include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/TextWidth.h"
 
 namespace orva::master {
+
+SubAccountPlace customerSubAccounts(const WorkingState& ws) {
+  return {ws.codsoc, ws.contisoc.grcli, ws.contisoc.cocli};
+}
+
+SubAccountPlace supplierSubAccounts(const WorkingState& ws) {
+  return {ws.codsoc, ws.contisoc.grfor, ws.contisoc.cofor};
+}
 
 namespace party_sub_account {
 

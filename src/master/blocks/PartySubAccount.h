@@ -3,6 +3,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace orva {
+struct WorkingState;
+}
+
 namespace orva::db {
 class Database;
 }
@@ -22,6 +26,11 @@ struct SubAccountPlace {
   int group = 0;    // grcli / grfor
   int account = 0;  // cocli / cofor
 };
+
+// Where the current company keeps the sub-accounts of its customers, or of
+// its suppliers: its group and account of that kind of party.
+SubAccountPlace customerSubAccounts(const WorkingState& ws);
+SubAccountPlace supplierSubAccounts(const WorkingState& ws);
 
 enum class SubAccountResult {
   Written,

@@ -13,6 +13,7 @@
 #include "app/Context.h"
 #include "master/accounts/AccountCallers.h"
 #include "master/blocks/PartyBoxes.h"
+#include "master/blocks/PartySubAccount.h"
 #include "master/codes/CodeLists.h"
 #include "master/customers/CustomerColumnsOpening.h"
 #include "master/customers/CustomerListView.h"
@@ -348,7 +349,7 @@ bool cli05::creo(HandBack handBack) {
   master::takeCounterAccount(*this, ws);
   const master::CustomerRecord c = recordFromBoxes(*figures);
 
-  const master::SubAccountPlace place{ws.codsoc, ws.contisoc.grcli, ws.contisoc.cocli};
+  const master::SubAccountPlace place = master::customerSubAccounts(ws);
   const master::CustomerSaveResult saved = master::saveCustomer(*data, c, ownCode_, place);
   switch (saved.status) {
     case master::CustomerSaveStatus::CodeTaken:

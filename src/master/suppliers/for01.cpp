@@ -16,6 +16,7 @@
 #include "app/company/ArchiveTables.h"
 #include "master/accounts/AccountCallers.h"
 #include "master/blocks/PartyBoxes.h"
+#include "master/blocks/PartySubAccount.h"
 #include "master/codes/CodeLists.h"
 #include "master/codes/pag01a.h"
 #include "master/suppliers/SupplierStore.h"
@@ -215,7 +216,7 @@ bool for01::conferma() {
   }
   const master::SupplierRecord s = recordFromBoxes(*numbers);
 
-  const master::SubAccountPlace place{ws.codsoc, ws.contisoc.grfor, ws.contisoc.cofor};
+  const master::SubAccountPlace place = master::supplierSubAccounts(ws);
   const master::SupplierSaveResult saved = master::saveSupplier(*data, s, place, desforw->text());
   if (!saved.saved) {
     reportFailedWrite(WriteAction::Save, data, kMsgSupplierNotSaved);

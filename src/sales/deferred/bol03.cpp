@@ -15,6 +15,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "app/company/WorkingYearCounter.h"
 #include "app/forms/RangePrintOpening.h"
 #include "documents/Numbering.h"
 #include "master/customers/CustomerRecord.h"
@@ -233,7 +234,7 @@ std::optional<int32_t> bol03::nextInvoiceNumber() const {
   const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return std::nullopt;
-  return documents::Numbering(*data).proposeNext({ws.codsoc, ws.serfat.trimmed(), ws.annolav});
+  return documents::Numbering(*data).proposeNext(app::workingYearCounter(ws, ws.serfat.trimmed()));
 }
 
 void bol03::proposeFirstNumber() {

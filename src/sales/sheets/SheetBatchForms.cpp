@@ -16,6 +16,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "app/company/WorkingYearCounter.h"
 #include "documents/Numbering.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/FormButtons.h"
@@ -201,7 +202,7 @@ void SheetBatchForm::showCounter() {
   if (!data) return;
   const std::optional<app::DocumentType> type = app::readDocumentType(*data, app::doccode::kDdc);
   if (!type) return;
-  const documents::CounterKey counter{ws.codsoc, type->series.toString().trimmed(), ws.annolav};
+  const documents::CounterKey counter = app::workingYearCounter(ws, type->series.toString().trimmed());
   if (const std::optional<int32_t> last = documents::Numbering(*data).lastNumber(counter)) {
     ultimow->setText(QString::number(*last));
     primow->setText(QString::number(*last + 1));
