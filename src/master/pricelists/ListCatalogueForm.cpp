@@ -106,11 +106,17 @@ void ListCatalogueForm::openOnWorkingList(const QString& form, const QString& re
     messages().critical(refusal);
     return;
   }
+  leaveOnList(form, opening);
+}
+
+void ListCatalogueForm::leaveOnList(const QString& form, const PriceListOpening& opening) {
   // Taken before closing: a form may be gone once closed.
   FormRegistry& registry = forms();
   close();
   registry.show<PriceListTarget>(form, opening);
 }
+
+void ListCatalogueForm::openNew(const PriceListOpening& proposed) { leaveOnList(setup_.newForm, proposed); }
 
 void ListCatalogueForm::modifica() { openOnWorkingList(setup_.headerForm, kMsgNoListChosen); }
 
