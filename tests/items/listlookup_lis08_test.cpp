@@ -7,6 +7,7 @@
 #include "app/MainMenuEntries.h"
 #include "card_fixture.h"
 #include "items/listlookup/lis08.h"
+#include "master/pricelists/PriceListOpening.h"
 #include "master/agents/AgentMessages.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/PlatformMessages.h"
@@ -16,16 +17,17 @@ namespace orva::test {
 namespace {
 
 // The sale price-rows editor of the price lists, as the chooser sees it: it
-// reads the working list when it loads.
-class RowsEditorStandIn : public Form {
+// loads on the list it is handed.
+class RowsEditorStandIn : public Form, public PriceListTarget {
  public:
-  RowsEditorStandIn(Context& ctx, QStringList& loads) : Form(ctx, QStringLiteral("art12")), ctx_(ctx), loads_(loads) {}
+  RowsEditorStandIn(Context& ctx, QStringList& loads) : Form(ctx, QStringLiteral("art12")), loads_(loads) {}
+  void openOn(const PriceListOpening& opening) override { opening_ = opening; }
 
  protected:
-  void onLoad() override { loads_ << ctx_.ws().lisatt.str() + "|" + ctx_.ws().dlisatt.trimmed(); }
+  void onLoad() override { loads_ << opening_.list.str() + "|" + opening_.description.trimmed(); }
 
  private:
-  Context& ctx_;
+  PriceListOpening opening_;
   QStringList& loads_;
 };
 

@@ -21,8 +21,9 @@ namespace {
 class HeaderCardTest : public PriceListsTest {
  protected:
   lis07* open(const QString& code) {
-    fx.ws().lisatt = code;
-    return show<lis07>(QStringLiteral("lis07"));
+    PriceListOpening opening;
+    opening.list = code;
+    return fx.ctx().forms().show<lis07>(QStringLiteral("lis07"), opening);
   }
   static void fill(lis07* card, const QString& description, const QString& markup, const QString& date) {
     card->deslisw->setText(description);

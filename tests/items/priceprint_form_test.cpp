@@ -22,15 +22,19 @@ class Prt12Test : public test::ItemFormsTest {
     ItemFormsTest::SetUp();
     fx.withClientDb();
     refillPrinters(fx.ctx());  // HP-Ufficio (0, the default) and Epson-Magazzino (1)
-    fx.ws().lisatt = "01";
-    fx.ws().dlisatt = "LISTINO BASE";
+    // Another window's working list: the form prints the one it is handed.
+    fx.ws().lisatt = "02";
+    fx.ws().dlisatt = "LISTINO INGROSSO";
     fx.ws().dessoc = "ALIMENTARI ROSSI SRL";
     fx.ws().prgfat = "1";
   }
 
   prt12* open() {
     fx.prints().sendAllTo(sheet);
-    return show<prt12>("prt12");
+    PriceListOpening base;
+    base.list = "01";
+    base.description = "LISTINO BASE";
+    return fx.ctx().forms().show<prt12>("prt12", base);
   }
 
   std::shared_ptr<PrintRecorder> sheet = std::make_shared<PrintRecorder>();
@@ -52,6 +56,18 @@ TEST_F(Prt12Test, OpensOnTheWorkingList) {
   EXPECT_EQ(form->DBCombo1->count(), 2);
   EXPECT_EQ(fx.ws().nstpsel, fx.ws().nstpdef);
   EXPECT_EQ(form->findChild<QRadioButton*>("gimp")->text(), "Per importanza");
+}
+
+TEST_F(Prt12Test, OpenedByNameAloneItPrintsTheWorkingList) {
+  addListRow(*data, "01", "A1", {{"przart", 1.0}});
+  addListRow(*data, "02", "A3", {{"przart", 3.0}});
+  fx.prints().sendAllTo(sheet);
+  prt12* form = show<prt12>("prt12");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Label2->text(), "Listino : 02  " + QString("LISTINO INGROSSO").leftJustified(25));
+  form->Command2->click();
+  EXPECT_NE(sheet->find("A3"), nullptr);
+  EXPECT_EQ(sheet->find("A1"), nullptr);
 }
 
 TEST_F(Prt12Test, InternalUseEnablesItsOptions) {

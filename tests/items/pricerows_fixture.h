@@ -55,10 +55,11 @@ class PriceRowsTest : public ItemFormsTest {
  protected:
   art12* openEditor(const QString& list, const QString& description = QStringLiteral("DAL CATALOGO"),
                     double markup = 0) {
-    fx.ws().lisatt = list;
-    fx.ws().dlisatt = description;
-    fx.ws().perlisatt = Currency::fromDouble(markup);
-    art12* editor = show<art12>(QStringLiteral("art12"));
+    PriceListOpening opening;
+    opening.list = list;
+    opening.description = description;
+    opening.markup = Currency::fromDouble(markup);
+    art12* editor = fx.ctx().forms().show<art12>(QStringLiteral("art12"), opening);
     if (editor) {
       // Keys go to the active window, as when the user types.
       QApplication::setActiveWindow(editor);

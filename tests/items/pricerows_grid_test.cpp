@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "barcode_opening_check.h"
 #include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
+#include "items/pricelists/printing/prt12.h"
 #include "items/pricelists/rows/RowsMessages.h"
 #include "platform/print/PrintRecorder.h"
 #include "pricerows_fixture.h"
@@ -279,14 +282,18 @@ TEST_F(PriceRowsGridTest, LeavingShowsTheCatalogueAgain) {
 
 TEST_F(PriceRowsGridTest, PrintingOpensThePrintFormOnTheEditorsList) {
   fx.ctx().forms().registerForm("lis06", [this] { return new StandInForm(fx.ctx(), "lis06"); });
-  fx.ctx().forms().registerForm("prt12", [this] { return new StandInForm(fx.ctx(), "prt12"); });
-  art12* editor = openEditor("01");
+  art12* editor = openEditor("01", "LISTINO BASE");
   ASSERT_TRUE(editor->Command1->isEnabled());
   fx.ws().lisatt = "02";
+  fx.ws().dlisatt = "ALTRO";
   editor->Command1->click();
   EXPECT_FALSE(isOpen("art12"));
   EXPECT_TRUE(isOpen("lis06"));
-  EXPECT_TRUE(isOpen("prt12"));
+  auto* print = fx.ctx().forms().findAs<items::prt12>("prt12");
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->Label2->text(), "Listino : 01  " + QStringLiteral("LISTINO BASE").leftJustified(25));
+  EXPECT_EQ(print->selection().listCode, "01");
+  // The catalogue shown again keeps the printed list as its working one.
   EXPECT_EQ(fx.ws().lisatt, "01");
 
   fx.ctx().forms().close("prt12");

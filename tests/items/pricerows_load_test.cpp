@@ -93,6 +93,7 @@ TEST_F(PriceRowsLoadTest, AnEmptyListSaysSoAndStaysOpen) {
 
 TEST_F(PriceRowsLoadTest, WithNoListEveryListIsShown) {
   fx.ws().manlisatt = 1;
+  fx.ws().dlisatt = "DAL CATALOGO";  // as the catalogue left it
   art12* editor = openEditor("  ", "DAL CATALOGO");
   EXPECT_EQ(editor->model().rowCount(), 5);
   EXPECT_EQ(editor->deslisw->text(), "      " + QStringLiteral("DAL CATALOGO").leftJustified(25));

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "master/pricelists/PriceListOpening.h"
+#include "platform/forms/FormRegistry.h"
 #include "master/agents/AgentMessages.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
@@ -122,7 +124,7 @@ void lis08::rowEntered(int row) {
   if (!takeRow(row)) return;
   // The chooser stays open behind the editor; the date is handed over only
   // by "Crea  Listini".
-  forms().show(lis08_detail::kRowsEditor);
+  forms().show<PriceListTarget>(lis08_detail::kRowsEditor, workingListOpening(ctx_.ws()));
 }
 
 void lis08::crea() {
@@ -140,8 +142,11 @@ void lis08::crea() {
     messages().critical(kMsgChooseListFirst);
     return;
   }
+  // The list chosen here, or the one another window chose meanwhile.
+  const PriceListOpening opening = workingListOpening(ws);
+  FormRegistry& registry = forms();
   close();
-  forms().show(lis08_detail::kRowsEditor);
+  registry.show<PriceListTarget>(lis08_detail::kRowsEditor, opening);
 }
 
 bool lis08::enterPressed(QWidget* field) {

@@ -9,6 +9,7 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "items/pricelists/SaleLists.h"
+#include "master/pricelists/PriceListOpening.h"
 #include "platform/db/Database.h"
 
 namespace orva {
@@ -76,8 +77,11 @@ bool lis06::gridShows(const QString& code) const {
 void lis06::nuovo() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  ctx_.ws().lisatt = items::proposeSaleListCode(*data);
-  ListCatalogueForm::nuovo();
+  PriceListOpening proposed;
+  proposed.list = items::proposeSaleListCode(*data);
+  // The catalogue's working list until the card saves another.
+  ctx_.ws().lisatt = proposed.list;
+  openNew(proposed);
 }
 
 void lis06::elimina() {

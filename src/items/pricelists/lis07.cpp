@@ -194,7 +194,8 @@ void lis07::onLoad() {
   sourceList_.clear();
   firstGroup_.reset();
   lastGroup_.reset();
-  opened_ = ws.lisatt.trimmed();
+  if (!opening_) opening_ = workingListOpening(ws);
+  opened_ = opening_->list.trimmed();
 
   db::Database* data = ctx_.dataDb();
   const std::optional<items::SaleListHeader> header = data ? items::readSaleList(*data, opened_) : std::nullopt;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "items/pricelists/SaleLists.h"
+#include "master/pricelists/PriceListOpening.h"
 #include "platform/forms/Form.h"
 #include "items/pricelists/SaleListMessages.h"
 #include "platform/forms/FormWidgets.h"
@@ -12,13 +13,17 @@ namespace orva {
 
 class Context;
 
-// "Listini": the card of one sale price list, the list `lisatt` names (a
-// new list when there is no header with that code). It saves the header and
+// "Listini": the card of one sale price list, the list its opener hands it
+// (opened by name alone: the working list `lisatt`; a new list when there is
+// no header with that code). It saves the header and
 // fills the list with rows: from the items of a range of goods groups, each
 // at its group's markup, or from another list at this list's markup.
-class lis07 : public Form {
+class lis07 : public Form, public PriceListTarget {
  public:
   explicit lis07(Context& ctx);
+
+  // The list the card opens on.
+  void openOn(const PriceListOpening& opening) override { opening_ = opening; }
 
   QLabel* Label9;          // "Gestione  Listini"
   QLineEdit* codlisw;      // "Codice"
@@ -79,6 +84,7 @@ class lis07 : public Form {
   void becomeWorkingList(const items::SaleListHeader& header);
   bool runGeneration(const items::SaleListHeader& header);
   Context& ctx_;
+  std::optional<PriceListOpening> opening_;
   QString opened_;  // the code of the header this card writes
   std::optional<QString> firstGroup_, lastGroup_;
   QString sourceList_;

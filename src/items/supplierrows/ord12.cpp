@@ -20,6 +20,8 @@
 #include "items/supplierrows/ItemBoxTexts.h"
 #include "items/supplierrows/SupplierRowStore.h"
 #include "master/lookup/CallerRegister.h"
+#include "master/pricelists/PriceListOpening.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/supplieragents/SupplierListEntry.h"
@@ -384,7 +386,12 @@ void ord12::stampa() {
   }
   // The print names the list shown here.
   takeBackWorkingList();
-  leaveFor(QStringLiteral("prt12"));
+  PriceListOpening opening;
+  opening.list = list_;
+  opening.description = listName_;
+  FormRegistry& registry = forms();
+  close();
+  registry.show<PriceListTarget>(QStringLiteral("prt12"), opening);
 }
 
 void ord12::visualizza() { messages().critical(items::pricerows::kMsgButtonNotActive); }

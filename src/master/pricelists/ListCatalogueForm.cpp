@@ -10,10 +10,12 @@
 
 #include "app/Context.h"
 #include "master/pricelists/ListHeaders.h"
+#include "master/pricelists/PriceListOpening.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/TabOrder.h"
 #include "app/SharedMessages.h"
 
@@ -98,12 +100,23 @@ void ListCatalogueForm::vedo() { setGridWidths(*grid_, setup_.selectorWidth, set
 QVariant ListCatalogueForm::cell(int row, const QString& column) const { return gridValue(*headers_, row, column); }
 
 void ListCatalogueForm::openOnWorkingList(const QString& form, const QString& refusal) {
-  if (ctx_.ws().lisatt.trimmed().isEmpty()) {
+  // The list chosen in the grid, or the one another window left working.
+  const PriceListOpening opening = workingListOpening(ctx_.ws());
+  if (opening.list.trimmed().isEmpty()) {
     messages().critical(refusal);
     return;
   }
-  leaveFor(form);
+  leaveOnList(form, opening);
 }
+
+void ListCatalogueForm::leaveOnList(const QString& form, const PriceListOpening& opening) {
+  // Taken before closing: a form may be gone once closed.
+  FormRegistry& registry = forms();
+  close();
+  registry.show<PriceListTarget>(form, opening);
+}
+
+void ListCatalogueForm::openNew(const PriceListOpening& proposed) { leaveOnList(setup_.newForm, proposed); }
 
 void ListCatalogueForm::modifica() { openOnWorkingList(setup_.headerForm, kMsgNoListChosen); }
 

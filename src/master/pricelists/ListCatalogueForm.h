@@ -15,6 +15,7 @@ namespace orva {
 class Context;
 class GridModel;
 struct ListTables;
+struct PriceListOpening;
 
 // What tells the catalogues of the sale and the supplier price lists apart.
 struct ListCatalogueSetup {
@@ -84,6 +85,9 @@ class ListCatalogueForm : public Form {
   void reload();
   QVariant cell(int row, const QString& column) const;
 
+  // Opens the form of a new list on the code proposed for it.
+  void openNew(const PriceListOpening& proposed);
+
   // Asks, then deletes `list` with its rows; an empty `list` is refused
   // without a question. Either way the working list is emptied. True when
   // the question was asked.
@@ -94,6 +98,8 @@ class ListCatalogueForm : public Form {
  private:
   // The working list is chosen: leaves for `form`, else tells `refusal`.
   void openOnWorkingList(const QString& form, const QString& refusal);
+  // Closes the catalogue and shows `form` on `opening`.
+  void leaveOnList(const QString& form, const PriceListOpening& opening);
 
   const ListCatalogueSetup setup_;
   QTableView* grid_;

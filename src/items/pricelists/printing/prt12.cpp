@@ -84,12 +84,20 @@ prt12::prt12(Context& ctx) : Form(ctx, QStringLiteral("prt12")), ctx_(ctx) {
   Option1->setChecked(true);
   sel1->setChecked(true);
   cli->setChecked(true);
-  Label2->setText(QStringLiteral("Listino : ") + shownText(ws.lisatt) + QStringLiteral("  ") + shownText(ws.dlisatt));
   fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
   ws.nstpsel = ws.nstpdef;
   nof->setChecked(true);
   Frame4->setEnabled(false);
   connectKeys();
+}
+
+void prt12::openOn(const PriceListOpening& opening) { opening_ = opening; }
+
+void prt12::onLoad() {
+  using namespace prt12_detail;
+  if (!opening_) opening_ = workingListOpening(ctx_.ws());
+  Label2->setText(QStringLiteral("Listino : ") + shownText(opening_->list) + QStringLiteral("  ") +
+                  shownText(opening_->description));
 }
 
 void prt12::arrangeBoxes() {
@@ -135,7 +143,7 @@ void prt12::printerChosen(int row) {
 
 PriceListSelection prt12::selection() const {
   PriceListSelection s;
-  s.listCode = ctx_.ws().lisatt.trimmed();
+  s.listCode = opening_ ? opening_->list.trimmed() : QString();
   s.vanSalesOnly = sel2->isChecked();
   s.order = clickedOrder_;
   if (gru->isChecked()) s.order = PriceListOrder::Group;
@@ -175,8 +183,9 @@ void prt12::stampa() {
   }
 
   PriceListHeading heading;
-  heading.listCode = shownText(ws.lisatt);
-  heading.listDescription = shownText(ws.dlisatt);
+  const PriceListOpening shownList = opening_.value_or(PriceListOpening{});
+  heading.listCode = shownText(shownList.list);
+  heading.listDescription = shownText(shownList.description);
   heading.company = shownText(ws.dessoc);
   heading.layout8 = ws.prgfat == "8";
   heading.today = ctx_.clock().today();

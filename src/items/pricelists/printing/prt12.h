@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "items/pricelists/printing/PriceListPrint.h"
 #include "items/pricelists/printing/PriceListRows.h"
+#include "master/pricelists/PriceListOpening.h"
 #include "platform/forms/Form.h"
 #include "items/pricelists/printing/PrintingMessages.h"
 #include "platform/forms/FormWidgets.h"
@@ -12,15 +15,18 @@ class Context;
 
 namespace items {
 
-// The price-list print window "Listini": prints the working list `lisatt`
-// as the customer list or the internal-use list, in the chosen order, all
-// rows or only those for van sales, on the chosen printer; then closes.
-// Its openers (the price-list catalogue, the rows editor, the supplier
-// rows form) refuse without a working list and open it by name.
-class prt12 : public Form {
+// The price-list print window "Listini": prints the list its opener hands
+// it (opened by name alone: the working list `lisatt`) as the customer list
+// or the internal-use list, in the chosen order, all rows or only those for
+// van sales, on the chosen printer; then closes. Its openers (the price-list
+// catalogue, the rows editor, the supplier rows form) refuse without a list.
+class prt12 : public Form, public PriceListTarget {
  public:
   explicit prt12(Context& ctx);
   ~prt12() override;
+
+  // The list printed: the last one handed over prints.
+  void openOn(const PriceListOpening& opening) override;
 
   QLabel* Label1;
   QLabel* Label2;          // "Listino : " + list code + two blanks + description
@@ -52,6 +58,9 @@ class prt12 : public Form {
   // What the print button would print: the selection of the options.
   PriceListSelection selection() const;
 
+ protected:
+  void onLoad() override;
+
  private:
   void arrangeBoxes();
   void connectKeys();
@@ -59,6 +68,7 @@ class prt12 : public Form {
   // when "Per importanza" is chosen for the internal-use list.
   PriceListOrder clickedOrder_ = PriceListOrder::Code;
   Context& ctx_;
+  std::optional<PriceListOpening> opening_;
 };
 
 }  // namespace items

@@ -27,6 +27,7 @@
 #include "items/pricelists/rows/RowsMessages.h"
 #include "items/pricelists/rows/RowsRefresh.h"
 #include "master/lookup/CallerRegister.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
@@ -247,6 +248,8 @@ void art12::connectBoxes() {
   connect(Cmdesc, &QPushButton::clicked, this, [this] { esci(); });
 }
 
+void art12::openOn(const PriceListOpening& opening) { opening_ = opening; }
+
 void art12::onLoad() {
   using namespace art12_detail;
   WorkingState& ws = ctx_.ws();
@@ -254,9 +257,10 @@ void art12::onLoad() {
   Command1->setEnabled(forms().has(QStringLiteral("prt12")));
   Command3->setEnabled(forms().has(QStringLiteral("ean01")));
 
-  list_ = ws.lisatt.trimmed();
+  if (!opening_) opening_ = workingListOpening(ws);
+  list_ = opening_->list.trimmed();
   ws.manlisatt = 0;
-  ricaw->setText(formatNumber(ws.perlisatt, QStringLiteral("###.00")));
+  ricaw->setText(formatNumber(opening_->markup, QStringLiteral("###.00")));
   ws.tablis = "LISTI01";
   query_.loading(list_);
 
@@ -281,7 +285,7 @@ void art12::onLoad() {
     vedo();
   }
 
-  deslisw->setText(QStringLiteral("  ") + ws.lisatt.shown() + QStringLiteral("  ") + ws.dlisatt.shown());
+  deslisw->setText(QStringLiteral("  ") + opening_->list.shown() + QStringLiteral("  ") + opening_->description.shown());
   if (header.found) {
     ws.dlisatt = header.description;
     ws.manlisatt = header.manualPrices;
@@ -522,13 +526,13 @@ void art12::stampaListino() {
     return;
   }
   FormRegistry& registry = forms();
-  WorkingState& ws = ctx_.ws();
-  const QString list = list_;
+  const PriceListOpening opening = *opening_;
   close();
-  // The print form prints the working list: the one this editor showed,
-  // whatever another form chose meanwhile.
-  ws.lisatt = list;
-  registry.show(QStringLiteral("prt12"));
+  // The print form prints the list this editor showed, whatever another
+  // form chose meanwhile.
+  registry.show<PriceListTarget>(QStringLiteral("prt12"), opening);
+  // The catalogue shown again keeps the printed list as its working one.
+  ctx_.ws().lisatt = opening.list;
 }
 
 void art12::barcode() {

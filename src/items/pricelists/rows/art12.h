@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "items/pricelists/rows/RowsQuery.h"
+#include "master/pricelists/PriceListOpening.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 #include "platform/types/FixedText.h"
@@ -21,13 +24,17 @@ class RowsGridModel;
 // an entry line that prices and stores one row, the public-price
 // recalculation, the barcodes of a row's item, the shelf labels of the
 // marked rows, the deletion of the marked rows and the list's print. It
-// works on the list that `lisatt` named when it opened, whatever another
-// form sets there meanwhile, and shows the catalogue again when it closes.
+// works on the list its opener handed it (opened by name alone: the working
+// list `lisatt`), whatever another form chooses meanwhile, and shows the
+// catalogue again when it closes.
 // The item look-up and the VAT look-up write into its entry line (caller
 // entry 9).
-class art12 : public Form {
+class art12 : public Form, public PriceListTarget {
  public:
   explicit art12(Context& ctx);
+
+  // The list the editor opens on: its code, description and markup.
+  void openOn(const PriceListOpening& opening) override;
 
   QLineEdit* deslisw;   // the working list
   QLineEdit* codw;      // "Per Codice"
@@ -125,6 +132,7 @@ class art12 : public Form {
   int firstVisibleRow() const;
   bool entryHasItem() const;
   Context& ctx_;
+  std::optional<PriceListOpening> opening_;
   QString list_;
   // The list's manual-price switch as the editor loaded it: the header card
   // and the supplier rows form clear the shared one when they open.

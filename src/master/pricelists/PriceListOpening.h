@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/types/Currency.h"
+#include "platform/types/FixedText.h"
+
+namespace orva {
+
+struct WorkingState;
+
+// What the forms opened on one price list are handed: the list's code, its
+// description and its markup percentage, as its opener chose them.
+struct PriceListOpening {
+  FixedText<2> list;
+  FixedText<25> description;
+  Currency markup;
+};
+
+// The working list as the price-list choosers leave it (`lisatt`, `dlisatt`,
+// `perlisatt`): what a form opened by name alone works on.
+PriceListOpening workingListOpening(const WorkingState& ws);
+
+// A form opened on a price list: `forms().show<PriceListTarget>(name,
+// opening)` hands it over whichever form of a catalogue `name` is.
+class PriceListTarget {
+ public:
+  virtual ~PriceListTarget() = default;
+  virtual void openOn(const PriceListOpening& opening) = 0;
+};
+
+}  // namespace orva
