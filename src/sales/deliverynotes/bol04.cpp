@@ -360,16 +360,6 @@ void bol04::blocca() {
   closeAndShow(QStringLiteral("bol10"));
 }
 
-// The invoice dialog that follows finds the note on screen in the working
-// state: its number, series, type and year.
-void bol04::handNoteOn() {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdoc = key_.number;
-  ws.numsel = key_.series;
-  ws.docsel = docType_;
-  ws.annodoc = key_.year;
-}
-
 void bol04::stampa() {
   if (forms().has(QStringLiteral("bol01a")))
     forms().show<bol01a>(QStringLiteral("bol01a"), DocumentOpening{key_, docType_});

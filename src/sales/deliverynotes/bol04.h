@@ -120,7 +120,6 @@ class bol04 : public DocumentEntryForm {
   void reloadLines();
   void positionLines(int countedLines);
   bool editable();
-  void handNoteOn();
 
   // key_: the number is the one under which the note has a header (0
   // until a new note is saved).
