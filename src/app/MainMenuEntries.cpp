@@ -3,6 +3,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/company/LayoutPrintForms.h"
+#include "app/forms/RangePrintOpening.h"
 
 namespace orva {
 
@@ -231,15 +232,18 @@ bool runMenuEntry(Context& ctx, const QString& control) {
       return true;
     }
   }
-  if (const QString printed = printedDocumentType(control, ws); !printed.isEmpty()) {
-    // The print forms print the series in `numsel` as they find it when
-    // they open: the series of the company's documents of the entry's type
-    // (a new invoice's, the delivery notes'), none when the type names none,
-    // whatever series another form left there.
-    ws.numsel = "";
-    if (db::Database* data = ctx.dataDb()) ws.numsel = documents::typeSeries(*data, printed, QString());
-  }
   const QString form = menuEntryForm(ctx, control);
+  if (const QString printed = printedDocumentType(control, ws); !printed.isEmpty()) {
+    // The print form is handed the series of the company's documents of
+    // the entry's type (a new invoice's, the delivery notes'), none when the
+    // type names none, whatever series another form left in hand, and the
+    // range printed last. The series stays the one in hand (`numsel`) for
+    // the forms opened later by name.
+    db::Database* data = ctx.dataDb();
+    ws.numsel = data ? documents::typeSeries(*data, printed, QString()) : QString();
+    if (!form.isEmpty()) ctx.forms().show<app::RangePrintTarget>(form, app::lastRangeOpening(ws));
+    return true;
+  }
   if (!form.isEmpty()) ctx.forms().show(form);
   return true;
 }
