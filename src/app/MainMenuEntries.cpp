@@ -3,6 +3,8 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/company/LayoutPrintForms.h"
+#include "app/forms/DaysSaleOpening.h"
+#include "app/forms/RangePrintOpening.h"
 
 namespace orva {
 
@@ -231,16 +233,21 @@ bool runMenuEntry(Context& ctx, const QString& control) {
       return true;
     }
   }
-  if (const QString printed = printedDocumentType(control, ws); !printed.isEmpty()) {
-    // The print forms print the series in `numsel` as they find it when
-    // they open: the series of the company's documents of the entry's type
-    // (a new invoice's, the delivery notes'), none when the type names none,
-    // whatever series another form left there.
-    ws.numsel = "";
-    if (db::Database* data = ctx.dataDb()) ws.numsel = documents::typeSeries(*data, printed, QString());
-  }
   const QString form = menuEntryForm(ctx, control);
-  if (!form.isEmpty()) ctx.forms().show(form);
+  const QString printed = printedDocumentType(control, ws);
+  if (printed.isEmpty()) {
+    if (!form.isEmpty()) ctx.forms().show(form);
+    return true;
+  }
+  // The print form is handed the series of the company's documents of the
+  // entry's type (a new invoice's, the delivery notes'), none when the type
+  // names none, whatever series another form left in hand, and the range
+  // printed last. The series stays the one in hand (`numsel`) for the forms
+  // opened later by name, even when the entry's form is not part of the
+  // program.
+  db::Database* data = ctx.dataDb();
+  ws.numsel = data ? documents::typeSeries(*data, printed, QString()) : QString();
+  if (!form.isEmpty()) ctx.forms().show<app::RangePrintTarget>(form, app::lastRangeOpening(ws));
   return true;
 }
 
@@ -249,13 +256,15 @@ bool runToolbarKey(Context& ctx, const QString& key) {
   if (!b) return true;
   if (key == kExitKey) return false;
   if (companyRefused(ctx, b->company)) return true;
-  if (key == u"lis") ctx.ws().modart = "L";
-  // The counter's key sells today: a sale it starts belongs to the day's
-  // sales (the switch is blank until a counter selection sets it, which
-  // would write the sale straight into the closed sales, past the daily
-  // closing). A sale form already open keeps its own.
-  if (key == u"cont" && !ctx.forms().isOpen(QStringLiteral("ven07"))) ctx.ws().vengio = "S";
   const QString form = toolbarForm(ctx, key);
+  // The counter's key sells today; a sale form already open keeps its own.
+  if (key == u"cont" && !form.isEmpty() && !ctx.forms().isOpen(form)) {
+    ctx.forms().show<app::DaysSaleTarget>(form, app::DaysSaleOpening{});
+    return true;
+  }
+  // The items' key leaves the item card on the list ("L"), as the items
+  // menu's list does: the card reads it whenever it is opened next.
+  if (key == u"lis") ctx.ws().modart = "L";
   if (!form.isEmpty()) ctx.forms().show(form);
   return true;
 }

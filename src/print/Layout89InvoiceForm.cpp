@@ -40,7 +40,7 @@ void Layout89InvoiceForm::stampa2() {
   WorkingState& ws = ctx_.ws();
   ws.ncopie = int(std::clamp<int64_t>(typedNumber(copiew), 1, 999));
   printRange(layout89InvoiceSheetLayout(), {true, false, ws.ncopie}, {});
-  backToCounterSales(ctx_);
+  backToCounterSales();
 }
 
 bool Layout89InvoiceForm::printDocument(const documents::DocumentKey& key, const QString& printer) {

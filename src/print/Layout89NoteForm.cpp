@@ -70,7 +70,7 @@ void Layout89NoteForm::stampa2() {
   toPrinter(ctx_, run, chosenPrinter());
   runWithProgress(ctx_, this, run);
   close();
-  backToCounterSales(ctx_);
+  backToCounterSales();
 }
 
 bool Layout89NoteForm::printDocument(const documents::DocumentKey& key, const QString& printer) {

@@ -101,11 +101,4 @@ bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outc
   return reportRun(ctx, done);
 }
 
-void backToCounterSales(Context& ctx) {
-  WorkingState& ws = ctx.ws();
-  if (ws.daven != "S") return;
-  ws.daven = " ";
-  if (ctx.forms().has(QStringLiteral("ven01"))) ctx.forms().show(QStringLiteral("ven01"));
-}
-
 }  // namespace orva::print

@@ -58,8 +58,4 @@ bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outc
 // print's failure with its reason.
 QString failureMessage(const QString& failure);
 
-// After an A4 print started from the counter-sale list (`daven` "S"): the
-// mark cleared and the list shown again.
-void backToCounterSales(Context& ctx);
-
 }  // namespace orva::print

@@ -160,6 +160,17 @@ void RangePrintForm::openOn(const app::RangePrintOpening& opening) {
   handed_ = true;
 }
 
+bool RangePrintForm::goBackOnce(app::AfterRangePrint where) {
+  if (opening_.after != where) return false;
+  opening_.after = app::AfterRangePrint::Nothing;
+  return true;
+}
+
+void RangePrintForm::backToCounterSales() {
+  if (!goBackOnce(app::AfterRangePrint::BackToCounterSales)) return;
+  if (forms().has(QStringLiteral("ven01"))) forms().show(QStringLiteral("ven01"));
+}
+
 const app::RangePrintOpening& RangePrintForm::takeOpening() {
   WorkingState& ws = ctx_.ws();
   if (!handed_) opening_ = app::lastRangeOpening(ws);

@@ -74,6 +74,12 @@ class RangePrintForm : public Form, public app::RangePrintTarget {
   // form leaves in the working state while this one stays open.
   QString series() const { return opening_.series.trimmed(); }
   const app::RangePrintOpening& opening() const { return opening_; }
+  // True once when the opening says the run goes back to `where`: the form's
+  // later runs go nowhere.
+  bool goBackOnce(app::AfterRangePrint where);
+  // After an A4 (or PDF) run opened from the counter-sale list: the list
+  // shown again, once.
+  void backToCounterSales();
 
  protected:
   RangePrintForm(Context& ctx, const QString& name, const QString& caption, const QString& title);

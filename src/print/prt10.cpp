@@ -176,6 +176,6 @@ bool prt10::creoPdf() {
   return true;
 }
 
-void prt10::returnToCounterSales() { backToCounterSales(ctx_); }
+void prt10::returnToCounterSales() { backToCounterSales(); }
 
 }  // namespace orva::print

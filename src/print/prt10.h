@@ -46,8 +46,8 @@ class prt10 : public RangePrintForm {
  private:
   // Logs "Error[code]: text".
   void logError(int code, const QString& text);
-  // After an A4 or PDF run: back to the counter-sale list when the run came
-  // from it (the mark is cleared).
+  // After an A4 or PDF run: back to the counter-sale list when the form was
+  // opened from it (once).
   void returnToCounterSales();
 };
 

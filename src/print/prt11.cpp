@@ -113,10 +113,8 @@ void prt11::returnToOrders() {
     ws.clisel = 0;
     if (registry.has(QString::fromLatin1(to))) registry.show(QString::fromLatin1(to));
   };
-  if (ws.daordlis == "S") back({"ven02", "bol01"}, "ven03");
-  if (ws.daordsel == "S") back({"ven02", "ven06", "bol01"}, "ven05");
-  ws.daordlis = " ";
-  ws.daordsel = " ";
+  if (goBackOnce(app::AfterRangePrint::BackToOrderList)) back({"ven02", "bol01"}, "ven03");
+  if (goBackOnce(app::AfterRangePrint::BackToOrderSelection)) back({"ven02", "ven06", "bol01"}, "ven05");
   close();
 }
 

@@ -32,8 +32,8 @@ class prt11 : public RangePrintForm {
   void onLoad() override;
 
  private:
-  // Back to the customer-order form the run came from, when it came from
-  // one (the marks are cleared), then closes.
+  // Back to the customer-order form the opening names, when it names one
+  // (once), then closes.
   void returnToOrders();
 };
 

@@ -302,6 +302,7 @@ TEST_F(PrintDemoTest, TheMenusPrintFormsFindTheirDocumentsAfterAnyOtherPrint) {
   chooseWithKeys(Qt::Key_V, "mnustabol");
   auto* notePrint = form<print::prt11>("prt11");
   ASSERT_NE(notePrint, nullptr);
+  EXPECT_EQ(notePrint->series(), "BA");  // the delivery notes' series, handed by the entry
   EXPECT_EQ(notePrint->copiew->text(), "3");  // no copies chosen yet
   notePrint->Check1->setFocus();
   QTest::keyClick(notePrint->Check1, Qt::Key_Space);  // "Valorizzata"

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include "app/company/StandardDocumentTypes.h"
+#include "app/forms/RangePrintOpening.h"
 #include "documents/DocumentTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -200,6 +201,17 @@ inline QList<QPair<int, double>> placesOfText(const PrintRecorder& r, const QStr
 }
 
 // The recorders the fixture's print destinations handed out, in order.
+// A range print form shown as an opener that names where the run goes back
+// to shows it: the range of the series in `numsel`. Null when `name` is not
+// an F.
+template <class F>
+F* showGoingBack(AppFixture& app, const QString& name, int32_t first, int32_t last, app::AfterRangePrint after) {
+  app::RangePrintOpening opening = app::RangePrintOpening::of(app.ws().numsel.str().trimmed(), first);
+  opening.lastNumber = last;
+  opening.after = after;
+  return dynamic_cast<F*>(app.ctx().forms().show<app::RangePrintTarget>(name, opening));
+}
+
 inline QList<std::shared_ptr<PrintRecorder>> recordersHandedOut(AppFixture& app) {
   QList<std::shared_ptr<PrintRecorder>> out;
   for (const auto& request : app.prints().requests())

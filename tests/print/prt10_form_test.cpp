@@ -36,6 +36,10 @@ class InvoicePrintFormTest : public PrintFixture {
     app.ws().nral = last;
     return static_cast<print::prt10*>(app.ctx().forms().show(QStringLiteral("prt10")));
   }
+  // Opened by the counter-sale list, which the run goes back to.
+  print::prt10* openFromCounterSales(int32_t first, int32_t last) {
+    return showGoingBack<print::prt10>(app, QStringLiteral("prt10"), first, last, app::AfterRangePrint::BackToCounterSales);
+  }
   QStringList statusLines(print::prt10* form) {
     QStringList lines;
     for (const QString& line : form->txtStatus->toPlainText().split(u'\n')) lines << line.mid(10);  // after "hh:mm:ss: "
@@ -200,12 +204,24 @@ TEST_F(InvoicePrintFormTest, NoFolderAnUnwritableFolderOrNoInvoiceAreLoggedAndNo
 
 TEST_F(InvoicePrintFormTest, ARunFromTheCounterSalesGoesBackThereOnce) {
   app.ctx().forms().registerForm("ven01", [this] { return new StandInForm(app.ctx(), "ven01"); });
-  app.ws().daven = "S";
+  app.ws().nrdoc = 45;
+  print::prt10* form = openFromCounterSales(45, 45);
+  ASSERT_NE(form, nullptr);
+  form->Command3->click();
+  EXPECT_TRUE(app.ctx().forms().isOpen("ven01"));
+  // The PDF run leaves the form open: its next run goes nowhere.
+  app.ctx().forms().close("ven01");
+  ASSERT_TRUE(app.ctx().forms().isOpen("prt10"));
+  form->Command3->click();
+  EXPECT_FALSE(app.ctx().forms().isOpen("ven01"));
+}
+
+TEST_F(InvoicePrintFormTest, ARunOpenedByNameGoesBackNowhere) {
+  app.ctx().forms().registerForm("ven01", [this] { return new StandInForm(app.ctx(), "ven01"); });
   app.ws().nrdoc = 45;
   print::prt10* form = open(45, 45);
   form->Command3->click();
-  EXPECT_TRUE(app.ctx().forms().isOpen("ven01"));
-  EXPECT_EQ(app.ws().daven, " ");
+  EXPECT_FALSE(app.ctx().forms().isOpen("ven01"));
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ class Layout89FormTest : public PrintFixture {
     app.ws().nral = last;
     return dynamic_cast<print::Layout89InvoiceForm*>(app.ctx().forms().show(QString::fromLatin1(name)));
   }
+  // Opened by the counter-sale list, which the run goes back to.
+  print::Layout89InvoiceForm* openFromCounterSales(const char* name, int32_t first, int32_t last) {
+    return showGoingBack<print::Layout89InvoiceForm>(app, QString::fromLatin1(name), first, last,
+                                        app::AfterRangePrint::BackToCounterSales);
+  }
   void choose(print::Layout89InvoiceForm* form, const QString& printer) {
     form->printerChosen(form->DBCombo1->findText(printer));
   }
@@ -190,12 +195,11 @@ TEST_F(Layout89FormTest, TheCheckListsBatchReprintPrintsOneInvoiceOnTheLayout8Fo
 
 TEST_F(Layout89FormTest, AnA4RunFromTheCounterSaleListGoesBackToIt) {
   app.ctx().forms().registerForm("ven01", [this] { return new StandInForm(app.ctx(), "ven01"); });
-  app.ws().daven = "S";
-  print::Layout89InvoiceForm* form = open("prt10e", 45, 45);
+  print::Layout89InvoiceForm* form = openFromCounterSales("prt10e", 45, 45);
+  ASSERT_NE(form, nullptr);
   choose(form, "HP-Ufficio");
   form->Command1->click();
   EXPECT_TRUE(isOpen("ven01"));
-  EXPECT_EQ(app.ws().daven, " ");
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ class NotePrintFormTest : public PrintFixture {
     return static_cast<F*>(app.ctx().forms().show(QString::fromLatin1(name)));
   }
   print::prt11* open(int32_t first, int32_t last) { return open<print::prt11>("prt11", first, last); }
+  // Opened by a form that names where the run goes back to.
+  print::prt11* openGoingBack(int32_t first, int32_t last, app::AfterRangePrint after) {
+    return showGoingBack<print::prt11>(app, QStringLiteral("prt11"), first, last, after);
+  }
   void choose(print::prt11* form, const QString& printer) { form->printerChosen(form->DBCombo1->findText(printer)); }
   bool isOpen(const char* name) { return app.ctx().forms().isOpen(QString::fromLatin1(name)); }
   void standIn(const QString& name) {
@@ -273,22 +277,39 @@ TEST_F(NotePrintFormTest, TheContinuousRunPrintsOneCopyValuedWhenChosen) {
   EXPECT_FALSE(isOpen("prt11"));
 }
 
+TEST_F(NotePrintFormTest, AnA4RunFromTheOrderSelectionClosesItsListAndShowsTheSelection) {
+  for (const char* f : {"ven05", "ven06", "bol01"}) standIn(f);
+  addNote(45);
+  addLines(45, 1);
+  app.ws().clisel = 123;
+  for (const char* f : {"ven06", "bol01"}) app.ctx().forms().show(f);
+  app.msgs().answer(MsgAnswer::Yes);
+  print::prt11* form = openGoingBack(45, 45, app::AfterRangePrint::BackToOrderSelection);
+  ASSERT_NE(form, nullptr);
+  choose(form, "HP-Ufficio");
+  form->Command1->click();
+  EXPECT_TRUE(isOpen("ven05"));
+  EXPECT_FALSE(isOpen("ven06"));
+  EXPECT_FALSE(isOpen("bol01"));
+  EXPECT_EQ(app.ws().clisel, 0);
+}
+
 TEST_F(NotePrintFormTest, AnA4RunReturnsToTheOrderFormItCameFromAndForgetsIt) {
   standIn("ven03");
   standIn("bol01");
   addNote(45);
   addLines(45, 1);
-  app.ws().daordlis = "S";
   app.ws().clisel = 123;
   app.ctx().forms().show("bol01");
   app.msgs().answer(MsgAnswer::Yes);
-  print::prt11* form = open(45, 45);
+  print::prt11* form = openGoingBack(45, 45, app::AfterRangePrint::BackToOrderList);
+  ASSERT_NE(form, nullptr);
   choose(form, "HP-Ufficio");
   form->Command1->click();
   EXPECT_TRUE(isOpen("ven03"));
   EXPECT_FALSE(isOpen("bol01"));
+  EXPECT_FALSE(isOpen("prt11"));
   EXPECT_EQ(app.ws().clisel, 0);
-  EXPECT_EQ(app.ws().daordlis, " ");
   app.ctx().forms().close("ven03");
 
   // The next run, from the main menu, goes nowhere else.

@@ -31,6 +31,11 @@ class Layout89NoteFormTest : public PrintFixture {
     app.ws().nral = last;
     return dynamic_cast<print::Layout89NoteForm*>(app.ctx().forms().show(QString::fromLatin1(name)));
   }
+  // Opened by the counter-sale list, which the run goes back to.
+  print::Layout89NoteForm* openFromCounterSales(const char* name, int32_t first, int32_t last) {
+    return showGoingBack<print::Layout89NoteForm>(app, QString::fromLatin1(name), first, last,
+                                        app::AfterRangePrint::BackToCounterSales);
+  }
   QList<std::shared_ptr<PrintRecorder>> printed() { return recordersHandedOut(app); }
 };
 
@@ -111,12 +116,11 @@ TEST_F(Layout89NoteFormTest, TheCheckListsBatchReprintPrintsOneNoteOnTheLayout8F
 
 TEST_F(Layout89NoteFormTest, AnA4RunFromTheCounterSaleListGoesBackToIt) {
   app.ctx().forms().registerForm("ven01", [this] { return new StandInForm(app.ctx(), "ven01"); });
-  app.ws().daven = "S";
-  print::Layout89NoteForm* form = open("prt11c", 45, 45);
+  print::Layout89NoteForm* form = openFromCounterSales("prt11c", 45, 45);
+  ASSERT_NE(form, nullptr);
   form->printerChosen(0);
   form->Command1->click();
   EXPECT_TRUE(app.ctx().forms().isOpen("ven01"));
-  EXPECT_EQ(app.ws().daven, " ");
 }
 
 }  // namespace

@@ -739,14 +739,23 @@ TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesT
 }
 
 TEST_F(CounterFormsTest, TheToolbarKeySellsIntoTheDaysSales) {
-  app.ws().vengio = "";  // as after the log-in
-  ASSERT_TRUE(toolbarKeyAvailable(app.ctx(), QStringLiteral("cont")));
-  runToolbarKey(app.ctx(), QStringLiteral("cont"));
-  ven07* f = find<ven07>("ven07");
-  ASSERT_NE(f, nullptr);
-  scanInto(f, QStringLiteral("8000000000017"));
-  EXPECT_EQ(count("SELECT COUNT(*) FROM ventet"), 1);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM vente"), 0);
+  // After the log-in, and after a selection chose the closed sales.
+  for (const char* before : {"", "N"}) {
+    SCOPED_TRACE(before);
+    app.ws().vengio = before;
+    ASSERT_TRUE(toolbarKeyAvailable(app.ctx(), QStringLiteral("cont")));
+    runToolbarKey(app.ctx(), QStringLiteral("cont"));
+    ven07* f = find<ven07>("ven07");
+    ASSERT_NE(f, nullptr);
+    scanInto(f, QStringLiteral("8000000000017"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ventet"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vente"), 0);
+    // The lists and dialogs that follow the sale find the day's sales chosen.
+    EXPECT_EQ(app.ws().vengio.str(), "S");
+    f->close();
+    ASSERT_TRUE(data.exec("DELETE FROM ventet"));
+    ASSERT_TRUE(data.exec("DELETE FROM venmot"));
+  }
 }
 
 }  // namespace

@@ -13,7 +13,14 @@ namespace app {
 // What follows a range print form's run, when its opener wants more than
 // the form closing: the sheet invoice goes back to the selection of the
 // sheets, the return entry's print closes the entry and shows its list.
-enum class AfterRangePrint { Nothing, BackToSheets, BackToReturns };
+// A run started from the customer orders goes back to them (the A4 note
+// run: the order list closes the order and its note form and shows
+// `ven03`, the order selection also the order list and shows `ven05`), one
+// started from the counter-sale list shows `ven01` again (the A4 and PDF
+// invoice runs, the A4 runs of the layouts 8 and 9); those three go back
+// once, the form's later runs go nowhere.
+enum class AfterRangePrint { Nothing, BackToSheets, BackToReturns, BackToOrderList, BackToOrderSelection,
+                             BackToCounterSales };
 
 // What the opener of a range print form hands it: the numbering series the
 // run prints, the range the form proposes ("Dal Numero" / "Al Numero"), and

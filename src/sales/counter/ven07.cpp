@@ -173,6 +173,7 @@ void ven07::onLoad() {
   // kept when it is no longer installed.
   refillPrinterList(ctx_);
   if (const std::optional<int> receipt = listedPrinterCode(ctx_, ws.stpscon)) ws.nstpscon = *receipt;
+  if (daysSale_) ws.vengio = "S";
   sale_ = {ws.vengio == "S", ws.codsoc, opening_.year != 0 ? opening_.year : ws.annolav, opening_.number};
   db::Database* data = ctx_.dataDb();
   std::optional<db::Recordset> header;

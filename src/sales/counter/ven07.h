@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "app/forms/DaysSaleOpening.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 #include "sales/counter/CounterSale.h"
@@ -28,12 +29,20 @@ struct CounterSaleOpening {
 // the receipt; a line picked in the grid opens `ven07e`. The price,
 // discount, discounted price, stock note and total of a line are typed in
 // the grid itself, and Enter recomputes the line from them.
-class ven07 : public Form {
+class ven07 : public Form, public app::DaysSaleTarget {
  public:
   explicit ven07(Context& ctx);
 
   // The sale to open, handed before the form's load.
-  void openOn(const CounterSaleOpening& opening) { opening_ = opening; }
+  void openOn(const CounterSaleOpening& opening) {
+    opening_ = opening;
+    daysSale_ = false;
+  }
+  // The counter key's new sale, of the day's sales.
+  void openOn(const app::DaysSaleOpening&) override {
+    opening_ = {};
+    daysSale_ = true;
+  }
 
   QLineEdit* numerw;     // "Numero"
   QLineEdit* dataw;      // "Data"
@@ -102,6 +111,7 @@ class ven07 : public Form {
   Context& ctx_;
   MirroredGridModel* lines_;
   CounterSaleOpening opening_;
+  bool daysSale_ = false;
   CounterSale sale_;
   QString priceList_;
   int discount_ = 0;
