@@ -106,22 +106,22 @@ bool DocumentSelectionForm::fillTypeList(QComboBox* list, const QStringList& fam
   return list->currentIndex() >= 0;
 }
 
-void DocumentSelectionForm::takeChosenType(QComboBox* list, int row) {
+std::optional<QString> DocumentSelectionForm::takeChosenType(QComboBox* list, int row) {
   paintChosenType(list);
   WorkingState& ws = ctx_.ws();
   const QString code = list->itemData(row).toString();
   ws.docsel = code;
   ws.segnatt = "";
   db::Database* data = ctx_.dataDb();
-  if (!data || code.isEmpty()) return;
-  if (const auto type = app::readDocumentType(*data, code)) {
-    if (!type->series.toString().trimmed().isEmpty()) {
-      ws.numsel = type->series.toString();
-      if (!type->savesPrices.isNull()) ws.salvatt = type->savesPrices.toInt();
-      if (!type->sign.toString().trimmed().isEmpty()) ws.segnatt = type->sign.toString();
-    }
-    ws.ddocsel = type->description.toString();
-  }
+  if (!data || code.isEmpty()) return std::nullopt;
+  const auto type = app::readDocumentType(*data, code);
+  if (!type) return std::nullopt;
+  ws.ddocsel = type->description.toString();
+  if (type->series.toString().trimmed().isEmpty()) return std::nullopt;
+  ws.numsel = type->series.toString();
+  if (!type->savesPrices.isNull()) ws.salvatt = type->savesPrices.toInt();
+  if (!type->sign.toString().trimmed().isEmpty()) ws.segnatt = type->sign.toString();
+  return ws.numsel.trimmed();
 }
 
 void paintChosenType(QComboBox* list) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "documentforms/DocumentSelection.h"
 #include "master/lookup/LookupCaller.h"
@@ -70,7 +71,8 @@ class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
   // The type of row `row` of `list` picked (the list painted as chosen):
   // `docsel`; from the type, when it has a series, `numsel`, `salvatt` and
   // its sign `segnatt` (blank when it has none); its description `ddocsel`.
-  void takeChosenType(QComboBox* list, int row);
+  // The series taken, none when the type has none (`numsel` stays as it was).
+  std::optional<QString> takeChosenType(QComboBox* list, int row);
 
   Context& ctx_;
 };

@@ -64,7 +64,7 @@ void prt14::onLoad() {
   ws.sedsel = 0;
   ws.clisel = 0;
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
-  key_ = handed_ ? *handed_ : documents::DocumentKey{ws.codsoc, ws.annolav, ws.nrdal, QString()};
+  key_ = handed_;
   annow->setText(QString::number(key_.year));
   ninizw->setText(QString::number(key_.number));
   // The inventory's date as its header holds it.

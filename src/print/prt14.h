@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
 
@@ -37,8 +35,6 @@ class prt14 : public Form {
   QPushButton* Command6;  // closes the form
 
   // The inventory the form opens on, handed by its opener before the load.
-  // An opener that still names it in the working state shows the form by
-  // name alone: inventory `nrdal` of the working year.
   void openOn(const documents::DocumentKey& inventory) { handed_ = inventory; }
 
   // The inventory of the number box, in the year the form opened on; true
@@ -52,7 +48,8 @@ class prt14 : public Form {
 
  private:
   Context& ctx_;
-  std::optional<documents::DocumentKey> handed_;
+  documents::DocumentKey handed_;
+  // What the load took from the opening; the print reads it.
   documents::DocumentKey key_;
 };
 

@@ -25,6 +25,7 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RunningBar.h"
+#include "print/prt14.h"
 #include "stock/Inventory.h"
 #include "stock/InventoryConfirmationForm.h"
 #include "stock/InventoryFormParts.h"
@@ -151,14 +152,7 @@ void InventoryEntryForm::connectButtons() {
     close();
   });
   connect(Command3, &QPushButton::clicked, this, [this] { deleteLine(); });
-  connect(Command4, &QPushButton::clicked, this, [this] {
-    if (key_.number == 0) return messages().show({kMsgInventoryNoneChosen, {}, MsgIcon::None, MsgButtons::Ok,
-                                                  MsgAnswer::Ok}),
-                                 void();
-    ctx_.ws().nrdoc = key_.number;
-    ctx_.ws().nrdal = key_.number;
-    forms().show(QStringLiteral("prt14"));
-  });
+  connect(Command4, &QPushButton::clicked, this, [this] { printInventory(); });
   connect(Command5, &QPushButton::clicked, this,
           [this] { forms().show<gru01>(QStringLiteral("gru01"), heldInventory()); });
   connect(Command6, &QPushButton::clicked, this, [this] { deleteWhole(); });
@@ -407,6 +401,15 @@ void InventoryEntryForm::refuse(const InventoryRefusal& refusal, bool failedWrit
   // No box named: the focus stays (an empty name would find any box).
   if (refusal.focus.isEmpty()) return;
   if (auto* box = findChild<QLineEdit*>(refusal.focus)) waitIn(box, Form::yellow());
+}
+
+void InventoryEntryForm::printInventory() {
+  if (key_.number == 0) {
+    messages().show({kMsgInventoryNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+    return;
+  }
+  // The print reads the inventory with a blank series.
+  forms().show<print::prt14>(QStringLiteral("prt14"), documents::DocumentKey{key_.company, key_.year, key_.number, QString()});
 }
 
 void InventoryEntryForm::deleteLine() {

@@ -48,6 +48,8 @@ class InventoryEntryForm : public DocumentEntryForm {
   void creot();
   void deleteLine();
   void deleteWhole();
+  // "Stampa": the print form on the inventory held.
+  void printInventory();
   // The inventory as stored: header boxes, lines and totals.
   void reloadInventory();
 

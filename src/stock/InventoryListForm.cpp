@@ -16,6 +16,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "print/ListingDocument.h"
 #include "print/layouts/InventoryLayouts.h"
+#include "print/prt14.h"
 #include "stock/InventoryFormParts.h"
 #include "stock/InventoryKinds.h"
 #include "stock/InventoryMessages.h"
@@ -101,10 +102,9 @@ void inv01::openChosen() {
 // "Stampa": the print form on the chosen inventory.
 void inv01::printChosen() {
   const int32_t number = chosenNumber();
-  if (number == 0 || ctx_.ws().annolav == 0) return messages().info(kMsgInventoryNoneChosen);
-  ctx_.ws().nrdoc = number;
-  ctx_.ws().nrdal = number;
-  forms().show(QStringLiteral("prt14"));
+  const InventoryListFilter shown = filter();
+  if (number == 0 || shown.year == 0) return messages().info(kMsgInventoryNoneChosen);
+  forms().show<print::prt14>(QStringLiteral("prt14"), documents::DocumentKey{shown.company, shown.year, number, QString()});
 }
 
 void inv01::caltot() {

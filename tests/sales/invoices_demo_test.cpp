@@ -131,8 +131,9 @@ TEST(DemoInvoicesTest, NewDocumentNeedsAType) {
   menu->entry("gesfat")->trigger();
   auto* selection = fx.ctx().forms().findAs<sales::fat03>("fat03");
   ASSERT_NE(selection, nullptr);
-  // No type chosen and none shown in the list.
-  fx.ws().docsel = "";
+  // No type shown in the list: what another form left in the working state
+  // plays no part.
+  fx.ws().docsel = "FATTIMM";
   selection->DBCombo1->setCurrentIndex(-1);
   selection->Command2->click();
   EXPECT_EQ(fx.msgs().lastText(), "Attenzione!   Devi prima selezionare il tipo documento ....");

@@ -128,6 +128,22 @@ TEST_F(InvoiceListTest, ATypeKeptFromAnotherSelectionGivesWayToTheInvoicesOwn) {
   }
 }
 
+// "Gestione" hands the list the type and series the selection shows, even
+// when another form has since left others in the working state.
+TEST_F(InvoiceListTest, TheListTakesTheSelectionsTypeNotOneLeftByAnotherForm) {
+  app.ws().docsel = "FATTIMM";
+  auto* selection = open<fat03>("fat03");
+  selection->typeChosen(selection->DBCombo1->findData("NCREDCLI", Qt::UserRole, Qt::MatchFixedString));
+  app.ws().docsel = "FATTIMM";  // another selection, open meanwhile
+  app.ws().numsel = "FA";
+  selection->Command1->click();
+  auto* list = app.ctx().forms().findAs<fat01>("fat01");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->filter().type, "NCREDCLI");
+  EXPECT_EQ(list->filter().series, "NC");
+  EXPECT_EQ(column(list->flex1, 1), QStringList({"1"}));
+}
+
 TEST_F(InvoiceListTest, ACompanyOfZeroListsNothingAndTheSqlStaysWhole) {
   InvoiceListFilter f;
   f.company = 0;

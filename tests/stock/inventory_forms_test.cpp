@@ -203,6 +203,7 @@ TEST_F(InventoryFormsTest, PrintOpensThePrintFormOnTheChosenInventory) {
   auto* list = show<inv01>(QStringLiteral("inv01"));
   ASSERT_NE(list, nullptr);
   list->flex1->setCurrentIndex(list->flex1->model()->index(1, 1));
+  app.ws().nrdal = 3;  // a number another print left
   list->Command1->click();
   auto* printForm = app.ctx().forms().findAs<print::prt14>(QStringLiteral("prt14"));
   ASSERT_NE(printForm, nullptr);
@@ -211,6 +212,27 @@ TEST_F(InventoryFormsTest, PrintOpensThePrintFormOnTheChosenInventory) {
   EXPECT_EQ(app.ws().numini, 0);
   list->reload();
   EXPECT_EQ(list->flex1->model()->rowCount(), 2);
+}
+
+// The entry's "Stampa" opens the print on the inventory it holds.
+TEST_F(InventoryFormsTest, TheEntryPrintsTheInventoryItHolds) {
+  for (int n : {3, 5}) {
+    InventoryHeaderWrite h = header(n);
+    h.date = QDate(2012, 4, 20 + n);
+    ASSERT_EQ(saveInventoryHeader(data, h), InventorySave::Created);
+  }
+  for (int n : {3, 5}) {
+    auto* entry = showEntry(n);
+    ASSERT_NE(entry, nullptr);
+    entry->Command4->click();
+    auto* printForm = app.ctx().forms().findAs<print::prt14>(QStringLiteral("prt14"));
+    ASSERT_NE(printForm, nullptr);
+    EXPECT_EQ(printForm->ninizw->text(), QString::number(n));
+    EXPECT_EQ(printForm->annow->text(), "2012");
+    EXPECT_EQ(printForm->dataw->text(), QStringLiteral("%1/04/2012").arg(20 + n));
+    printForm->close();
+    entry->close();
+  }
 }
 
 // The entry shows the value by VAT code, a row a code, under its own

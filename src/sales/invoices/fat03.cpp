@@ -22,6 +22,8 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/types/Val.h"
 #include "sales/invoices/InvoiceMessages.h"
+#include "sales/lists/InvoiceList.h"
+#include "sales/lists/fat01.h"
 
 namespace orva::sales {
 
@@ -94,6 +96,8 @@ void fat03::onLoad() {
       if (!type->savesPrices.isNull()) ws.salvatt = type->savesPrices.toInt();
     }
   }
+  type_ = ws.docsel.trimmed();
+  series_ = ws.numsel.trimmed();
   showLastNumber();
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry::fat03);
@@ -111,15 +115,24 @@ void fat03::onLoad() {
 // has none.
 void fat03::showLastNumber() {
   const WorkingState& ws = ctx_.ws();
+  const int company = ws.codsoc;
   db::Database* data = ctx_.dataDb();
-  const auto last = data ? documents::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), ws.annolav})
+  const auto last = data ? documents::Numbering(*data).lastNumber({company, series_, ws.annolav})
                          : std::optional<int32_t>();
   ultimow->setText(last ? QString::number(*last) : QString());
 }
 
 void fat03::typeChosen(int row) {
-  takeChosenType(DBCombo1, row);
+  takeType(row);
   showLastNumber();
+}
+
+void fat03::takeType(int row) {
+  // The type taken is the one the list shows.
+  DBCombo1->setCurrentIndex(row);
+  const std::optional<QString> series = takeChosenType(DBCombo1, row);
+  type_ = DBCombo1->itemData(row).toString().trimmed();
+  if (series) series_ = *series;
 }
 
 void fat03::gestione() {
@@ -127,24 +140,34 @@ void fat03::gestione() {
   WorkingState& ws = ctx_.ws();
   ws.dasel = " ";
   ws.nuovodoc = "N";
-  if (forms().has(QStringLiteral("fat01"))) leaveFor(QStringLiteral("fat01"));
+  if (!forms().has(QStringLiteral("fat01"))) return;
+  InvoiceListFilter chosen;
+  handedSelection(ws).into(chosen);
+  chosen.series = series_;
+  chosen.type = type_;
+  chosen.byInvoiceTo = !sin->isChecked();
+  FormRegistry& registry = forms();
+  close();
+  registry.show<fat01>(QStringLiteral("fat01"), chosen);
 }
 
 void fat03::nuovoDocumento() {
   WorkingState& ws = ctx_.ws();
-  // A list that shows no type still asks for one.
-  if (const int type = typeRowToHandOn(DBCombo1, ws.docsel.str(), QString()); type >= 0)
-    takeChosenType(DBCombo1, type);
+  // The type the list shows; a list that shows none still asks for one.
+  if (const int type = typeRowToHandOn(DBCombo1, QString(), QString()); type >= 0) takeType(type);
+  else type_.clear();
   const int32_t number = selectionNumber(ultimow) + 1;
   // The year shown is the working year from here on.
-  ws.annolav = selectionNumber(Annow);
-  if (ws.docsel.trimmed().isEmpty()) {
+  const int year = selectionNumber(Annow);
+  ws.annolav = year;
+  if (type_.isEmpty()) {
     messages().show({kMsgChooseDocumentType, QString(), MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   // The invoice entry comes back here when it is left.
   ws.dasel = "S";
-  const DocumentOpening invoice{{ws.codsoc, ws.annolav, number, ws.numsel.trimmed()}, ws.docsel.trimmed()};
+  const int company = ws.codsoc;
+  const DocumentOpening invoice{{company, year, number, series_}, type_};
   FormRegistry& registry = forms();
   close();
   registry.show<DocumentEntryForm>(QStringLiteral("fat02"), invoice);

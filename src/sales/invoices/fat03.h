@@ -41,6 +41,13 @@ class fat03 : public DocumentSelectionForm {
 
  private:
   void showLastNumber();
+  // The type of the list's row `row` chosen, with its series when it has one.
+  void takeType(int row);
+
+  // The type the list shows and its series: the list's keys and the new
+  // invoice's.
+  QString type_;
+  QString series_;
 };
 
 }  // namespace sales

@@ -82,7 +82,7 @@ fat01::fat01(Context& ctx) : DocumentGridForm(ctx, QStringLiteral("fat01"), QStr
 void fat01::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
-  filter_ = InvoiceListFilter::fromWorkingState(ws);
+  filter_ = opening_ ? *opening_ : InvoiceListFilter::fromWorkingState(ws);
   // A customer code chosen: the name plays no part.
   if (ws.clisel != 0) ws.dclisel = "";
   refresh();

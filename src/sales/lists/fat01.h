@@ -53,6 +53,12 @@ class fat01 : public DocumentGridForm {
   // Reads the list again with the same selection.
   void refresh() override;
 
+  // The invoices to list, handed by the selection; the list reads them at
+  // its load (an open list keeps what it lists). A list built without them
+  // (shown again from the entry after it closed) lists what the selection
+  // last handed on in the working state.
+  void openOn(const InvoiceListFilter& filter) { opening_ = filter; }
+
   const InvoiceListFilter& filter() const { return filter_; }
 
  protected:
@@ -66,6 +72,7 @@ class fat01 : public DocumentGridForm {
   // document is chosen.
   std::optional<app::RangePrintOpening> currentDocumentOpening();
 
+  std::optional<InvoiceListFilter> opening_;
   InvoiceListFilter filter_;
 };
 
