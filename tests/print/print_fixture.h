@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include "app/company/StandardDocumentTypes.h"
+#include "app/forms/RangePrintOpening.h"
 #include "documents/DocumentTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -157,6 +158,18 @@ class PrintFixture : public ::testing::Test {
     auto recorder = std::make_shared<PrintRecorder>();
     EXPECT_TRUE(print::printDocument(*recorder, layout, doc, choices));
     return recorder;
+  }
+
+  // Print form `name` opened on documents first..last of `series` (of
+  // `year`, when the opener knows it), as an entry or a list opens it; null
+  // when `name` is no F.
+  template <class F>
+  F* showOnRange(const QString& name, const QString& series, int32_t first, int32_t last,
+                 std::optional<int> year = std::nullopt) {
+    app::RangePrintOpening range = app::RangePrintOpening::of(series, first);
+    range.lastNumber = last;
+    range.year = year;
+    return dynamic_cast<F*>(app.ctx().forms().show<app::RangePrintTarget>(name, range));
   }
 };
 
