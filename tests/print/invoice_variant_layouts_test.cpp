@@ -219,9 +219,7 @@ class InvoiceVariantFormsTest : public InvoiceVariantLayoutsTest {
 };
 
 TEST_F(InvoiceVariantFormsTest, Layout3RunsOverTheRangeInBothForms) {
-  app.ws().nrdal = 1;
-  app.ws().nral = 3;
-  auto* form = static_cast<print::prt10b*>(app.ctx().forms().show(QStringLiteral("prt10b")));
+  auto* form = showOnRange<print::prt10b>(QStringLiteral("prt10b"), kInvoiceSeries, 1, 3);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->copiew->text(), "3");
   EXPECT_EQ(form->ninizw->text(), "1");
@@ -251,9 +249,7 @@ TEST_F(InvoiceVariantFormsTest, TheYearTypedIsTheYearPrintedAndARefusalPrintsNot
   addInvoice(1, {{"anno", 2011}, {"cliente", 123}, {"dsccliente", "BAR SPORT"}});
   addRow("fatmo", {{"codute", kCompany}, {"bannoc", 2011}, {"bnumer", 1}, {"codtipdoc", kInvoiceSeries}, {"bns", 1},
                    {"articoli", "A"}, {"descrizione", "DEL 2011"}, {"quantita", 1.0}, {"totrig", 1.0}, {"iva", "22"}});
-  app.ws().nrdal = 1;
-  app.ws().nral = 1;
-  auto* form = static_cast<print::tosk01*>(app.ctx().forms().show(QStringLiteral("tosk01")));
+  auto* form = showOnRange<print::tosk01>(QStringLiteral("tosk01"), kInvoiceSeries, 1, 1);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Tosk01-Stampa Fatture e Note di Credito");
   EXPECT_EQ(form->Command1->text(), "Stampa");

@@ -136,7 +136,6 @@ class Vindo01FormTest : public LetterheadInvoiceLayoutsTest {
     app.withClientDb();
     refillPrinters(app.ctx());
     print::registerPrintForms(app.ctx());
-    app.ws().numsel = kInvoiceSeries;
     app.ws().annodoc = kYear;
   }
   QList<std::shared_ptr<PrintRecorder>> printed() {
@@ -161,9 +160,7 @@ TEST_F(Vindo01FormTest, BothFormsPrintTheRangeWithTheirOwnPictures) {
   };
   for (const Case& c : {Case{"vindo01", 2}, Case{"brix01", 1}}) {
     app.prints().clear();
-    app.ws().nrdal = 1;
-    app.ws().nral = 2;
-    auto* form = dynamic_cast<print::vindo01*>(app.ctx().forms().show(QString::fromLatin1(c.form)));
+    auto* form = showOnRange<print::vindo01>(QString::fromLatin1(c.form), kInvoiceSeries, 1, 2);
     ASSERT_NE(form, nullptr) << c.form;
     EXPECT_EQ(form->windowTitle(), "Vindo01-Stampa Fatture e Note di Credito");
     EXPECT_EQ(form->Command1->text(), "Stampa");

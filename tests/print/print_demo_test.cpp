@@ -80,6 +80,14 @@ class PrintDemoTest : public DemoMenuTest {
   template <class F>
   F* form(const char* name) { return fx.ctx().forms().findAs<F>(QString::fromLatin1(name)); }
   std::shared_ptr<PrintRecorder> lastPrint() { return fx.prints().lastRecorder(); }
+  // Demo invoice FA `number` of the working year in its entry, as the
+  // invoice list opens it.
+  sales::fat02* openInvoice(int32_t number) {
+    const WorkingState& ws = fx.ws();
+    return fx.ctx().forms().show<sales::fat02>(
+        QStringLiteral("fat02"),
+        DocumentOpening{{ws.codsoc, ws.annolav, number, QStringLiteral("FA")}, QStringLiteral("FATTIMM")});
+  }
 
   // Chooses an entry of the main menu with the keyboard, as a clerk does:
   // Alt and the menu's letter, Down until the entry is the one lit, Return.
@@ -133,13 +141,9 @@ class PrintDemoTest : public DemoMenuTest {
 };
 
 TEST_F(PrintDemoTest, ANoteFinishedInItsDialogPrintsOnTheChosenPrinter) {
-  WorkingState& ws = fx.ws();
-  ws.nrdoc = 3;
-  ws.numsel = "BA";
-  ws.docsel = "DDTVEN";
-  ws.annodoc = ws.annolav;
-  ws.nuovodoc = "N";
-  auto* entry = dynamic_cast<sales::bol04*>(fx.ctx().forms().show("bol04"));
+  const WorkingState& ws = fx.ws();
+  auto* entry = fx.ctx().forms().show<sales::bol04>(
+      QStringLiteral("bol04"), DocumentOpening{{ws.codsoc, ws.annolav, 3, QStringLiteral("BA")}, QStringLiteral("DDTVEN")});
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->Command4->isEnabled());
   entry->Command4->click();
@@ -163,11 +167,7 @@ TEST_F(PrintDemoTest, ANoteFinishedInItsDialogPrintsOnTheChosenPrinter) {
 
 TEST_F(PrintDemoTest, AnInvoiceFinishedInItsDialogOpensTheInvoicePrintAndWritesItsPdf) {
   WorkingState& ws = fx.ws();
-  ws.nrdoc = 2;
-  ws.annosel = ws.annolav;
-  ws.numsel = "FA";
-  ws.docsel = "FATTIMM";
-  auto* entry = dynamic_cast<sales::fat02*>(fx.ctx().forms().show("fat02"));
+  auto* entry = openInvoice(2);
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->Command9->isEnabled());
   entry->Command9->click();
@@ -194,13 +194,8 @@ TEST_F(PrintDemoTest, AnInvoiceFinishedInItsDialogOpensTheInvoicePrintAndWritesI
 }
 
 TEST_F(PrintDemoTest, Layout7FinishedInItsDialogPrintsWithTheDemoLetterhead) {
-  WorkingState& ws = fx.ws();
-  ws.prgfat = "7";
-  ws.nrdoc = 2;
-  ws.annosel = ws.annolav;
-  ws.numsel = "FA";
-  ws.docsel = "FATTIMM";
-  auto* entry = dynamic_cast<sales::fat02*>(fx.ctx().forms().show("fat02"));
+  fx.ws().prgfat = "7";
+  auto* entry = openInvoice(2);
   ASSERT_NE(entry, nullptr);
   entry->Command9->click();
   auto* dialog = form<sales::bol02a>("bol02a");
@@ -229,13 +224,8 @@ TEST_F(PrintDemoTest, TheSheetAndLetterheadLayoutsFinishedInTheirDialogPrintWith
                         Case{"A", "ddc05a", 1, "LOTTO"}}) {
     SCOPED_TRACE(c.form);
     fx.prints().clear();
-    WorkingState& ws = fx.ws();
-    ws.prgfat = c.layout;
-    ws.nrdoc = 2;
-    ws.annosel = ws.annolav;
-    ws.numsel = "FA";
-    ws.docsel = "FATTIMM";
-    auto* entry = dynamic_cast<sales::fat02*>(fx.ctx().forms().show("fat02"));
+    fx.ws().prgfat = c.layout;
+    auto* entry = openInvoice(2);
     ASSERT_NE(entry, nullptr);
     entry->Command9->click();
     auto* dialog = form<sales::bol02a>("bol02a");
@@ -256,12 +246,7 @@ TEST_F(PrintDemoTest, TheSheetAndLetterheadLayoutsFinishedInTheirDialogPrintWith
 }
 
 TEST_F(PrintDemoTest, TheInvoiceFormsChequeButtonPrintsTheWithholdingInvoice) {
-  WorkingState& ws = fx.ws();
-  ws.nrdoc = 2;
-  ws.annosel = ws.annolav;
-  ws.numsel = "FA";
-  ws.docsel = "FATTIMM";
-  auto* entry = dynamic_cast<sales::fat02*>(fx.ctx().forms().show("fat02"));
+  auto* entry = openInvoice(2);
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->Command5->isEnabled());
   entry->Command5->click();

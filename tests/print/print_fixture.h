@@ -159,6 +159,18 @@ class PrintFixture : public ::testing::Test {
     EXPECT_TRUE(print::printDocument(*recorder, layout, doc, choices));
     return recorder;
   }
+
+  // Print form `name` opened on documents first..last of `series` (of
+  // `year`, when the opener knows it), as an entry or a list opens it; null
+  // when `name` is no F.
+  template <class F>
+  F* showOnRange(const QString& name, const QString& series, int32_t first, int32_t last,
+                 std::optional<int> year = std::nullopt) {
+    app::RangePrintOpening range = app::RangePrintOpening::of(series, first);
+    range.lastNumber = last;
+    range.year = year;
+    return dynamic_cast<F*>(app.ctx().forms().show<app::RangePrintTarget>(name, range));
+  }
 };
 
 // The first text item of `page` whose text, trimmed, is `text`.

@@ -27,14 +27,11 @@ class InvoicePrintFormTest : public PrintFixture {
     app.withClientDb();
     refillPrinters(app.ctx());
     print::registerPrintForms(app.ctx());
-    app.ws().numsel = kInvoiceSeries;
     addInvoice(45);
     addInvoiceLine(45, 1);
   }
   print::prt10* open(int32_t first, int32_t last) {
-    app.ws().nrdal = first;
-    app.ws().nral = last;
-    return static_cast<print::prt10*>(app.ctx().forms().show(QStringLiteral("prt10")));
+    return showOnRange<print::prt10>(QStringLiteral("prt10"), kInvoiceSeries, first, last);
   }
   // Opened by the counter-sale list, which the run goes back to.
   print::prt10* openFromCounterSales(int32_t first, int32_t last) {

@@ -26,14 +26,11 @@ class Layout89FormTest : public PrintFixture {
     app.withClientDb();
     refillPrinters(app.ctx());
     print::registerPrintForms(app.ctx());
-    app.ws().numsel = kInvoiceSeries;
     addInvoice(45, {{"codpagamento", QVariant()}});
     addInvoiceLine(45, 1);
   }
   print::Layout89InvoiceForm* open(const char* name, int32_t first, int32_t last) {
-    app.ws().nrdal = first;
-    app.ws().nral = last;
-    return dynamic_cast<print::Layout89InvoiceForm*>(app.ctx().forms().show(QString::fromLatin1(name)));
+    return showOnRange<print::Layout89InvoiceForm>(QString::fromLatin1(name), kInvoiceSeries, first, last);
   }
   // Opened by the counter-sale list, which the run goes back to.
   print::Layout89InvoiceForm* openFromCounterSales(const char* name, int32_t first, int32_t last) {

@@ -33,15 +33,12 @@ class NotePrintFormTest : public PrintFixture {
     app.withClientDb();
     refillPrinters(app.ctx());  // HP-Ufficio (the default) and Epson-Magazzino
     print::registerPrintForms(app.ctx());
-    app.ws().numsel = kSeries;
     app.ws().ncopie = 0;
   }
 
   template <class F>
   F* open(const char* name, int32_t first, int32_t last) {
-    app.ws().nrdal = first;
-    app.ws().nral = last;
-    return static_cast<F*>(app.ctx().forms().show(QString::fromLatin1(name)));
+    return showOnRange<F>(QString::fromLatin1(name), kSeries, first, last);
   }
   print::prt11* open(int32_t first, int32_t last) { return open<print::prt11>("prt11", first, last); }
   // Opened by a form that names where the run goes back to.

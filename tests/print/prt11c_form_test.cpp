@@ -22,14 +22,11 @@ class Layout89NoteFormTest : public PrintFixture {
     app.withClientDb();
     refillPrinters(app.ctx());
     print::registerPrintForms(app.ctx());
-    app.ws().numsel = kSeries;
     addNote(45, {{"codpagamento", QVariant()}});
     addLine(45, 1);
   }
   print::Layout89NoteForm* open(const char* name, int32_t first, int32_t last) {
-    app.ws().nrdal = first;
-    app.ws().nral = last;
-    return dynamic_cast<print::Layout89NoteForm*>(app.ctx().forms().show(QString::fromLatin1(name)));
+    return showOnRange<print::Layout89NoteForm>(QString::fromLatin1(name), kSeries, first, last);
   }
   // Opened by the counter-sale list, which the run goes back to.
   print::Layout89NoteForm* openFromCounterSales(const char* name, int32_t first, int32_t last) {

@@ -60,10 +60,8 @@ class SupplierOrderPrintTest : public PrintFixture {
   }
 
   print::SupplierOrderPrintForm* open(const char* form, int32_t first, int32_t last) {
-    app.ws().nrdal = first;
-    app.ws().nral = last;
-    app.ws().annodocf = kYear;
-    return static_cast<print::SupplierOrderPrintForm*>(app.ctx().forms().show(QString::fromLatin1(form)));
+    // The supplier orders have one numbering, the form's own.
+    return showOnRange<print::SupplierOrderPrintForm>(QString::fromLatin1(form), QString(), first, last, kYear);
   }
   // Prints orders `first` to `last` through `form`; the jobs the printers got.
   QList<std::shared_ptr<PrintRecorder>> print(const char* form, int32_t first, int32_t last) {

@@ -155,11 +155,7 @@ TEST_F(WithholdingInvoiceTest, TheInvoiceFormsButtonOpensItAndItPrints) {
   addInvoiceLine(45, 1);
   app.ws().codsoc = 2;  // no question before printing
   addRow("utenti", {{"codutente", 2}, {"dscutente", "ALTRA SRL"}});
-  app.ws().nrdal = 45;
-  app.ws().nral = 45;
-  app.ws().numsel = kInvoiceSeries;
-  app.ws().annodoc = 2011;
-  auto* form = static_cast<print::prt10r*>(app.ctx().forms().show(QStringLiteral("prt10r")));
+  auto* form = showOnRange<print::prt10r>(QStringLiteral("prt10r"), kInvoiceSeries, 45, 45, 2011);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Stampa Ritenuta");
   EXPECT_EQ(form->copiew->text(), "2");
@@ -170,7 +166,7 @@ TEST_F(WithholdingInvoiceTest, TheInvoiceFormsButtonOpensItAndItPrints) {
   form->Command1->click();
   EXPECT_EQ(app.msgs().texts().size(), 1) << app.msgs().lastText().toStdString();  // company 2 has no invoice 45
   app.ws().codsoc = kCompany;
-  form = static_cast<print::prt10r*>(app.ctx().forms().show(QStringLiteral("prt10r")));
+  form = showOnRange<print::prt10r>(QStringLiteral("prt10r"), kInvoiceSeries, 45, 45, 2011);
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   form->annow->setText("2012");
   app.msgs().answer(MsgAnswer::Yes);

@@ -491,8 +491,7 @@ TEST_F(CounterFormsTest, TheOrderFormsInvoiceButtonHandsTheOrderToItsDialog) {
   ASSERT_TRUE(data.exec("UPDATE clienti SET bofa = 'F' WHERE codcliente = 5"));
   addOrder(20, QVariant());
   addOrderLine(20, 1, "A", "8000000000017", 3);
-  app.ws().nrord = 20;
-  auto* order = show<ven02>("ven02");
+  auto* order = app.ctx().forms().show<ven02>(QStringLiteral("ven02"), DocumentOpening{{kCompany, kYear, 20, {}}, {}});
   ASSERT_TRUE(order->Command2->isEnabled());
   order->Command2->click();
   auto* dialog = find<bol02>("bol02");

@@ -63,18 +63,13 @@ class DocumentBrowsingTest : public InvoiceEntryTest {
     }
     return bytes;
   }
-  template <class F>
-  F* showForm(const char* name) {
-    return dynamic_cast<F*>(app.ctx().forms().show(QString::fromLatin1(name)));
-  }
   // A range print form on documents first..last of `series`, the office
   // printer chosen.
   template <class F>
   F* openPrint(const char* name, const QString& series, int32_t first, int32_t last) {
-    app.ws().numsel = series;
-    app.ws().nrdal = first;
-    app.ws().nral = last;
-    F* form = showForm<F>(name);
+    app::RangePrintOpening range = app::RangePrintOpening::of(series, first);
+    range.lastNumber = last;
+    F* form = app.ctx().forms().show<F>(QString::fromLatin1(name), range);
     if (form) form->printerChosen(form->DBCombo1->findText("HP-Ufficio"));
     return form;
   }
@@ -98,24 +93,19 @@ TEST_F(DocumentBrowsingTest, OpeningBrowsingAndPrintingLeaveTheFileAsItWas) {
   shown()->Command9->click();  // the finishing dialog, left without confirming
   app.ctx().forms().closeAll();
 
-  app.ws().nrdoc = 11;
-  app.ws().docsel = "NCREDCLI";
-  app.ws().numsel = kCreditSeries;
-  auto* credit = showForm<sales::fat04>("fat04");
+  auto* credit = app.ctx().forms().show<sales::fat04>(
+      QStringLiteral("fat04"), DocumentOpening{{kCompany, kYear, 11, kCreditSeries}, QStringLiteral("NCREDCLI")});
   ASSERT_NE(credit, nullptr);
   EXPECT_EQ(credit->impsRows[0]->text(), "0,00");
   app.ctx().forms().closeAll();
 
-  app.ws().nrord = 7;
-  ASSERT_NE(showForm<sales::ven02>("ven02"), nullptr);
+  ASSERT_NE(app.ctx().forms().show<sales::ven02>(QStringLiteral("ven02"), DocumentOpening{{kCompany, kYear, 7, {}}, {}}),
+            nullptr);
   app.ctx().forms().closeAll();
 
-  app.ws().docsel = "DDTVEN";
-  app.ws().numsel = kSeries;
-  app.ws().nrdoc = 6;
-  app.ws().annodoc = kYear;
-  app.ws().nuovodoc = "N";
-  ASSERT_NE(showForm<sales::bol04>("bol04"), nullptr);
+  ASSERT_NE(app.ctx().forms().show<sales::bol04>(QStringLiteral("bol04"),
+                                                 DocumentOpening{{kCompany, kYear, 6, kSeries}, QStringLiteral("DDTVEN")}),
+            nullptr);
   app.ctx().forms().closeAll();
 
   // The note valued on its sheet: its VAT summed from its lines.

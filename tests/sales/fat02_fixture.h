@@ -38,26 +38,19 @@ class InvoiceEntryTest : public InvoicesFixture {
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
 
+  // Invoice `number` of series FA in 2012 of the company logged in to, as
+  // its opener hands it.
+  DocumentOpening invoiceOpening(int32_t number, const QString& type = QStringLiteral("FATTIMM")) {
+    return {{app.ws().codsoc, kYear, number, kInvoiceSeries}, type};
+  }
   fat02* openNew(const QString& type = QStringLiteral("FATTIMM")) {
-    WorkingState& ws = app.ws();
-    ws.docsel = type;
-    ws.numsel = kInvoiceSeries;
-    ws.nrdoc = counter(kInvoiceSeries) + 1;
-    ws.annosel = kYear;
-    ws.nuovodoc = "S";
-    ws.dasel = "S";
-    return show();
+    app.ws().dasel = "S";  // the selection opening a new invoice is gone back to when the entry is left
+    return show(invoiceOpening(counter(kInvoiceSeries) + 1, type));
   }
-  fat02* openExisting(int32_t number) {
-    WorkingState& ws = app.ws();
-    ws.docsel = "FATTIMM";
-    ws.numsel = kInvoiceSeries;
-    ws.nrdoc = number;
-    ws.annosel = kYear;
-    ws.nuovodoc = "N";
-    return show();
+  fat02* openExisting(int32_t number) { return show(invoiceOpening(number)); }
+  fat02* show(const DocumentOpening& opening) {
+    return app.ctx().forms().show<fat02>(QStringLiteral("fat02"), opening);
   }
-  fat02* show() { return dynamic_cast<fat02*>(app.ctx().forms().show(QStringLiteral("fat02"))); }
   fat02* shown() { return app.ctx().forms().findAs<fat02>(QStringLiteral("fat02")); }
   bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }
 

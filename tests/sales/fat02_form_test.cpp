@@ -121,6 +121,30 @@ TEST_F(InvoiceFormTest, AStampDutyTypedIsStoredWithTheTotalsWhileAHeaderSavedAsI
   EXPECT_EQ(f->totalew->text(), "15,04");
 }
 
+TEST_F(InvoiceFormTest, TheEntryOpensOnTheInvoiceHandedNotOnWhatTheWorkingStateNames) {
+  written(line(42, "A", "10", "1"));
+  // Another form named a credit note of another year meanwhile.
+  app.ws().nrdoc = 11;
+  app.ws().numsel = kCreditSeries;
+  app.ws().docsel = "NCREDCLI";
+  app.ws().annosel = kYear + 3;
+  fat02* f = openExisting(42);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->numerw->text(), "42");
+  EXPECT_EQ(f->tipnumw->text(), kInvoiceSeries);
+  EXPECT_EQ(f->invoiceKey().year, kYear);
+  EXPECT_EQ(f->codcliw->text(), "5");
+  EXPECT_EQ(f->flex1->model()->rowCount(), 1);
+  // Opened again on a new invoice, it is that one, empty, whatever the first left.
+  app.ctx().forms().close(QStringLiteral("fat02"));
+  f = openNew();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->numerw->text(), QString::number(counter(kInvoiceSeries) + 1));
+  EXPECT_NE(f->numerw->text(), "42");
+  EXPECT_EQ(f->codcliw->text(), "");
+  EXPECT_EQ(f->flex1->model()->rowCount(), 0);
+}
+
 TEST_F(InvoiceFormTest, AStampDutyThatIsNoAmountIsRefusedInItsBoxAndNothingIsStored) {
   written(line(42, "A", "10", "1.10"));
   fat02* f = openExisting(42);
@@ -536,13 +560,7 @@ TEST_F(InvoiceFormTest, A2005F1InvoiceOpensWithTheLinesKeptUnderFAAndTotalsThem)
                           "VALUES (1, 2005, 7, 'FA', ?, ?, 'RIGA', ?, ?, ?, '04', 'V', 'AR', '')",
                           {l.bns, QString::fromLatin1(l.item).leftJustified(15), l.quantity, l.price,
                            l.quantity * l.price}));
-  WorkingState& ws = app.ws();
-  ws.docsel = "FATTIMM";
-  ws.numsel = "F1";
-  ws.nrdoc = 7;
-  ws.annosel = 2005;
-  ws.nuovodoc = "N";
-  fat02* f = show();
+  fat02* f = show(DocumentOpening{{kCompany, 2005, 7, QStringLiteral("F1")}, QStringLiteral("FATTIMM")});
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->tipnumw->text(), "F1");
   EXPECT_EQ(f->codcliw->text(), "5");

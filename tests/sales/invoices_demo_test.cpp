@@ -111,11 +111,8 @@ TEST(DemoInvoicesTest, TheMainMenuOpensTheSelectionAndANewInvoiceComesBackToIt) 
   EXPECT_TRUE(fx.ctx().forms().isOpen("fat03"));
 
   // An invoice of the demo opens with its lines and totals.
-  fx.ws().nrdoc = 2;
-  fx.ws().annosel = fx.ws().annolav;
-  fx.ws().numsel = "FA";
-  fx.ws().docsel = "FATTIMM";
-  entry = dynamic_cast<sales::fat02*>(fx.ctx().forms().show("fat02"));
+  entry = fx.ctx().forms().show<sales::fat02>(
+      "fat02", DocumentOpening{{fx.ws().codsoc, fx.ws().annolav, 2, QStringLiteral("FA")}, QStringLiteral("FATTIMM")});
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->codcliw->text(), "4");
   EXPECT_EQ(entry->flex1->model()->rowCount(), 3);

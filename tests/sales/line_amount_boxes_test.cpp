@@ -69,13 +69,10 @@ class LineAmountBoxesTest : public InvoiceEntryTest {
       opened<sales::ven05>("ven05")->nuovo();
       return shown("ven02");
     }
+    if (entry == u"fat04")
+      return app.ctx().forms().show<sales::fat04>(
+          QStringLiteral("fat04"), DocumentOpening{{ws.codsoc, ws.annolav, 11, kCreditSeries}, QStringLiteral("NCREDCLI")});
     ws.nuovodoc = "S";
-    if (entry == u"fat04") {
-      ws.docsel = "NCREDCLI";
-      ws.numsel = kCreditSeries;
-      ws.nrdoc = 11;
-      return opened<sales::fat04>("fat04");
-    }
     ws.docsel = "DDTVEN";
     ws.numsel = kSeries;
     ws.nrdoc = lastNumber() + 1;

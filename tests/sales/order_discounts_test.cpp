@@ -96,8 +96,7 @@ TEST_F(OrderDiscountsTest, BothDiscountsMakeTheAmountOfTheOrderAndTravelWithItIn
   // 6,327 + 6,66 + 7,03 + 0,3249 + 0,2822 + 0 = 20,6241
   EXPECT_EQ(money(orderTotals(data, order(kOrder)).net), "20.6200");
   logIn();
-  app.ws().nrord = kOrder;
-  auto* form = dynamic_cast<ven02*>(app.ctx().forms().show(QStringLiteral("ven02")));
+  auto* form = app.ctx().forms().show<ven02>(QStringLiteral("ven02"), DocumentOpening{order(kOrder), documents::doccode::kOrdCli});
   ASSERT_NE(form, nullptr);
   auto* grid = static_cast<GridModel*>(form->flex1->model());
   const int total = grid->columnIndex(QStringLiteral("Totale"));

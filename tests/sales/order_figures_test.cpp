@@ -63,8 +63,7 @@ TEST_F(OrderFiguresTest, TheTotalIsTheRoundedNetAndVatAndTheNoteAndInvoiceMadeFr
 
 TEST_F(OrderFiguresTest, TheOrderFormShowsFiguresThatAddUpAndItsLineAmountsToTheCent) {
   logIn();
-  app.ws().nrord = kOrder;
-  auto* form = dynamic_cast<ven02*>(app.ctx().forms().show(QStringLiteral("ven02")));
+  auto* form = app.ctx().forms().show<ven02>(QStringLiteral("ven02"), DocumentOpening{order(kOrder), documents::doccode::kOrdCli});
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->impnew->text(), "1,23");
   EXPECT_EQ(form->totivaw->text(), "0,20");

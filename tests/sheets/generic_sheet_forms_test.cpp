@@ -42,6 +42,15 @@ class GenericSheetFormsTest : public test::GenericSheetFixture {
   static void press(QWidget* field, int key) { test::pressInForm(field, key); }
   QStringList texts() { return app.msgs().texts(); }
   int sheets() { return count("SELECT COUNT(*) FROM ddctes"); }
+  // The list of the generic sheets of the year, as their selection hands it.
+  ddc01* showSheetList() {
+    sales::SheetListFilter filter;
+    filter.company = kCompany;
+    filter.year = kYear;
+    filter.series = kSheetSeries;
+    filter.documentType = QStringLiteral("DDC");
+    return app.ctx().forms().show<ddc01>(QStringLiteral("ddc01"), filter);
+  }
 
   // "Crea DDC" for `month`, as the selection leaves it.
   ddc02a* openNew(int month = 3) { return openNewSheet<ddc02a>("ddc02a", month); }
@@ -115,10 +124,7 @@ TEST_F(GenericSheetFormsTest, OpeningAStoredSheetRewritesNothingAndAnInvoicedShe
 TEST_F(GenericSheetFormsTest, TheListOpensAStoredSheetInTheFourColumnEntry) {
   const int32_t sheet = genericSheet();
   setProduct(sheet, 2, 1, 6, "L2");
-  WorkingState& ws = app.ws();
-  ws.numsel = kSheetSeries;
-  ws.docsel = "DDC";
-  auto* list = dynamic_cast<ddc01*>(app.ctx().forms().show(QStringLiteral("ddc01")));
+  auto* list = showSheetList();
   ASSERT_NE(list, nullptr);
   list->openRow(0);
   auto* f = find<ddc02a>("ddc02a");
@@ -139,10 +145,7 @@ TEST_F(GenericSheetFormsTest, TheListHandsTheEntryTheSheetOfTheRowChosen) {
   const int32_t march = genericSheet(3);
   const int32_t april = genericSheet(4);
   ASSERT_NE(march, april);
-  WorkingState& ws = app.ws();
-  ws.numsel = kSheetSeries;
-  ws.docsel = "DDC";
-  auto* list = dynamic_cast<ddc01*>(app.ctx().forms().show(QStringLiteral("ddc01")));
+  auto* list = showSheetList();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->flex1->model()->rowCount(), 2);
   QList<int32_t> opened;
