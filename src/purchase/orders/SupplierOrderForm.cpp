@@ -249,19 +249,7 @@ bool SupplierOrderForm::queryClose() {
 
 // The commands.
 
-void SupplierOrderForm::handOrderOn() {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdocf = key_.number;
-  ws.annodocf = key_.year;
-  ws.forsel = supplier();
-  ws.dforsel = desforw->text();
-  ws.datadoc = typedDate(dataw).value_or(ctx_.clock().today());
-}
-
 void SupplierOrderForm::openLineEditor(int line, const QString& item, bool clicked) {
-  // The item search the editor opens closes it and shows it anew on what
-  // the order leaves here.
-  handOrderOn();
   chiaro();
   // A line clicked takes the received quantity after its item.
   const SupplierLineOpening opening{key_, desforw->text(), ctx_.ws().lisfor.str(),
@@ -269,6 +257,15 @@ void SupplierOrderForm::openLineEditor(int line, const QString& item, bool click
   Ord01d* editor = forms().show<Ord01d>(QStringLiteral("Ord01d"), opening);
   // An editor left open goes on from what it shows, on a new line.
   if (editor && line == 0) editor->startNewLine();
+}
+
+void SupplierOrderForm::handOrderOn() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdocf = key_.number;
+  ws.annodocf = key_.year;
+  ws.forsel = supplier();
+  ws.dforsel = desforw->text();
+  ws.datadoc = typedDate(dataw).value_or(ctx_.clock().today());
 }
 
 void SupplierOrderForm::insArticoli() {
@@ -299,11 +296,8 @@ void SupplierOrderForm::lineClicked(int row) {
   const QString item = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
   // A row without a line number names no line to open.
   if (!whole) return;
-  WorkingState& ws = ctx_.ws();
-  ws.daelenco = "S";
+  ctx_.ws().daelenco = "S";
   forms().close(QStringLiteral("Ord01d"));
-  ws.artsel = item;
-  ws.rigsel = line;
   openLineEditor(line, item, true);
 }
 
