@@ -9,6 +9,7 @@
 
 #include "items/barcodes/ean02.h"
 #include "items/linesearch/art07o.h"
+#include "master/suppliers/for04.h"
 #include "platform/db/Database.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/QueryGrid.h"
@@ -449,6 +450,29 @@ TEST_F(SupplierOrderFormsTest, TheItemSearchOpensTheEditorAgainOnItsOwnOrderAndL
   e = editor();
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->lineNumber(), 1) << "the line clicked, opened again";
+}
+
+// F3 on the order's supplier code starts the look-up from the order's
+// supplier, whatever supplier another form left in the working state; F3 on
+// the name from the name typed.
+TEST_F(SupplierOrderFormsTest, TheSupplierLookUpStartsFromTheOrdersSupplier) {
+  addOrder(42);
+  addLine(42, 1, "A", 1, 0.0, 1.0);
+  ord02* f = openExisting(42);
+  app.ws().forsel = 8;
+  press(f->codforw, Qt::Key_F3);
+  auto* lookUp = app.ctx().forms().findAs<for04>(QStringLiteral("for04"));
+  ASSERT_NE(lookUp, nullptr);
+  EXPECT_EQ(lookUp->codforw->text().trimmed(), "7");
+  EXPECT_EQ(app.ws().forsel, 7);
+  lookUp->close();
+
+  app.ws().forsel = 0;
+  f->desforw->setText(QStringLiteral("FORN"));
+  press(f->desforw, Qt::Key_F3);
+  lookUp = app.ctx().forms().findAs<for04>(QStringLiteral("for04"));
+  ASSERT_NE(lookUp, nullptr);
+  EXPECT_EQ(lookUp->desforw->text().trimmed(), "FORN");
 }
 
 // "Codici Ean" in the line editor of a stored line whose item has two

@@ -195,22 +195,22 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   return result;
 }
 
-void SupplierOrderForm::openSupplierLookup() {
+void SupplierOrderForm::openSupplierLookup(const PartyLookupOpening& start) {
   registerLookups();
-  if (forms().has(QStringLiteral("for04"))) forms().show(QStringLiteral("for04"));
+  if (forms().has(QStringLiteral("for04"))) forms().show<PartyLookupTarget>(QStringLiteral("for04"), start);
 }
 
+// The look-up starts from the order's supplier and the working supplier's
+// name, or, from the name box, from the working supplier and the name typed.
 bool SupplierOrderForm::f3Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
+  const WorkingState& ws = ctx_.ws();
   if (field == codforw) {
-    ws.forsel = supplier();
-    openSupplierLookup();
+    openSupplierLookup({supplier(), ws.dforsel.str()});
     if (!desforw->text().startsWith(QStringLiteral("  "))) creot();
     return true;
   }
   if (field == desforw) {
-    ws.dforsel = desforw->text();
-    openSupplierLookup();
+    openSupplierLookup({ws.forsel, desforw->text()});
     return true;
   }
   return false;
@@ -233,8 +233,7 @@ void SupplierOrderForm::addRecordedRow(QGridLayout* head, int row) {
 
 bool SupplierOrderForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == codforw && event->type() == QEvent::MouseButtonDblClick) {
-    ctx_.ws().forsel = supplier();
-    openSupplierLookup();
+    openSupplierLookup({supplier(), ctx_.ws().dforsel.str()});
     return true;
   }
   return Form::eventFilter(watched, event);

@@ -143,7 +143,7 @@ class SupplierOrderForm : public Form, public LookupCaller {
   // The line editor on `line` (0: a new one) with `item`, the order held;
   // `clicked` when a row of the lines was clicked.
   void openLineEditor(int line, const QString& item, bool clicked);
-  void openSupplierLookup();
+  void openSupplierLookup(const PartyLookupOpening& start);
   // The row of the supplier's note and invoice recorded on the order, row
   // `row` of the header.
   void addRecordedRow(QGridLayout* head, int row);
