@@ -195,11 +195,6 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   return result;
 }
 
-void SupplierOrderForm::openSupplierLookup(const PartyLookupOpening& start) {
-  registerLookups();
-  if (forms().has(QStringLiteral("for04"))) forms().show<PartyLookupTarget>(QStringLiteral("for04"), start);
-}
-
 // The look-up starts from the order's supplier and the working supplier's
 // name, or, from the name box, from the working supplier and the name typed.
 bool SupplierOrderForm::f3Pressed(QWidget* field) {
@@ -214,6 +209,11 @@ bool SupplierOrderForm::f3Pressed(QWidget* field) {
     return true;
   }
   return false;
+}
+
+void SupplierOrderForm::openSupplierLookup(const PartyLookupOpening& start) {
+  registerLookups();
+  if (forms().has(QStringLiteral("for04"))) forms().show<PartyLookupTarget>(QStringLiteral("for04"), start);
 }
 
 bool SupplierOrderForm::f4Pressed(QWidget* field) {
