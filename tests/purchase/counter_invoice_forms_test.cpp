@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/company/YearCounters.h"
+#include "items/linesearch/art07o.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/layouts/PurchaseLayouts.h"
@@ -152,6 +153,37 @@ TEST_F(CounterInvoiceFormsTest, ALineClickedOpensTheEditorOnTheCounterInvoicesLi
   EXPECT_EQ(editor->lineNumber(), 2);
   EXPECT_EQ(editor->codarw->text().trimmed(), "B");
   EXPECT_EQ(editor->colliw->text().trimmed(), "4");
+}
+
+// F3 in the lines opens the item search on the counter-invoice's supplier;
+// the item chosen opens the received-line editor on a new line of that
+// counter-invoice, whatever document another form left in the working state.
+TEST_F(CounterInvoiceFormsTest, TheItemSearchOfTheLinesOpensTheReceivedLineEditorOnTheCounterInvoice) {
+  addInvoice(8);
+  addInvoiceLine(8, 1, QStringLiteral("A"), 10, 10, 1.5, 15, QStringLiteral("20"));
+  addInvoiceLine(8, 2, QStringLiteral("B"), 4, 4, 2, 8, QStringLiteral("20"));
+  app.ctx().forms().registerForm(QStringLiteral("art07o"), [this] { return new art07o(app.ctx()); });
+  purchase::registerSupplierOrderForms(app.ctx());
+  auto* entry = openInvoice(8);
+  ASSERT_NE(entry, nullptr);
+  entry->flex1->setFocus();
+  QTest::keyClick(entry->flex1, Qt::Key_F3);
+  auto* search = find<art07o>("art07o");
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ(search->deslisw->text(), entry->desforw->text().trimmed());
+  WorkingState& ws = app.ws();
+  ws.nrdocf = 99;
+  ws.annodocf = 2011;
+  ws.rigsel = 1;
+  int row = -1;
+  for (int r = 0; r < search->model().rowCount(); ++r)
+    if (gridValue(search->model(), r, QStringLiteral("Codice")).toString().trimmed() == "A") row = r;
+  ASSERT_GE(row, 0);
+  search->choose(row);
+  auto* editor = find<ReceivedLineEditor>("Ord13");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->lineNumber(), 3) << "a new line after the counter-invoice's last";
+  EXPECT_EQ(editor->codarw->text().trimmed(), "A");
 }
 
 TEST_F(CounterInvoiceFormsTest, TheSupplierWritesTheHeaderAndADeferredCounterInvoiceRefusesLineEdits) {

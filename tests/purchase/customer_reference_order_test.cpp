@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include "master/lookup/CallerRegister.h"
+#include "master/sites/sed03.h"
 #include "purchase/orders/Ord01d.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/orders/vindo03.h"
@@ -68,6 +69,33 @@ TEST_F(CustomerReferenceOrderTest, ANewOrderKeepsItsCustomerSiteAndNoteAndNotThe
   EXPECT_EQ(orderField(42, "rifor").toString(), "RIF-9");
   EXPECT_EQ(orderCounter(), 42);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 1);
+}
+
+// F3 in the site box lists the sites of the customer the order's box names,
+// whatever customer another form left in the working state; the site chosen
+// comes back into the order.
+TEST_F(CustomerReferenceOrderTest, TheSiteLookUpListsTheSitesOfTheOrdersCustomer) {
+  addRow("sedi", {{"codcliente", 6}, {"codsed", 1}, {"desede", "ALTRA SEDE"}});
+  vindo03* f = open(0);
+  ASSERT_NE(f, nullptr);
+  f->codcliw->setText(QStringLiteral("5"));
+  app.ws().clisel = 6;
+  test::pressInForm(f->codsedw, Qt::Key_F3);
+  auto* lookUp = app.ctx().forms().findAs<sed03>(QStringLiteral("sed03"));
+  ASSERT_NE(lookUp, nullptr);
+  EXPECT_EQ(lookUp->codcw->text(), "5");
+  ASSERT_EQ(lookUp->flex2->model()->rowCount(), 1);
+  lookUp->choose();
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("sed03")));
+  EXPECT_EQ(f->codsedw->text(), "2");
+  EXPECT_EQ(f->desedew->text(), "MAGAZZINO NORD");
+  EXPECT_EQ(app.ws().clisel, 5);
+
+  f->codcliw->clear();
+  app.msgs().clear();
+  test::pressInForm(f->codsedw, Qt::Key_F3);
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("sed03")));
+  EXPECT_EQ(app.msgs().texts().size(), 1);
 }
 
 TEST_F(CustomerReferenceOrderTest, ANewOrderWithoutACounterIsRefusedRatherThanNumberedZero) {

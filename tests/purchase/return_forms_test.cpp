@@ -69,6 +69,18 @@ class ReturnFormsTest : public test::ReturnsFixture {
   }
 };
 
+// The front's "Nuovo" numbers the return from its own type's counter, even
+// when another form has left its series in the working state since.
+TEST_F(ReturnFormsTest, NuovoNumbersFromTheFrontsOwnSeries) {
+  auto* front = dynamic_cast<fat05*>(app.ctx().forms().show(QStringLiteral("fat05")));
+  ASSERT_NE(front, nullptr);
+  app.ws().numsel = QStringLiteral("OF");
+  front->Command2->click();
+  auto* entry = find<fat07>("fat07");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->numerw->text(), QStringLiteral("12"));
+}
+
 TEST_F(ReturnFormsTest, AClerkEntersChangesRegistersAndDeletesAReturn) {
   fat07* entry = newReturn();
   ASSERT_NE(entry, nullptr);

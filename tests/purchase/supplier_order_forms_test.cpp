@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "items/barcodes/ean02.h"
+#include "items/linesearch/art07o.h"
+#include "master/suppliers/for04.h"
 #include "platform/db/Database.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/QueryGrid.h"
@@ -399,6 +401,78 @@ TEST_F(SupplierOrderFormsTest, ARowClickedWhileTheEditorIsOpenKeepsItsOwnItem) {
   EXPECT_EQ(lineField(42, 2, "articoli").toString().trimmed(), "B");
   EXPECT_EQ(lineField(42, 3, "articoli").toString().trimmed(), "C");
   EXPECT_EQ(lineNumbers(42), "1,2,3");
+}
+
+// The search by description closes the editor; the item chosen there opens
+// it again on the order, the line and the supplier it was handed, whatever
+// other forms left in the working state meanwhile.
+TEST_F(SupplierOrderFormsTest, TheItemSearchOpensTheEditorAgainOnItsOwnOrderAndLine) {
+  ASSERT_TRUE(data.exec("UPDATE codean SET desart = 'PASTA' WHERE codare = 'A'"));
+  addOrder(42);
+  addLine(42, 1, "B", 1, 0.0, 1.0);
+  ord02* f = openExisting(42);
+  const auto searchFrom = [&](Ord01d* e) -> art07o* {
+    e->desarw->setText(QStringLiteral("PAS"));
+    press(e->desarw, Qt::Key_F3);
+    WorkingState& ws = app.ws();
+    ws.nrdocf = 99;
+    ws.annodocf = kYear - 1;
+    ws.rigsel = 7;
+    ws.dforsel = "ALTRO FORNITORE";
+    ws.lisfor = "F9";
+    return app.ctx().forms().findAs<art07o>(QStringLiteral("art07o"));
+  };
+
+  f->insArticoli();
+  ASSERT_NE(editor(), nullptr);
+  art07o* search = searchFrom(editor());
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ(editor(), nullptr) << "the editor closes for the search";
+  EXPECT_EQ(search->deslisw->text().toStdString(), "FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL")
+      << "the order's supplier";
+  ASSERT_GT(search->model().rowCount(), 0);
+  search->choose(0);
+  Ord01d* e = editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->lineNumber(), 0);
+  EXPECT_EQ(e->codarw->text().trimmed(), "A");
+  EXPECT_EQ(e->costobw->text(), "0,500") << "the order's supplier list";
+  e->colliw->setText(QStringLiteral("3"));
+  e->conferma();
+  EXPECT_EQ(lineField(42, 2, "articoli").toString().trimmed(), "A");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 99"), 0);
+
+  clickLine(f, 1);
+  ASSERT_NE(editor(), nullptr);
+  search = searchFrom(editor());
+  ASSERT_NE(search, nullptr);
+  search->choose(0);
+  e = editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->lineNumber(), 1) << "the line clicked, opened again";
+}
+
+// F3 on the order's supplier code starts the look-up from the order's
+// supplier, whatever supplier another form left in the working state; F3 on
+// the name from the name typed.
+TEST_F(SupplierOrderFormsTest, TheSupplierLookUpStartsFromTheOrdersSupplier) {
+  addOrder(42);
+  addLine(42, 1, "A", 1, 0.0, 1.0);
+  ord02* f = openExisting(42);
+  app.ws().forsel = 8;
+  press(f->codforw, Qt::Key_F3);
+  auto* lookUp = app.ctx().forms().findAs<for04>(QStringLiteral("for04"));
+  ASSERT_NE(lookUp, nullptr);
+  EXPECT_EQ(lookUp->codforw->text().trimmed(), "7");
+  EXPECT_EQ(app.ws().forsel, 7);
+  lookUp->close();
+
+  app.ws().forsel = 0;
+  f->desforw->setText(QStringLiteral("FORN"));
+  press(f->desforw, Qt::Key_F3);
+  lookUp = app.ctx().forms().findAs<for04>(QStringLiteral("for04"));
+  ASSERT_NE(lookUp, nullptr);
+  EXPECT_EQ(lookUp->desforw->text().trimmed(), "FORN");
 }
 
 // "Codici Ean" in the line editor of a stored line whose item has two

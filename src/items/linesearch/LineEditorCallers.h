@@ -2,6 +2,13 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+
+#include "master/lookup/LookupCaller.h"
+
+namespace orva {
+class Form;
+}
 
 namespace orva::items {
 
@@ -38,6 +45,25 @@ const QList<LineEditorCaller>& lineEditorCallers();
 // list costs and discounts) and refreshes its views of the item's earlier
 // receipts, supplier list rows and sale list rows. Each takes the item code
 // from `artsel`.
+class LineItemLoader;
+
+// How the search opens again an editor that is closed when an item is
+// chosen (it closed itself to open the search, or the user closed it while
+// the search ran): the editor's form and what opens it on the item chosen,
+// as its opener had opened it. Without one the editor is loaded plain.
+struct LineEditorWayBack {
+  QString form;
+  std::function<Form*(const QString& chosenItem)> reopen;
+};
+
+// What a supplier-line editor hands the search: where it starts, the
+// supplier shown above the grid, and the editor's way back.
+struct LineItemSearchOpening {
+  ItemLookupOpening start;
+  QString supplierName;
+  LineEditorWayBack wayBack;
+};
+
 class LineItemLoader {
  public:
   virtual ~LineItemLoader() = default;

@@ -11,10 +11,12 @@ namespace orva::items {
 
 namespace line_handoff_detail {
 
-// The editor open now, or loaded for the purpose; null when it is not part
-// of this build.
-Form* openEditor(FormRegistry& forms, const QString& name) {
+// The editor open now, or opened for the purpose (on its way back when it
+// left one, on the item chosen); null when it is not part of this build.
+Form* openEditor(FormRegistry& forms, const QString& name, const LineEditorWayBack& wayBack,
+                 const QString& chosenItem) {
   if (Form* open = forms.find(name)) return open;
+  if (wayBack.reopen && wayBack.form == name) return forms.has(name) ? wayBack.reopen(chosenItem) : nullptr;
   return forms.show(name);
 }
 
@@ -32,7 +34,7 @@ void loadItem(Form* editor) {
 
 }  // namespace line_handoff_detail
 
-void LineItemHandOff::handOver() {
+void LineItemHandOff::handOver(const LineEditorWayBack& wayBack) {
   using namespace line_handoff_detail;
   WorkingState& ws = ctx_.ws();
   FormRegistry& forms = ctx_.forms();
@@ -40,7 +42,7 @@ void LineItemHandOff::handOver() {
     // Read afresh for each editor: one loaded above may have registered
     // itself and blanked the entries of the others.
     if (!callerMarked(ws, caller.entry)) continue;
-    Form* editor = openEditor(forms, caller.form);
+    Form* editor = openEditor(forms, caller.form, wayBack, ws.artsel.str());
     if (!editor) continue;
     handToCaller(forms, caller.form, QStringLiteral("codarw"), ws.artsel.str());
     handToCaller(forms, caller.form, QStringLiteral("desarw"), ws.dartsel.str());

@@ -6,13 +6,16 @@ class Context;
 
 namespace orva::items {
 
+struct LineEditorWayBack;
+
 // What the supplier-line item search does once it has closed.
 //
 // handOver(): the chosen item (`artsel`, `dartsel`, `eansel` of the working
 // state, as held) goes into `codarw`, `desarw` and `Eanw` of every line
 // editor whose entry of the caller register holds "S", tested one after the
 // other in the order of lineEditorCallers(). An editor that is closed is
-// loaded first (its own load runs, and may register it); an editor that is
+// loaded first (its own load runs, and may register it; the editor that
+// left the search its way back is opened on it instead); an editor that is
 // not part of this build receives nothing. Then each editor does what its
 // row says: shown again with the focus in `costobw`, left alone, or asked to
 // load the item.
@@ -24,7 +27,7 @@ class LineItemHandOff {
  public:
   explicit LineItemHandOff(Context& ctx) : ctx_(ctx) {}
 
-  void handOver();
+  void handOver(const LineEditorWayBack& wayBack);
   void showEditorsBack();
 
  private:

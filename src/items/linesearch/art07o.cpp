@@ -107,7 +107,7 @@ void art07o::onLoad() {
     ws.artsel = opening_->code;
     ws.desric = opening_->description;
   }
-  deslisw->setText(ws.dforsel.trimmed());
+  deslisw->setText(editor_ ? editor_->supplierName.trimmed() : ws.dforsel.trimmed());
   // The seeds go into the boxes without their own searches: the load runs
   // one search at its end.
   query_.codeFrom(QString());
@@ -178,8 +178,10 @@ void art07o::choose(int row) {
   ws.artsel = code.toString();
   ws.dartsel = gridValue(*model_, row, QStringLiteral("Descrizione")).toString();
   ws.eansel = gridValue(*model_, row, QStringLiteral("Ean")).toString();
+  // The way back outlives the search it came with.
+  const items::LineEditorWayBack wayBack = editor_ ? editor_->wayBack : items::LineEditorWayBack{};
   close();
-  items::LineItemHandOff(ctx).handOver();
+  items::LineItemHandOff(ctx).handOver(wayBack);
 }
 
 void art07o::esci() {

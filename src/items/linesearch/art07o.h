@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "items/linesearch/LineEditorCallers.h"
 #include "items/linesearch/LineItemQuery.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
@@ -26,7 +27,17 @@ class art07o : public Form, public ItemLookupTarget {
   // Where the search starts: the code or the description typed in the line
   // editor (`artsel`/`desric`, the item the look-up then stands on). Shown
   // without one, it starts from those of the working state.
-  void openOn(const ItemLookupOpening& opening) override { opening_ = opening; }
+  void openOn(const ItemLookupOpening& opening) override {
+    opening_ = opening;
+    editor_.reset();
+  }
+  // A supplier-line editor's opening: besides where the search starts, the
+  // supplier it shows (otherwise `dforsel`) and the editor's way back,
+  // taken to the hand-off of the item chosen.
+  void openOn(const items::LineItemSearchOpening& opening) {
+    opening_ = opening.start;
+    editor_ = opening;
+  }
 
   explicit art07o(Context& ctx);
 
@@ -69,6 +80,7 @@ class art07o : public Form, public ItemLookupTarget {
   void searched(QLineEdit* box);
   Context& ctx_;
   std::optional<ItemLookupOpening> opening_;
+  std::optional<items::LineItemSearchOpening> editor_;
   items::LineItemQuery query_;
   GridModel* model_;
 };

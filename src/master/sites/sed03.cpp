@@ -97,9 +97,11 @@ void sed03::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.sedsel = 0;
   ws.dsedsel = QString(45, u' ');
-  codcw->setText(QString::number(ws.clisel));
-  descli2w->setText(ws.dclisel.trimmed());
-  load(QStringLiteral(" WHERE codcliente = ? ORDER BY desede"), {ws.clisel}, true);
+  const SiteLookupOpening start = opening_ ? *opening_ : SiteLookupOpening{ws.clisel, ws.dclisel.str()};
+  customer_ = start.customer;
+  codcw->setText(QString::number(customer_));
+  descli2w->setText(start.customerName.trimmed());
+  load(QStringLiteral(" WHERE codcliente = ? ORDER BY desede"), {customer_}, true);
   flex2->setFocus();
 }
 
@@ -125,18 +127,18 @@ void sed03::numberChanged() {
   // listed), but is not kept as the chosen site.
   const bool fits = typed >= -32768 && typed <= 32767;
   ws.sedsel = fits ? int(typed) : 0;
-  load(QStringLiteral(" WHERE codcliente = ? AND codsed >= ? ORDER BY codsed"), {ws.clisel, qint64(typed)}, true);
+  load(QStringLiteral(" WHERE codcliente = ? AND codsed >= ? ORDER BY codsed"), {customer_, qint64(typed)}, true);
 }
 
 void sed03::nameChanged() {
-  load(QStringLiteral(" WHERE codcliente = ? AND desede >= ? ORDER BY desede"), {ctx_.ws().clisel, ricdesw->text()},
+  load(QStringLiteral(" WHERE codcliente = ? AND desede >= ? ORDER BY desede"), {customer_, ricdesw->text()},
        true);
 }
 
 void sed03::containsSearch() {
   const db::WordCondition holds = db::containsWord(QStringLiteral("sedi"), QStringLiteral("desede"), ricdesw->text());
   load(QStringLiteral(" WHERE codcliente = ? AND ") + holds.sql + QStringLiteral(" ORDER BY desede"),
-       QVariantList{ctx_.ws().clisel} + holds.params, false);
+       QVariantList{customer_} + holds.params, false);
 }
 
 void sed03::choose() {
@@ -147,6 +149,7 @@ void sed03::choose() {
     ws.sedsel = number.toInt();
     ws.dsedsel = gridValue(*sites_, row, QStringLiteral("Descrizione")).toString();
   }
+  ws.clisel = customer_;
   handOverSite(ctx_);
   close();
 }

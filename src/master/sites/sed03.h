@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <cstdint>
+#include <optional>
+
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -9,12 +13,21 @@ class GridModel;
 
 class Context;
 
+// What the site look-up is opened on: the customer whose sites it lists,
+// and the name it shows for it.
+struct SiteLookupOpening {
+  int32_t customer = 0;
+  QString customerName;
+};
+
 // The delivery-site look-up "Ricerca Sedi di Consegna": the sites of the
-// customer in `clisel`, narrowed by number or by name; Enter in the grid
-// hands the chosen site to the registered caller (handOverSite) and closes.
+// customer it is handed (shown with nothing, of `clisel`), narrowed by
+// number or by name; Enter in the grid hands the chosen site, with that
+// customer as `clisel`, to the registered caller (handOverSite) and closes.
 class sed03 : public Form {
  public:
   explicit sed03(Context& ctx);
+  void openOn(const SiteLookupOpening& opening) { opening_ = opening; }
 
   QLineEdit* codcw;      // the customer, display only
   QLineEdit* descli2w;
@@ -45,6 +58,8 @@ class sed03 : public Form {
   void load(const QString& filterAndOrder, const QVariantList& params, bool widths);
   Context& ctx_;
   GridModel* sites_;
+  std::optional<SiteLookupOpening> opening_;
+  int32_t customer_ = 0;  // the customer whose sites are listed
 };
 
 }  // namespace orva

@@ -234,7 +234,6 @@ bool ord04b::enterPressed(QWidget* field) {
 }
 
 void ord04b::conferma() {
-  WorkingState& ws = ctx_.ws();
   const std::optional<QDate> supplierDate = typedDate(datbolw);
   if (!datbolw->text().trimmed().isEmpty() && !supplierDate) {
     messages().info(kMsgNoteDateWrong);
@@ -280,7 +279,6 @@ void ord04b::conferma() {
       return;
     default: messages().critical(confirmationMessage(result)); return;
   }
-  ws.nrdocf = 0;
   messages().info(kMsgCounterInvoiceMade);
   FormRegistry& registry = forms();
   // The forms closed here show nothing else.

@@ -17,6 +17,7 @@
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
 #include "documents/NumberedHeader.h"
+#include "items/linesearch/art07o.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/suppliers/SupplierStore.h"
@@ -35,6 +36,7 @@
 #include "purchase/counterinvoices/ord05a.h"
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
+#include "purchase/notes/ReceivedLineEditor.h"
 #include "purchase/orders/SupplierBoxes.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 
@@ -292,7 +294,6 @@ void ord11::proposeNextNumber() {
                                            : std::nullopt;
   if (next) {
     key_.number = *next;
-    ctx_.ws().nrdocf = *next;
     numerw->setText(QString::number(*next));
     reloadLines();
   }
@@ -351,11 +352,10 @@ bool ord11::f3Pressed(QWidget* field) {
     // The item chosen in the search starts a new line in the received-line
     // editor, whatever line or item another editor left behind.
     if (held_ == 0) return true;
-    WorkingState& ws = ctx_.ws();
-    handInvoiceOn();
-    ws.rigsel = 0;
     forms().close(QStringLiteral("Ord13"));
-    openLookupFor(forms(), ws, callerEntry::Ord13, QStringLiteral("art07o"), ItemLookupOpening{});
+    if (!forms().has(QStringLiteral("art07o"))) return true;
+    registerCaller(ctx_.ws(), callerEntry::Ord13);
+    forms().show<art07o>(QStringLiteral("art07o"), receivedLineSearch());
     return true;
   }
   return false;
@@ -380,14 +380,15 @@ bool ord11::queryClose() {
   return true;
 }
 
-void ord11::handInvoiceOn() {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdocf = key_.number;
-  ws.annodocf = key_.year;
-  ws.numsel = key_.series;
-  ws.docsel = type_;
-  ws.dforsel = desforw->text();
-  ws.datadoc = parseTypedDate(dataw->text(), key_.year).value_or(ctx_.clock().today());
+// The item search shows the invoice's supplier; the item chosen opens the
+// received-line editor on a new line of this invoice.
+items::LineItemSearchOpening ord11::receivedLineSearch() const {
+  FormRegistry* registry = &forms();
+  const documents::DocumentKey invoice = key_;
+  const auto reopen = [registry, invoice](const QString& chosenItem) -> Form* {
+    return registry->show<ReceivedLineEditor>(QStringLiteral("Ord13"), ReceivedLineOpening{invoice, 0, chosenItem});
+  };
+  return {ItemLookupOpening{}, desforw->text(), {QStringLiteral("Ord13"), reopen}};
 }
 
 CounterInvoiceHandOver ord11::handedOver() const {
@@ -476,7 +477,6 @@ void ord11::cancellaFattura() {
       return;
     case CounterInvoiceDeletion::Deleted: break;
   }
-  ctx_.ws().nrdocf = 0;
   // The deletion shows the selection itself, not the form it came from.
   showNothingOnClosing();
   FormRegistry& registry = forms();

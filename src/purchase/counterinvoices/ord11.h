@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "documents/DocumentTables.h"
+#include "items/linesearch/LineEditorCallers.h"
 #include "master/lookup/LookupCaller.h"
-#include "purchase/counterinvoices/CounterInvoiceHandOver.h"
 #include "platform/forms/Form.h"
+#include "purchase/counterinvoices/CounterInvoiceHandOver.h"
 #include "purchase/notes/ReceivedLineEditor.h"
 
 class QLineEdit;
@@ -135,9 +136,8 @@ class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
   void layOut();
   void openInvoice();
   void enableDocumentButtons(bool enabled);
-  // The working state the forms that follow read: the counter-invoice, its
-  // supplier, date and stock switch.
-  void handInvoiceOn();
+  // What the item search of a new received line is handed.
+  items::LineItemSearchOpening receivedLineSearch() const;
   // The line editor on `line` (0: a new one) with `item`, the counter-invoice held.
   void openLineEditor(int line, const QString& item);
   void openSupplierLookup();

@@ -60,9 +60,8 @@ void SupplierTypeSelection::startTypedSelection(const QString& type, const QStri
 }
 
 void SupplierTypeSelection::showLastNumber(int year) {
-  const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const auto last = data ? documents::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), year})
+  const auto last = data ? documents::Numbering(*data).lastNumber({ctx_.ws().codsoc, series_, year})
                          : std::optional<int32_t>();
   ultimow->setText(last ? QString::number(*last) : QString());
 }

@@ -48,6 +48,7 @@ void SupplierSelectionForm::startSupplierSelection(const QString& type, int call
   type_ = type;
   startSelection(Annow);
   if (db::Database* data = ctx_.dataDb()) app::pickDocumentType(*data, ws, type);
+  keepSeriesOf(type);
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry);
 }
@@ -55,6 +56,14 @@ void SupplierSelectionForm::startSupplierSelection(const QString& type, int call
 void SupplierSelectionForm::chooseType(QComboBox* list, int row) {
   takeChosenType(list, row);
   type_ = list->itemData(row).toString();
+  keepSeriesOf(type_);
+}
+
+void SupplierSelectionForm::keepSeriesOf(const QString& code) {
+  db::Database* data = ctx_.dataDb();
+  if (!data || code.isEmpty()) return;
+  const auto type = app::readDocumentType(*data, code);
+  if (type && !type->series.toString().trimmed().isEmpty()) series_ = type->series.toString().trimmed();
 }
 
 SupplierListFilter SupplierSelectionForm::chosenFilter() const {

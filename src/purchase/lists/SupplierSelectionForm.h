@@ -50,10 +50,15 @@ class SupplierSelectionForm : public DocumentSelectionForm {
   // which said a date it could not read), the type chosen; the orders
   // chosen are the order selection's own.
   SupplierListFilter chosenFilter() const;
+  // The series of type `code` kept, when the type names one.
+  void keepSeriesOf(const QString& code);
   // Closes the selection and shows the list `list` on `filter`.
   void leaveForList(const QString& list, const SupplierListFilter& filter);
 
   QString type_;
+  // The series of the type opened on or chosen, when it names one: the
+  // counter whose last number the selection shows.
+  QString series_;
 
   bool enterPressed(QWidget* field) override;
   bool escapePressed(QWidget* field) override;

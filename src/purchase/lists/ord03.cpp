@@ -80,9 +80,8 @@ void ord03::onLoad() {
 }
 
 void ord03::showLastNumber() {
-  const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const auto last = data ? documents::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), year_})
+  const auto last = data ? documents::Numbering(*data).lastNumber({ctx_.ws().codsoc, series_, year_})
                          : std::optional<int32_t>();
   ultimow->setText(last ? QString::number(*last) : QString());
 }

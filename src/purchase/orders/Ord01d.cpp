@@ -210,19 +210,9 @@ void Ord01d::onLoad() {
 
 SupplierLineOpening Ord01d::opening() const {
   if (handed_) return *handed_;
-  const WorkingState& ws = ctx_.ws();
-  SupplierLineOpening left;
-  left.document.company = ws.codsoc;
-  left.document.year = ws.annodocf;
-  left.document.number = ws.nrdocf;
-  left.document.series = ws.numsel.trimmed();
-  left.supplierName = ws.dforsel.str();
-  left.supplierList = ws.lisfor.str();
-  left.date = ws.datadoc;
-  left.line = ws.rigsel;
-  left.item = ws.artsel.str();
-  left.receivedFirst = ws.daelenco == "S";
-  return left;
+  SupplierLineOpening none;
+  none.document.company = ctx_.ws().codsoc;
+  return none;
 }
 
 // The order the opener hands over: its key, supplier, list and date.

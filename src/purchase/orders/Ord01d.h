@@ -110,10 +110,9 @@ class Ord01d : public Form, public items::LineItemLoader {
   // rows made from the item's barcodes the first time.
   void codiciEan();
   // The document, line and item the editor works on, handed before its
-  // load (or, to an editor left open, before startNewLine). An editor the
-  // item search shows anew is handed nothing: it opens on what its opener
-  // left in the working state for the search (`nrdocf`, `annodocf`,
-  // `dforsel`, `lisfor`, `datadoc`, `rigsel`, `artsel`).
+  // load (or, to an editor left open, before startNewLine). The item search
+  // that shows the editor anew hands it what it was handed, on the line it
+  // was on and the item chosen. Handed nothing, it opens on no document.
   void openOn(const SupplierLineOpening& opening) { handed_ = opening; }
   // The opener's new-line button on an editor left open: the order it now
   // hands over, a new line, the boxes as they stand.
@@ -143,9 +142,11 @@ class Ord01d : public Form, public items::LineItemLoader {
   // The document the opener hands over; the tables its lines are in; the
   // caller entry it registers for the item look-up.
   virtual void takeOrder(const SupplierLineOpening& opening);
-  // What the editor was handed, or what the working state names when it was
-  // handed nothing.
+  // What the editor was handed; handed nothing, no document of the
+  // company.
   SupplierLineOpening opening() const;
+  // The item search's opening from `start`.
+  items::LineItemSearchOpening searchOpening(const ItemLookupOpening& start) const;
   virtual const documents::DocumentTables& lineTables() const;
   virtual int callerEntryOf() const;
   // May the document's lines no longer change?

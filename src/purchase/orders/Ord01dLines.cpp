@@ -9,6 +9,7 @@
 #include "documentforms/DocumentFormParts.h"
 #include "items/card/NewItemCode.h"
 #include "items/card/art20.h"
+#include "items/linesearch/art07o.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/forms/QueryGrid.h"
@@ -203,16 +204,35 @@ bool Ord01d::f3Pressed(QWidget* field) {
     return true;
   }
   if (field != desarw) return false;
-  const ItemLookupOpening search{QString(), desarw->text().left(35), QString()};
+  // The editor closes for the search by description: the search opens it
+  // again, on the item chosen.
+  const items::LineItemSearchOpening search = searchOpening({QString(), desarw->text().left(35), QString()});
   FormRegistry& registry = forms();
   close();
-  if (registry.has(QStringLiteral("art07o"))) registry.show<ItemLookupTarget>(QStringLiteral("art07o"), search);
+  if (registry.has(QStringLiteral("art07o"))) registry.show<art07o>(QStringLiteral("art07o"), search);
   return true;
 }
 
 void Ord01d::openItemSearch() {
-  openLookupFor(forms(), ctx_.ws(), callerEntryOf(), QStringLiteral("art07o"),
-                ItemLookupOpening{codarw->text(), QString(), QString()});
+  if (!forms().has(QStringLiteral("art07o"))) return;
+  registerCaller(ctx_.ws(), callerEntryOf());
+  forms().show<art07o>(QStringLiteral("art07o"), searchOpening({codarw->text(), QString(), QString()}));
+}
+
+// What the item search is handed: the supplier shown, and the way back to
+// this editor should it be closed when an item is chosen: the document and
+// line it works on, as it was handed them, on the item chosen.
+items::LineItemSearchOpening Ord01d::searchOpening(const ItemLookupOpening& start) const {
+  SupplierLineOpening back = opening();
+  back.line = openedOn_;
+  FormRegistry* registry = &forms();
+  const QString name = formName();
+  const auto reopen = [registry, name, back](const QString& chosenItem) -> Form* {
+    SupplierLineOpening onItem = back;
+    onItem.item = chosenItem;
+    return registry->show<Ord01d>(name, onItem);
+  };
+  return {start, supplierName_, {name, reopen}};
 }
 
 void Ord01d::conferma() {

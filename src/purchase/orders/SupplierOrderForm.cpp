@@ -195,25 +195,25 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   return result;
 }
 
-void SupplierOrderForm::openSupplierLookup() {
-  registerLookups();
-  if (forms().has(QStringLiteral("for04"))) forms().show(QStringLiteral("for04"));
-}
-
+// The look-up starts from the order's supplier and the working supplier's
+// name, or, from the name box, from the working supplier and the name typed.
 bool SupplierOrderForm::f3Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
+  const WorkingState& ws = ctx_.ws();
   if (field == codforw) {
-    ws.forsel = supplier();
-    openSupplierLookup();
+    openSupplierLookup({supplier(), ws.dforsel.str()});
     if (!desforw->text().startsWith(QStringLiteral("  "))) creot();
     return true;
   }
   if (field == desforw) {
-    ws.dforsel = desforw->text();
-    openSupplierLookup();
+    openSupplierLookup({ws.forsel, desforw->text()});
     return true;
   }
   return false;
+}
+
+void SupplierOrderForm::openSupplierLookup(const PartyLookupOpening& start) {
+  registerLookups();
+  if (forms().has(QStringLiteral("for04"))) forms().show<PartyLookupTarget>(QStringLiteral("for04"), start);
 }
 
 bool SupplierOrderForm::f4Pressed(QWidget* field) {
@@ -233,8 +233,7 @@ void SupplierOrderForm::addRecordedRow(QGridLayout* head, int row) {
 
 bool SupplierOrderForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == codforw && event->type() == QEvent::MouseButtonDblClick) {
-    ctx_.ws().forsel = supplier();
-    openSupplierLookup();
+    openSupplierLookup({supplier(), ctx_.ws().dforsel.str()});
     return true;
   }
   return Form::eventFilter(watched, event);
@@ -249,19 +248,7 @@ bool SupplierOrderForm::queryClose() {
 
 // The commands.
 
-void SupplierOrderForm::handOrderOn() {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdocf = key_.number;
-  ws.annodocf = key_.year;
-  ws.forsel = supplier();
-  ws.dforsel = desforw->text();
-  ws.datadoc = typedDate(dataw).value_or(ctx_.clock().today());
-}
-
 void SupplierOrderForm::openLineEditor(int line, const QString& item, bool clicked) {
-  // The item search the editor opens closes it and shows it anew on what
-  // the order leaves here.
-  handOrderOn();
   chiaro();
   // A line clicked takes the received quantity after its item.
   const SupplierLineOpening opening{key_, desforw->text(), ctx_.ws().lisfor.str(),
@@ -269,6 +256,15 @@ void SupplierOrderForm::openLineEditor(int line, const QString& item, bool click
   Ord01d* editor = forms().show<Ord01d>(QStringLiteral("Ord01d"), opening);
   // An editor left open goes on from what it shows, on a new line.
   if (editor && line == 0) editor->startNewLine();
+}
+
+void SupplierOrderForm::handOrderOn() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdocf = key_.number;
+  ws.annodocf = key_.year;
+  ws.forsel = supplier();
+  ws.dforsel = desforw->text();
+  ws.datadoc = typedDate(dataw).value_or(ctx_.clock().today());
 }
 
 void SupplierOrderForm::insArticoli() {
@@ -299,11 +295,8 @@ void SupplierOrderForm::lineClicked(int row) {
   const QString item = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
   // A row without a line number names no line to open.
   if (!whole) return;
-  WorkingState& ws = ctx_.ws();
-  ws.daelenco = "S";
+  ctx_.ws().daelenco = "S";
   forms().close(QStringLiteral("Ord01d"));
-  ws.artsel = item;
-  ws.rigsel = line;
   openLineEditor(line, item, true);
 }
 

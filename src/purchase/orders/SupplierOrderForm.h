@@ -137,13 +137,13 @@ class SupplierOrderForm : public Form, public LookupCaller {
   // Saves the header with the supplier and the boxes (and `customer`);
   // a refusal or failure is said. The result either way.
   SupplierOrderHeaderResult saveHeader(const std::optional<SupplierOrderCustomer>& customer);
-  // The working state the line editor and the print forms read: the order,
-  // its supplier and date.
+  // The working state the supplier's note, the counter-invoice and the
+  // print forms read: the order, its supplier and date.
   void handOrderOn();
   // The line editor on `line` (0: a new one) with `item`, the order held;
   // `clicked` when a row of the lines was clicked.
   void openLineEditor(int line, const QString& item, bool clicked);
-  void openSupplierLookup();
+  void openSupplierLookup(const PartyLookupOpening& start);
   // The row of the supplier's note and invoice recorded on the order, row
   // `row` of the header.
   void addRecordedRow(QGridLayout* head, int row);

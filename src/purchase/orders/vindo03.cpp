@@ -17,6 +17,7 @@
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/sites/SiteStore.h"
+#include "master/sites/sed03.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
@@ -258,19 +259,20 @@ void vindo03::openCustomerLookup() {
 }
 
 bool vindo03::f3Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
   if (field == codcliw) {
     openCustomerLookup();
     return true;
   }
   if (field == codsedw) {
-    if (const std::optional<int32_t> customer = vindo03_detail::codeIn(codcliw)) ws.clisel = *customer;
-    if (ws.clisel == 0) {
+    // The sites of the customer the order's box names.
+    const int32_t customer = vindo03_detail::codeIn(codcliw).value_or(0);
+    if (customer == 0) {
       messages().critical(kMsgNoCustomerChosen);
       return true;
     }
     registerLookups();
-    if (forms().has(QStringLiteral("sed03"))) forms().show(QStringLiteral("sed03"));
+    if (forms().has(QStringLiteral("sed03")))
+      forms().show<sed03>(QStringLiteral("sed03"), SiteLookupOpening{customer, ctx_.ws().dclisel.str()});
     return true;
   }
   return SupplierOrderForm::f3Pressed(field);
