@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/company/WorkingYearCounter.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -97,7 +98,7 @@ void ord04a::proposeNumber() {
   const QString series = type ? type->series.toString().trimmed() : QString();
   if (series.isEmpty()) return;
   ws.numsel = series;
-  if (const auto next = documents::Numbering(*data).proposeNext({ws.codsoc, series, ws.annolav})) {
+  if (const auto next = documents::Numbering(*data).proposeNext(app::workingYearCounter(ws, series))) {
     numordw->setText(QString::number(*next));
     datordw->setText(formatDate(ctx_.clock().today()));
   }

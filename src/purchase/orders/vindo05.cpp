@@ -10,6 +10,7 @@
 
 #include "app/Context.h"
 #include "app/FailedWrites.h"
+#include "app/company/WorkingYearCounter.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/CustomerOrders.h"
 #include "documents/DocumentStore.h"
@@ -105,7 +106,7 @@ void vindo05::proposeNumber() {
   if (!data) return;
   const QString series = documents::supplierOrderSeries(*data);
   ws.numsel = series;
-  if (const auto next = documents::Numbering(*data).proposeNext({ws.codsoc, series, ws.annolav})) {
+  if (const auto next = documents::Numbering(*data).proposeNext(app::workingYearCounter(ws, series))) {
     numbow->setText(QString::number(*next));
     datbolw->setText(formatDate(ctx_.clock().today()));
     annobow->setText(QString::number(ws.annolav));
