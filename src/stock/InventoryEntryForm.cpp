@@ -147,8 +147,7 @@ void InventoryEntryForm::connectButtons() {
     if (db::Database* data = ctx_.dataDb()) showTotals(storeInventoryTotals(*data, kind_, key_));
   });
   connect(Command2, &QPushButton::clicked, this, [this] {
-    ctx_.ws().nrdoc = 0;
-    ctx_.ws().clisel = 0;
+    clearLeftovers();
     close();
   });
   connect(Command3, &QPushButton::clicked, this, [this] { deleteLine(); });
@@ -167,6 +166,15 @@ void InventoryEntryForm::connectButtons() {
   connect(Command9, &QPushButton::clicked, this,
           [this] { forms().show<inv04>(QStringLiteral("inv04"), heldInventory()); });
   connect(Command11, &QPushButton::clicked, this, [this] { messages().critical(kMsgInventoryConfirmed); });
+}
+
+// The number F3 leaves for the item look-up and the customer go when the
+// entry is left: a document entry shown by its name alone reads `nrdoc`,
+// the sales searches read `clisel`.
+void InventoryEntryForm::clearLeftovers() {
+  WorkingState& ws = ctx_.ws();
+  ws.nrdoc = 0;
+  ws.clisel = 0;
 }
 
 void InventoryEntryForm::onLoad() {
@@ -435,8 +443,7 @@ void InventoryEntryForm::deleteWhole() {
   stopButton->setVisible(kind_.kind == InventoryKind::SingleItems);
   if (done == InventoryDeletion::Stopped) return messages().info(kMsgInventoryStopped);
   if (done == InventoryDeletion::Failed) return reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
-  ctx_.ws().nrdoc = 0;
-  ctx_.ws().clisel = 0;
+  clearLeftovers();
   FormRegistry& registry = forms();
   close();
   if (auto* list = registry.findAs<inv01>(QStringLiteral("inv01"))) list->reload();

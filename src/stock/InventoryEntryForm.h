@@ -66,6 +66,7 @@ class InventoryEntryForm : public DocumentEntryForm {
   void makeButtons();
   void layOut();
   void connectButtons();
+  void clearLeftovers();
   void pick(int row);
   void clearStrip();
   void showTotals(const InventoryTotals& totals);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "app/company/WorkingYearCounter.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentTypes.h"
 #include "documents/Numbering.h"
@@ -128,8 +129,7 @@ void inv03::onLoad() {
 void inv03::showLastNumber() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const WorkingState& ws = ctx_.ws();
-  if (const auto last = documents::Numbering(*data).lastNumber({ws.codsoc, series_, ws.annolav}))
+  if (const auto last = documents::Numbering(*data).lastNumber(app::workingYearCounter(ctx_.ws(), series_)))
     ultimow->setText(QString::number(*last));
 }
 

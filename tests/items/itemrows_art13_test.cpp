@@ -69,14 +69,13 @@ class ListRowCardTest : public ItemFormsTest {
                 {"desgru", "BEVANDE"}, {"cofart", 10}, {"ricart", 30}, {"przart", 13}, {"scopro", 10},
                 {"przpro", 11.7}, {"datpri", QDate(2012, 5, 1)}, {"przpub", 15.9}});
     WorkingState& ws = fx.ws();
-    ws.artsel = "A1";
-    ws.lisatt = "02";
-    ws.tablis = "LISTI01";
     ws.cofsel = Currency::fromInt(10);
     ws.flagsel = "X";
   }
 
-  art13* open() { return show<art13>(QStringLiteral("art13")); }
+  art13* open(const ListRowCardOpening& opening = {"A1", "02", "LISTI01"}) {
+    return fx.ctx().forms().show<art13>(QStringLiteral("art13"), opening);
+  }
   QVariant field(const char* f) { return listRowField(*data, "02", "A1", QString::fromLatin1(f)); }
 };
 
@@ -263,14 +262,22 @@ TEST_F(ListRowCardTest, TheBarcodesOfTheItemOpenWithItsSupplierCode) {
 }
 
 TEST_F(ListRowCardTest, AListWithoutTheItemOrAnotherRowsTableOpensNothing) {
-  fx.ws().lisatt = "01";
-  EXPECT_EQ(open(), nullptr);
+  EXPECT_EQ(open({"A1", "01", "LISTI01"}), nullptr);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgRowMissing);
-  fx.ws().lisatt = "02";
+  EXPECT_EQ(open({"A1", "02", "LISTI02"}), nullptr);
+  EXPECT_NE(open({"A1", "02", ""}), nullptr);
+}
+
+TEST_F(ListRowCardTest, TheCardWorksOnWhatItIsHandedNotOnTheWorkingState) {
+  // An earlier form left another item and list in the working state.
+  fx.ws().artsel = "ZZ";
+  fx.ws().lisatt = "01";
   fx.ws().tablis = "LISTI02";
-  EXPECT_EQ(open(), nullptr);
-  fx.ws().tablis = "LISTI01";
-  EXPECT_NE(open(), nullptr);
+  art13* card = open();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->codarw->text(), "A1");
+  EXPECT_EQ(card->codlisw->text(), "02");
+  EXPECT_EQ(card->prezzow->text(), "13");
 }
 
 }  // namespace

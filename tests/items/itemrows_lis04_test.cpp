@@ -134,7 +134,6 @@ TEST_F(ItemRowsTest, SchedaOpensTheCardOfTheChosenRow) {
   ASSERT_TRUE(isOpen(QStringLiteral("art13")));
   EXPECT_EQ(fx.ws().artsel.trimmed(), "A1");
   EXPECT_EQ(fx.ws().lisatt, "02");
-  EXPECT_EQ(fx.ws().tablis, "LISTI01");
   auto* card = static_cast<art13*>(fx.ctx().forms().find(QStringLiteral("art13")));
   EXPECT_EQ(card->codlisw->text(), "02");
   EXPECT_EQ(card->prezzow->text(), "11");

@@ -958,5 +958,27 @@ TEST_F(InvoiceFormTest, F4OpensTheCardsOfTheCustomerAndTheCarrierTyped) {
   EXPECT_EQ(QStringList({carrier->codicew->text(), carrier->destraw->text()}), QStringList({"3", "FERRARI LUCA"}));
 }
 
+// Leaving the entry shows again the form its opening names, whatever an
+// earlier form left in the working state; an opening naming none (a list's
+// pick) just closes.
+TEST_F(InvoiceEntryTest, LeavingShowsAgainTheFormTheOpeningNames) {
+  const documents::DocumentKey next{kCompany, kYear, counter(kInvoiceSeries) + 1, kInvoiceSeries};
+  app.ws().dasel = " ";
+  auto* entry = app.ctx().forms().show<DocumentEntryForm>(
+      QStringLiteral("fat02"), DocumentOpening{next, QStringLiteral("FATTIMM"), QStringLiteral("fat03")});
+  ASSERT_NE(entry, nullptr);
+  entry->Command2->click();
+  EXPECT_FALSE(isOpen("fat02"));
+  EXPECT_TRUE(isOpen("fat03"));
+  app.ctx().forms().close(QStringLiteral("fat03"));
+
+  entry = app.ctx().forms().show<DocumentEntryForm>(QStringLiteral("fat02"),
+                                                    DocumentOpening{next, QStringLiteral("FATTIMM")});
+  ASSERT_NE(entry, nullptr);
+  entry->Command2->click();
+  EXPECT_FALSE(isOpen("fat02"));
+  EXPECT_FALSE(isOpen("fat03"));
+}
+
 }  // namespace
 }  // namespace orva::test

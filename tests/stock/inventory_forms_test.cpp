@@ -105,6 +105,25 @@ TEST_F(InventoryFormsTest, TheListHandsAnOpenEntryTheNextInventoryChosen) {
   EXPECT_EQ(value("SELECT group_concat(bnumer) FROM invmo").toString(), "5");
 }
 
+// Leaving the entry clears the number its F3 left for the item look-up and
+// the customer: a document entry shown by name alone, and the sales
+// searches, would read them.
+TEST_F(InventoryFormsTest, LeavingTheEntryClearsItsNumberAndTheCustomer) {
+  ASSERT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
+  auto* list = show<inv01>(QStringLiteral("inv01"));
+  ASSERT_NE(list, nullptr);
+  list->flex1->setCurrentIndex(list->flex1->model()->index(0, 1));
+  list->Command4->click();
+  auto* entry = app.ctx().forms().findAs<InventoryEntryForm>(QStringLiteral("inv02"));
+  ASSERT_NE(entry, nullptr);
+  app.ws().nrdoc = 3;
+  app.ws().clisel = 5;
+  entry->Command2->click();
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("inv02")));
+  EXPECT_EQ(app.ws().nrdoc, 0);
+  EXPECT_EQ(app.ws().clisel, 0);
+}
+
 // "Nuovo" on the front form opens the entry of the kind ticked on the next
 // number of the type's series; a whole inventory is made of the group
 // chosen there, whatever earlier forms left in the working state. F12 in

@@ -500,7 +500,10 @@ void fat02::uscita() {
   WorkingState& ws = ctx_.ws();
   ws.nrdoc = 0;
   ws.clisel = 0;
-  closeAndShow(ws.dasel == "S" ? QStringLiteral("fat03") : QString());
+  // The selection that opened the entry names itself; the searches and
+  // checks whose lists open it still say so in the working state.
+  const std::optional<QString> handedBack = opening().showOnLeaving;
+  closeAndShow(handedBack ? *handedBack : ws.dasel == "S" ? QStringLiteral("fat03") : QString());
 }
 
 }  // namespace orva::sales

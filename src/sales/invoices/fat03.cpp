@@ -165,9 +165,7 @@ void fat03::nuovoDocumento() {
     return;
   }
   // The invoice entry comes back here when it is left.
-  ws.dasel = "S";
-  const int company = ws.codsoc;
-  const DocumentOpening invoice{{company, year, number, series_}, type_};
+  const DocumentOpening invoice{{ws.codsoc, year, number, series_}, type_, QStringLiteral("fat03")};
   FormRegistry& registry = forms();
   close();
   registry.show<DocumentEntryForm>(QStringLiteral("fat02"), invoice);

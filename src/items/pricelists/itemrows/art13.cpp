@@ -211,10 +211,10 @@ bool art13::load() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   // The card knows the layout of the sale lists' rows only.
-  const QString table = ws.tablis.trimmed();
+  const QString table = opening_.table.trimmed();
   if (!data || (!table.isEmpty() && table.compare(kSaleRows, Qt::CaseInsensitive) != 0)) return false;
-  list_ = ws.lisatt.trimmed();
-  item_ = ws.artsel.trimmed();
+  list_ = opening_.list.trimmed();
+  item_ = opening_.item.trimmed();
   auto row = db::Recordset::query(
       *data, QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ? ORDER BY rowid LIMIT 1"),
       {item_, list_});

@@ -7,15 +7,25 @@ namespace orva {
 
 class Context;
 
-// "Gestione Listini": the card of one item's row in one sale list (the item
-// `artsel`, the list `lisatt`): the item data copied into the row, cost,
-// markup, sale price and margin, the promotion and its margin. Saves the
-// row, deletes it, opens the item's barcodes. Whoever opens it sets the
-// item and the list first; a list without the item shows a message and
-// the card closes.
+// What the card of a list row is opened on: the item, the list and the
+// table of rows the opener shows. The card knows the sale lists' rows only;
+// an empty table is taken as theirs.
+struct ListRowCardOpening {
+  QString item;
+  QString list;
+  QString table;
+};
+
+// "Gestione Listini": the card of one item's row in one sale list: the item
+// data copied into the row, cost, markup, sale price and margin, the
+// promotion and its margin. Saves the row, deletes it, opens the item's
+// barcodes. Whoever opens it hands it the item and the list; a list
+// without the item shows a message and the card closes.
 class art13 : public Form {
  public:
   explicit art13(Context& ctx);
+
+  void openOn(const ListRowCardOpening& opening) { opening_ = opening; }
 
   QLineEdit* codarw;      // "Codice"
   QLineEdit* desarw;      // "Descrizione Articolo"
@@ -79,6 +89,7 @@ class art13 : public Form {
   QList<QWidget*> paintedBoxes() const;
 
   Context& ctx_;
+  ListRowCardOpening opening_;
   QString list_;
   QString item_;
   QString supplierCode_;

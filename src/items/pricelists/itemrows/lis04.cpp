@@ -9,6 +9,7 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/FormButtons.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
+#include "items/pricelists/itemrows/art13.h"
 #include "platform/db/Database.h"
 
 namespace orva {
@@ -114,11 +115,10 @@ void lis04::scheda() {
   }
   // A corrected cell reaches the table before the card reads the row.
   if (!DBGrid1->finishEditing()) return;
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = item_;
-  ws.lisatt = chosenList_;
-  ws.tablis = "LISTI01";
-  forms().show(QStringLiteral("art13"));
+  // The item in hand becomes this one again: the items list's own buttons,
+  // and its load when the card's save shows it anew, act on `artsel`.
+  ctx_.ws().artsel = item_;
+  forms().show<art13>(QStringLiteral("art13"), ListRowCardOpening{item_, chosenList_, QStringLiteral("LISTI01")});
 }
 
 void lis04::elimina() {
