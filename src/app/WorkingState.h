@@ -88,7 +88,6 @@ struct WorkingState {
   int32_t nrdoc = 0;
   int annodoc = 0;
   FixedText<1> nuovodoc;
-  FixedText<1> stabol;
   FixedText<13> tdbtra;
   int32_t clisel = 0;
   FixedText<45> dclisel;
@@ -117,7 +116,6 @@ struct WorkingState {
   FixedText<2> magatt;
   FixedText<15> artsel;
   FixedText<13> eansel;
-  Currency qtamov;
   Currency costmov;
   FixedText<1> aggcos;
   FixedText<2> ivasel;
@@ -129,7 +127,6 @@ struct WorkingState {
   int grsel = 0, cosel = 0;
   double sosel = 0;               // sub-account number, as `pconti.sottoco` holds it
   RecAvvio recavvio;
-  FixedText<1> modarc;
 
   // Documents being entered (delivery notes, invoices, credit notes)
   QDate datadoc;                  // date of the document being worked on
@@ -137,8 +134,6 @@ struct WorkingState {
   FixedText<1> rilrig;            // "S" when a list has just opened a new document: its lines are read afresh
   int rigatt = 0;                 // number given to the line being written
   FixedText<15> artvec;           // item code of the line taken back for correction
-  Currency qtavec;                // quantity of the line taken back for correction
-  QString qrysel, qrywhe, qryord; // the parts of the open document's lines query
 
   // Invoices being entered
   int annosel = 0;                // year of the invoice the invoice entry shows
@@ -166,11 +161,6 @@ struct WorkingState {
   // Print forms
   FixedText<1> valoriz;           // "V": a delivery-note print form prints valued; one blank: not valued
   FixedText<1> stampato;          // "0" when a print run starts, "1" once it has sent a document
-  FixedText<1> daordlis;          // "S": the customer-order list was loaded after the order selection;
-                                  //   an A4 delivery-note run returns to it (and clears the mark)
-  FixedText<1> daordsel;          // "S": the same for the customer-order selection
-  FixedText<1> daven;             // "S": the counter-sale list was loaded after its selection; an
-                                  //   invoice print run shows it again
   FixedText<1> dafat07;           // "S": the return entry form opened the document print of the
                                   //   returns (directly or through its delivery-note dialog); an A4
                                   //   run closes it and shows the returns front form
@@ -188,7 +178,6 @@ struct WorkingState {
   FixedText<25> dlisatt;          // description of the working price list `lisatt`
   Currency perlisatt;             // markup percentage of the working price list
   int manlisatt = 0;              // 1: the working price list takes typed prices as they are
-  FixedText<7> tablis;            // list-row table the one-row price-list card works on
 
   // Supplier price lists
   QDate datlisatt;                // validity date of the working price list `lisatt`
@@ -236,19 +225,15 @@ struct WorkingState {
   // Deferred invoicing
   FixedText<13> docbol;           // delivery-note type chosen in the deferred-invoicing form; emptied by every main-menu load
   FixedText<2> serfat;            // numbering series of the deferred invoices (`numeratore` of "FATTDIFF")
-  Currency bollisel;              // stamp duty of the customer the form loaded (`impbol` when `bolli` is "S")
 
   // Counter sales (the list bounds travel in `datini`/`datfin` and
   // `numini`/`numfin`, the chosen sale's date in `datadoc`)
   FixedText<1> vengio;            // "S": the day's sales (`ventet`/`venmot`); else the closed ones
   int32_t numdoc = 0;             // the counter sale or delivery sheet being worked on; 0 = a new one
-  FixedText<15> artven;           // item of the counter-sale line being written or given back
   int scocli = 0;                 // discount percent of the customer last loaded
   FixedText<1> bofacli;           // that customer's `bofa`: "F" may be invoiced
   Currency impdoc;                // the counter sale's net amount handed to its invoice
-  FixedText<30> tipinc;           // payment kind of the collection being registered
   FixedText<1> daven01, daven01a; // "S" once the counter-sale list by sale / by line has loaded
-  FixedText<1> daven03, daven05;  // "S" for the counter-sale selection / order selection loaded last
 
   // Invoice dialogs of an order or a counter sale
   Currency impbollo;              // the customer's stamp duty

@@ -140,10 +140,6 @@ void DocumentEntryForm::readLines(const QString& select, const documents::Docume
   const QString order = QStringLiteral(" ORDER BY bannoc, bnumer, bns");
   QVariantList bound{key_.company, key_.number, key_.year};
   if (bySeries) bound.append(tables.lineSeriesOf(key_));
-  WorkingState& ws = ctx_.ws();
-  ws.qrysel = select;
-  ws.qrywhe = where;
-  ws.qryord = order;
   reloadGrid(*lines_, ctx_.dataDb(), select + where + order, bound);
   if (const int total = lines_->columnIndex(QStringLiteral("Totale")); total >= 0)
     lines_->setColumnNumberText(total, document_entry_form::lineAmountCell);

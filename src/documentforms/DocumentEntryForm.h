@@ -136,9 +136,7 @@ class DocumentEntryForm : public Form {
   // The document's lines read into the grid: `select` over the lines of
   // key_ (company, number, year and, for the documents numbered by series,
   // the series its lines are kept under in `tables`; company 0 lists
-  // nothing) in line order, the query's parts kept in the working state
-  // (`qrysel`, `qrywhe`, `qryord`) for the forms that read it again. The
-  // line amounts (`Totale`) show to the cent.
+  // nothing) in line order. The line amounts (`Totale`) show to the cent.
   void readLines(const QString& select, const documents::DocumentTables& tables);
   // Closes the form and shows `next` in its place when the program has it
   // (empty: only closes).

@@ -403,7 +403,6 @@ void ReturnedGoodsEntry::clearLine() {
   ws.eansel = "";
   ws.artsel = "";
   ws.rigsel = 0;
-  ws.qtavec = Currency();
   takenBackState_.clear();
   showLineButtons(false);
   lockDescription();
@@ -424,7 +423,6 @@ void ReturnedGoodsEntry::takeBackLine(int row) {
   bnsw->setText(QString::number(ws.rigsel));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
-  ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
   lineTakenBackFrom(row);
   lineTakenBack(row);
   lockDescription();

@@ -29,7 +29,12 @@ namespace working_state_size_test {
 // 203: the supplier delivery note's number and date, now handed to the note's form.
 // 201: the stock lists' stock choice and "only differences" (their selection is handed to them).
 // 199: a statistics run's period, handed to the forms that show the run.
-constexpr int kWorkingStateFields = 199;
+// 183: what the forms now hand each other in their openings left unread: the
+// note state, the taken-back and moved quantities, the lines query, the archive
+// choice, the print forms' return marks, the list-row table, the deferred
+// invoicing's stamp duty, the counter sale's item and payment kind, the
+// counter selections' marks.
+constexpr int kWorkingStateFields = 183;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

@@ -149,7 +149,6 @@ TEST_F(SaleListFlowTest, ANewListIsMadeFilledEditedLabelledAndPrinted) {
   EXPECT_EQ(e->deslisw->text(), "  02  " + QString("LISTINO RIVENDITORI").leftJustified(25));
   EXPECT_EQ(e->numartw->text(), "2");
   EXPECT_EQ(e->ricaw->text(), "20,00");
-  EXPECT_EQ(fx.ws().tablis, "LISTI01");
   EXPECT_EQ(fx.ws().manlisatt, 0);
   EXPECT_EQ(fx.ws().chiama[callerEntry::art12], "S");
   EXPECT_EQ(fx.ws().datlisatt, QDate(1899, 12, 30));
@@ -372,7 +371,6 @@ TEST_F(SaleListFlowTest, ACodeChangeTakesTheRowsAndADeletionTakesThemAway) {
   EXPECT_EQ(listRowCount(*data, "01"), 1);
   EXPECT_EQ(gridRowOf(cat->DBGrid1, "05"), -1);
   EXPECT_TRUE(fx.ws().lisatt.trimmed().isEmpty());
-  EXPECT_EQ(fx.ws().tablis, "LISTI01");
   // Nothing is chosen any more.
   cat->Command6->click();
   EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);

@@ -272,7 +272,6 @@ TEST_F(ListRowCardTest, TheCardWorksOnWhatItIsHandedNotOnTheWorkingState) {
   // An earlier form left another item and list in the working state.
   fx.ws().artsel = "ZZ";
   fx.ws().lisatt = "01";
-  fx.ws().tablis = "LISTI02";
   art13* card = open();
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->codarw->text(), "A1");

@@ -134,7 +134,6 @@ TEST_F(CatalogueTest, EliminaDeletesTheListAndItsRowsOnly) {
   EXPECT_EQ(rowsOf("02"), 1);
   EXPECT_EQ(codes(form), QStringList({"02"}));
   EXPECT_EQ(fx.ws().lisatt, "  ");
-  EXPECT_EQ(fx.ws().tablis, "LISTI01");
   // the working code is blank now: the next button refuses
   form->elimina();
   EXPECT_EQ(fx.msgs().lastText(), kMsgNoListChosen);

@@ -41,7 +41,6 @@ class Prt12Test : public test::ItemFormsTest {
 };
 
 TEST_F(Prt12Test, OpensOnTheWorkingList) {
-  fx.ws().tablis = "ORDI02";
   prt12* form = open();
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Listini");
@@ -51,7 +50,6 @@ TEST_F(Prt12Test, OpensOnTheWorkingList) {
   EXPECT_TRUE(form->cli->isChecked());
   EXPECT_TRUE(form->nof->isChecked());
   EXPECT_FALSE(form->Frame4->isEnabled());
-  EXPECT_EQ(fx.ws().tablis, "LISTI01");
   EXPECT_EQ(form->DBCombo1->currentText(), "HP-Ufficio");
   EXPECT_EQ(form->DBCombo1->count(), 2);
   EXPECT_EQ(fx.ws().nstpsel, fx.ws().nstpdef);

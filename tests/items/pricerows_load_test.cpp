@@ -55,7 +55,6 @@ TEST_F(PriceRowsLoadTest, OpeningRefreshesTheRowsFromTheItemsAndReadsTheHeader) 
   EXPECT_EQ(editor->deslisw->text(), "  01  " + QStringLiteral("DAL CATALOGO").leftJustified(25));
   EXPECT_EQ(fx.ws().dlisatt.trimmed(), "LISTINO BASE");
   EXPECT_EQ(fx.ws().manlisatt, 1);
-  EXPECT_EQ(fx.ws().tablis, "LISTI01");
   EXPECT_EQ(editor->ricaw->text(), "30,00");
   EXPECT_EQ(editor->listCode(), "01");
   EXPECT_EQ(fx.ws().artsel.trimmed(), "D4");

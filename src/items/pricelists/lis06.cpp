@@ -90,7 +90,7 @@ void lis06::elimina() {
   // Only a list the grid shows: a list hidden by the search, or left as the
   // working list by another window, is never deleted unseen, and the header
   // never goes without its rows or the rows without their header.
-  if (deleteAsked(gridShows(list) ? list : QString())) ws.tablis = "LISTI01";
+  deleteAsked(gridShows(list) ? list : QString());
 }
 
 void lis06::stampa() {

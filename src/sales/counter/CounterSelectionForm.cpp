@@ -93,9 +93,6 @@ void CounterSelectionForm::onLoad() {
     ws.daven01a = "";
     delg->setChecked(true);
     ws.salvatt = 0;
-  } else {
-    ws.daven03 = "S";
-    ws.daven05 = "";
   }
   if (ws.docsel.shown().startsWith(u' ') || ws.docsel.shown().isEmpty()) ws.docsel = app::doccode::kOrdCli;
   data1w->setText(formatDate(ctx_.clock().today()));

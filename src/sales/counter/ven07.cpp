@@ -306,7 +306,6 @@ void ven07::carica() {
   const bool sameSale = sale_.number == w.number;
   sale_.number = w.number;
   ws.numdoc = w.number;
-  ws.artven = reading.line.item;
   numerw->setText(QString::number(w.number));
   descrw->setText(reading.line.description);
   showScannedLine(sameSale, w.lineNo);
@@ -348,7 +347,6 @@ void ven07::registra(bool receipt) {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  ws.tipinc = "CONTANTI";
   const RegisterOutcome outcome =
       registerCounterSale(*data, sale_, parseTypedAmount(Txttot->text()), ctx_.clock().today());
   switch (outcome) {

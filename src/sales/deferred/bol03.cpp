@@ -249,7 +249,6 @@ void bol03::anagr() {
     codcliw->setText(QString::number(ws.clisel));
     descliw->setText(customer->dsccliente);
     ws.dclisel = customer->dsccliente;
-    ws.bollisel = customer->bolli.trimmed() == QStringLiteral("S") ? customer->impbol.value_or(Currency()) : Currency();
   }
   if (const auto site = readSite(*data, ws.clisel, ws.sedsel)) {
     desedew->setText(site->desede);
@@ -279,7 +278,6 @@ void bol03::customerEntered() {
   const auto customer = data && ws.clisel != 0 ? master::readCustomer(*data, ws.clisel) : std::nullopt;
   if (!customer) return;
   descliw->setText(customer->dsccliente);
-  ws.bollisel = customer->bolli.trimmed() == QStringLiteral("S") ? customer->impbol.value_or(Currency()) : Currency();
   if (!customer->unica.isEmpty()) ws.unisel = customer->unica;
   descliw->setFocus();
 }
@@ -469,7 +467,6 @@ void bol03::creaFatture() {
   if (!data) return;
   ws.docsel = app::doccode::kFattDiff;
   ws.dclisel = "";
-  ws.bollisel = Currency();
   ws.clisel = boxNumber(codcliw);
   if (ws.clisel != 0) {
     if (const auto customer = master::readCustomer(*data, ws.clisel)) {

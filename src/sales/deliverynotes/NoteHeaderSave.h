@@ -23,7 +23,7 @@ struct NoteHeaderRequest {
   // note): a note renumbered in the form is checked like a new one, so it
   // never writes over another note.
   int32_t heldNumber = 0;
-  // The state of the note as the form loaded it (`stabol`).
+  // The state of the note as the form loaded it.
   QString state;
   // The header's fields as the form shows them; the key, the state "B" and
   // an empty `regis` are added by the save.

@@ -173,7 +173,6 @@ void bol04::connectControls() {
 
 void bol04::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.stabol = documents::state::kToInvoice;
   ws.lisatt = "";
   ws.sedsel = 0;
   ws.clisel = 0;
@@ -236,7 +235,6 @@ void bol04::openNote(const DocumentOpening& opening) {
   }
   // A new note has no number until its header is saved.
   if (ws.nuovodoc == "S") key_.number = 0;
-  ws.stabol = state_;
   anagr();
 }
 

@@ -176,8 +176,6 @@ void bol04::clearLine() {
   ws.eansel = "";
   ws.artsel = "";
   ws.artvec = "";
-  ws.qtavec = Currency();
-  ws.qtamov = Currency();
   ws.rigsel = 0;
   itemFilled_.forget();
   takenBackState_.clear();
@@ -203,7 +201,6 @@ void bol04::takeBackLine(int row) {
                  {Statow, "Stato"},
                  {ivaw, "Iva"},
                  {umw, "unitam"}});
-  ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.artvec = codarw->text();

@@ -214,7 +214,6 @@ void fat02::onLoad() {
   ws.eansel = "";
   ws.tiprig = "V";
   ws.rigsel = 0;
-  ws.qtavec = Currency();
   ws.clisel = 0;
   ws.sedsel = 0;
   ws.agesel = 0;

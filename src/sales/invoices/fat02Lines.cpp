@@ -375,8 +375,6 @@ void fat02::clearLine() {
   ws.eansel = "";
   ws.artsel = "";
   ws.artvec = "";
-  ws.qtavec = Currency();
-  ws.qtamov = Currency();
   ws.rigsel = 0;
   ws.tiprig = "V";
   itemFilled_.forget();
@@ -405,7 +403,6 @@ void fat02::takeBackLine(int row) {
   ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
   takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kInvoices, key_, ws.rigsel);
   ws.tiprig = Statow->text().left(1);
-  ws.qtavec = Currency::fromVariant(gridValue(*lines_, row, QStringLiteral("Quantita")));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   ws.artvec = codarw->text();

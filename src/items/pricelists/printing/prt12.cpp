@@ -80,7 +80,6 @@ prt12::prt12(Context& ctx) : Form(ctx, QStringLiteral("prt12")), ctx_(ctx) {
   Command6->setToolTip(QStringLiteral("Uscita"));
   arrangeBoxes();
   // The window's state at opening.
-  ws.tablis = "LISTI01";
   Option1->setChecked(true);
   sel1->setChecked(true);
   cli->setChecked(true);

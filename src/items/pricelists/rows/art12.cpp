@@ -261,7 +261,6 @@ void art12::onLoad() {
   list_ = opening_->list.trimmed();
   ws.manlisatt = 0;
   ricaw->setText(formatNumber(opening_->markup, QStringLiteral("###.00")));
-  ws.tablis = "LISTI01";
   query_.loading(list_);
 
   db::Database* data = ctx_.dataDb();
