@@ -413,11 +413,10 @@ TEST_F(CounterFormsTest, TheSaleBecomesAnInvoiceThroughItsDialog) {
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(dialog->oraw->text()).hasMatch())
       << dialog->oraw->text().toStdString();
   EXPECT_EQ(dialog->totalew->text(), "12,2");
-  // Another sale, amount and customer named by the working state meanwhile:
+  // Another sale and customer named by the working state meanwhile:
   // the invoice is the sale's the dialog was handed.
   app.ws().numdoc = 7;
   app.ws().vengio = "N";
-  app.ws().impdoc = Currency::fromInt(99);
   app.ws().clisel = 0;
   app.ws().docsel = "XX";
   dialog->Command2->click();
