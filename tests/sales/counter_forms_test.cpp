@@ -413,6 +413,12 @@ TEST_F(CounterFormsTest, TheSaleBecomesAnInvoiceThroughItsDialog) {
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(dialog->oraw->text()).hasMatch())
       << dialog->oraw->text().toStdString();
   EXPECT_EQ(dialog->totalew->text(), "12,2");
+  // Another sale and customer named by the working state meanwhile:
+  // the invoice is the sale's the dialog was handed.
+  app.ws().numdoc = 7;
+  app.ws().vengio = "N";
+  app.ws().clisel = 0;
+  app.ws().docsel = "XX";
   dialog->Command2->click();
   EXPECT_EQ(value("SELECT prezzo FROM fatmo WHERE bnumer = 41").toDouble(), 10.0);
   // The invoice charges the total the sale showed.
@@ -497,6 +503,12 @@ TEST_F(CounterFormsTest, TheOrderFormsInvoiceButtonHandsTheOrderToItsDialog) {
   auto* dialog = find<bol02>("bol02");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->codcliw->text(), "5");
+  EXPECT_EQ(dialog->numbow->text(), "41");
+  // Another order and customer named by the working state meanwhile: the
+  // invoice is the order's the dialog was handed.
+  app.ws().nrord = 99;
+  app.ws().clisel = 0;
+  app.ws().docsel = "XX";
   dialog->numbow->setText(QStringLiteral("55"));
   dialog->Command2->click();
   EXPECT_EQ(app.msgs().texts().last(), invoiceRunMessage({InvoiceRunOutcome::NumberAboveCounter}));

@@ -10,6 +10,8 @@
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
 #include "documents/DocumentTypes.h"
+#include "items/pickgrids/art07.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/deliverynotes/bol01.h"
 #include "sales/orders/OrderMessages.h"
@@ -374,13 +376,31 @@ TEST_F(OrderFormsTest, TheLoadingNoteNeverWarnsAndANewOrderIsHandedOnOnlyOnceSav
 TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {
   addOrder(5, 1);
   ven02* f = openExisting(5);
-  app.ws().nrdoc = 0;
   f->Command15->click();
-  EXPECT_TRUE(isOpen("art07"));
-  EXPECT_EQ(app.ws().nrdoc, 5);
-  EXPECT_EQ(app.ws().annolav, kYear);
+  auto* grid = app.ctx().forms().findAs<items::art07>(QStringLiteral("art07"));
+  ASSERT_NE(grid, nullptr);
+  // The forms after the grid work on the order's list.
   EXPECT_EQ(app.ws().lisatt.trimmed(), "01");
   EXPECT_EQ(app.ws().nuovodoc, "N");
+  // Another order and year named by the working state meanwhile: the lines
+  // go to the order on screen, which the entry opens again.
+  app.ws().nrord = 9;
+  app.ws().nrdoc = 9;
+  app.ws().annolav = kYear - 1;
+  int row = -1;
+  for (int r = 0; r < grid->rows()->rowCount() && row < 0; ++r)
+    if (grid->rows()->index(r, grid->rows()->fieldIndex("codart")).data().toString().trimmed() == "C") row = r;
+  ASSERT_GE(row, 0);
+  ASSERT_TRUE(grid->rows()->setData(grid->rows()->index(row, grid->quantityColumn()), QStringLiteral("2")));
+  grid->Command1->click();
+  EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+  EXPECT_FALSE(isOpen("art07"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE bnumer = 5 AND TRIM(articoli) = 'C'"), 1);
+  auto* again = app.ctx().forms().findAs<ven02>(QStringLiteral("ven02"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, f);
+  EXPECT_EQ(again->numerw->text(), "5");
+  EXPECT_EQ(again->flex1->model()->rowCount(), 1);
 }
 
 TEST_F(OrderFormsTest, TheListOpensTheChosenOrderAndSumsItsPackages) {

@@ -10,6 +10,8 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "documentforms/DocumentEntryForm.h"
+#include "documentforms/DocumentOpening.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/InventoryRowCheck.h"
 #include "items/pickgrids/ListPicks.h"
@@ -173,11 +175,18 @@ void ListPickGrid::conferma() {
   const QString document = kind_ == Kind::Sale ? QStringLiteral("ven02") : QStringLiteral("ord02");
   switch (run.outcome) {
     case PickOutcome::Written:
-      ws.numrig = run.lastLine;
-      // The document's entry form loads afresh, with the new lines.
-      registry.close(document);
+      // The document's entry form loads afresh, with the new lines: the
+      // customer order on the order the grid was handed.
       close();
-      registry.show(document);
+      if (kind_ == Kind::Sale) {
+        registry.open<DocumentEntryForm>(document, DocumentOpening{doc.key(), QString()});
+      } else {
+        registry.close(document);
+        registry.show(document);
+      }
+      // The grids opened later on the document number on from the last line
+      // written (the entry forms do not read it).
+      ws.numrig = run.lastLine;
       return;
     case PickOutcome::NothingPicked:
       messages().show({kMsgNoProductPicked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});

@@ -32,6 +32,7 @@
 #include "sales/counter/CounterDevices.h"
 #include "sales/counter/ven07e.h"
 #include "sales/counter/CounterSaleMessages.h"
+#include "sales/invoices/InvoiceDialog.h"
 #include "sales/counter/ven07e.h"
 
 namespace orva::sales {
@@ -385,12 +386,8 @@ void ven07::fattura() {
     messages().critical(kMsgCounterBadAmount);
     return;
   }
-  ws.docsel = app::doccode::kFattImmNm;
-  ws.impdoc = *amount;
-  ws.vengio = sale_.day ? "S" : "N";
-  ws.numdoc = sale_.number;
-  ws.annolav = sale_.year;
-  if (forms().has(QStringLiteral("bol02d"))) forms().show(QStringLiteral("bol02d"));
+  const InvoiceFromSaleOpening opening{sale_, app::doccode::kFattImmNm, ws.clisel, ws.dclisel.str(), *amount};
+  if (forms().has(QStringLiteral("bol02d"))) forms().show<bol02d>(QStringLiteral("bol02d"), opening);
 }
 
 void ven07::elimina() {

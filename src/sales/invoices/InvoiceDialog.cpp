@@ -46,11 +46,13 @@ InvoiceDialog::InvoiceDialog(Context& ctx, const QString& name) : NoteTransportD
   codcliw->setMaximumWidth(90);
 }
 
-void InvoiceDialog::openDialog() {
+int InvoiceDialog::openDialog(const InvoiceOpening& opening) {
   WorkingState& ws = ctx_.ws();
-  const int year = openYear();
-  codcliw->setText(QString::number(ws.clisel));
-  descliw->setText(ws.dclisel.trimmed());
+  invoice_ = opening;
+  if (invoice_.company == 0) invoice_.company = ws.codsoc;
+  const int year = openYear(invoice_.year);
+  codcliw->setText(QString::number(invoice_.customer));
+  descliw->setText(invoice_.customerName.trimmed());
   fillLists();
   loadDefaultReason();
   showDefault(DBCombo2, TransportTable::Carriage);
@@ -58,11 +60,15 @@ void InvoiceDialog::openDialog() {
   showDefault(DBCombo1, TransportTable::Aspect);
   db::Database* data = ctx_.dataDb();
   if (data) {
-    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
+    // A type without a series of its own numbers in the series named last,
+    // which stays the one named last for the forms after this.
+    if (const auto type = app::readDocumentType(*data, invoice_.invoiceType.trimmed())) {
       if (!type->series.isNull()) ws.numsel = type->series.toString();
       ws.magatt.assignVariant(type->stock);
     }
-    const std::optional<int32_t> next = documents::Numbering(*data).proposeNext({ws.codsoc, ws.numsel.trimmed(), year});
+    series_ = ws.numsel.trimmed();
+    stockSwitch_ = ws.magatt.trimmed();
+    const std::optional<int32_t> next = documents::Numbering(*data).proposeNext({invoice_.company, series_, year});
     numbow->setText(next ? QString::number(*next) : QString());
   }
   pesow->setText(QStringLiteral("0"));
@@ -77,11 +83,12 @@ void InvoiceDialog::openDialog() {
   ws.impbollo = Currency();
   ws.imsspese = Currency();
   if (data)
-    if (const auto customer = master::readCustomer(*data, ws.clisel)) {
+    if (const auto customer = master::readCustomer(*data, invoice_.customer)) {
       notecw->setPlainText(customer->note);
       if (customer->bolli == QStringLiteral("S")) ws.impbollo = customer->impbol.value_or(Currency());
     }
   data1w->setFocus();
+  return year;
 }
 
 void InvoiceDialog::calcola() {
@@ -96,7 +103,7 @@ void InvoiceDialog::calcola() {
 
 void InvoiceDialog::creaFattura() {
   if (!checkDates()) return;
-  if (ctx_.ws().clisel == 0) {
+  if (invoice_.customer == 0) {
     messages().info(kMsgInvoiceNoCustomer);
     return;
   }
@@ -108,11 +115,11 @@ void InvoiceDialog::creaFattura() {
 InvoiceRunRequest InvoiceDialog::request() const {
   const WorkingState& ws = ctx_.ws();
   InvoiceRunRequest r;
-  r.company = ws.codsoc;
+  r.company = invoice_.company;
   r.year = int(parseNumber(annobow->text()).value_or(0));
-  r.documentType = ws.docsel.trimmed();
-  r.series = ws.numsel.trimmed();
-  r.stockSwitch = ws.magatt.trimmed();
+  r.documentType = invoice_.invoiceType.trimmed();
+  r.series = series_;
+  r.stockSwitch = stockSwitch_;
   r.typedNumber = int32_t(parseNumber(numbow->text()).value_or(0));
   r.transport = transport();
   r.stampDuty = ws.impbollo;
@@ -122,7 +129,7 @@ InvoiceRunRequest InvoiceDialog::request() const {
   return r;
 }
 
-bool InvoiceDialog::finishRun(const InvoiceRunResult& result) {
+bool InvoiceDialog::finishRun(const InvoiceRunResult& result, std::optional<int> year) {
   WorkingState& ws = ctx_.ws();
   if (result.outcome != InvoiceRunOutcome::Made) {
     sayRefusal(*this, ctx_.dataDb(), {invoiceRunMessage(result), false, {}});
@@ -131,9 +138,10 @@ bool InvoiceDialog::finishRun(const InvoiceRunResult& result) {
   ws.imsspese = Currency();
   // The print form is handed the invoices just made, of the series they took.
   app::RangePrintOpening made;
-  made.series = ws.numsel.str().trimmed();
+  made.series = series_;
   made.firstNumber = result.firstNumber;
   made.lastNumber = result.lastNumber;
+  made.year = year;
   const QString print = printForm();
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
@@ -163,21 +171,25 @@ bool InvoiceDialog::enterPressed(QWidget* field) {
 
 bol02::bol02(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02")) { layOut(head_); }
 
-void bol02::onLoad() { openDialog(); }
+void bol02::onLoad() {
+  const InvoiceFromOrderOpening& o = opening_;
+  openDialog({o.order.company, o.order.year, o.invoiceType, o.customer, o.customerName});
+}
 
 bool bol02::elabora() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const InvoiceRunRequest r = request();
-  const InvoiceRunResult made = makeInvoiceFromOrder(*data, r, ws.nrord);
+  const InvoiceRunResult made = makeInvoiceFromOrder(*data, r, opening_.order.number);
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.annolav = r.year;
     ws.sedsel = 0;
     ws.nrord = 0;
     forms().close(QStringLiteral("ven02"));
   }
-  return finishRun(made);
+  // The print form proposes the order's year, as it always did after an order.
+  return finishRun(made, opening_.order.year != 0 ? std::optional<int>(opening_.order.year) : std::nullopt);
 }
 
 bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
@@ -197,14 +209,15 @@ bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
 
 void bol02d::onLoad() {
   const WorkingState& ws = ctx_.ws();
-  openDialog();
+  const InvoiceFromSaleOpening& o = opening_;
+  const int year = openDialog({o.sale.company, o.sale.year, o.invoiceType, o.customer, o.customerName});
   showCode(DBCombo3, TransportTable::CarriedBy, kInvoiceDialogCarriedBy);
   oraw->setText(shortTimeText());
-  totalew->setText(plainNumber(ws.impdoc));
+  totalew->setText(plainNumber(o.amount));
   scontrinow->setText(QStringLiteral("0"));
   datascow->setText(formatDate(ctx_.clock().today()));
   setWindowTitle(kTitleInvoiceFromDocument + QStringLiteral("  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
-                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
+                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(year));
 }
 
 bool bol02d::elabora() {
@@ -212,9 +225,10 @@ bool bol02d::elabora() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const InvoiceRunRequest r = request();
-  const CounterSale sale{ws.vengio == "S", ws.codsoc, r.year, ws.numdoc};
+  // The sale's lines are those of the year the box shows, as they always were.
+  const CounterSale sale{opening_.sale.day, r.company, r.year, opening_.sale.number};
   const TillReceipt receipt{scontrinow->text(), typedDate(datascow).value_or(QDate())};
-  const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, r, sale, receipt, ws.impdoc);
+  const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, r, sale, receipt, opening_.amount);
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.annolav = r.year;
     ws.sedsel = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentforms/NoteTransportDialog.h"
+#include "sales/counter/CounterSale.h"
 #include "sales/invoices/InvoiceRuns.h"
 
 class QPlainTextEdit;
@@ -10,6 +11,35 @@ namespace orva {
 class Context;
 
 namespace sales {
+
+// What both invoice dialogs are handed: the company and year of the
+// document invoiced (the year the number is proposed in), the type of the
+// invoice to make and the customer shown. A company 0 is the working one.
+struct InvoiceOpening {
+  int company = 0;
+  int year = 0;
+  QString invoiceType;
+  int32_t customer = 0;
+  QString customerName;
+};
+
+// The order entry's hand-over to `bol02`: the order on screen and its customer.
+struct InvoiceFromOrderOpening {
+  documents::DocumentKey order;
+  QString invoiceType;
+  int32_t customer = 0;
+  QString customerName;
+};
+
+// The counter sale's hand-over to `bol02d`: the sale, its customer and the
+// total it showed, which the invoice charges.
+struct InvoiceFromSaleOpening {
+  CounterSale sale;
+  QString invoiceType;
+  int32_t customer = 0;
+  QString customerName;
+  Currency amount;
+};
 
 // "Creazione Fattura": what the two immediate-invoice dialogs share (an
 // order's `bol02`, a counter sale's `bol02d`): the transport boxes of the
@@ -33,13 +63,16 @@ class InvoiceDialog : public NoteTransportDialog {
 
  protected:
   InvoiceDialog(Context& ctx, const QString& name);
-  // The common opening; the dialogs add their own boxes' values.
-  void openDialog();
-  // The run's request from the boxes and the working state.
+  // The common opening; the dialogs add their own boxes' values. Returns
+  // the year shown.
+  int openDialog(const InvoiceOpening& opening);
+  // The run's request from the boxes, the opening and the series and stock
+  // switch the type gave at the load.
   InvoiceRunRequest request() const;
   // After a run: a refusal shown (false), or the print range handed to
-  // the print form of the layout.
-  bool finishRun(const InvoiceRunResult& result);
+  // the print form of the layout (with the documents' year when the
+  // dialog knows it, else the print form's own).
+  bool finishRun(const InvoiceRunResult& result, std::optional<int> year = std::nullopt);
   // The print form the company's layout opens after the run; empty when the
   // layout has none, which the dialog says.
   virtual QString printForm();
@@ -49,25 +82,38 @@ class InvoiceDialog : public NoteTransportDialog {
   bool enterPressed(QWidget* field) override;
 
   QGridLayout* head_;
+
+ private:
+  InvoiceOpening invoice_;
+  // The series the invoice is numbered in and the type's stock switch.
+  QString series_;
+  QString stockSwitch_;
 };
 
-// The invoice of the customer order `nrord` (one, or two with the
+// The invoice of the customer order it is handed (one, or two with the
 // perishable split).
 class bol02 : public InvoiceDialog {
  public:
   explicit bol02(Context& ctx);
-  // Makes the invoice of the order `nrord` and closes the order.
+  // The order, read at the load and at the run. Shown by name alone the
+  // dialog has no order (the working year's number 0).
+  void openOn(const InvoiceFromOrderOpening& opening) { opening_ = opening; }
+  // Makes the invoice of the order and closes the order.
   bool elabora() override;
 
  protected:
   void onLoad() override;
+
+ private:
+  InvoiceFromOrderOpening opening_;
 };
 
-// The invoice of the counter sale `numdoc` (`vengio` says which tables),
-// with its till receipt.
+// The invoice of the counter sale it is handed, with its till receipt.
 class bol02d : public InvoiceDialog {
  public:
   explicit bol02d(Context& ctx);
+  // The sale and its total, read at the load and at the run.
+  void openOn(const InvoiceFromSaleOpening& opening) { opening_ = opening; }
   QLineEdit* scontrinow;  // "Scontrino Nr."
   QLineEdit* datascow;    // "Data Scontr."
   // Makes the invoice of the counter sale `numdoc`, with its till receipt.
@@ -79,6 +125,9 @@ class bol02d : public InvoiceDialog {
   // "5", "8" and "9" open no print form and say nothing.
   QString printForm() override;
   bool layoutMayPrintNothing() const override { return true; }
+
+ private:
+  InvoiceFromSaleOpening opening_;
 };
 
 }  // namespace sales

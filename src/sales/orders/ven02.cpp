@@ -32,6 +32,7 @@
 #include "sales/orders/OrderSplit.h"
 #include "sales/orders/ven06.h"
 #include "sales/deliverynotes/bol01.h"
+#include "sales/invoices/InvoiceDialog.h"
 #include "sales/SalesMessages.h"
 
 namespace orva::sales {
@@ -368,7 +369,7 @@ bool ven02::orderSaved() {
   return false;
 }
 
-// The forms that follow find the order on screen in the working state.
+// The supplier order finds the order on screen in the working state.
 void ven02::handOrderOn() {
   WorkingState& ws = ctx_.ws();
   ws.nrord = key_.number;
@@ -391,9 +392,9 @@ void ven02::bolla(const QString& documentType) {
 void ven02::fattura() {
   if (!orderSaved()) return;
   if (bofacli_ == QStringLiteral("B")) messages().info(kMsgCustomerTakesNote);
-  handOrderOn();
-  ctx_.ws().docsel = app::doccode::kFattImm;
-  if (forms().has(QStringLiteral("bol02"))) forms().show(QStringLiteral("bol02"));
+  const InvoiceFromOrderOpening opening{key_, app::doccode::kFattImm, int32_t(master::wholeNumber(codcliw->text())),
+                                        descliw->text()};
+  if (forms().has(QStringLiteral("bol02"))) forms().show<bol02>(QStringLiteral("bol02"), opening);
 }
 
 void ven02::ordineFornitore() {
@@ -421,14 +422,15 @@ void ven02::ordineFornitore() {
 void ven02::pickGrid(const QString& form) {
   if (!orderSaved()) return;
   WorkingState& ws = ctx_.ws();
-  handOrderOn();
+  // The forms after the grid work on the order's list and date, and a search
+  // opened later starts from no text.
   ws.lisatt = codlisw->text();
   ws.desric = "";
-  // The grid closes this form and opens it again on the same order.
   ws.nuovodoc = "N";
   ws.datadoc = typedDate().value_or(ws.datadoc);
-  // The grid adds its lines to this order, from the rows of its list.
-  const items::PickGridOpening opening{{key_.company, key_.year, key_.number}, ws.lisatt.trimmed(), QString()};
+  // The grid adds its lines to this order, from the rows of its list, and
+  // opens this form again on it.
+  const items::PickGridOpening opening{{key_.company, key_.year, key_.number}, codlisw->text().trimmed(), QString()};
   if (forms().has(form)) forms().show<items::PickGridOpened>(form, opening);
 }
 

@@ -23,8 +23,8 @@ struct OrderLineResult;
 // (saveOrderHeader, readOrderItem, writeOrderLine, orderTotals,
 // applyOrderDiscount, the split and the deletion) and shows what it
 // answers; it hands the order on to a delivery note (`bol01`, on a
-// NoteFromOrderOpening), an invoice (`bol02`) or a supplier order
-// (`vindo05`).
+// NoteFromOrderOpening), an invoice (`bol02`, on an InvoiceFromOrderOpening)
+// or a supplier order (`vindo05`).
 // Besides the frame's boxes: "Numero" (empty until a new order is saved; a
 // number on file opens that order), "Data", the customer (F3 the look-up,
 // F4 or a double click the card; F3 in its name the look-up by name),
@@ -137,7 +137,7 @@ class ven02 : public DocumentEntryForm {
   bool orderSaved();
   // The print of one order (`stampa`): the order print form's layout.
   void printOrder(int32_t number);
-  // The working state the hand-offs read: the order, its year, customer.
+  // The working state the supplier order reads: the order, its year, customer.
   void handOrderOn();
 
   QString bofacli_;       // the customer's delivery mode: "B" note, "F" invoice
