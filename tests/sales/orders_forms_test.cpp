@@ -11,6 +11,8 @@
 #include "app/MainMenuEntries.h"
 #include "documents/DocumentTypes.h"
 #include "items/pickgrids/art07.h"
+#include "master/customers/cli05.h"
+#include "master/lookup/cli04.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/deliverynotes/bol01.h"
@@ -130,6 +132,28 @@ TEST_F(OrderFormsTest, TheCustomerNumbersTheOrderAndLinesPriceFromItsList) {
   EXPECT_EQ(f->totalew->text(), "22,02");
   EXPECT_EQ(f->codarw->text(), "");
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 2);
+}
+
+// F4 in the customer box: the card of the customer typed there, whatever
+// customer another form left in the working state; with the box empty, the
+// customer look-up.
+TEST_F(OrderFormsTest, F4OnTheCustomerOpensTheCardOfTheTypedCustomerOrTheLookUp) {
+  ven02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  app.ws().clisel = 6;
+  f->codcliw->setText(QStringLiteral("5"));
+  press(f->codcliw, Qt::Key_F4);
+  const auto* card = app.ctx().forms().findAs<cli05>(QStringLiteral("cli05"));
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(QStringList({card->codicew->text(), card->desclw->text()}), QStringList({"5", "ROSSI SNC"}));
+  app.ctx().forms().close(QStringLiteral("cli05"));
+  app.ws().clisel = 6;
+  f->codcliw->clear();
+  press(f->codcliw, Qt::Key_F4);
+  EXPECT_FALSE(isOpen("cli05"));
+  const auto* customers = app.ctx().forms().findAs<cli04>(QStringLiteral("cli04"));
+  ASSERT_NE(customers, nullptr);
+  EXPECT_EQ(customers->codcliw->text(), "0");
 }
 
 TEST_F(OrderFormsTest, ATypedNumberOnFileOpensThatOrderRatherThanASecondHeader) {

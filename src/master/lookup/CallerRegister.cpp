@@ -2,6 +2,7 @@
 
 #include "app/CallerRegisters.h"
 #include "app/WorkingState.h"
+#include "master/customers/cli05.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/FormRegistry.h"
 
@@ -25,6 +26,16 @@ void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QStri
   if (!forms.has(form)) return;
   registerCaller(ws, entry);
   forms.show<ItemLookupTarget>(form, opening);
+}
+
+void openCustomerCardOrLookup(FormRegistry& forms, WorkingState& ws, int entry, int32_t customer) {
+  if (customer == 0) {
+    openLookupFor(forms, ws, entry, QStringLiteral("cli04"), PartyLookupOpening{0, ws.dclisel});
+    return;
+  }
+  if (!forms.has(QStringLiteral("cli05"))) return;
+  registerCaller(ws, entry);
+  forms.show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{customer});
 }
 
 void registerCaller(WorkingState& ws, int entry) {

@@ -67,6 +67,10 @@ void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QStri
                    const PartyLookupOpening& opening);
 void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form,
                    const ItemLookupOpening& opening);
+// F4 in a customer box: the card of the customer typed there, or the
+// customer look-up when the box names none (its name box seeded with the
+// customer named last), for the caller `entry`.
+void openCustomerCardOrLookup(FormRegistry& forms, WorkingState& ws, int entry, int32_t customer);
 // Sets a second entry of a form that calls two kinds of look-up, without
 // blanking the others.
 void markCaller(WorkingState& ws, int entry);

@@ -463,8 +463,7 @@ bool SheetEntryBase::f3Pressed(QWidget* field) {
 bool SheetEntryBase::f4Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codcliw) {
-    ws.clisel = selectionNumber(codcliw);
-    openLookup(ws.clisel != 0 ? QStringLiteral("cli05") : QStringLiteral("cli04"));
+    openCustomerCardOrLookup(forms(), ws, callerEntry_, selectionNumber(codcliw));
   } else if (field == codtraw) {
     if (forms().has(QStringLiteral("tra01"))) {
       registerCaller(ws, callerEntry_);
