@@ -59,7 +59,7 @@ bool DocumentEntryForm::f3Pressed(QWidget* field) {
 
 bool DocumentEntryForm::f4Pressed(QWidget* field) {
   if (field != codarw) return false;
-  openSoldItemCard(*this, ctx_.ws(), codarw->text());
+  openSoldItemCard(*this, codarw->text());
   return true;
 }
 

@@ -246,10 +246,10 @@ void sayRefusal(Form& form, db::Database* data, const documents::LineRefusal& re
   if (auto* box = form.findChild<QWidget*>(refusal.focus)) box->setFocus();
 }
 
-void openSoldItemCard(Form& form, WorkingState& ws, const QString& code) {
+void openSoldItemCard(Form& form, const QString& code) {
   // Opened for a sale: what follows its save is the sale's.
-  ws.modart = "V";
-  if (form.forms().has(QStringLiteral("art20"))) form.forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{code});
+  if (form.forms().has(QStringLiteral("art20")))
+    form.forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{code, "V"});
 }
 
 }  // namespace orva

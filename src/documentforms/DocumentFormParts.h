@@ -147,6 +147,6 @@ bool refuseAmount(Form& form, const std::optional<documents::AmountRefusal>& ref
 void sayRefusal(Form& form, db::Database* data, const documents::LineRefusal& refusal,
                 WriteAction action = WriteAction::Save);
 
-void openSoldItemCard(Form& form, WorkingState& ws, const QString& code);
+void openSoldItemCard(Form& form, const QString& code);
 
 }  // namespace orva

@@ -66,15 +66,14 @@ TEST_F(ItemsMenuTest, ElencoAtOnceListsEveryItem) {
 
 TEST_F(ItemsMenuTest, NuovoHandsAnEmptyItemAndTheKindToTheCard) {
   // The kind the card finds in the working state when it loads; the item
-  // an earlier form left there is not the card's.
-  struct Seen {
-    QString modart, tipsel;
-  } seen;
-  fx.ctx().forms().registerForm("art20", [this, &seen] {
-    const WorkingState& ws = fx.ws();
-    seen = {ws.modart.str(), ws.tipsel.str()};
+  // an earlier form left there is not the card's. Opened on no item, the
+  // card is in its "new item" mode.
+  QString seenKind;
+  fx.ctx().forms().registerForm("art20", [this, &seenKind] {
+    seenKind = fx.ws().tipsel.str();
     return new art20(fx.ctx());
   });
+  fx.ws().modart = "L";
   addItem(*data, "A1", {{"desart", "VECCHIO"}});
   lis01* menu = open();
   fx.ws().artsel = "A1";
@@ -87,8 +86,8 @@ TEST_F(ItemsMenuTest, NuovoHandsAnEmptyItemAndTheKindToTheCard) {
   EXPECT_NE(card->codarw->text().trimmed(), "A1");
   EXPECT_FALSE(card->codarw->text().trimmed().isEmpty());
   EXPECT_TRUE(card->desarw->text().isEmpty());
-  EXPECT_EQ(seen.modart, "N");
-  EXPECT_EQ(seen.tipsel, "2");
+  EXPECT_EQ(fx.ws().modart, "N");
+  EXPECT_EQ(seenKind, "2");
 }
 
 TEST_F(ItemsMenuTest, NuovoOpensTheRealItemCardOnANewItem) {

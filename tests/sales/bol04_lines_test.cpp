@@ -263,6 +263,7 @@ TEST_F(NoteLineEntryTest, TheItemAndVatLookUpsFillTheLineAndTheItemCardOpensOnTh
   ASSERT_TRUE(data.exec("UPDATE codean SET desart = 'PASTA', stato = 'B'"));
   bol04* f = openNumbered();
   f->codarw->setText("A");
+  app.ws().modart = "L";  // left by the items list: the card opened for a sale refreshes no list
   press(f->codarw, Qt::Key_F4);
   EXPECT_TRUE(isOpen("art20"));
   EXPECT_EQ(app.ws().modart, "V");

@@ -512,6 +512,13 @@ void art20::fillLists() {
   DBCombo3->setEditText(QString());
 }
 
+void art20::openOn(const ItemCardOpening& opening) {
+  opening_ = opening;
+  handed_ = true;
+  // The card's mode stays in `modart`, where the forms it serves read it.
+  if (!opening.mode.trimmed().isEmpty()) ctx_.ws().modart = opening.mode;
+}
+
 void art20::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.grusel = 0;

@@ -30,6 +30,9 @@ struct ItemRecord;
 // item has, makes it the card of a new item with a proposed code.
 struct ItemCardOpening {
   FixedText<15> code;
+  // What follows the card's save, when the opener says: "V" opened for a
+  // sale (nothing follows); blank, the mode the card is already in.
+  FixedText<1> mode = FixedText<1>();
 };
 
 // The item card "Gestione Articoli": shows the item it is opened on (a code
@@ -47,10 +50,7 @@ class art20 : public Form {
   // The item, handed before the card's load. A card opened without one
   // (the items menu's "Nuovo", a look-up by name) takes the code left in
   // `artsel`.
-  void openOn(const ItemCardOpening& opening) {
-    opening_ = opening;
-    handed_ = true;
-  }
+  void openOn(const ItemCardOpening& opening);
   const ItemCardOpening& opening() const { return opening_; }
 
   // Frame "Articolo"

@@ -72,8 +72,8 @@ void lis01::elenco() {
   leaveFor(QStringLiteral("art06"));
 }
 
+// The card opened on no item is a new one: it sets its own "new item" mode.
 void lis01::nuovo() {
-  ctx_.ws().modart = "N";
   FormRegistry& registry = forms();
   close();
   registry.show<art20>(QStringLiteral("art20"), ItemCardOpening{});
