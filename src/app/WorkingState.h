@@ -232,7 +232,6 @@ struct WorkingState {
   int32_t numdoc = 0;             // the counter sale or delivery sheet being worked on; 0 = a new one
   int scocli = 0;                 // discount percent of the customer last loaded
   FixedText<1> bofacli;           // that customer's `bofa`: "F" may be invoiced
-  Currency impdoc;                // the counter sale's net amount handed to its invoice
   FixedText<1> daven01, daven01a; // "S" once the counter-sale list by sale / by line has loaded
 
   // Invoice dialogs of an order or a counter sale

@@ -34,7 +34,8 @@ namespace working_state_size_test {
 // choice, the print forms' return marks, the list-row table, the deferred
 // invoicing's stamp duty, the counter sale's item and payment kind, the
 // counter selections' marks.
-constexpr int kWorkingStateFields = 183;
+// 182: the counter sale's amount, now handed to its invoice dialog.
+constexpr int kWorkingStateFields = 182;
 
 std::string withoutComments(const std::string& text) {
   std::string out;
