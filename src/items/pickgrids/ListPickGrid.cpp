@@ -10,8 +10,6 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
-#include "documentforms/DocumentEntryForm.h"
-#include "documentforms/DocumentOpening.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/InventoryRowCheck.h"
 #include "items/pickgrids/ListPicks.h"
@@ -179,7 +177,7 @@ void ListPickGrid::conferma() {
       // customer order on the order the grid was handed.
       close();
       if (kind_ == Kind::Sale) {
-        registry.open<DocumentEntryForm>(document, DocumentOpening{doc.key(), QString()});
+        registry.open<PickedDocumentEntry>(document, doc);
       } else {
         registry.close(document);
         registry.show(document);

@@ -51,6 +51,14 @@ class PickedLinesReceiver {
   virtual void linesPicked(const PickedDocument& doc) = 0;
 };
 
+// The entry form a sale pick grid opens afresh on the document it wrote
+// lines into (the customer order), shown with them.
+class PickedDocumentEntry {
+ public:
+  virtual ~PickedDocumentEntry() = default;
+  virtual void openOn(const PickedDocument& doc) = 0;
+};
+
 // The number (`bns`) of the document's last line in `tables`: 0 when it has
 // none.
 int lastLineNumber(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc);

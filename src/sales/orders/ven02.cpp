@@ -48,6 +48,8 @@ ven02::ven02(Context& ctx)
                  quanw, prezzow, scow, sco2w, ivaw, Statow, perscow});
 }
 
+void ven02::openOn(const items::PickedDocument& doc) { DocumentEntryForm::openOn(DocumentOpening{doc.key(), QString()}); }
+
 void ven02::buildHeader() {
   numerw = entryBox(*this, "numerw", 10);
   dataw = entryBox(*this, "dataw", 10);

@@ -6,6 +6,7 @@
 
 #include "documentforms/DocumentEntryForm.h"
 #include "documents/FieldValues.h"
+#include "items/pickgrids/PickedDocument.h"
 #include "platform/forms/FormWidgets.h"
 #include "platform/types/Currency.h"
 
@@ -30,9 +31,13 @@ struct OrderLineResult;
 // F4 or a double click the card; F3 in its name the look-up by name),
 // "Listino" (shown) and the delivery site (F3 the customer's sites), with
 // its name, second name, address, town and phone shown.
-class ven02 : public DocumentEntryForm {
+class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry {
  public:
   explicit ven02(Context& ctx);
+
+  using DocumentEntryForm::openOn;
+  // Opened afresh by a pick grid on the order it wrote lines into.
+  void openOn(const items::PickedDocument& doc) override;
 
   // Header.
   QLineEdit* desede2w;
