@@ -5,6 +5,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/OpenedOn.h"
 #include "platform/types/FixedText.h"
 
 namespace orva {
@@ -59,11 +60,7 @@ struct AgentStatsOpening {
 
 // A form that shows a run's results: its selection opens whichever the run
 // calls for on the same opening.
-class AgentStatsResult {
- public:
-  virtual ~AgentStatsResult() = default;
-  virtual void openOn(const AgentStatsOpening& opening) = 0;
-};
+using AgentStatsResult = OpenedOn<AgentStatsOpening>;
 
 // "Statistiche agente - Dettaglio": one agent's rows of the last run, by
 // customer or by item, with the totals and the two prints.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/OpenedOn.h"
+
 namespace orva::app {
 
 // What the toolbar's counter key opens the sale form on: a new sale that
@@ -11,10 +13,6 @@ struct DaysSaleOpening {};
 
 // The sale form opened by the key: `forms().show<DaysSaleTarget>(name,
 // DaysSaleOpening{})`.
-class DaysSaleTarget {
- public:
-  virtual ~DaysSaleTarget() = default;
-  virtual void openOn(const DaysSaleOpening& opening) = 0;
-};
+using DaysSaleTarget = OpenedOn<DaysSaleOpening>;
 
 }  // namespace orva::app

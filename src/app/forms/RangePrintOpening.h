@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/forms/OpenedOn.h"
+
 namespace orva {
 
 struct WorkingState;
@@ -55,11 +57,7 @@ RangePrintOpening lastRangeOpening(const WorkingState& ws);
 
 // A print form opened on a range: `forms().show<RangePrintTarget>(name,
 // opening)` hands it over whichever print form of a layout `name` is.
-class RangePrintTarget {
- public:
-  virtual ~RangePrintTarget() = default;
-  virtual void openOn(const RangePrintOpening& opening) = 0;
-};
+using RangePrintTarget = OpenedOn<RangePrintOpening>;
 
 }  // namespace app
 }  // namespace orva

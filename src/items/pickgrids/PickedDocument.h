@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "documents/DocumentTables.h"
+#include "platform/forms/OpenedOn.h"
 
 namespace orva::db {
 class Database;
@@ -37,11 +38,7 @@ struct PickGridOpening {
 
 // A pick grid opened on a PickGridOpening: it keeps what it is handed for
 // its load and its confirmation.
-class PickGridOpened {
- public:
-  virtual ~PickGridOpened() = default;
-  virtual void openOn(const PickGridOpening& opening) = 0;
-};
+using PickGridOpened = OpenedOn<PickGridOpening>;
 
 // A document entry a pick grid brings back after writing lines into its
 // document: it shows them with the document's totals and takes the focus.
@@ -53,11 +50,7 @@ class PickedLinesReceiver {
 
 // The entry form a sale pick grid opens afresh on the document it wrote
 // lines into (the customer order), shown with them.
-class PickedDocumentEntry {
- public:
-  virtual ~PickedDocumentEntry() = default;
-  virtual void openOn(const PickedDocument& doc) = 0;
-};
+using PickedDocumentEntry = OpenedOn<PickedDocument>;
 
 // The number (`bns`) of the document's last line in `tables`: 0 when it has
 // none.

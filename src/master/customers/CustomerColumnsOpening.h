@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/forms/OpenedOn.h"
+
 namespace orva::master {
 
 // What the customer card opens the customer's delivery-sheet columns on:
@@ -14,10 +16,6 @@ struct CustomerColumnsOpening {
 
 // The columns form as the card opens it (`show<CustomerColumnsTarget>`):
 // it lies among the delivery sheets, above the master files.
-class CustomerColumnsTarget {
- public:
-  virtual ~CustomerColumnsTarget() = default;
-  virtual void openOn(const CustomerColumnsOpening& opening) = 0;
-};
+using CustomerColumnsTarget = OpenedOn<CustomerColumnsOpening>;
 
 }  // namespace orva::master

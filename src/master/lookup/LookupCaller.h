@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/forms/OpenedOn.h"
 #include "platform/types/FixedText.h"
 
 namespace orva {
@@ -82,11 +83,7 @@ class ListItemReceiver {
 
 // The look-up itself, as its opener opens it (`show<ListItemLookupTarget>`):
 // the opener names no form of the item subsystem above it.
-class ListItemLookupTarget {
- public:
-  virtual ~ListItemLookupTarget() = default;
-  virtual void openOn(const ListItemLookupOpening& opening) = 0;
-};
+using ListItemLookupTarget = OpenedOn<ListItemLookupOpening>;
 
 // What the look-ups of a party (customers `cli04`, suppliers `for04`,
 // carriers `tra04`, agents `age04`) open on: the code typed where F3 was
@@ -99,11 +96,7 @@ struct PartyLookupOpening {
 };
 
 // A party look-up as its opener opens it (`show<PartyLookupTarget>`).
-class PartyLookupTarget {
- public:
-  virtual ~PartyLookupTarget() = default;
-  virtual void openOn(const PartyLookupOpening& opening) = 0;
-};
+using PartyLookupTarget = OpenedOn<PartyLookupOpening>;
 
 // The stop of a carrier's route where the customer look-up, opened from the
 // route form, adds the customer chosen.
@@ -118,11 +111,7 @@ struct RouteCustomerLookupOpening {
 };
 
 // The customer look-up as the route form opens it.
-class RouteCustomerLookupTarget {
- public:
-  virtual ~RouteCustomerLookupTarget() = default;
-  virtual void openOn(const RouteCustomerLookupOpening& opening) = 0;
-};
+using RouteCustomerLookupTarget = OpenedOn<RouteCustomerLookupOpening>;
 
 // What the item look-ups (`Art14`, `Art14b`, `Art15`, `art07o`) open on: the
 // code typed where F3 was pressed and, for those that search by
@@ -135,10 +124,6 @@ struct ItemLookupOpening {
   QString list;
 };
 
-class ItemLookupTarget {
- public:
-  virtual ~ItemLookupTarget() = default;
-  virtual void openOn(const ItemLookupOpening& opening) = 0;
-};
+using ItemLookupTarget = OpenedOn<ItemLookupOpening>;
 
 }  // namespace orva

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/OpenedOn.h"
 #include "platform/types/Currency.h"
 #include "platform/types/FixedText.h"
 
@@ -21,10 +22,6 @@ PriceListOpening workingListOpening(const WorkingState& ws);
 
 // A form opened on a price list: `forms().show<PriceListTarget>(name,
 // opening)` hands it over whichever form of a catalogue `name` is.
-class PriceListTarget {
- public:
-  virtual ~PriceListTarget() = default;
-  virtual void openOn(const PriceListOpening& opening) = 0;
-};
+using PriceListTarget = OpenedOn<PriceListOpening>;
 
 }  // namespace orva
