@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainMenuEntries.h"
+#include "app/forms/RangePrintOpening.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "platform/db/Database.h"
 #include "support/AppFixture.h"
@@ -8,10 +9,12 @@
 namespace orva {
 namespace {
 
-// A stand-in form that counts how often it was built.
-class CountedForm : public Form {
+// A stand-in form that counts how often it was built. The print forms the
+// menu opens on a range take it through their opening's interface.
+class CountedForm : public Form, public app::RangePrintTarget {
  public:
   CountedForm(FormHost& host, const QString& name, int& builds) : Form(host, name) { ++builds; }
+  void openOn(const app::RangePrintOpening&) override {}
 };
 
 class MainMenuTest : public ::testing::Test {

@@ -411,15 +411,22 @@ TEST_F(InvoiceRangeFormTest, ItPrintsTheRangeAndSeriesItWasHanded) {
   EXPECT_EQ(form->ninizw->text(), "45");
   EXPECT_EQ(form->Nfiniw->text(), "45");
   EXPECT_EQ(form->seriew->text(), "FA");
-  // Shown again on another opening while open: raised as it stands.
-  app.ws().numsel = "NC";
-  EXPECT_EQ(app.ctx().forms().show<print::prt09>(QStringLiteral("prt09"), range(1, 99)), form);
-  EXPECT_EQ(form->ninizw->text(), "45");
-  EXPECT_EQ(form->series(), "FA");
   form->Command2->click();
   ASSERT_EQ(printed().size(), 1);
   EXPECT_TRUE(printed().first()->find("Rif.DDT N° 7 Del 08/03/2012"));
   EXPECT_FALSE(printed().first()->find("999,00"));
+  // Shown again on the same opening while open: raised as it stands; on
+  // another, it opens on that one.
+  form = open(45, 45);
+  ASSERT_NE(form, nullptr);
+  form->Nfiniw->setText(QStringLiteral("46"));
+  EXPECT_EQ(open(45, 45), form);
+  EXPECT_EQ(form->Nfiniw->text(), "46");
+  form = app.ctx().forms().show<print::prt09>(QStringLiteral("prt09"), range(1, 99));
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->ninizw->text(), "1");
+  EXPECT_EQ(form->Nfiniw->text(), "99");
+  EXPECT_EQ(form->series(), "FA");
 }
 
 // Opened by name alone, as the main menu opens it: the range printed last

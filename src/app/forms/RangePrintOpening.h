@@ -48,6 +48,7 @@ struct RangePrintOpening {
     opening.lastNumber = number;
     return opening;
   }
+  bool operator==(const RangePrintOpening&) const = default;
 };
 
 // The opening of a print form opened by name alone, as the main menu opens

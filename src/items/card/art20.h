@@ -33,6 +33,7 @@ struct ItemCardOpening {
   // What follows the card's save, when the opener says: "V" opened for a
   // sale (nothing follows); blank, the mode the card is already in.
   FixedText<1> mode = FixedText<1>();
+  bool operator==(const ItemCardOpening&) const = default;
 };
 
 // The item card "Gestione Articoli": shows the item it is opened on (a code

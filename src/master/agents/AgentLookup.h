@@ -51,6 +51,7 @@ Form* openAgentLookup(Context& ctx, int entry, const QString& opener, const Part
 struct AgentLookupOpening {
   QString opener;
   PartyLookupOpening start;
+  bool operator==(const AgentLookupOpening&) const = default;
 };
 
 // What F4 in a caller's agent box does: the agents form when an agent has

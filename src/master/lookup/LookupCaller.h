@@ -65,6 +65,7 @@ struct ListItemLookupOpening {
   QString opener;
   FixedText<2> list;
   FixedText<15> typedCode;
+  bool operator==(const ListItemLookupOpening&) const = default;
 };
 
 // What that look-up hands back: the chosen item's code and the description
@@ -93,6 +94,7 @@ using ListItemLookupTarget = OpenedOn<ListItemLookupOpening>;
 struct PartyLookupOpening {
   int32_t code = 0;
   QString name;
+  bool operator==(const PartyLookupOpening&) const = default;
 };
 
 // A party look-up as its opener opens it (`show<PartyLookupTarget>`).
@@ -108,6 +110,7 @@ struct CustomerRouteStop {
 struct RouteCustomerLookupOpening {
   PartyLookupOpening start;
   CustomerRouteStop stop;
+  bool operator==(const RouteCustomerLookupOpening&) const = default;
 };
 
 // The customer look-up as the route form opens it.
@@ -122,6 +125,7 @@ struct ItemLookupOpening {
   QString code;
   QString description;
   QString list;
+  bool operator==(const ItemLookupOpening&) const = default;
 };
 
 using ItemLookupTarget = OpenedOn<ItemLookupOpening>;

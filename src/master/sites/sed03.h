@@ -18,6 +18,7 @@ class Context;
 struct SiteLookupOpening {
   int32_t customer = 0;
   QString customerName;
+  bool operator==(const SiteLookupOpening&) const = default;
 };
 
 // The delivery-site look-up "Ricerca Sedi di Consegna": the sites of the

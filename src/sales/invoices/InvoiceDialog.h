@@ -29,6 +29,7 @@ struct InvoiceFromOrderOpening {
   QString invoiceType;
   int32_t customer = 0;
   QString customerName;
+  bool operator==(const InvoiceFromOrderOpening&) const = default;
 };
 
 // The counter sale's hand-over to `bol02d`: the sale, its customer and the
@@ -39,6 +40,7 @@ struct InvoiceFromSaleOpening {
   int32_t customer = 0;
   QString customerName;
   Currency amount;
+  bool operator==(const InvoiceFromSaleOpening&) const = default;
 };
 
 // "Creazione Fattura": what the two immediate-invoice dialogs share (an

@@ -41,6 +41,7 @@ struct SheetInvoiceOpening {
   int32_t customer = 0;
   QString customerName;
   QString documentType;
+  bool operator==(const SheetInvoiceOpening&) const = default;
 };
 
 // "Creazione Fattura": the invoice made from the sheet open in the sheet
