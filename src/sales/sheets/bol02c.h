@@ -82,7 +82,7 @@ class bol02c : public NoteTransportDialog {
 
  private:
   bool readAmount(QLineEdit* box, Currency* value);
-  void handOn(int32_t number);
+  void handOn(const documents::DocumentKey& invoice);
 
   const SheetInvoiceDialogKind& kind_;
   SheetInvoiceOpening opening_;
