@@ -279,7 +279,7 @@ TEST_F(CustomerListTest, DeletingWithNoCustomerTakenIsRefused) {
 TEST_F(CustomerListTest, TheCardsSaveShowsInTheList) {
   cli03* list = openList(" ");
   ASSERT_TRUE(data->exec("UPDATE clienti SET dsccliente = 'BAR CENTRALE DI BIANCHI' WHERE codcliente = 3"));
-  list->refreshCustomers();
+  fx.ctx().forms().announce(RecordChange{QStringLiteral("clienti"), {3}});
   EXPECT_TRUE(names(list).contains("BAR CENTRALE DI BIANCHI"));
 }
 

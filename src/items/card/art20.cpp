@@ -27,7 +27,7 @@
 #include "documents/DocumentMessages.h"
 #include "documents/TypedVatCode.h"
 #include "items/card/ItemCost.h"
-#include "items/card/ItemListView.h"
+#include "platform/forms/RecordChange.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
 #include "items/barcodes/ean01.h"
@@ -1050,11 +1050,9 @@ void art20::afterSave(const QString& description) {
       if (auto* box = f->findChild<QWidget*>(QString::fromLatin1(field))) box->setFocus();
     }
   };
-  if (ws.modart == "L") {
-    if (auto* list = dynamic_cast<items::ItemListView*>(registry.find(QStringLiteral("art06")))) list->refreshItems();
-  } else if (ws.modart == "G") {
-    if (auto* list = dynamic_cast<items::ItemListView*>(registry.find(QStringLiteral("art09")))) list->refreshItems();
-  } else if (ws.modart == "N") {
+  // The item lists open show it as it is now.
+  registry.announce(RecordChange{QStringLiteral("articoli"), {code}});
+  if (ws.modart == "N") {
     registry.close(QStringLiteral("ean01"));
     if (callerMarked(ws, kCounterInvoiceLineEntry)) {
       handToCaller(registry, QStringLiteral("Ord01c"), QStringLiteral("codarw"), code);

@@ -166,7 +166,9 @@ void art06::runAndLayout() {
   vedo();
 }
 
-void art06::refreshItems() { runAndLayout(); }
+void art06::recordChanged(const RecordChange& change) {
+  if (change.table == u"articoli") runAndLayout();
+}
 
 void art06::vedo() { setGridWidths(*flex1, 300, {1800, 3400, 400, 600, 400, 1200, 2600, 1000}); }
 

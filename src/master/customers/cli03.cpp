@@ -111,7 +111,9 @@ void cli03::reload(int keepRow) {
   if (rows > 0) flex1->scrollTo(data1_->index(std::min(keepRow, rows - 1), 0));
 }
 
-void cli03::refreshCustomers() { reload(flex1->currentIndex().isValid() ? flex1->currentIndex().row() : row_); }
+void cli03::recordChanged(const RecordChange& change) {
+  if (change.table == u"clienti") reload(flex1->currentIndex().isValid() ? flex1->currentIndex().row() : row_);
+}
 
 void cli03::boxChanged(QLineEdit* box) {
   paintFieldBase(box, yellow());

@@ -16,7 +16,7 @@
 #include "master/blocks/PartySubAccount.h"
 #include "master/codes/CodeLists.h"
 #include "master/customers/CustomerColumnsOpening.h"
-#include "master/customers/CustomerListView.h"
+#include "platform/forms/RecordChange.h"
 #include "master/customers/CustomerMessages.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/customers/CustomerSave.h"
@@ -470,8 +470,8 @@ void cli05::closeAfterSave(HandBack handBack) {
     handToCaller(registry, QStringLiteral("ven07"), QStringLiteral("codcliw"), code);
     handToCaller(registry, QStringLiteral("ven07"), QStringLiteral("descliw"), ws.dclisel.trimmed());
     if (registry.has(QStringLiteral("ven07"))) registry.show(QStringLiteral("ven07"));
-  } else if (auto* list = dynamic_cast<CustomerListView*>(registry.find(QStringLiteral("cli03")))) {
-    list->refreshCustomers();
+  } else {
+    registry.announce(RecordChange{QStringLiteral("clienti"), {ws.clisel}});
   }
 }
 

@@ -134,7 +134,8 @@ bool CustomerHandOff::addToRoute(const CustomerRow& customer) {
 }
 
 void CustomerHandOff::rebuildRoute() {
-  if (auto* route = dynamic_cast<RouteRebuilder*>(ctx_.forms().find(QStringLiteral("creaord")))) route->crea_sgiro();
+  const CustomerRouteStop stop = routeStop_.value_or(CustomerRouteStop{ctx_.ws().agesel, ctx_.ws().sgirosel});
+  ctx_.forms().announce(routeChange(stop.carrier));
 }
 
 }  // namespace orva

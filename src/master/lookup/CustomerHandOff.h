@@ -41,7 +41,8 @@ class CustomerHandOff {
   };
   Result anagr(const CustomerRow& customer);
 
-  // Has the route form, when open, rebuild and show its route.
+  // Tells the open forms that the route took the customer: the route form
+  // showing it rebuilds and shows its route.
   void rebuildRoute();
 
  private:

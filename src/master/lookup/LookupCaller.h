@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/forms/OpenedOn.h"
+#include "platform/forms/RecordChange.h"
 #include "platform/types/FixedText.h"
 
 namespace orva {
@@ -49,13 +50,9 @@ class LookupCaller {
   virtual void receive(const QString& field, const QString& value) = 0;
 };
 
-// The route form: after the customer look-up has added a customer to the
-// carrier's route table, the route form rebuilds and shows the route.
-class RouteRebuilder {
- public:
-  virtual ~RouteRebuilder() = default;
-  virtual void crea_sgiro() = 0;
-};
+// What a change of a carrier's route table (`sgiro`) announces: the route
+// form showing it rebuilds and shows the route.
+RecordChange routeChange(int32_t carrier);
 
 // The hand-over every form gets without writing anything: the text of the
 // form's text box (or editable combo box) named `field` becomes `value`, so

@@ -302,9 +302,9 @@ void creaord::showRoute() {
   scrollToSequence(seqini_);
 }
 
-void creaord::refresh() {
-  if (route_ == 0 || flex1->isHidden()) return;
-  reloadRoute();
+void creaord::recordChanged(const RecordChange& change) {
+  if (route_ == 0 || !change.touches(routeChange(route_).table, routeChange(route_).key)) return;
+  crea_sgiro();
   // The money totals were counted on rows that have changed since.
   for (QLineEdit* box : {timpw, tdiffw, saldow}) box->clear();
 }

@@ -42,9 +42,7 @@ const QString kBarcodes = QStringLiteral("ean01");
 const QString kItemRows = QStringLiteral("lis04");
 
 // The item's rows in all lists, when open, show the row as it is now.
-void refreshItemRows(FormRegistry& registry) {
-  if (auto* rows = registry.findAs<lis04>(kItemRows)) rows->rowsChanged();
-}
+void refreshItemRows(FormRegistry& registry) { registry.announce(RecordChange{QStringLiteral("listi01"), {}}); }
 // What the save leaves in `errnum`: a value its field cannot take, or a row
 // the store would not write.
 constexpr int kErrBadValue = 13;
