@@ -113,7 +113,7 @@ class ReferenceRefusalTest : public LookupTest, public ::testing::WithParamInter
     ASSERT_GE(row, 0) << form << " " << code.toStdString();
     grid->selectRow(row);
     QTest::keyClick(grid, Qt::Key_Delete);
-    if (fx.msgs().lastText() == kMsgGridRowNotDeleted)
+    if (fx.msgs().lastText() == kMsgGridRowInUse)
       EXPECT_EQ(m->text(row, QString::fromLatin1(field)).trimmed(), code) << "the grid keeps the row";
     close(form);
   }
@@ -212,12 +212,12 @@ TEST_P(ReferenceRefusalTest, EveryPlaceThatNamesTheRecordKeepsIt) {
 const std::vector<Holder>& holders() {
   static const std::vector<Holder> all{
     {"aliquote", {"22"}, {"INSERT INTO aliquote (codali, dscaliquo, perce) VALUES ('22', 'IVA 22%', 22)"},
-     [] { return kMsgGridRowNotDeleted; }, [](ReferenceRefusalTest& t) { t.deleteGridRow("ali01", "codali", "22"); }},
-    {"gruppi", {2}, {"INSERT INTO gruppi (codgru, dscgruppo) VALUES (2, 'PASTA')"}, [] { return kMsgGridRowNotDeleted; },
+     [] { return kMsgGridRowInUse; }, [](ReferenceRefusalTest& t) { t.deleteGridRow("ali01", "codali", "22"); }},
+    {"gruppi", {2}, {"INSERT INTO gruppi (codgru, dscgruppo) VALUES (2, 'PASTA')"}, [] { return kMsgGridRowInUse; },
      [](ReferenceRefusalTest& t) { t.deleteGridRow("ali03", "codgru", "2"); }},
     {"tipodoc", {"DDTVEN"}, {"INSERT INTO tipodoc (coddoc, dscdoc) VALUES ('DDTVEN', 'DDT di vendita')"},
-     [] { return kMsgGridRowNotDeleted; }, [](ReferenceRefusalTest& t) { t.deleteGridRow("ali04", "coddoc", "DDTVEN"); }},
-    {"numtipo", {"B2"}, {"INSERT INTO numtipo (tipo, descrizione) VALUES ('B2', 'BOLLE')"}, [] { return kMsgGridRowNotDeleted; },
+     [] { return kMsgGridRowInUse; }, [](ReferenceRefusalTest& t) { t.deleteGridRow("ali04", "coddoc", "DDTVEN"); }},
+    {"numtipo", {"B2"}, {"INSERT INTO numtipo (tipo, descrizione) VALUES ('B2', 'BOLLE')"}, [] { return kMsgGridRowInUse; },
      [](ReferenceRefusalTest& t) { t.deleteGridRow("num03", "tipo", "B2"); }},
     {"clienti", {150}, {"INSERT INTO clienti (codcliente, dsccliente, stato) VALUES (150, 'BAR SPORT', 'A')"},
      [] { return master::kMsgCustomerNotDeleted; },
