@@ -400,7 +400,8 @@ TEST_F(ItemCardTest, LeavingANewItemAsksFirst) {
   fx.msgs().answer(MsgAnswer::No);  // the question has the answers it asks for: Yes leaves, No stays
   card->esci();
   ASSERT_TRUE(isOpen("art20"));
-  EXPECT_EQ(fx.msgs().lastText(), items::kMsgConfirmExit);
+  // The words name the buttons there are.
+  EXPECT_EQ(fx.msgs().lastText(), "Sei sicuro di voler uscire ,altrimenti clicca su No ...");
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_EQ(fx.msgs().shown().last().buttons, MsgButtons::YesNo);
   EXPECT_EQ(card->desarw->text(), "NON SALVATO");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include "app/SharedMessages.h"
 #include "platform/PlatformMessages.h"
 
 namespace orva::items {
@@ -30,7 +31,7 @@ inline const QString kMsgItemMoved =
     QStringLiteral("Questo Articolo  non può essere eliminato perchè è movimentato ...");
 
 // The card's exit while a new item is on it (the logistic card's too).
-inline const QString kMsgConfirmExit = QStringLiteral("Sei sicuro di voler uscire ,altrimenti clicca su OK ...");
+using orva::kMsgConfirmExit;
 // The registration date shown does not read as a date (information icon).
 inline const QString kMsgRegistrationDate = QStringLiteral("La data registrazione inserita non è corretta !!!");
 
