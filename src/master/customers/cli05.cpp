@@ -113,6 +113,8 @@ void cli05::onLoad() {
 
   registerAccountCaller(ws, accountCallerEntry::cli05);
   desclw->setFocus();
+  saved_ = false;
+  shown_.take(*this);
 }
 
 void cli05::fillLists() {
@@ -461,6 +463,7 @@ void cli05::closeAfterSave(HandBack handBack) {
   }
   desclw->clear();
   azzera();
+  saved_ = true;
   close();
 
   if (handBack == HandBack::No) return;
@@ -475,10 +478,15 @@ void cli05::closeAfterSave(HandBack handBack) {
   }
 }
 
+bool cli05::queryClose() {
+  if (saved_ || !shown_.changedIn(*this)) return true;
+  return messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
+}
+
 void cli05::exitCard() {
   FormRegistry& registry = forms();
   const bool toOrder = callerMarked(ctx_.ws(), callerEntry::ven02);
-  close();
+  if (!close()) return;
   const QString next = toOrder ? QStringLiteral("ven02") : QStringLiteral("cli03");
   if (registry.has(next)) registry.show(next);
 }
