@@ -623,7 +623,8 @@ void art20::newItemDefaults() {
   // refused at the save.
   db::Database* data = ctx_.dataDb();
   ws.ivasel = data && documents::vatCodeOnFile(*data, QStringLiteral("20")) ? QStringLiteral("20") : QString();
-  Option1->setChecked(true);
+  // The kind the opener chose, else in the price lists.
+  (opening_.kind == "2" ? Option2 : Option1)->setChecked(true);
   Option4->setChecked(true);
 }
 
