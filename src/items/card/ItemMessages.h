@@ -30,6 +30,9 @@ inline const QString kMsgConfirmDelete = QStringLiteral("Sei sicuro di voler can
 inline const QString kMsgItemMoved =
     QStringLiteral("Questo Articolo  non può essere eliminato perchè è movimentato ...");
 
+// The code typed on the card is another item's.
+inline const QString kMsgItemCodeTaken =
+    QStringLiteral("ATTENZIONE !!! Il Codice Articolo inserito è già assegnato ad un altro articolo ...");
 // The card's exit while a new item is on it (the logistic card's too).
 using orva::kMsgConfirmExit;
 // The registration date shown does not read as a date (information icon).

@@ -1003,8 +1003,12 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
   const items::ItemSaveResult saved = items::saveItem(data, request);
   switch (saved.status) {
     case items::ItemSaveStatus::CodeTaken:
+      // The code to change is the one said, whichever box had the focus.
       ws.errnum = 1;
-      messages().critical(items::kMsgDataNotValid);
+      refuse(items::kMsgItemCodeTaken);
+      moveFocusTo(codarw);
+      paintField(codarw, yellow());
+      codarw->selectAll();
       return false;
     case items::ItemSaveStatus::UnknownVat:
       // Refused as a document line with that code is.
