@@ -52,6 +52,8 @@ struct Holder {
   std::function<QString()> refusal;  // the sentence its form shows
   // Opens the form on the record and deletes it, Yes answered; closes it.
   std::function<void(ReferenceRefusalTest&)> remove;
+  // A form that says what holds the record: its sentence for the rows of a place.
+  std::function<QString(const db::Reference&)> refusalFor = {};
 };
 
 void PrintTo(const Holder& h, std::ostream* os) { *os << h.table; }
@@ -197,7 +199,7 @@ TEST_P(ReferenceRefusalTest, EveryPlaceThatNamesTheRecordKeepsIt) {
     addNamingRow(place, &undo);
     fx.msgs().clear();
     h.remove(*this);
-    EXPECT_EQ(fx.msgs().lastText(), h.refusal()) << what;
+    EXPECT_EQ(fx.msgs().lastText(), h.refusalFor ? h.refusalFor(place) : h.refusal()) << what;
     EXPECT_EQ(fx.msgs().shown().isEmpty() ? MsgIcon::None : fx.msgs().shown().last().icon, MsgIcon::Critical) << what;
     EXPECT_TRUE(recordThere()) << what;
     for (const QString& sql : undo) ASSERT_TRUE(data->exec(sql)) << sql.toStdString();
@@ -229,7 +231,8 @@ const std::vector<Holder>& holders() {
        t.yes();
        list->elimina();
        t.close("cli03");
-     }},
+     },
+     [](const db::Reference& place) { return master::customerHeldMessage(place.table); }},
     {"sedi", {150, 2},
      {"INSERT INTO clienti (codcliente, dsccliente, stato) VALUES (150, 'BAR SPORT', 'A')",
       "INSERT INTO sedi (codcliente, codsed, desede) VALUES (150, 2, 'NEGOZIO')"},

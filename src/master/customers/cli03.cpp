@@ -195,12 +195,16 @@ void cli03::elimina() {
   takeCurrentRow();
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const auto remove = [this, &ws, data] {
+  // The list's sentence, unless the rows that hold the customer say better.
+  QString refusal = master::kMsgCustomerNotDeleted;
+  const auto remove = [this, &ws, data, &refusal] {
     if (ws.clisel == 0 || !data || !gridHasCustomer(ws.clisel)) return false;
-    const master::ListedCustomerDeletion done = master::deleteListedCustomer(*data, ws.clisel);
+    QString heldBy;
+    const master::ListedCustomerDeletion done = master::deleteListedCustomer(*data, ws.clisel, &heldBy);
+    if (done == master::ListedCustomerDeletion::InUse) refusal = master::customerHeldMessage(heldBy);
     return done == master::ListedCustomerDeletion::Deleted || done == master::ListedCustomerDeletion::Missing;
   };
-  const bool deleted = deleteConfirmed(*this, master::kAskDeleteCustomer, master::kMsgCustomerNotDeleted, data, remove);
+  const bool deleted = deleteConfirmed(*this, master::kAskDeleteCustomer, refusal, data, remove);
   if (!deleted) return;
   // The customer is gone: nothing is chosen any more.
   ws.clisel = 0;
