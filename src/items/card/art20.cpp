@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -550,7 +549,7 @@ void art20::onLoad() {
   Command1->setEnabled(forms().has(QStringLiteral("ean01")));
 
   adjustSize();
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
 }
 
 void art20::showItem(const items::ItemRecord& r) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 
@@ -78,7 +77,7 @@ cli03::cli03(Context& ctx) : Form(ctx, QStringLiteral("cli03")), ctx_(ctx) {
 
 void cli03::onLoad() {
   adjustSize();
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
   WorkingState& ws = ctx_.ws();
   QString state = ws.tiposel.str();
   state.replace(QChar(u'\0'), QChar(u' '));

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 
 #include "app/Context.h"
@@ -70,7 +69,7 @@ cli05::cli05(Context& ctx) : Form(ctx, QStringLiteral("cli05")), ctx_(ctx) {
 void cli05::onLoad() {
   WorkingState& ws = ctx_.ws();
   adjustSize();
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
   Command3->setVisible(ws.prgfat == "A");
   // Forms of parts of the program not built yet are not there to open.
   Command3->setEnabled(forms().has(QStringLiteral("ddc04a")));
