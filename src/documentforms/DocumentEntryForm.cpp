@@ -145,6 +145,12 @@ void DocumentEntryForm::readLines(const QString& select, const documents::Docume
     lines_->setColumnNumberText(total, document_entry_form::lineAmountCell);
 }
 
+bool DocumentEntryForm::isOn(const DocumentOpening& opening) const {
+  const documents::DocumentKey& k = opening.key;
+  return key_.number != 0 && k.number == key_.number && k.company == key_.company && k.year == key_.year &&
+         (k.series.trimmed().isEmpty() || k.series.trimmed() == key_.series.trimmed());
+}
+
 void DocumentEntryForm::closeAndShow(const QString& next) {
   // Taken before closing: a form may be gone once closed.
   FormRegistry& registry = forms();

@@ -67,6 +67,10 @@ class DocumentEntryForm : public Form {
   // The document the form opens on, handed by its opener before the load
   // (an open form keeps the document it shows until it loads again).
   void openOn(const DocumentOpening& opening) { handed_ = opening; }
+  // True when the form shows the stored document `opening` names (a blank
+  // series is the type's own); a new document's opening is never one it
+  // shows already.
+  bool isOn(const DocumentOpening& opening) const;
 
  protected:
   // How the line buttons ("Cancella riga", "Annulla") wait while no line

@@ -17,6 +17,7 @@ struct DocumentOpening {
   documents::DocumentKey key;
   QString type;
   std::optional<QString> showOnLeaving = std::nullopt;
+  bool operator==(const DocumentOpening&) const = default;
 };
 
 }  // namespace orva

@@ -21,6 +21,7 @@ struct PickedDocument {
   int32_t number = 0;
   QString series;  // `codtipdoc`; blank: the type's own series
   QDate date;
+  bool operator==(const PickedDocument&) const = default;
 };
 
 // The entry form a kind of document opens in, decided by its type:

@@ -173,6 +173,7 @@ class ReturnedGoodsEntry : public DocumentEntryForm {
   // The row of the price list an item is read from.
   struct ListedItem {
     QString description, price, vat, unit, ean;
+    bool operator==(const ListedItem&) const = default;
   };
   // What the totals under the grid show.
   struct ShownTotals {

@@ -16,6 +16,7 @@ struct DocumentKey {
   QString series;
 
   CounterKey counter() const { return {company, series, year}; }
+  bool operator==(const DocumentKey&) const = default;
 };
 
 // The series under which the lines of an invoice of `series` numbered in

@@ -11,6 +11,7 @@ namespace orva::documents {
 struct SingleDocumentOpening {
   DocumentKey key;
   QString printer;
+  bool operator==(const SingleDocumentOpening&) const = default;
 };
 
 // A print form whose public procedure prints one document without the form

@@ -51,7 +51,7 @@ void prt11::stampaA4() {
     messages().critical(print::kMsgLastZero);
   } else {
     const bool valued = ws.valoriz == "V";
-    DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(),
+    DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(),
                               valued ? valuedNoteSheetLayout() : noteSheetLayout(),
                               {valued, flexp->isChecked(), ws.ncopie}, valued ? &kValuedSheetNoteVat : nullptr);
     run.empty = EmptyDocument::Prints;
@@ -66,7 +66,7 @@ void prt11::stampaContinuo() {
   takeRange();
   ws.stampato = "0";
   const bool valued = ws.valoriz == "V";
-  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(), noteContinuousLayout(),
+  DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(), noteContinuousLayout(),
                             {valued, flexp->isChecked(), 1}, valued ? &kContinuousNoteVat : nullptr);
   run.empty = EmptyDocument::Prints;
   toPrinter(ctx_, run, chosenPrinter());
@@ -76,7 +76,7 @@ void prt11::stampaContinuo() {
 void prt11::creaPdf() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const std::optional<StoredRow> company = data ? readCompanyRow(*data, ws.codsoc) : std::nullopt;
+  const std::optional<StoredRow> company = data ? readCompanyRow(*data, opening().first.company) : std::nullopt;
   if (!company) {
     messages().info(kMsgNoCompanyRow);
     return;
@@ -87,7 +87,7 @@ void prt11::creaPdf() {
     return;
   }
   const bool valued = ws.valoriz == "V";
-  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(),
+  DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(),
                             valued ? valuedNoteSheetLayout() : noteSheetLayout(), {valued, flexp->isChecked(), 1},
                             valued ? &kValuedSheetNoteVat : nullptr);
   run.empty = EmptyDocument::Prints;

@@ -44,6 +44,7 @@ struct AbcListOpening {
   QString order;
   int32_t from = 0;
   int32_t to = 0;
+  bool operator==(const AbcListOpening&) const = default;
 };
 
 // "Lista ABC Acquisti": the items bought in the period, largest purchase

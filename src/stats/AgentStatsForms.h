@@ -56,6 +56,7 @@ struct AgentStatsOpening {
   QChar kind = u' ';
   int32_t from = 0;
   int32_t to = 0;
+  bool operator==(const AgentStatsOpening&) const = default;
 };
 
 // A form that shows a run's results: its selection opens whichever the run

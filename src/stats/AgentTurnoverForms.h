@@ -82,6 +82,7 @@ class age03f : public AgentTurnoverSelectionForm {
 struct AgentTurnoverOpening {
   AgentTurnoverSelection selection;
   QString agentName;
+  bool operator==(const AgentTurnoverOpening&) const = default;
 };
 
 class AgentTurnoverForm : public Form {

@@ -54,6 +54,7 @@ struct SupplierStatsOpening {
   int32_t to = 0;
   FixedText<45> supplierName;
   FixedText<45> groupName;
+  bool operator==(const SupplierStatsOpening&) const = default;
 };
 
 // "Statistica Fornitori ": the suppliers' months of the last run with the

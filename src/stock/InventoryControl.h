@@ -20,6 +20,7 @@ struct InventoryControlSelection {
   int32_t supplier = 0;  // 0: every supplier
   QString supplierName;  // compared with `articoli.desfor`
   bool onlyDifferences = false;  // only the items whose count differs from their stock; stock read from `cgia`
+  bool operator==(const InventoryControlSelection&) const = default;
 };
 
 // The inventory control list's query. The count type always holds; each

@@ -205,13 +205,6 @@ void InventoryEntryForm::onLoad() {
   numerw->setFocus();
 }
 
-void InventoryEntryForm::readInventory(const InventoryOpening& opening) {
-  openOn(opening);
-  key_ = opening_.key;
-  type_ = opening_.type;
-  reloadInventory();
-}
-
 InventoryOpening InventoryEntryForm::heldInventory() const {
   return {.key = key_, .kind = &kind_, .type = type_, .group = 0, .list = opening_.list};
 }

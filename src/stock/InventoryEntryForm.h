@@ -38,9 +38,8 @@ class InventoryEntryForm : public DocumentEntryForm {
   const InventoryKindRules& kind() const { return kind_; }
   // The inventory the form is opened on, handed by its opener before its load.
   void openOn(const InventoryOpening& opening) { opening_ = opening; }
-  // An open entry handed another inventory (the list's choice): it reads
-  // that one at once.
-  void readInventory(const InventoryOpening& opening);
+  // True when the form shows the stored inventory `opening` names.
+  bool isOn(const InventoryOpening& opening) const { return key_.number != 0 && opening.key == key_; }
   // Writes the strip as a line (`carica`).
   void carica();
   // Completes the strip from the item master (`dear`).

@@ -13,11 +13,9 @@ namespace orva::stock {
 // the confirmation and the group chooser.
 void registerInventoryForms(Context& ctx) {
   registerForm<inv03>(ctx, "inv03");
-  // The list opens the chosen inventory in its entry; one open already
-  // reads it at once.
+  // The list opens the chosen inventory in its entry.
   ctx.forms().registerForm(QStringLiteral("inv01"), [&ctx] {
     return new inv01(ctx, [](FormRegistry& forms, const InventoryOpening& opening) {
-      if (auto* open = forms.findAs<InventoryEntryForm>(opening.kind->form)) open->readInventory(opening);
       forms.show<InventoryEntryForm>(opening.kind->form, opening);
     });
   });

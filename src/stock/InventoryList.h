@@ -13,6 +13,7 @@ struct InventoryListFilter {
   int year = 0;
   int32_t fromDay = 0, toDay = 0;
   int32_t first = 0, last = 0;
+  bool operator==(const InventoryListFilter&) const = default;
 };
 
 // The list's query, by number: `Data`, `Numero`, `Imponibile`, `Iva`,

@@ -22,6 +22,7 @@ struct InventoryOpening {
   int group = 0;
   // The inventories' list the entry and the confirmation come back to.
   InventoryListFilter list{};
+  bool operator==(const InventoryOpening&) const = default;
 };
 
 }  // namespace orva::stock

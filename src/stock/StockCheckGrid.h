@@ -19,6 +19,7 @@ struct StockCheckSelection {
   QString stock;         // "4" all, "5" with stock on hand, "6" without
   int32_t supplier = 0;  // 0: every supplier
   QString supplierName;  // compared with `articoli.desfor`
+  bool operator==(const StockCheckSelection&) const = default;
 };
 
 // The stock check grid's query: every item with a code, narrowed by the

@@ -21,6 +21,7 @@ struct StockSelection {
   QString supplierName;  // compared with `articoli.desfor`
   QString firstItem;     // lowest item code; blank: from the first
   QString lastItem;      // highest; blank (or starting with a blank): no upper bound
+  bool operator==(const StockSelection&) const = default;
 };
 
 // The two stock lists: every chosen item, or the items whose stock has come

@@ -7,7 +7,10 @@
 
 #include "card_fixture.h"
 #include "items/card/ItemMessages.h"
+#include "items/barcodes/ean01.h"
 #include "items/list/art06.h"
+#include "items/pricelists/itemrows/lis04.h"
+#include "items/pricelists/itemrows/lis05.h"
 
 namespace orva::test {
 namespace {
@@ -138,10 +141,11 @@ TEST_F(ItemListTest, TakingARowHandsTheItemOnAndOnlyEnterOpensTheCard) {
 }
 
 TEST_F(ItemListTest, TheButtonsCheckTheItemTakenBeforeOpeningAnything) {
-  standIn("ean01");
-  standIn("lis04");
-  standIn("lis05");
-  for (const char* form : {"ean01", "lis04", "lis05"}) fx.ctx().forms().close(form);
+  // The forms the buttons open, shown on the item they are handed.
+  FormRegistry& forms = fx.ctx().forms();
+  forms.registerForm("ean01", [this] { return new items::ean01(fx.ctx()); });
+  forms.registerForm("lis04", [this] { return new lis04(fx.ctx()); });
+  forms.registerForm("lis05", [this] { return new lis05(fx.ctx()); });
   art06* list = openList("");
   // Nothing taken yet.
   list->Command5->click();

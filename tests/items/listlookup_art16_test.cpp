@@ -195,16 +195,20 @@ TEST_F(ListLookupTest, EnterOnAnEmptyGridAndEscapeChooseNothing) {
   EXPECT_EQ(commissions->desarw->text(), "");
 }
 
-TEST_F(ListLookupTest, ShownAgainWhileOpenItKeepsItsSearch) {
+TEST_F(ListLookupTest, ShownAgainWhileOpenItSearchesWhatItIsHanded) {
   lookUpFrom<Ute04>("Ute04", "B");
   Art16* form = lookup();
   form->desarw->setText("L'");
   auto* commissions = fx.ctx().forms().findAs<Ute04>("Ute04");
-  commissions->codarw->setText("ACQUA");
+  // F3 again on the code it was opened on: the search typed is kept.
   commissions->pressKey(commissions->codarw, Qt::Key_F3);
   EXPECT_EQ(lookup(), form);
-  EXPECT_EQ(form->codarw->text().trimmed(), "B");
   EXPECT_EQ(column(form, "Codice"), QStringList({"OLIO"}));
+  // On another code: the look-up opens on that one.
+  commissions->codarw->setText("ACQUA");
+  commissions->pressKey(commissions->codarw, Qt::Key_F3);
+  ASSERT_NE(lookup(), nullptr);
+  EXPECT_EQ(lookup()->codarw->text().trimmed(), "ACQUA");
 }
 
 // Both searches of both kinds of list walk an index led by the list code.

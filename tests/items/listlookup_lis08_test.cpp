@@ -133,10 +133,14 @@ TEST_F(ListChooserTest, EnterOnARowOpensTheEditorAndKeepsTheChooser) {
   EXPECT_TRUE(isOpen("art12"));
   EXPECT_EQ(editorLoads, QStringList({"03|L'INGROSSO"}));
   EXPECT_EQ(fx.ws().datvsel, QDate(2011, 12, 31));
-  // A second choice brings the open editor back as it was loaded.
+  // The same choice brings the open editor back as it stands; another
+  // opens it on that list.
+  enterOn(form, rowOf(form, "03"));
+  EXPECT_EQ(editorLoads.size(), 1);
   enterOn(form, rowOf(form, "01"));
   EXPECT_EQ(fx.ws().lisatt, "01");
-  EXPECT_EQ(editorLoads.size(), 1);
+  ASSERT_EQ(editorLoads.size(), 2);
+  EXPECT_TRUE(editorLoads.last().startsWith("01|"));
 }
 
 TEST_F(ListChooserTest, AnEmptyGridChoosesNothing) {

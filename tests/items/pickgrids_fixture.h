@@ -6,12 +6,14 @@
 #include <QStringList>
 
 #include "card_fixture.h"
+#include "items/pickgrids/PickedDocument.h"
 #include "platform/forms/InPlaceGrid.h"
 
 namespace orva::test {
 
 // Company 1, year 2012, every form registered, and the document forms the
-// pick grids bring back stood in by plain forms that count their loads.
+// pick grids bring back stood in by forms that count their loads and keep
+// the document they are handed.
 class PickGridsTest : public ItemFormsTest {
  protected:
   void SetUp() override {
@@ -20,7 +22,7 @@ class PickGridsTest : public ItemFormsTest {
       const QString form = QString::fromLatin1(name);
       fx.ctx().forms().registerForm(form, [this, form] {
         ++loads[form];
-        return new StandInForm(fx.ctx(), form);
+        return new StandInOpenedOn<items::PickedDocument>(fx.ctx(), form);
       });
     }
   }

@@ -395,7 +395,7 @@ TEST_F(PriceRowsEntryTest, TheLookUpsFillTheLineAndEnterStoresIt) {
   e->ivaw->setFocus();
   e->pressKey(e->ivaw, Qt::Key_F3);
   EXPECT_TRUE(isOpen("ali02"));
-  ASSERT_TRUE(handVatCodeToCallers(fx.ctx(), "10"));
+  ASSERT_TRUE(handVatCodeToCallers(fx.ctx(), answeredCallers(fx.ws(), {}), "10"));
   EXPECT_EQ(e->ivaw->text(), "10");
 
   typeEnter(e, e->ricaw, "30");

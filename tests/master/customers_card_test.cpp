@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "master/customers/CustomerColumnsOpening.h"
 #include "master/customers/CustomerMessages.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/LookupCaller.h"
@@ -562,7 +563,9 @@ TEST_F(CustomerCardTest, ButtonsOfLaterFormsFollowWhatIsBuilt) {
   card->close();
 
   fx.ws().prgfat = "A";
-  fx.ctx().forms().registerForm("ddc04a", [this] { return new StandInForm(fx.ctx(), "ddc04a"); });
+  fx.ctx().forms().registerForm("ddc04a", [this] {
+    return new StandInOpenedOn<master::CustomerColumnsOpening>(fx.ctx(), "ddc04a");
+  });
   card = openCard(0);
   EXPECT_TRUE(card->Command3->isVisibleTo(card));
   EXPECT_TRUE(card->Command3->isEnabled());
@@ -572,7 +575,6 @@ TEST_F(CustomerCardTest, ButtonsOfLaterFormsFollowWhatIsBuilt) {
 }
 
 TEST_F(CustomerCardTest, SitesOpenForTheCustomerAndDisableTheCard) {
-  fx.ctx().forms().registerForm("sed02", [this] { return new StandInForm(fx.ctx(), "sed02"); });
   cli05* card = openCard(0);
   card->desclw->setText(QString(60, u'S'));
   card->Command1->click();

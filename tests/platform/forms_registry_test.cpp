@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/RecordChange.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QTest>
 #include <map>
+#include <stdexcept>
 
 namespace orva {
 namespace {
@@ -50,6 +52,7 @@ class CountingCard : public Form {
 // What an opener hands the card it opens on a code.
 struct CodeOpening {
   QString code;
+  bool operator==(const CodeOpening&) const = default;
 };
 
 // A card opened on a code: its load shows the code it was handed.
@@ -68,6 +71,8 @@ class OpenedCard : public Form {
   int handed = 0;
   int loads = 0;
   const CodeOpening& opening() const { return opening_; }
+  const bool* refuseClose = nullptr;
+  QString showOnClosing;
 
  protected:
   void onLoad() override {
@@ -75,9 +80,35 @@ class OpenedCard : public Form {
     loadedOn = opening_.code;
     codw->setText(opening_.code);
   }
+  bool queryClose() override {
+    if (refuseClose && *refuseClose) return false;
+    if (!showOnClosing.isEmpty()) forms().show(showOnClosing);
+    return true;
+  }
 
  private:
   CodeOpening opening_;
+};
+
+// A card that moves on to other codes by itself and says which it is on.
+class MovingCard : public OpenedCard {
+ public:
+  using OpenedCard::OpenedCard;
+  void moveTo(const QString& code) { on_ = code; }
+  bool isOn(const CodeOpening& opening) const { return opening.code == (on_.isEmpty() ? loadedOn : on_); }
+
+ private:
+  QString on_;
+};
+
+// A list or entry that keeps what it hears announced.
+class ListeningForm : public Form, public ChangeListener {
+ public:
+  ListeningForm(FormHost& host, const QString& name, QList<RecordChange>& heard) : Form(host, name), heard_(heard) {}
+  void recordChanged(const RecordChange& change) override { heard_ << change; }
+
+ private:
+  QList<RecordChange>& heard_;
 };
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -132,29 +163,138 @@ TEST_F(FormRegistryTest, TypedOpeningsReachTheFormBeforeItsLoad) {
   EXPECT_EQ(card->codw->text(), "A1");
   card->codw->setText("typed");
 
-  // Open: show<F> hands the new opening and raises the form as it stands
-  // (no second load, the typed text kept), as show() does.
-  EXPECT_EQ(host.registry.show<OpenedCard>("art05", CodeOpening{"B2"}), card);
-  EXPECT_EQ(card->opening().code, "B2");
+  // Open on the same opening: raised as it stands (no second load, the
+  // typed text kept), as show() does; load<F> gives it as it stands too.
+  EXPECT_EQ(host.registry.show<OpenedCard>("art05", CodeOpening{"A1"}), card);
+  EXPECT_EQ(host.registry.load<OpenedCard>("art05", CodeOpening{"A1"}), card);
   EXPECT_EQ(card->loads, 1);
   EXPECT_EQ(card->codw->text(), "typed");
-  // load<F> of the open form hands it over too, without showing anew.
-  EXPECT_EQ(host.registry.load<OpenedCard>("art05", CodeOpening{"C3"}), card);
-  EXPECT_EQ(card->opening().code, "C3");
   EXPECT_EQ(built, 1);
 
-  // open<F> builds it anew on its opening.
+  // open<F> builds it anew on its opening, even the one it is on.
   QPointer<OpenedCard> old = card;
-  OpenedCard* fresh = host.registry.open<OpenedCard>("art05", CodeOpening{"D4"});
+  OpenedCard* fresh = host.registry.open<OpenedCard>("art05", CodeOpening{"A1"});
   flushDeletes();
   ASSERT_NE(fresh, nullptr);
   EXPECT_TRUE(old.isNull());
   EXPECT_EQ(built, 2);
   EXPECT_EQ(fresh->handed, 1);
-  EXPECT_EQ(fresh->loadedOn, "D4");
+  EXPECT_EQ(fresh->loadedOn, "A1");
 
   // A form not registered is not there.
   EXPECT_EQ(host.registry.show<OpenedCard>("missing", CodeOpening{"X"}), nullptr);
+}
+
+// An open form handed another opening settles what it holds (its closing
+// saves or asks), then is built anew on the new opening; one the clerk
+// keeps stays as it is, and the opener is told it is not on the opening.
+TEST_F(FormRegistryTest, AnOpenFormHandedAnotherOpeningSettlesThenWorksOnIt) {
+  int built = 0;
+  bool refuse = false;
+  host.registry.registerForm("art05", [this, &built, &refuse] {
+    ++built;
+    auto* card = new OpenedCard(host);
+    card->refuseClose = &refuse;
+    return card;
+  });
+  OpenedCard* card = host.registry.show<OpenedCard>("art05", CodeOpening{"A1"});
+  ASSERT_NE(card, nullptr);
+  card->codw->setText("typed");
+
+  refuse = true;
+  EXPECT_EQ(host.registry.show<OpenedCard>("art05", CodeOpening{"B2"}), nullptr);
+  EXPECT_EQ(host.registry.find("art05"), card);
+  EXPECT_EQ(card->loadedOn, "A1");
+  EXPECT_EQ(card->codw->text(), "typed");
+  EXPECT_EQ(host.registry.load<OpenedCard>("art05", CodeOpening{"C3"}), nullptr);
+  EXPECT_EQ(built, 1);
+
+  refuse = false;
+  for (const char* code : {"B2", "C3"}) {
+    QPointer<OpenedCard> before = host.registry.findAs<OpenedCard>("art05");
+    OpenedCard* now = code == QStringLiteral("B2") ? host.registry.show<OpenedCard>("art05", CodeOpening{code})
+                                                   : host.registry.load<OpenedCard>("art05", CodeOpening{code});
+    flushDeletes();
+    ASSERT_NE(now, nullptr) << code;
+    EXPECT_TRUE(before.isNull()) << code;
+    EXPECT_EQ(now->loadedOn, code);
+    EXPECT_EQ(now->codw->text(), code);
+  }
+  EXPECT_EQ(built, 3);
+}
+
+// A form that can say what it works on answers for itself: one that moved
+// on to another record is on that one, not on the opening it was built on.
+TEST_F(FormRegistryTest, AFormThatSaysWhatItIsOnIsAskedRatherThanItsFirstOpening) {
+  int built = 0;
+  host.registry.registerForm("art05", [this, &built] {
+    ++built;
+    return new MovingCard(host);
+  });
+  auto* card = host.registry.show<MovingCard>("art05", CodeOpening{"A1"});
+  ASSERT_NE(card, nullptr);
+  card->moveTo("B2");
+  EXPECT_EQ(host.registry.show<MovingCard>("art05", CodeOpening{"B2"}), card);
+  EXPECT_EQ(built, 1);
+  MovingCard* again = host.registry.show<MovingCard>("art05", CodeOpening{"A1"});
+  flushDeletes();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->loadedOn, "A1");
+  EXPECT_EQ(built, 2);
+}
+
+// While a form settles before its reopening, what its closing would show
+// (the list it came from) stays as it is.
+TEST_F(FormRegistryTest, WhatASettlingFormWouldShowStaysAsItIs) {
+  host.registry.registerForm("art05", [this] {
+    auto* card = new OpenedCard(host);
+    card->showOnClosing = "cli05";
+    return card;
+  });
+  host.registry.show<OpenedCard>("art05", CodeOpening{"A1"});
+  host.registry.show<OpenedCard>("art05", CodeOpening{"B2"});
+  EXPECT_FALSE(host.registry.isOpen("cli05"));
+  EXPECT_EQ(built["cli05"], 0);
+  EXPECT_FALSE(host.registry.reopening());
+  // Closed by the clerk, it shows it.
+  host.registry.close("art05");
+  EXPECT_TRUE(host.registry.isOpen("cli05"));
+}
+
+// Showing a name as a form it is not is a programming error, caught before
+// anything is shown or closed.
+TEST_F(FormRegistryTest, AFormShownAsAnotherClassIsAProgrammingError) {
+  EXPECT_THROW(host.registry.show<OpenedCard>("cli05", CodeOpening{"A1"}), std::logic_error);
+  EXPECT_FALSE(host.registry.isOpen("cli05"));
+  Form* open = host.registry.show("cli05");
+  EXPECT_THROW(host.registry.show<OpenedCard>("cli05", CodeOpening{"A1"}), std::logic_error);
+  EXPECT_THROW(host.registry.load<OpenedCard>("cli05", CodeOpening{"A1"}), std::logic_error);
+  EXPECT_THROW(host.registry.open<OpenedCard>("cli05", CodeOpening{"A1"}), std::logic_error);
+  EXPECT_EQ(host.registry.find("cli05"), open);
+  EXPECT_TRUE(open->isVisible());
+}
+
+// A change announced reaches every open form that listens but the one that
+// wrote it; each refreshes only for its own records.
+TEST_F(FormRegistryTest, AChangeReachesTheOpenListenersButItsWriter) {
+  std::map<QString, QList<RecordChange>> heard;
+  for (const char* name : {"bol10", "bol04", "fat01"})
+    host.registry.registerForm(name, [this, name, &heard] { return new ListeningForm(host, name, heard[name]); });
+  Form* list = host.registry.show("bol10");
+  Form* entry = host.registry.show("bol04");
+  host.registry.show("cli05");  // listens to nothing
+  const RecordChange note{"bolte", {1, 2012, 7, "BA"}};
+  host.registry.announce(note, entry);
+  EXPECT_EQ(heard["bol10"], QList<RecordChange>{note});
+  EXPECT_TRUE(heard["bol04"].isEmpty());
+  EXPECT_TRUE(heard["fat01"].isEmpty());  // not open
+  host.registry.announce(note);
+  EXPECT_EQ(heard["bol04"], QList<RecordChange>{note});
+  EXPECT_TRUE(note.touches("bolte", {1, 2012, 7, "BA"}));
+  EXPECT_FALSE(note.touches("bolte", {1, 2012, 8, "BA"}));
+  EXPECT_FALSE(note.touches("fatte", {1, 2012, 7, "BA"}));
+  EXPECT_TRUE((RecordChange{"bolte", {}}).touches("bolte", {1, 2012, 8, "BA"}));
+  (void)list;
 }
 
 TEST_F(FormRegistryTest, ShowBringsTheOpenFormToTheFront) {

@@ -181,11 +181,11 @@ TEST_F(Layout89FormTest, TheCheckListsBatchReprintPrintsOneInvoiceOnTheLayout8Fo
   EXPECT_EQ(printed().first()->deviceName(), "Epson-Magazzino");
   EXPECT_TRUE(printed().first()->findContaining("Assolve"));
   EXPECT_EQ(textAtPlace(*printed().first(), 1, 204, 75), "/  45     15/03/2012   1 ");
-  // The form still loaded is handed the next document; one not in the
-  // archive does not print.
-  EXPECT_EQ(app.ctx().forms().load<documents::SingleDocumentPrint>(
-                QStringLiteral("prt10c"), documents::SingleDocumentOpening{invoiceKey(46), printer}),
-            form);
+  // The next document, loaded while the form is still there; one not in
+  // the archive does not print.
+  form = app.ctx().forms().load<documents::SingleDocumentPrint>(
+      QStringLiteral("prt10c"), documents::SingleDocumentOpening{invoiceKey(46), printer});
+  ASSERT_NE(form, nullptr);
   EXPECT_FALSE(form->printOpened());
   EXPECT_EQ(printed().size(), 1);
 }

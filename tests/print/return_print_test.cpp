@@ -86,10 +86,9 @@ class ReturnPrintTest : public PrintFixture {
     return recorder;
   }
 
+  // The returns have no series.
   print::prt13* openForm(int32_t first, int32_t last) {
-    app.ws().nrdal = first;
-    app.ws().nral = last;
-    return dynamic_cast<print::prt13*>(app.ctx().forms().show(QStringLiteral("prt13")));
+    return showOnRange<print::prt13>(QStringLiteral("prt13"), QString(), first, last);
   }
   QList<std::shared_ptr<PrintRecorder>> jobs() { return recordersHandedOut(app); }
 

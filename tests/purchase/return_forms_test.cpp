@@ -399,8 +399,8 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   auto* printForm = app.ctx().forms().findAs<test::StandInPrintForm>(QStringLiteral("prt13"));
   ASSERT_NE(printForm, nullptr);
   EXPECT_EQ(printForm->handOvers, 1);
-  EXPECT_EQ(printForm->handed.firstNumber, 12);
-  EXPECT_EQ(printForm->handed.lastNumber, 12);
+  EXPECT_EQ(printForm->handed.first.number, 12);
+  EXPECT_EQ(printForm->handed.last.number, 12);
   EXPECT_EQ(printForm->handed.after, app::AfterRangePrint::BackToReturns) << "the entry's print closes the entry";
 }
 

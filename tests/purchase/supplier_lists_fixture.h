@@ -13,7 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/QueryGrid.h"
 #include "support/AppFixture.h"
-#include "support/StandInForm.h"
+#include "support/StandInPrintForm.h"
 
 namespace orva::test {
 
@@ -44,7 +44,8 @@ class SupplierListsFixture : public ::testing::Test {
                          {"cap", "95100"}, {"citta", "CATANIA"}, {"stato", "A"}});
     purchase::registerSupplierListForms(app.ctx());
     master::registerSupplierForms(app.ctx());
-    for (const char* form : {"ord02", "vindo03", "ord02b", "ord11", "prt15"}) standIn(QString::fromLatin1(form));
+    for (const char* form : {"ord02", "vindo03", "ord02b", "ord11"}) standIn(QString::fromLatin1(form));
+    app.ctx().forms().registerForm("prt15", [this] { return new StandInPrintForm(app.ctx(), "prt15"); });
   }
 
   void addRow(const char* table, const QVariantMap& row) {
@@ -80,6 +81,9 @@ class SupplierListsFixture : public ::testing::Test {
 
   void standIn(const QString& name) {
     app.ctx().forms().registerForm(name, [this, name] { return new StandInForm(app.ctx(), name); });
+  }
+  StandInPrintForm* printStandInOpen(const char* name) {
+    return app.ctx().forms().findAs<StandInPrintForm>(QString::fromLatin1(name));
   }
   StandInForm* standInOpen(const char* name) { return app.ctx().forms().findAs<StandInForm>(QString::fromLatin1(name)); }
   bool isOpen(const char* name) { return app.ctx().forms().isOpen(QString::fromLatin1(name)); }

@@ -109,11 +109,11 @@ TEST_F(SupplierListTest, TheListPrintsTheChosenOrderInTheBasePrintWhateverTheLay
   list->flex1->setCurrentIndex(list->flex1->model()->index(0, 1));
   app.ws().annodocf = 0;
   list->Command1->click();
-  test::StandInForm* print = standInOpen("prt15");
+  test::StandInPrintForm* print = printStandInOpen("prt15");
   ASSERT_TRUE(print);
-  EXPECT_EQ(print->seen.nrdal, 7);
-  EXPECT_EQ(print->seen.nral, 7);
-  EXPECT_EQ(print->seen.annodocf, kYear);
+  EXPECT_EQ(print->handed.first.number, 7);
+  EXPECT_EQ(print->handed.last.number, 7);
+  EXPECT_EQ(print->handed.first.year, kYear);
 }
 
 TEST_F(SupplierListTest, AListWithoutTheChosenDocumentSaysSoAndOpensNothing) {

@@ -27,7 +27,7 @@
 #include "sales/counter/ven10.h"
 #include "sales/invoices/InvoicePrintForm.h"
 #include "sales/counter_fixture.h"
-#include "support/StandInForm.h"
+#include "support/StandInPrintForm.h"
 #include "sales/invoices/InvoiceDialog.h"
 #include "sales/orders/ven02.h"
 #include "support/UserKeys.h"
@@ -450,7 +450,7 @@ TEST_F(CounterFormsTest, TheInvoiceDialogTaxesTheTypedExpensesOnceToTheCent) {
 
 TEST_F(CounterFormsTest, TheInvoiceOfASaleOpensThePrintFormOfALayoutNumberedZeroAsTheBaseOne) {
   app.ws().prgfat = "A";
-  auto* dialog = saleInvoiceDialog([this] { return new test::StandInForm(app.ctx(), "prt10"); });
+  auto* dialog = saleInvoiceDialog([this] { return new test::StandInPrintForm(app.ctx(), "prt10"); });
   ASSERT_NE(dialog, nullptr);
   dialog->Command2->click();
   EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("prt10")));

@@ -440,8 +440,10 @@ TEST_F(RouteFormTest, AClickOnAStopsCustomerOpensTheMoveOfThatCustomer) {
   EXPECT_EQ(move->l1->text(), "UNDICI");
   EXPECT_EQ(move->customer(), 11);
   EXPECT_EQ(move->fromRoute(), kRoute);
-  // Another stop clicked while it is open: the form names and moves that one.
+  // Another stop clicked while it is open: the form opens on that one.
   form->clickCell(gridRow(form, 10), "Ragione sociale");
+  move = app.ctx().forms().findAs<gir01>("gir01");
+  ASSERT_TRUE(move);
   EXPECT_EQ(move->l1->text(), "DIECI");
   for (int r = 0; r < move->DBCombo1->count(); ++r)
     if (move->DBCombo1->itemData(r).toInt() == kOtherRoute) move->pickRoute(r);

@@ -82,19 +82,23 @@ TEST_F(DocumentPickTest, EachKindOpensOnTheDocumentPickedAndTheWorkingStateStays
   EXPECT_EQ(ws.numsel.trimmed(), kSeries);
 }
 
-TEST_F(DocumentPickTest, AnOpenEntryComesToTheFrontWithTheDocumentItShows) {
+TEST_F(DocumentPickTest, AnOpenEntryComesToTheFrontOnTheDocumentPicked) {
   ASSERT_EQ(pick("FATTIMM", kYear, 42), PickResult::Opened);
   fat02* invoice = shown();
   ASSERT_TRUE(invoice);
-  ASSERT_EQ(pick("FATTIMM", kYear, 43), PickResult::Opened);
+  // The document it shows: raised as it stands.
+  ASSERT_EQ(pick("FATTIMM", kYear, 42), PickResult::Opened);
   EXPECT_EQ(shown(), invoice);
-  EXPECT_EQ(invoice->numerw->text(), "42");
-  EXPECT_EQ(invoice->invoiceKey().number, 42);
-  // Moved on by its own buttons, it opens on the next invoice of its series.
-  invoice->altraFattura(1);
+  // Another document: the entry leaves the one it holds and opens on it.
+  ASSERT_EQ(pick("FATTIMM", kYear, 43), PickResult::Opened);
   ASSERT_TRUE(shown());
+  EXPECT_EQ(shown()->numerw->text(), "43");
   EXPECT_EQ(shown()->invoiceKey().number, 43);
   EXPECT_EQ(shown()->totalew->text(), "8,97");
+  // Moved on by its own buttons, it opens on the next invoice of its series.
+  shown()->altraFattura(-1);
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(shown()->invoiceKey().number, 42);
 }
 
 }  // namespace

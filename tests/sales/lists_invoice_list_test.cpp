@@ -269,9 +269,9 @@ TEST_F(InvoiceListTest, ReprintHandsTheChosenNumberToThePrintFormOfTheLayout) {
     test::StandInPrintForm* print = printOpened(c.form);
     ASSERT_TRUE(print) << c.layout;
     EXPECT_EQ(print->handOvers, 1);
-    EXPECT_EQ(print->handed.firstNumber, 3);
-    EXPECT_EQ(print->handed.lastNumber, 3);
-    EXPECT_EQ(print->handed.series.trimmed(), "FA");
+    EXPECT_EQ(print->handed.first.number, 3);
+    EXPECT_EQ(print->handed.last.number, 3);
+    EXPECT_EQ(print->handed.first.series.trimmed(), "FA");
     EXPECT_EQ(print->handed.type.trimmed(), "FATTIMM");
     print->close();
     list->close();
@@ -290,9 +290,9 @@ TEST_F(InvoiceListTest, StampaFattureHandsTheChosenInvoiceAndItsSeriesToTheRange
   list->Command7->click();
   test::StandInPrintForm* print = printOpened("prt09");
   ASSERT_TRUE(print);
-  EXPECT_EQ(print->handed.firstNumber, 3);
-  EXPECT_EQ(print->handed.lastNumber, 3);
-  EXPECT_EQ(print->handed.series.trimmed(), "FA");
+  EXPECT_EQ(print->handed.first.number, 3);
+  EXPECT_EQ(print->handed.last.number, 3);
+  EXPECT_EQ(print->handed.first.series.trimmed(), "FA");
 }
 
 TEST_F(InvoiceListTest, TheListPrintsItsInvoicesWithTheirSumsWhateverTheTotalBoxesShow) {

@@ -31,7 +31,7 @@
 #include "sales/sheets/ddc02.h"
 #include "sales/sheets/ddc03.h"
 #include "sheets/sheets_fixture.h"
-#include "support/StandInForm.h"
+#include "support/StandInPrintForm.h"
 #include "support/UserKeys.h"
 #include "sales/SalesMessages.h"
 
@@ -526,7 +526,7 @@ class SheetInvoiceFormTest : public SheetFormsTest {
     addRow("listi01", {{"codlis", "01"}, {"codart", "B"}, {"przart", 1.0}});
     addRow("acura", {{"codcur", 1}, {"dsccura", "MITTENTE"}});
     addRow("acura", {{"codcur", 2}, {"dsccura", "DESTINATARIO"}});
-    app.ctx().forms().registerForm("prt10", [this] { return new test::StandInForm(app.ctx(), "prt10"); });
+    app.ctx().forms().registerForm("prt10", [this] { return new test::StandInPrintForm(app.ctx(), "prt10"); });
     sheet = newSheet();
     setDay(sheet, 1, 2, 100);
     entry = openExisting(sheet);
@@ -679,7 +679,7 @@ TEST_F(SheetFormsTest, TheItemLookupFillsTheCurrentRowOfTheDefaultTable) {
   const int row = m->storedRows();
   ASSERT_TRUE(m->setData(m->index(row, m->fieldIndex("colonna")), "40"));
   f->DBGrid1->setCurrentIndex(m->index(row, m->fieldIndex("articolo")));
-  app.ctx().forms().registerForm("Art15", [this] { return new test::StandInForm(app.ctx(), "Art15"); });
+  app.ctx().forms().registerForm("Art15", [this] { return new test::StandInOpenedOn<ItemLookupOpening>(app.ctx(), "Art15"); });
   press(f->DBGrid1, Qt::Key_F3);
   EXPECT_TRUE(isOpen("Art15"));
   EXPECT_EQ(items::choosePriceRowItem(app.ctx(), items::PriceRowLookup::Art15, "B", "LATTE"),

@@ -2,6 +2,7 @@
 
 #include "app/Context.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/OpenedOn.h"
 
 namespace orva::test {
 
@@ -17,6 +18,21 @@ class StandInForm : public Form {
 
  private:
   Context& ctx_;
+};
+
+// A stand-in for a form its opener shows through the interface of its
+// opening (`forms().show<OpenedOn<Opening>>(name, opening)`): it keeps the
+// opening it was handed.
+template <class Opening>
+class StandInOpenedOn : public StandInForm, public OpenedOn<Opening> {
+ public:
+  using StandInForm::StandInForm;
+  void openOn(const Opening& opening) override {
+    handed = opening;
+    handOvers++;
+  }
+  Opening handed{};
+  int handOvers = 0;
 };
 
 }  // namespace orva::test

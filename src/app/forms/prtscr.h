@@ -16,6 +16,7 @@ class Context;
 // otherwise calls nothing. Opened by name alone (the menu), nothing waits.
 struct PrinterChoiceOpening {
   std::function<void(const QString&)> then;
+  bool operator==(const PrinterChoiceOpening&) const = default;
 };
 
 // Printer choice: the printer on which the next print goes.

@@ -22,6 +22,7 @@ struct BarcodeOpening {
   FixedText<35> description;
   FixedText<45> supplier;
   FixedText<10> supplierItem;
+  bool operator==(const BarcodeOpening&) const = default;
 };
 
 // The barcode form "Gestione Barcode": the EAN codes of the item it is opened on

@@ -21,6 +21,7 @@ struct OrderSplitOpening {
   QString item;         // the line's item, shown
   QString description;  // its description, shown
   QString backTo;       // the form brought back when the split closes; none: nothing
+  bool operator==(const OrderSplitOpening&) const = default;
 };
 
 // "Altri  Codici  Ean ": the split of one supplier-order line over the

@@ -37,6 +37,7 @@ struct ItemCardOpening {
   // outside them ("No Listino"); blank, the card's own default, "Listino".
   // An item the card finds keeps its own kind.
   FixedText<1> kind = FixedText<1>();
+  bool operator==(const ItemCardOpening&) const = default;
 };
 
 // The item card "Gestione Articoli": shows the item it is opened on (a code

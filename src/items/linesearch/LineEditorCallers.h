@@ -62,6 +62,7 @@ struct LineItemSearchOpening {
   ItemLookupOpening start;
   QString supplierName;
   LineEditorWayBack wayBack;
+  bool operator==(const LineItemSearchOpening&) const = default;
 };
 
 class LineItemLoader {

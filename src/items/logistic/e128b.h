@@ -24,6 +24,7 @@ struct SsccTake;
 // item, blank for a new one (what the menu's plain opening means too).
 struct LogisticCardOpening {
   QString item;
+  bool operator==(const LogisticCardOpening&) const = default;
 };
 
 // The logistic item card "Gestione Articoli": the pallet data of an item

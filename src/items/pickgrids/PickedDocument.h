@@ -24,6 +24,7 @@ struct PickedDocument {
   int32_t number = 0;
 
   documents::DocumentKey key() const { return {company, year, number, QString()}; }
+  bool operator==(const PickedDocument&) const = default;
 };
 
 // What the sale pick grids (`art07`, `art08`) and the inventory one
@@ -34,6 +35,7 @@ struct PickGridOpening {
   PickedDocument doc;
   QString list;
   QString search;
+  bool operator==(const PickGridOpening&) const = default;
 };
 
 // A pick grid opened on a PickGridOpening: it keeps what it is handed for

@@ -24,6 +24,7 @@ struct ReturnPickOpening {
   // lines hear them (`vatCode`: the code the check read); none: the grid
   // says only that the piece was not written.
   std::function<documents::LineRefusal(const documents::LineCheckRefusal&, const QString& vatCode)> refusal;
+  bool operator==(const ReturnPickOpening&) const = default;
 };
 
 // The EAN-variant return pick grid "Immissione Vendita": the barcodes of the

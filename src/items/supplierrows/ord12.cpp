@@ -186,7 +186,7 @@ QString ord12::listCode() const { return list_; }
 
 void ord12::onLoad() {
   WorkingState& ws = ctx_.ws();
-  list_ = ws.lisatt.trimmed();
+  list_ = (opening_ ? opening_->list : ws.lisatt).trimmed();
   listDate_ = ws.datvsel;
   query_ = items::SupplierRowQuery(listCode());
   reload();
@@ -197,8 +197,7 @@ void ord12::onLoad() {
     if (header.seek(listCode())) ws.dlisatt = header.text(QStringLiteral("dsclistino"));
   }
   listName_ = ws.dlisatt.str();
-  deslisw->setText(QStringLiteral("  ") + ws.lisatt.shown() + QStringLiteral("  ") +
-                   ws.dlisatt.shown());
+  deslisw->setText(QStringLiteral("  ") + list_ + QStringLiteral("  ") + ws.dlisatt.shown());
   registerCaller(ws, callerEntry::ord12);
   codarw->setFocus();
 }

@@ -2,7 +2,10 @@
 
 #include <QDate>
 
+#include <optional>
+
 #include "items/supplierrows/SupplierRowCost.h"
+#include "master/pricelists/PriceListOpening.h"
 #include "items/supplierrows/SupplierRowQuery.h"
 #include "platform/forms/Form.h"
 #include "items/supplierrows/SupplierRowMessages.h"
@@ -19,9 +22,11 @@ class GridModel;
 // middle the grid of the rows, at the bottom the entry row in which a row
 // is typed or corrected: Enter goes from box to box recomputing the final
 // cost, and Enter in the date box writes the row.
-class ord12 : public Form {
+class ord12 : public Form, public PriceListTarget {
  public:
   explicit ord12(Context& ctx);
+  // The list the headers grid opened the rows on.
+  void openOn(const PriceListOpening& opening) override { opening_ = opening; }
 
   QLineEdit* deslisw;    // "   Listino Selezionato": code and description, shown only
   QLineEdit* codw;       // "Per Codice"
@@ -79,6 +84,7 @@ class ord12 : public Form {
   bool queryClose() override;
 
  private:
+  std::optional<PriceListOpening> opening_;  // none: opened by name alone, on the working list
   void reload();
   void makeBoxes();
   void makeButtons();

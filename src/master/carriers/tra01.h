@@ -15,6 +15,7 @@ class Context;
 // row is a new carrier under that code; 0 is no carrier).
 struct CarrierCardOpening {
   int32_t carrier = 0;
+  bool operator==(const CarrierCardOpening&) const = default;
 };
 
 // The carrier card "Gestione Trasportatori": the carrier it is opened on

@@ -17,6 +17,7 @@ struct PaymentTermText;
 // The payment term the entry form opens on; 0: a new term.
 struct PaymentTermOpening {
   int32_t term = 0;
+  bool operator==(const PaymentTermOpening&) const = default;
 };
 
 // "Inserimento  Pagamenti": enters a new payment term or changes the one it

@@ -27,6 +27,7 @@ struct CommissionOpening {
   FixedText<35> agentName;
   FixedText<2> list;
   FixedText<25> listDescription;
+  bool operator==(const CommissionOpening&) const = default;
 };
 
 // The frame of the commission forms: a caption label over one row of boxes

@@ -23,6 +23,7 @@ struct PriceListLookupSetup {
 // box (blank, as the menu's plain opening: every list).
 struct PriceListLookupOpening {
   QString from;
+  bool operator==(const PriceListLookupOpening&) const = default;
 };
 
 // Picks a price list by its code, from the code it was opened on, and

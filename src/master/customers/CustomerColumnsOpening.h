@@ -12,6 +12,7 @@ namespace orva::master {
 struct CustomerColumnsOpening {
   int32_t customer = 0;
   QString customerName;
+  bool operator==(const CustomerColumnsOpening&) const = default;
 };
 
 // The columns form as the card opens it (`show<CustomerColumnsTarget>`):

@@ -26,6 +26,7 @@ struct CustomerRecord;
 // new one, numbered with the next free code.
 struct CustomerCardOpening {
   int32_t customer = 0;
+  bool operator==(const CustomerCardOpening&) const = default;
 };
 
 // The customer card "Gestione Clienti": shows the customer it is opened on

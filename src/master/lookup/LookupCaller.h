@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -11,6 +12,26 @@ namespace orva {
 
 class Form;
 class FormRegistry;
+
+struct WorkingState;
+
+// The caller register as it stood when a look-up was opened for its caller
+// (entries 1 to 50 of `chiama`, the order line editor's `chiamaord`, the
+// second supplier-order form's `chiamav`, the logistic card's `ape128`): the
+// look-up answers the forms marked then, the window that opened it, whatever
+// form registered itself since. Empty for a look-up opened with no caller
+// named; such a look-up answers the register itself, as it stands at each
+// step of its hand-off (`live`).
+struct CallerMarks {
+  std::array<bool, 51> entries{};
+  bool orderLine = false;
+  bool secondOrderForm = false;
+  bool logisticCard = false;
+  const WorkingState* live = nullptr;
+
+  bool empty() const;
+  bool operator==(const CallerMarks&) const = default;
+};
 
 // A form that receives the choice of a look-up (customers, delivery sites).
 // The look-ups do not hold their caller by reference: the caller registers
@@ -65,6 +86,7 @@ struct ListItemLookupOpening {
   QString opener;
   FixedText<2> list;
   FixedText<15> typedCode;
+  bool operator==(const ListItemLookupOpening&) const = default;
 };
 
 // What that look-up hands back: the chosen item's code and the description
@@ -93,6 +115,8 @@ using ListItemLookupTarget = OpenedOn<ListItemLookupOpening>;
 struct PartyLookupOpening {
   int32_t code = 0;
   QString name;
+  CallerMarks callers{};  // filled by openLookupFor: the window the choice goes to
+  bool operator==(const PartyLookupOpening&) const = default;
 };
 
 // A party look-up as its opener opens it (`show<PartyLookupTarget>`).
@@ -103,11 +127,13 @@ using PartyLookupTarget = OpenedOn<PartyLookupOpening>;
 struct CustomerRouteStop {
   int32_t carrier = 0;
   int32_t sequence = 0;
+  bool operator==(const CustomerRouteStop&) const = default;
 };
 
 struct RouteCustomerLookupOpening {
   PartyLookupOpening start;
   CustomerRouteStop stop;
+  bool operator==(const RouteCustomerLookupOpening&) const = default;
 };
 
 // The customer look-up as the route form opens it.
@@ -122,8 +148,19 @@ struct ItemLookupOpening {
   QString code;
   QString description;
   QString list;
+  CallerMarks callers{};  // filled by openLookupFor: the window the choice goes to
+  bool operator==(const ItemLookupOpening&) const = default;
 };
 
 using ItemLookupTarget = OpenedOn<ItemLookupOpening>;
+
+// What a look-up with nothing typed to start from opens on (the VAT codes):
+// the window it answers.
+struct LookupOpening {
+  CallerMarks callers{};
+  bool operator==(const LookupOpening&) const = default;
+};
+
+using LookupTarget = OpenedOn<LookupOpening>;
 
 }  // namespace orva

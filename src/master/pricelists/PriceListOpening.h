@@ -14,6 +14,7 @@ struct PriceListOpening {
   FixedText<2> list;
   FixedText<25> description;
   Currency markup;
+  bool operator==(const PriceListOpening&) const = default;
 };
 
 // The working list as the price-list choosers leave it (`lisatt`, `dlisatt`,

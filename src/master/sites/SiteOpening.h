@@ -14,6 +14,7 @@ struct SiteOpening {
   int32_t customer = 0;
   QString customerName;
   int site = 0;
+  bool operator==(const SiteOpening&) const = default;
 };
 
 }  // namespace orva

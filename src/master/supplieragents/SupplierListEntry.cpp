@@ -159,10 +159,14 @@ void SupplierListEntry::fieldEntered(QWidget* field) {
 ord07::ord07(Context& ctx)
     : SupplierListEntry(ctx, QStringLiteral("ord07"), QStringLiteral("Modifica Listino Fornitore")) {}
 
+QString SupplierListEntry::listCode() const {
+  return (opening_ ? opening_->list : ctx_.ws().lisatt).trimmed();
+}
+
 void ord07::onLoad() {
   original_.clear();
   db::Database* db = ctx_.dataDb();
-  const QString code = ctx_.ws().lisatt.trimmed();
+  const QString code = listCode();
   QDate valid;
   if (db && !code.isEmpty()) {
     if (const auto header = readSupplierList(*db, code)) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "master/pricelists/PriceListOpening.h"
 #include "master/supplieragents/SupplierPriceLists.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
@@ -11,9 +14,11 @@ class Context;
 // The form "Tabelle" of one supplier price-list header, in its two uses:
 // modifying the chosen header (`ord07`) and creating one under a proposed
 // code (`ord07a`). Both go back to the headers grid `ord06` when confirmed
-// or left.
-class SupplierListEntry : public Form {
+// or left. The headers grid opens it on the list chosen there.
+class SupplierListEntry : public Form, public PriceListTarget {
  public:
+  void openOn(const PriceListOpening& opening) override { opening_ = opening; }
+
   QLabel* Label1;         // the title
   QLineEdit* codlisw;     // code, two characters
   QLineEdit* deslisw;     // description
@@ -36,13 +41,17 @@ class SupplierListEntry : public Form {
   bool enterPressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void fieldEntered(QWidget* field) override;
+  // The list the form was opened on, or the working list when it was
+  // opened by name alone.
+  QString listCode() const;
   Context& ctx_;
 
  private:
+  std::optional<PriceListOpening> opening_;
   void refuse(const QString& message, QWidget* box, bool critical);
 };
 
-// Modifies the header of the working list `lisatt`.
+// Modifies the header of the list it was opened on.
 class ord07 : public SupplierListEntry {
  public:
   explicit ord07(Context& ctx);

@@ -19,6 +19,7 @@ class Context;
 // under the next free code.
 struct SupplierCardOpening {
   int32_t supplier = 0;
+  bool operator==(const SupplierCardOpening&) const = default;
 };
 
 // The supplier card "Gestione Fornitori": the supplier it is opened on

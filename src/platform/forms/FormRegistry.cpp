@@ -1,6 +1,9 @@
 #include "platform/forms/FormRegistry.h"
 
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordChange.h"
+
+#include <stdexcept>
 
 namespace orva {
 
@@ -28,37 +31,72 @@ Form* FormRegistry::find(const QString& name) const {
   return static_cast<Form*>(it->data());
 }
 
-Form* FormRegistry::show(const QString& name) { return showHanding(name, {}); }
-
-Form* FormRegistry::showHanding(const QString& name, const std::function<void(Form&)>& handOver) {
+Form* FormRegistry::show(const QString& name) {
+  // The forms a settling form's closing would show stay as they are.
+  if (reopening() && name != reopening_) return nullptr;
   if (Form* open = find(name)) {
-    if (handOver) handOver(*open);
-    if (open->isMinimized()) open->showNormal();
-    else open->show();
-    open->raise();
-    open->activateWindow();
+    bringToFront(*open);
     return open;
   }
-  Form* form = build(name, handOver);
-  if (!form) return nullptr;
-  form->show();
-  form->raise();
-  form->activateWindow();
+  Form* form = build(name, nullptr);
+  if (form) bringToFront(*form);
   return form;
 }
 
-Form* FormRegistry::load(const QString& name) { return build(name, {}); }
+void FormRegistry::bringToFront(Form& form) {
+  if (form.isMinimized()) form.showNormal();
+  else form.show();
+  form.raise();
+  form.activateWindow();
+}
 
-Form* FormRegistry::build(const QString& name, const std::function<void(Form&)>& handOver) {
+Form* FormRegistry::load(const QString& name) { return build(name, nullptr); }
+
+void FormRegistry::mistyped(const QString& name, const Handing& handing) {
+  throw std::logic_error("the form " + name.toStdString() + " is not a " + handing.formType);
+}
+
+bool FormRegistry::settle(const QString& name, Form& open) {
+  const QString before = reopening_;
+  reopening_ = name;
+  const bool closed = open.close();
+  reopening_ = before;
+  return closed && !find(name);
+}
+
+Form* FormRegistry::handOpening(const QString& name, const Handing& handing, Reopening when, bool shown) {
+  if (reopening() && name != reopening_) return nullptr;
   if (Form* open = find(name)) {
-    if (handOver) handOver(*open);
-    return open;
+    if (!handing.fits(*open)) mistyped(name, handing);
+    const bool alreadyOn = when == Reopening::WhenElsewhere && handing.alreadyOn(*open, builtOn_.value(name));
+    if (alreadyOn || !settle(name, *open)) {
+      // Kept as it stands: on the opening already, or holding what the
+      // clerk chose to keep.
+      if (shown) bringToFront(*open);
+      return alreadyOn ? open : nullptr;
+    }
   }
+  Form* form = build(name, &handing);
+  if (form && shown) bringToFront(*form);
+  return form;
+}
+
+Form* FormRegistry::build(const QString& name, const Handing* handing) {
+  if (Form* open = find(name)) return open;
   const auto it = factories_.constFind(name);
   if (it == factories_.cend() || !*it) return nullptr;
   QPointer<Form> form = (*it)();
   if (!form) return nullptr;
-  if (handOver) handOver(*form);
+  if (handing) {
+    if (!handing->fits(*form)) {
+      delete form.data();
+      mistyped(name, *handing);
+    }
+    handing->handTo(*form);
+    builtOn_.insert(name, handing->opening);
+  } else {
+    builtOn_.remove(name);
+  }
 
   built_.removeAll(QPointer<QWidget>());
   built_.append(form.data());
@@ -75,21 +113,19 @@ void FormRegistry::close(const QString& name) {
 }
 
 Form* FormRegistry::reload(const QString& name) {
+  if (reopening() && name != reopening_) return nullptr;
   close(name);
   // A form that refused to close is only brought to the front.
   return show(name);
 }
 
-Form* FormRegistry::openHanding(const QString& name, const std::function<void(Form&)>& handOver) {
-  close(name);
-  // A form that refused to close keeps what it was opened on.
-  if (find(name)) return show(name);
-  Form* form = build(name, handOver);
-  if (!form) return nullptr;
-  form->show();
-  form->raise();
-  form->activateWindow();
-  return form;
+void FormRegistry::announce(const RecordChange& change, const Form* from) {
+  // A listener may close or open forms as it refreshes: work on a copy.
+  QList<QPointer<QWidget>> open;
+  for (const QPointer<QWidget>& form : std::as_const(open_))
+    if (form && form.data() != from) open << form;
+  for (const QPointer<QWidget>& form : std::as_const(open))
+    if (auto* listener = dynamic_cast<ChangeListener*>(form.data())) listener->recordChanged(change);
 }
 
 bool FormRegistry::closeAll(const Form* keep) {
@@ -121,7 +157,10 @@ bool FormRegistry::closeAllRounds(const Form* keep) {
 
 void FormRegistry::forget(const QString& name, Form* form) {
   const auto it = open_.find(name);
-  if (it != open_.end() && (it->isNull() || it->data() == form)) open_.erase(it);
+  if (it != open_.end() && (it->isNull() || it->data() == form)) {
+    open_.erase(it);
+    builtOn_.remove(name);
+  }
 }
 
 }  // namespace orva

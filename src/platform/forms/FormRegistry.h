@@ -5,13 +5,17 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <any>
+#include <concepts>
 #include <functional>
+#include <typeinfo>
 
 class QWidget;
 
 namespace orva {
 
 class Form;
+struct RecordChange;
 
 // Keeps one live instance per form name, as the old program did: showing a
 // form that is open brings it to the front with its state; showing a closed
@@ -56,23 +60,41 @@ class FormRegistry {
   // The typed openings: a form opened on something has a public
   // `openOn(const Opening&)` that keeps what its opener hands it, and its
   // onLoad and its actions read that, never what an opener left in the
-  // working state. show<F>() builds the form when closed (openOn before its
-  // load) or hands the open one its new opening and raises it as it stands,
-  // as show() raises it; open<F>() builds it anew, its load run on the
-  // opening; load<F>() is load() with the opening handed over. Null as their
-  // untyped twins, or when the form named is not an F.
+  // working state. One rule for a form handed an opening while it is open:
+  // when it already works on that opening it is raised as it stands (its
+  // `isOn(opening)` says so, or, for a form without one, the opening equals
+  // the one it was built on); otherwise it settles what it holds as its
+  // closing does (its queryClose saves or asks) and is built anew on the
+  // new opening, its load run on it. A form that keeps what it holds (the
+  // clerk chose to stay) is only raised, and the call answers null: it does
+  // not work on the opening. While it settles, the forms its closing would
+  // show are left as they are. show<F>() shows the form on the opening;
+  // open<F>() builds it anew on it even when it works on it already;
+  // load<F>() is show<F>() without showing a form that was closed. Null as
+  // their untyped twins. A name whose form is not an F is a programming
+  // error: std::logic_error, before anything is shown or closed.
   template <class F, class Opening>
   F* show(const QString& name, const Opening& opening) {
-    return dynamic_cast<F*>(showHanding(name, handing<F>(opening)));
+    return dynamic_cast<F*>(handOpening(name, handing<F>(opening), Reopening::WhenElsewhere, true));
   }
   template <class F, class Opening>
   F* open(const QString& name, const Opening& opening) {
-    return dynamic_cast<F*>(openHanding(name, handing<F>(opening)));
+    return dynamic_cast<F*>(handOpening(name, handing<F>(opening), Reopening::Always, true));
   }
   template <class F, class Opening>
   F* load(const QString& name, const Opening& opening) {
-    return dynamic_cast<F*>(build(name, handing<F>(opening)));
+    return dynamic_cast<F*>(handOpening(name, handing<F>(opening), Reopening::WhenElsewhere, false));
   }
+  // True while an open form settles what it holds before it is built anew
+  // on another opening.
+  bool reopening() const { return !reopening_.isEmpty(); }
+
+  // Announces that `change` was written: every open form that listens for
+  // changes (a ChangeListener) but `from`, the form that wrote it, hears it
+  // and shows what it lists or holds afresh when the change is its own.
+  // Writers announce after their transaction commits; no writer reaches
+  // into another form by name to refresh it.
+  void announce(const RecordChange& change, const Form* from = nullptr);
   // Closes every open form but `keep` (end of the run, end of a test),
   // also those that closing forms show (a list shows its selection as it
   // goes); forms that refuse (the user kept unsaved work) stay open. True
@@ -87,27 +109,53 @@ class FormRegistry {
   void forget(const QString& name, Form* form);
 
  private:
+  enum class Reopening { WhenElsewhere, Always };
+  // A typed opening with the type of the form it is for taken away: whether
+  // a form is an F, the hand-over, whether an open F works on it already
+  // (given the opening it was built on), and the opening kept for that.
+  struct Handing {
+    std::function<bool(const Form&)> fits;
+    std::function<void(Form&)> handTo;
+    std::function<bool(const Form&, const std::any&)> alreadyOn;
+    std::any opening;
+    const char* formType = "";
+  };
   template <class F, class Opening>
-  static std::function<void(Form&)> handing(const Opening& opening) {
-    return [&opening](Form& form) {
-      if (auto* typed = dynamic_cast<F*>(&form)) typed->openOn(opening);
+  static Handing handing(const Opening& opening) {
+    Handing h;
+    h.fits = [](const Form& form) { return dynamic_cast<const F*>(&form) != nullptr; };
+    h.handTo = [opening](Form& form) { dynamic_cast<F&>(form).openOn(opening); };
+    h.alreadyOn = [opening](const Form& form, const std::any& builtOn) {
+      const F& typed = dynamic_cast<const F&>(form);
+      if constexpr (requires(const F& f, const Opening& o) { f.isOn(o); }) {
+        return bool(typed.isOn(opening));
+      } else if constexpr (std::equality_comparable<Opening>) {
+        const Opening* held = std::any_cast<Opening>(&builtOn);
+        return held && *held == opening;
+      } else {
+        return false;
+      }
     };
+    h.opening = opening;
+    h.formType = typeid(F).name();
+    return h;
   }
-  // Builds the form anew (closing the open instance first), hands it over
-  // before its load runs, and shows it. A form that refuses to close is
-  // only raised, keeping what it was opened on.
-  Form* openHanding(const QString& name, const std::function<void(Form&)>& handOver);
-  // show() with a hand-over: to the open form before it is raised, or
-  // between the factory and the load of a new one.
-  Form* showHanding(const QString& name, const std::function<void(Form&)>& handOver);
-  // load() with a hand-over: to the open form as it stands, or between the
-  // factory and the load of a new one.
-  Form* build(const QString& name, const std::function<void(Form&)>& handOver);
+  Form* handOpening(const QString& name, const Handing& handing, Reopening when, bool shown);
+  // Closes the open form `name` so that it is built anew: true when it
+  // closed (it saved or the clerk let go of what it held).
+  bool settle(const QString& name, Form& open);
+  Form* build(const QString& name, const Handing* handing);
+  static void bringToFront(Form& form);
+  [[noreturn]] static void mistyped(const QString& name, const Handing& handing);
   bool closeAllRounds(const Form* keep);
 
   QHash<QString, Factory> factories_;
   QHash<QString, QPointer<QWidget>> open_;
+  // The opening each open form was built on, for the forms that cannot say
+  // themselves what they work on.
+  QHash<QString, std::any> builtOn_;
   bool closingAll_ = false;
+  QString reopening_;  // the form settling before its reopening
   QList<QPointer<QWidget>> built_;
 };
 

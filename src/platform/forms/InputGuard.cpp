@@ -48,6 +48,9 @@ bool InputGuard::allowed(QObject* target) const {
 
 bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
   if (!isUserInput(event->type()) || !watched->isWidgetType() || allowed(watched)) return false;
+  // A window nobody sees (a print form a run loaded without showing it) is
+  // closed by the program, never by the clerk.
+  if (event->type() == QEvent::Close && !static_cast<QWidget*>(watched)->isVisible()) return false;
   // A close event left accepted would still close the window.
   event->ignore();
   return true;

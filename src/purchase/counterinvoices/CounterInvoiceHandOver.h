@@ -18,6 +18,7 @@ struct CounterInvoiceHandOver {
   int32_t supplier = 0;
   QString supplierName;
   QDate date;
+  bool operator==(const CounterInvoiceHandOver&) const = default;
 };
 
 }  // namespace orva::purchase

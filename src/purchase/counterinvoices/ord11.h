@@ -38,6 +38,7 @@ struct CounterInvoiceOpening {
   QString type;
   QString typeDescription;
   CounterInvoiceBack back = CounterInvoiceBack::Nothing;
+  bool operator==(const CounterInvoiceOpening&) const = default;
 };
 
 // Counter-invoice `number` of `company` and `year` of the type `type`, its

@@ -45,6 +45,7 @@ struct SupplierListFilter {
   // year of its documents (`annodocf`), the bounds, the supplier, the
   // orders chosen and the document type.
   static SupplierListFilter fromWorkingState(const WorkingState& ws);
+  bool operator==(const SupplierListFilter&) const = default;
 };
 
 // The supplier orders, by year and number, headed Data, Numero, Fornitore,

@@ -77,8 +77,11 @@ void ord05::openOrder(int row, OrderOpening by) {
 
 void ord05::stampa() {
   const QModelIndex current = flex1->currentIndex();
-  if (takeOrder(current.isValid() ? current.row() : -1))
-    showSupplierOrderPrint(ctx_, OrderPrintCaller::List, ctx_.ws().nrdocf, ctx_.ws().annodocf);
+  const int row = current.isValid() ? current.row() : -1;
+  // The order of the row, of the company and year the list lists.
+  if (takeOrder(row))
+    showSupplierOrderPrint(ctx_, OrderPrintCaller::List,
+                           {filter_.company, filter_.year, rowNumber(row, QStringLiteral("Numero")), QString()});
 }
 
 }  // namespace orva::purchase

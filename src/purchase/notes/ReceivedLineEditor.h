@@ -63,6 +63,7 @@ struct ReceivedLineOpening {
   documents::DocumentKey document;
   int line = 0;
   QString item;
+  bool operator==(const ReceivedLineOpening&) const = default;
 };
 
 // "Inserimento Articolo": one line of goods received at a time, opened on

@@ -26,6 +26,7 @@ struct SupplierNoteOpening {
   int32_t order = 0;
   QString number;
   QDate date;
+  bool operator==(const SupplierNoteOpening&) const = default;
 };
 
 // "Gestione Bolle Fornitori ": one supplier delivery note, that is the

@@ -42,6 +42,7 @@ struct SupplierLineOpening {
   int line = 0;
   QString item;
   bool receivedFirst = false;
+  bool operator==(const SupplierLineOpening&) const = default;
 };
 
 // "Inserimento Articolo": one line of a supplier order at a time, opened by

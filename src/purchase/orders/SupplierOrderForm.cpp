@@ -323,7 +323,7 @@ void SupplierOrderForm::bolla(const QString& form) {
 
 void SupplierOrderForm::stampa() {
   handOrderOn();
-  showSupplierOrderPrint(ctx_, kind_.print, key_.number, key_.year);
+  showSupplierOrderPrint(ctx_, kind_.print, key_);
 }
 
 void SupplierOrderForm::elimina() {

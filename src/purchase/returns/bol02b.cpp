@@ -98,7 +98,7 @@ bool bol02b::elabora() {
   FormRegistry& registry = forms();
   close();
   if (registry.has(QStringLiteral("prt13")))
-    registry.show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key.number, ReturnPrintFrom::Entry));
+    registry.show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key, ReturnPrintFrom::Entry));
   return true;
 }
 

@@ -353,7 +353,7 @@ void fat07::stampa() {
     return;
   }
   if (forms().has(QStringLiteral("prt13")))
-    forms().show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key_.number, ReturnPrintFrom::Entry));
+    forms().show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key_, ReturnPrintFrom::Entry));
 }
 
 void fat07::daEan() {

@@ -25,6 +25,7 @@ struct CounterListFilter {
   int32_t numberFrom = 0, numberTo = 0;
   int32_t customer = 0;        // the list by sale only
   QString customerName;        // compared blank-padded to 45; blank: any
+  bool operator==(const CounterListFilter&) const = default;
 };
 
 using CounterListQuery = documents::ListQuery;

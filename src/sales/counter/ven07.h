@@ -20,6 +20,7 @@ struct CounterSaleOpening {
   int year = 0;        // the sale's year; 0: the working year
   int32_t number = 0;  // the sale; 0: a new one, numbered at its first line
   QDate date;          // the sale's date as its list shows it; none: today
+  bool operator==(const CounterSaleOpening&) const = default;
 };
 
 // "Gestione Vendita ": one counter sale, the day's or a closed one as

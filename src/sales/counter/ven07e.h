@@ -17,6 +17,7 @@ struct CounterLineOpening {
   float quantity = 0;  // as the sale's grid hands it on
   QString description;
   QString item;
+  bool operator==(const CounterLineOpening&) const = default;
 };
 
 // "Modifica Quantità": the line of the counter sale picked in `ven07`

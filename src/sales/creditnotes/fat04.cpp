@@ -256,7 +256,7 @@ ReturnedGoodsEntry::PaidRegistration fat04::registerPaid(db::Database& data) {
 void fat04::stampa() {
   FormRegistry& registry = forms();
   if (registry.has(QStringLiteral("prt10")))
-    registry.show<app::RangePrintTarget>(QStringLiteral("prt10"), app::RangePrintOpening::of(key_.series, key_.number));
+    registry.show<app::RangePrintTarget>(QStringLiteral("prt10"), app::RangePrintOpening::of(key_));
 }
 
 // Closing shows the invoice list, or the invoice entry that opened it.

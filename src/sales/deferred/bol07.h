@@ -17,6 +17,7 @@ namespace sales {
 struct NoteCheckOpening {
   QDate from, to;
   bool byCustomer = false;  // by customer and site, else by year and number
+  bool operator==(const NoteCheckOpening&) const = default;
 };
 
 // "Fatturazione Differita - Controllo bolle": the delivery notes of the

@@ -28,6 +28,7 @@ struct NoteListFilter {
   int32_t numberFrom = 0, numberTo = 0;
   int32_t customer = 0;
   QString customerName;     // the note's stored name, compared whole
+  bool operator==(const NoteListFilter&) const = default;
 };
 
 // The selection the delivery-note front opens on: the company's notes of

@@ -20,6 +20,7 @@ struct NoteFromOrderOpening {
   QString noteType;
   int32_t customer = 0;
   QString customerName;
+  bool operator==(const NoteFromOrderOpening&) const = default;
 };
 
 // "Creazione Bolla": the transport data of the delivery note (or the two

@@ -129,19 +129,16 @@ InvoiceRunRequest InvoiceDialog::request() const {
   return r;
 }
 
-bool InvoiceDialog::finishRun(const InvoiceRunResult& result, std::optional<int> year) {
+bool InvoiceDialog::finishRun(const InvoiceRunResult& result, const InvoiceRunRequest& request) {
   WorkingState& ws = ctx_.ws();
   if (result.outcome != InvoiceRunOutcome::Made) {
     sayRefusal(*this, ctx_.dataDb(), {invoiceRunMessage(result), false, {}});
     return false;
   }
   ws.imsspese = Currency();
-  // The print form is handed the invoices just made, of the series they took.
-  app::RangePrintOpening made;
-  made.series = series_;
-  made.firstNumber = result.firstNumber;
-  made.lastNumber = result.lastNumber;
-  made.year = year;
+  // The print form is handed the invoices just made, of the year and series they took.
+  const app::RangePrintOpening made = app::RangePrintOpening::range(
+      {request.company, request.year, result.firstNumber, request.series}, result.lastNumber);
   const QString print = printForm();
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
@@ -188,8 +185,7 @@ bool bol02::elabora() {
     ws.nrord = 0;
     forms().close(QStringLiteral("ven02"));
   }
-  // The print form proposes the order's year, as it always did after an order.
-  return finishRun(made, opening_.order.year != 0 ? std::optional<int>(opening_.order.year) : std::nullopt);
+  return finishRun(made, r);
 }
 
 bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
@@ -233,7 +229,7 @@ bool bol02d::elabora() {
     ws.annolav = r.year;
     ws.sedsel = 0;
   }
-  return finishRun(made);
+  return finishRun(made, r);
 }
 
 }  // namespace orva::sales

@@ -29,6 +29,7 @@ struct InvoiceFromOrderOpening {
   QString invoiceType;
   int32_t customer = 0;
   QString customerName;
+  bool operator==(const InvoiceFromOrderOpening&) const = default;
 };
 
 // The counter sale's hand-over to `bol02d`: the sale, its customer and the
@@ -39,6 +40,7 @@ struct InvoiceFromSaleOpening {
   int32_t customer = 0;
   QString customerName;
   Currency amount;
+  bool operator==(const InvoiceFromSaleOpening&) const = default;
 };
 
 // "Creazione Fattura": what the two immediate-invoice dialogs share (an
@@ -69,10 +71,10 @@ class InvoiceDialog : public NoteTransportDialog {
   // The run's request from the boxes, the opening and the series and stock
   // switch the type gave at the load.
   InvoiceRunRequest request() const;
-  // After a run: a refusal shown (false), or the print range handed to
-  // the print form of the layout (with the documents' year when the
-  // dialog knows it, else the print form's own).
-  bool finishRun(const InvoiceRunResult& result, std::optional<int> year = std::nullopt);
+  // After a run of `request`: a refusal shown (false), or the invoices it
+  // made (of the request's company, year and series) handed to the print
+  // form of the layout.
+  bool finishRun(const InvoiceRunResult& result, const InvoiceRunRequest& request);
   // The print form the company's layout opens after the run; empty when the
   // layout has none, which the dialog says.
   virtual QString printForm();

@@ -204,7 +204,7 @@ void bol02a::handToInvoicePrintForm() {
     entry->caltot();
   close();
   if (print.isEmpty()) return;
-  if (registry.has(print)) registry.show<app::RangePrintTarget>(print, app::RangePrintOpening::of(key_.series, key_.number));
+  if (registry.has(print)) registry.show<app::RangePrintTarget>(print, app::RangePrintOpening::of(key_));
   else msgs.info(kMsgPrintLayoutMissing.arg(ws.prgfat.trimmed()));
 }
 

@@ -476,9 +476,9 @@ void fat02::stampa() {
 void fat02::stampaRitenuta() {
   FormRegistry& registry = forms();
   if (!registry.has(QStringLiteral("prt10r"))) return;
-  app::RangePrintOpening opening = app::RangePrintOpening::of(key_.series, fat02_frame::boxNumber(numerw));
-  opening.year = key_.year;
-  registry.show<app::RangePrintTarget>(QStringLiteral("prt10r"), opening);
+  documents::DocumentKey invoice = key_;
+  invoice.number = fat02_frame::boxNumber(numerw);
+  registry.show<app::RangePrintTarget>(QStringLiteral("prt10r"), app::RangePrintOpening::of(invoice));
 }
 
 // The credit notes of the same year: the credit-note form opens on the next

@@ -35,6 +35,7 @@ struct InvoiceListFilter {
 
   // The selection as the working state hands it over.
   static InvoiceListFilter fromWorkingState(const WorkingState& ws);
+  bool operator==(const InvoiceListFilter&) const = default;
 };
 
 using documents::ListQuery;

@@ -156,7 +156,8 @@ std::optional<app::RangePrintOpening> fat01::currentDocumentOpening() {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return std::nullopt;
   }
-  app::RangePrintOpening opening = app::RangePrintOpening::of(doc.series, doc.number);
+  // The invoice of the row, of the company and year the list lists.
+  app::RangePrintOpening opening = app::RangePrintOpening::of({filter_.company, doc.year, doc.number, doc.series});
   opening.type = doc.type;
   return opening;
 }

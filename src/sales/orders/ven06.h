@@ -14,6 +14,7 @@ namespace sales {
 struct OrderListOpening {
   OrderListFilter filter;
   QString type;
+  bool operator==(const OrderListOpening&) const = default;
 };
 
 // The selection the order front opens on: the company's customer orders of

@@ -25,6 +25,7 @@ struct RouteMoveOpening {
   int32_t route = 0;
   int32_t customer = 0;
   QString customerName;
+  bool operator==(const RouteMoveOpening&) const = default;
 };
 
 // "Spostamento Giro Cliente": the frame of the two route moves. The route

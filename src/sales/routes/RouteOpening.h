@@ -13,6 +13,7 @@ struct RouteOpening {
 
   // The name as the route's titles and printouts set it: 35 wide.
   QString shownName() const { return name.leftJustified(35, u' ', true); }
+  bool operator==(const RouteOpening&) const = default;
 };
 
 }  // namespace orva::sales

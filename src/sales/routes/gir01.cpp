@@ -24,12 +24,6 @@ gir01::gir01(Context& ctx) : RouteMoveForm(ctx, QStringLiteral("gir01")) {
 void gir01::onLoad() {
   RouteMoveForm::onLoad();
   takeCustomer();
-  loaded_ = true;
-}
-
-void gir01::openOn(const RouteMoveOpening& opening) {
-  RouteMoveForm::openOn(opening);
-  if (loaded_) takeCustomer();
 }
 
 void gir01::takeCustomer() {

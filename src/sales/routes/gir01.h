@@ -16,10 +16,6 @@ class gir01 : public RouteMoveForm {
   QGroupBox* Frame1;  // "Cliente"
   QLabel* l1;
 
-  // The customer to move, handed by the route grid: taken at once by an
-  // open form (the customer moved is always the one shown), else at its
-  // load.
-  void openOn(const RouteMoveOpening& opening);
   // Takes the customer and route the form was handed.
   void takeCustomer();
   int32_t customer() const { return customer_; }
@@ -31,7 +27,6 @@ class gir01 : public RouteMoveForm {
 
  private:
   int32_t customer_ = 0;
-  bool loaded_ = false;
 };
 
 }  // namespace orva::sales

@@ -35,6 +35,7 @@ struct SheetOpening {
 
   // Its key in the company's working year.
   documents::DocumentKey key(int company, int year) const { return {company, year, number, series.trimmed()}; }
+  bool operator==(const SheetOpening&) const = default;
 };
 
 // What the two entries of a monthly delivery sheet (`ddc02`, nine

@@ -30,6 +30,7 @@ struct SheetListFilter {
   QString state;            // `flagfa`: "L", "B", "F"; blank every state
   QString monthName;        // `desmese`; blank every month
   int32_t route = 0;        // `agente`
+  bool operator==(const SheetListFilter&) const = default;
 };
 
 // The sheets the selection `ddc03` chose, from the choices it keeps in the

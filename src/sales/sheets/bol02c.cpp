@@ -227,7 +227,7 @@ bool bol02c::elabora() {
     return false;
   }
   ws.annolav = r.year;
-  handOn(done.number);
+  handOn({r.company, r.year, done.number, r.series});
   return true;
 }
 
@@ -241,8 +241,9 @@ bool bol02c::queryClose() {
 // form (the company's layout form when the program has none of the
 // sheets) opens on the invoice, which becomes the document worked on (so
 // that form's PDF file is made of it), or the list of sheets is given back.
-void bol02c::handOn(int32_t number) {
+void bol02c::handOn(const documents::DocumentKey& invoice) {
   WorkingState& ws = ctx_.ws();
+  const int32_t number = invoice.number;
   ws.nrdoc = number;
   ws.numdoc = 0;
   FormRegistry& registry = forms();
@@ -253,7 +254,7 @@ void bol02c::handOn(int32_t number) {
   registry.close(QString::fromLatin1(kind_.entryForm));
   close();
   if (!print.isEmpty() && registry.has(print)) {
-    app::RangePrintOpening opening = app::RangePrintOpening::of(series_, number);
+    app::RangePrintOpening opening = app::RangePrintOpening::of(invoice);
     // The sheets' own print form goes back to the sheets after its run.
     if (print == sheetsPrint) opening.after = app::AfterRangePrint::BackToSheets;
     registry.show<app::RangePrintTarget>(print, opening);

@@ -41,6 +41,7 @@ struct SheetInvoiceOpening {
   int32_t customer = 0;
   QString customerName;
   QString documentType;
+  bool operator==(const SheetInvoiceOpening&) const = default;
 };
 
 // "Creazione Fattura": the invoice made from the sheet open in the sheet
@@ -81,7 +82,7 @@ class bol02c : public NoteTransportDialog {
 
  private:
   bool readAmount(QLineEdit* box, Currency* value);
-  void handOn(int32_t number);
+  void handOn(const documents::DocumentKey& invoice);
 
   const SheetInvoiceDialogKind& kind_;
   SheetInvoiceOpening opening_;

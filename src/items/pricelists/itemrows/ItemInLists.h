@@ -31,6 +31,7 @@ struct ListedItem {
   QString description, unit, vatCode, supplierCode, supplier, group;
   int packaging = 0;
   Currency cost;
+  bool operator==(const ListedItem&) const = default;
 };
 ListedItem listedItemOf(const WorkingState& ws);
 

@@ -14,6 +14,7 @@ struct ListRowCardOpening {
   QString item;
   QString list;
   QString table;
+  bool operator==(const ListRowCardOpening&) const = default;
 };
 
 // "Gestione Listini": the card of one item's row in one sale list: the item
