@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -138,7 +137,7 @@ void art06::connectKeys() {
 
 void art06::onLoad() {
   const WorkingState& ws = ctx_.ws();
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
   // Forms of parts of the program not built yet are not there to open.
   const FormRegistry& registry = forms();
   command2->setEnabled(registry.has(QStringLiteral("art20")));

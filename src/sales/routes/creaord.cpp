@@ -339,7 +339,7 @@ void creaord::vedo() {
   // Today's fonts are wider than the old grid's: names, addresses, sites and
   // descriptions show whole as far as a reasonable width goes.
   constexpr int kWidestText = 320;
-  for (const QString& caption : {RouteGridModel::kName, QStringLiteral("Indirizzo"), QStringLiteral("Sede_Consegna"),
+  for (const QString& caption : {RouteGridModel::kName, QStringLiteral("Indirizzo"), RouteGridModel::kSiteName,
                                  QStringLiteral("Descrizione")}) {
     const int column = grid_->columnIndex(caption);
     if (column < 0) continue;
