@@ -159,7 +159,6 @@ struct WorkingState {
                                   // by its next opening until the program ends; none at start
 
   // Print forms
-  FixedText<1> valoriz;           // "V": a delivery-note print form prints valued; one blank: not valued
   FixedText<1> stampato;          // "0" when a print run starts, "1" once it has sent a document
   FixedText<1> dafat07;           // "S": the return entry form opened the document print of the
                                   //   returns (directly or through its delivery-note dialog); an A4

@@ -142,15 +142,15 @@ void RangePrintForm::addValuedChoice() {
   l->addWidget(Check1);
   l->addWidget(Check2);
   choices_->addWidget(Frame1);
-  ctx_.ws().valoriz = " ";
+  valued_ = false;
   Check2->setChecked(true);
   // The box clicked last says, also when the click clears it.
   connect(Check1, &QCheckBox::clicked, this, [this] {
-    ctx_.ws().valoriz = "V";
+    valued_ = true;
     Check2->setChecked(false);
   });
   connect(Check2, &QCheckBox::clicked, this, [this] {
-    ctx_.ws().valoriz = " ";
+    valued_ = false;
     Check1->setChecked(false);
   });
 }

@@ -31,6 +31,9 @@ namespace print {
 // another form works in (the main menu hands the working year's).
 class RangePrintForm : public Form, public app::RangePrintTarget {
  public:
+  // True when "Valorizzata" was the box clicked last: the notes print their
+  // prices and VAT.
+  bool valued() const { return valued_; }
   // What the form prints, handed before its load. An open form is raised as
   // it stands: it goes on with the opening it was loaded on.
   void openOn(const app::RangePrintOpening& opening) override;
@@ -101,8 +104,9 @@ class RangePrintForm : public Form, public app::RangePrintTarget {
   void addPrinterChoice();
   // The Art. 62 box, ticked.
   void addNoticeChoice();
-  // "Valorizzata" / "Non valorizzata": the box clicked last says (`valoriz`).
+  // "Valorizzata" / "Non valorizzata": the box clicked last says (valued()).
   void addValuedChoice();
+
 
   // The boxes filled at the load: the opening's range (which becomes the
   // range the menu's print entries propose, `nrdal`/`nral`), the company,
@@ -127,6 +131,7 @@ class RangePrintForm : public Form, public app::RangePrintTarget {
   Context& ctx_;
 
  private:
+  bool valued_ = false;
   QVBoxLayout* choices_;
   QHBoxLayout* buttons_;
   app::RangePrintOpening opening_;

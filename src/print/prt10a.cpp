@@ -96,7 +96,7 @@ prt10a::prt10a(Context& ctx)
     type_ = DBCombo2->itemData(row).toString().trimmed();
   });
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this,
-          [this](int row) { ctx_.ws().pagsel = DBCombo3->itemData(row).toInt(); });
+          [this](int row) { paymentTerm_ = DBCombo3->itemData(row).toInt(); });
   connect(Command1, &QPushButton::clicked, this, [this] { stampa2(); });
   connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
 }
@@ -104,7 +104,7 @@ prt10a::prt10a(Context& ctx)
 void prt10a::onLoad() {
   WorkingState& ws = ctx_.ws();
   const app::RangePrintOpening& opening = takeOpening();
-  ws.pagsel = 0;
+  paymentTerm_ = 0;
   ws.sedsel = 0;
   data1w->setText(ws.datini != 0 ? formatDate(dateOfDayNumber(ws.datini)) : QString());
   data2w->setText(ws.datfin != 0 ? formatDate(dateOfDayNumber(ws.datfin)) : QString());
@@ -199,7 +199,7 @@ void prt10a::printSelection(const DocumentLayout& layout, int copies) {
   DocumentRun run = invoiceRun(ctx_, {selection.company, selection.year, 0, QString()}, 0, layout, {true, false, copies});
   run.empty = EmptyDocument::Prints;
   if (data) run.selection = selectedInvoices(*data, selection);
-  if (const int32_t term = ws.pagsel; term != 0 && data) {
+  if (const int32_t term = paymentTerm_; term != 0 && data) {
     const QString text = prt10a_form::paymentTermText(*data, term);
     const auto vat = run.figures;
     run.figures = [vat, text](PrintedDocument& doc) {

@@ -50,7 +50,7 @@ void prt11::stampaA4() {
   if (lastNumber() == 0) {
     messages().critical(print::kMsgLastZero);
   } else {
-    const bool valued = ws.valoriz == "V";
+    const bool valued = this->valued();
     DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(),
                               valued ? valuedNoteSheetLayout() : noteSheetLayout(),
                               {valued, flexp->isChecked(), ws.ncopie}, valued ? &kValuedSheetNoteVat : nullptr);
@@ -65,7 +65,7 @@ void prt11::stampaContinuo() {
   WorkingState& ws = ctx_.ws();
   takeRange();
   ws.stampato = "0";
-  const bool valued = ws.valoriz == "V";
+  const bool valued = this->valued();
   DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(), noteContinuousLayout(),
                             {valued, flexp->isChecked(), 1}, valued ? &kContinuousNoteVat : nullptr);
   run.empty = EmptyDocument::Prints;
@@ -74,7 +74,6 @@ void prt11::stampaContinuo() {
 }
 
 void prt11::creaPdf() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   const std::optional<StoredRow> company = data ? readCompanyRow(*data, opening().first.company) : std::nullopt;
   if (!company) {
@@ -86,7 +85,7 @@ void prt11::creaPdf() {
     messages().critical(kMsgNoPdfFolder);
     return;
   }
-  const bool valued = ws.valoriz == "V";
+  const bool valued = this->valued();
   DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(),
                             valued ? valuedNoteSheetLayout() : noteSheetLayout(), {valued, flexp->isChecked(), 1},
                             valued ? &kValuedSheetNoteVat : nullptr);

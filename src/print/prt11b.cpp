@@ -58,7 +58,7 @@ void prt11b::stampaContinuo() {
   WorkingState& ws = ctx_.ws();
   takeRange();
   ws.stampato = "0";
-  const bool valued = ws.valoriz == "V";
+  const bool valued = this->valued();
   DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(), loadingNoteContinuousLayout(),
                             {valued, false, 1}, valued ? &kContinuousNoteVat : nullptr);
   toPrinter(ctx_, run, ws.stpdef);

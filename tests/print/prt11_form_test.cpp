@@ -74,7 +74,7 @@ TEST_F(NotePrintFormTest, OpensOnTheProposedRangeWaitingForAPrinter) {
   EXPECT_EQ(form->copiew->text(), "3");
   EXPECT_EQ(form->Check1->text(), "Valorizzata");
   EXPECT_TRUE(form->Check2->isChecked());
-  EXPECT_EQ(app.ws().valoriz, " ");
+  EXPECT_FALSE(form->valued());
   EXPECT_TRUE(form->flexp->isChecked());
   EXPECT_EQ(form->DBCombo1->currentText(), "HP-Ufficio");
   EXPECT_FALSE(form->Command1->isEnabled());
@@ -176,11 +176,11 @@ TEST_F(NotePrintFormTest, TheValuedChoiceFollowsTheBoxClickedLast) {
   app.msgs().answer(MsgAnswer::Yes);
   print::prt11* form = open(45, 45);
   form->Check1->click();
-  EXPECT_EQ(app.ws().valoriz, "V");
+  EXPECT_TRUE(form->valued());
   EXPECT_FALSE(form->Check2->isChecked());
   form->Check1->click();  // clears the box and keeps the valued print
   EXPECT_FALSE(form->Check1->isChecked());
-  EXPECT_EQ(app.ws().valoriz, "V");
+  EXPECT_TRUE(form->valued());
   choose(form, "HP-Ufficio");
   form->Command1->click();
   ASSERT_EQ(printed().size(), 1);
