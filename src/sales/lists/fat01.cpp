@@ -152,7 +152,7 @@ void fat01::openRow(int row) {
 
 std::optional<app::RangePrintOpening> fat01::currentDocumentOpening() {
   const PickedDocument doc = pickedRow(*data1_, currentRow(*flex1), {"Numero", "anno", "Tipo", "Num", "Data"});
-  if (doc.number == 0 || ctx_.ws().annolav == 0) {
+  if (doc.number == 0 || doc.year == 0) {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return std::nullopt;
   }
