@@ -399,7 +399,7 @@ TEST_F(InvoiceFormTest, ALineAnotherUserChangedSinceItWasTakenBackIsNotWrittenOv
   EXPECT_EQ(stockOf("A"), "95.0000");
   EXPECT_EQ(lines(42), 2);
   // The row shows the line as the first user left it, taken back again.
-  EXPECT_EQ(app.ws().rigsel, 1);
+  EXPECT_EQ(f->bnsw->text().trimmed(), "1");
   EXPECT_EQ(f->quanw->text().replace(u',', u'.').toDouble(), 5);
   EXPECT_TRUE(f->Command3->isEnabled());
 
@@ -658,6 +658,34 @@ TEST_F(InvoiceFormTest, TheLookUpsHandTheirChoiceToTheInvoice) {
   EXPECT_EQ(barcodeStock("8000000000024"), "48.0000");
 }
 
+// A customer the look-up wrote into the box and nobody confirmed with Enter
+// is the one the next line stores, with its own agent and terms: what the
+// header holds is what the box shows.
+TEST_F(InvoiceFormTest, ACustomerChosenInTheLookUpAndNotConfirmedIsStoredWithItsOwnTerms) {
+  fat02* f = openNew();
+  enter(f->codcliw, "6");
+  ASSERT_EQ(header(42, "cliente").toInt(), 6);
+  ASSERT_EQ(header(42, "agente").toInt(), 0);
+  f->codcliw->clear();
+  press(f->codcliw, Qt::Key_F3);
+  auto* customers = app.ctx().forms().findAs<cli04>(QStringLiteral("cli04"));
+  ASSERT_NE(customers, nullptr);
+  auto* m = static_cast<GridModel*>(customers->flex1->model());
+  while (m->canFetchMore()) m->fetchMore();
+  int row = -1;
+  for (int r = 0; r < m->rowCount(); ++r)
+    if (gridValue(*m, r, "Codice").toInt() == 5) row = r;
+  ASSERT_GE(row, 0);
+  customers->chooseCustomer(row);
+  ASSERT_EQ(f->codcliw->text(), "5");
+  typeLine(f, "A", "1");
+  EXPECT_EQ(lines(42), 1);
+  EXPECT_EQ(header(42, "cliente").toInt(), 5);
+  EXPECT_EQ(header(42, "dsccliente").toString().trimmed(), "ROSSI SNC");
+  EXPECT_EQ(header(42, "agente").toInt(), 2);
+  EXPECT_EQ(header(42, "codpagamento").toInt(), 3);
+}
+
 TEST_F(InvoiceFormTest, TheLookUpsOpenOnWhatIsTypedWhateverAnEarlierFormLeftInTheWorkingState) {
   ASSERT_TRUE(data.exec("UPDATE codean SET desart = 'PASTA', stato = 'B'"));
   ASSERT_TRUE(data.exec("INSERT INTO trasportatori (codtra, dsctraspo) VALUES (8, 'TRASPORTI VELOCI')"));
@@ -718,6 +746,8 @@ TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndHandsOnToTheLay
   EXPECT_EQ(headerMoney(42, "spese"), "100.0000");
   EXPECT_EQ(headerMoney(42, "totimp"), "110.0000");
   EXPECT_EQ(headerMoney(42, "totale"), "130.4000");
+  // The entry behind shows the totals the dialog wrote.
+  EXPECT_EQ(f->totalew->text(), "130,40");
   // Opened again, the goods are the goods: the expenses are not counted twice.
   f->Command9->click();
   dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
@@ -918,7 +948,7 @@ TEST_F(InvoiceFormTest, ACreditNoteLineAnotherUserChangedIsNotWrittenOver) {
   enter(note->quanw, "4");
   ASSERT_EQ(lines(11, kCreditSeries), 1);
   note->takeBackLine(0);
-  ASSERT_EQ(app.ws().rigsel, 1);
+  ASSERT_EQ(note->bnsw->text(), "1");
   // Another user makes the returned quantity 6 meanwhile.
   std::unique_ptr<db::Database> otherUser = db::Database::open(data.path(), data.schema());
   ASSERT_TRUE(otherUser);
@@ -930,7 +960,7 @@ TEST_F(InvoiceFormTest, ACreditNoteLineAnotherUserChangedIsNotWrittenOver) {
   EXPECT_EQ(app.msgs().lastText(), sales::kMsgLineChangedMeanwhile);
   EXPECT_EQ(lineField(11, 1, "quantita", kCreditSeries).toDouble(), 6);
   EXPECT_EQ(lines(11, kCreditSeries), 1);
-  EXPECT_EQ(app.ws().rigsel, 1);
+  EXPECT_EQ(note->bnsw->text(), "1");
   EXPECT_EQ(note->quanw->text(), "6");
 }
 
