@@ -35,7 +35,9 @@ namespace working_state_size_test {
 // invoicing's stamp duty, the counter sale's item and payment kind, the
 // counter selections' marks.
 // 182: the counter sale's amount, now handed to its invoice dialog.
-constexpr int kWorkingStateFields = 182;
+// 179: the invoice entry's last invoice date and the invoice dialogs' stamp
+// duty and expenses VAT, now the forms' own.
+constexpr int kWorkingStateFields = 179;
 
 std::string withoutComments(const std::string& text) {
   std::string out;
