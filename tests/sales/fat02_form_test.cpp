@@ -855,7 +855,7 @@ TEST_F(InvoiceFormTest, CreditNotesOpenFromTheInvoiceOnTheirOwnSeries) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
   EXPECT_EQ(lines(11, kCreditSeries), 1);
   EXPECT_EQ(stockOf("A"), "104.0000");
-  EXPECT_EQ(note->ivaRows[0]->text(), "4");
+  EXPECT_EQ(note->ivaRows[0]->text(), "04");
   EXPECT_EQ(note->timpw->text(), "4,18");  // 4 x 1,10 less the customer's 5%
   EXPECT_EQ(note->totalew->text(), "4,35");  // and 4% on it
   // The invoice with the same number is untouched.
