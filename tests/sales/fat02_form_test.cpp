@@ -42,6 +42,20 @@ void expectPrintOfOne(const print::RangePrintForm& print, int32_t number, const 
 class InvoiceFormTest : public InvoiceEntryTest {
  protected:
   using InvoiceLineRequest = sales::InvoiceLineRequest;
+
+  // F3 in the customer box, then customer `code` chosen in the look-up.
+  void chooseInCustomerLookUp(fat02* f, int code) {
+    press(f->codcliw, Qt::Key_F3);
+    auto* customers = app.ctx().forms().findAs<cli04>(QStringLiteral("cli04"));
+    ASSERT_NE(customers, nullptr);
+    auto* m = static_cast<GridModel*>(customers->flex1->model());
+    while (m->canFetchMore()) m->fetchMore();
+    int row = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+      if (gridValue(*m, r, "Codice").toInt() == code) row = r;
+    ASSERT_GE(row, 0);
+    customers->chooseCustomer(row);
+  }
 };
 
 TEST_F(InvoiceFormTest, ANewInvoiceIsWrittenOnceItHasACustomerAndItsFirstLineWritesEverything) {
@@ -623,16 +637,7 @@ TEST_F(InvoiceFormTest, LockedLinesAreRefusedAndLineDeletionGivesStockBack) {
 TEST_F(InvoiceFormTest, TheLookUpsHandTheirChoiceToTheInvoice) {
   ASSERT_TRUE(data.exec("UPDATE codean SET desart = 'PASTA', stato = 'B'"));
   fat02* f = openNew();
-  press(f->codcliw, Qt::Key_F3);
-  auto* customers = app.ctx().forms().findAs<cli04>(QStringLiteral("cli04"));
-  ASSERT_NE(customers, nullptr);
-  auto* m = static_cast<GridModel*>(customers->flex1->model());
-  while (m->canFetchMore()) m->fetchMore();
-  int row = -1;
-  for (int r = 0; r < m->rowCount(); ++r)
-    if (gridValue(*m, r, "Codice").toInt() == 5) row = r;
-  ASSERT_GE(row, 0);
-  customers->chooseCustomer(row);
+  chooseInCustomerLookUp(f, 5);
   EXPECT_EQ(f->codcliw->text(), "5");
   EXPECT_EQ(f->descliw->text(), "ROSSI SNC");
   press(f->codcliw, Qt::Key_Return);
@@ -667,16 +672,7 @@ TEST_F(InvoiceFormTest, ACustomerChosenInTheLookUpAndNotConfirmedIsStoredWithIts
   ASSERT_EQ(header(42, "cliente").toInt(), 6);
   ASSERT_EQ(header(42, "agente").toInt(), 0);
   f->codcliw->clear();
-  press(f->codcliw, Qt::Key_F3);
-  auto* customers = app.ctx().forms().findAs<cli04>(QStringLiteral("cli04"));
-  ASSERT_NE(customers, nullptr);
-  auto* m = static_cast<GridModel*>(customers->flex1->model());
-  while (m->canFetchMore()) m->fetchMore();
-  int row = -1;
-  for (int r = 0; r < m->rowCount(); ++r)
-    if (gridValue(*m, r, "Codice").toInt() == 5) row = r;
-  ASSERT_GE(row, 0);
-  customers->chooseCustomer(row);
+  chooseInCustomerLookUp(f, 5);
   ASSERT_EQ(f->codcliw->text(), "5");
   typeLine(f, "A", "1");
   EXPECT_EQ(lines(42), 1);

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <functional>
 #include <memory>
 
 #include "app/Context.h"
@@ -82,56 +83,79 @@ bool typeCreditNoteLine(Context& ctx, sales::fat04& f, const StartedDocument& st
   return storedLines(ctx, started.key) == before + 1;
 }
 
-}  // namespace
+// A first window of the family: its entry opened as its opener opens it,
+// its header typed, a line written by `typeLine`; the columns of the stored
+// header its boxes decide.
+template <class Entry>
+struct EntryWindow {
+  const char* what;
+  const char* form;
+  const char* type;
+  std::function<Entry*(Context&)> open;
+  const documents::DocumentKey& (Entry::*key)() const;
+  std::function<void(Entry&)> typeHeader;
+  bool (*typeLine)(Context&, Entry&, const StartedDocument&, const QString&);
+  QStringList columns;
+};
 
-FirstWindow invoiceWindow() {
+template <class Entry>
+FirstWindow firstWindowOf(const EntryWindow<Entry>& w) {
   auto started = std::make_shared<StartedDocument>();
   return {
-      "invoice FA 4, customer 4, site 1, carrier 3",
-      [started](Context& ctx) {
-        sales::fat02* f = newInvoiceEntry(ctx);
+      w.what,
+      [w, started](Context& ctx) {
+        Entry* f = w.open(ctx);
         if (!f) return false;
-        *started = {f->invoiceKey(), QStringLiteral("FATTIMM")};
-        enterText(f->codcliw, QStringLiteral("4"));
-        f->codtraw->setText(QStringLiteral("3"));
-        enterText(f->codsedw, QStringLiteral("1"));
-        return typeInvoiceLine(ctx, *f, *started, QStringLiteral("2"));
+        *started = {(f->*w.key)(), QString::fromLatin1(w.type)};
+        w.typeHeader(*f);
+        return w.typeLine(ctx, *f, *started, QStringLiteral("2"));
       },
-      [started](Context& ctx) {
-        sales::fat02* f = entryOn<sales::fat02>(ctx, "fat02", *started);
-        return f && typeInvoiceLine(ctx, *f, *started, QStringLiteral("1"));
+      [w, started](Context& ctx) {
+        Entry* f = entryOn<Entry>(ctx, w.form, *started);
+        return f && w.typeLine(ctx, *f, *started, QStringLiteral("1"));
       },
-      [started](Context& ctx) {
-        return storedInvoiceHeader(ctx, started->key,
-                                   {"cliente", "dsccliente", "agente", "codpagamento", "codfat", "codsede",
-                                    "dscsede", "codlis", "codtra"});
-      },
+      [w, started](Context& ctx) { return storedInvoiceHeader(ctx, started->key, w.columns); },
   };
 }
 
+}  // namespace
+
+FirstWindow invoiceWindow() {
+  return firstWindowOf<sales::fat02>({
+      "invoice FA 4, customer 4, site 1, carrier 3",
+      "fat02",
+      "FATTIMM",
+      newInvoiceEntry,
+      &sales::fat02::invoiceKey,
+      [](sales::fat02& f) {
+        enterText(f.codcliw, QStringLiteral("4"));
+        f.codtraw->setText(QStringLiteral("3"));
+        enterText(f.codsedw, QStringLiteral("1"));
+      },
+      typeInvoiceLine,
+      {"cliente", "dsccliente", "agente", "codpagamento", "codfat", "codsede", "dscsede", "codlis", "codtra"},
+  });
+}
+
 FirstWindow creditNoteWindow() {
-  auto started = std::make_shared<StartedDocument>();
-  return {
+  return firstWindowOf<sales::fat04>({
       "credit note from the invoice entry, customer 4, site 1",
-      [started](Context& ctx) {
+      "fat04",
+      "NCREDCLI",
+      [](Context& ctx) -> sales::fat04* {
         sales::fat02* invoice = newInvoiceEntry(ctx);
-        if (!invoice) return false;
+        if (!invoice) return nullptr;
         invoice->noteCredito();
-        auto* f = ctx.forms().findAs<sales::fat04>(QStringLiteral("fat04"));
-        if (!f) return false;
-        *started = {f->noteKey(), QStringLiteral("NCREDCLI")};
-        enterText(f->codcliw, QStringLiteral("4"));
-        enterText(f->codsedw, QStringLiteral("1"));
-        return typeCreditNoteLine(ctx, *f, *started, QStringLiteral("2"));
+        return ctx.forms().findAs<sales::fat04>(QStringLiteral("fat04"));
       },
-      [started](Context& ctx) {
-        sales::fat04* f = entryOn<sales::fat04>(ctx, "fat04", *started);
-        return f && typeCreditNoteLine(ctx, *f, *started, QStringLiteral("1"));
+      &sales::fat04::noteKey,
+      [](sales::fat04& f) {
+        enterText(f.codcliw, QStringLiteral("4"));
+        enterText(f.codsedw, QStringLiteral("1"));
       },
-      [started](Context& ctx) {
-        return storedInvoiceHeader(ctx, started->key, {"cliente", "dsccliente", "codsede", "dscsede", "codlis"});
-      },
-  };
+      typeCreditNoteLine,
+      {"cliente", "dsccliente", "codsede", "dscsede", "codlis"},
+  });
 }
 
 }  // namespace orva::test

@@ -120,12 +120,11 @@ void fat04::openDocument(const DocumentOpening& opening) {
   }
   if (data) {
     if (std::optional<db::Recordset> h = documents::DocumentStore(*data, documents::kInvoices).header(key_)) {
-      party_.code = int32_t(h->number(QStringLiteral("cliente")));
-      site_ = int(h->number(QStringLiteral("codsede")));
-      priceList_ = h->text(QStringLiteral("codlis"));
-      ws.clisel = party_.code;
-      ws.sedsel = site_;
-      ws.lisatt = priceList_;
+      const StoredParty stored = storedPartyOf(*h);
+      party_.code = stored.code;
+      site_ = stored.site;
+      priceList_ = stored.priceList;
+      rememberStoredParty(ws, stored);
       ws.datadoc = h->date(QStringLiteral("dataor"));
       held_ = key_.number;
     }

@@ -35,6 +35,7 @@
 #include "sales/invoices/InvoiceCommands.h"
 #include "sales/invoices/InvoiceHeaderSave.h"
 #include "sales/invoices/InvoiceMessages.h"
+#include "sales/invoices/InvoiceParties.h"
 #include "sales/invoices/InvoiceState.h"
 
 namespace orva::sales {
@@ -259,21 +260,20 @@ void fat02::openInvoice(const DocumentOpening& opening) {
   priceList_.clear();
   loadingNew_ = true;
   ws.nuovodoc = "S";
-  QDate stored;
+  QDate storedDate;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   lastInvoiceDate_ = lastInvoiceDate(*data, key_).value_or(ctx_.clock().today());
   std::optional<db::Recordset> header = documents::DocumentStore(*data, documents::kInvoices).header(key_);
   if (header) {
-    party_.code = int32_t(header->number(QStringLiteral("cliente")));
-    site_ = int(header->number(QStringLiteral("codsede")));
-    priceList_ = header->text(QStringLiteral("codlis"));
-    ws.clisel = party_.code;
-    ws.sedsel = site_;
-    ws.lisatt = priceList_;
+    const StoredParty stored = storedPartyOf(*header);
+    party_.code = stored.code;
+    site_ = stored.site;
+    priceList_ = stored.priceList;
+    rememberStoredParty(ws, stored);
     const QString type = header->text(QStringLiteral("tipodoc")).trimmed();
     if (!type.isEmpty()) docType_ = type;
-    stored = header->date(QStringLiteral("dataor"));
+    storedDate = header->date(QStringLiteral("dataor"));
     if (!header->isNull(QStringLiteral("bolli"))) bolliw->setText(plainNumber(header->field(QStringLiteral("bolli"))));
     if (header->number(QStringLiteral("codtra")) != 0)
       codtraw->setText(QString::number(header->number(QStringLiteral("codtra"))));
@@ -282,7 +282,7 @@ void fat02::openInvoice(const DocumentOpening& opening) {
     ws.nuovodoc = "N";
   }
   numerw->setText(QString::number(key_.number));
-  dataw->setText(formatDate(held_ != 0 ? stored : ctx_.clock().today()));
+  dataw->setText(formatDate(held_ != 0 ? storedDate : ctx_.clock().today()));
   codlisw->setText(priceList_.trimmed());
 }
 
