@@ -380,6 +380,7 @@ bool fat02::f3Pressed(QWidget* field) {
   } else if (field == codarw) {
     // The look-up proposes this invoice's customer's last price when its
     // type keeps last prices.
+    followPartyBox();
     ws.clisel = party_.code;
     ws.salvatt = recordsLastPrice_ ? 1 : 0;
     lookUpItem(fat02_frame::boxNumber(numerw));
