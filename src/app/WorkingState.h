@@ -137,7 +137,6 @@ struct WorkingState {
 
   // Invoices being entered
   int annosel = 0;                // year of the invoice the invoice entry shows
-  QDate datult;                   // date of the last invoice of its series and year
   FixedText<1> dasel;             // "S": the invoice entry was opened by a selection or search form
   FixedText<1> clirag;            // invoice list: "S" the invoices of the customer, "R" those invoiced to it
 
@@ -232,10 +231,6 @@ struct WorkingState {
   int scocli = 0;                 // discount percent of the customer last loaded
   FixedText<1> bofacli;           // that customer's `bofa`: "F" may be invoiced
   FixedText<1> daven01, daven01a; // "S" once the counter-sale list by sale / by line has loaded
-
-  // Invoice dialogs of an order or a counter sale
-  Currency impbollo;              // the customer's stamp duty
-  Currency imsspese;              // the VAT of the transport expenses typed
 
   // Monthly delivery sheets (the sheet being worked on travels in `numdoc`)
   int mesesel = 0;                // month of the sheets selected or of a new sheet

@@ -185,6 +185,8 @@ void ReturnedGoodsEntry::onLoad() {
   ws.rigsel = 0;
   lineKind_ = documents::line_kind::kItem;
   held_ = 0;
+  party_ = HeldParty{};
+  site_ = 0;
   openDocument(opening());
   keepTypeAndSeries(docType_);
   numerw->setText(QString::number(key_.number));
@@ -212,6 +214,7 @@ bool ReturnedGoodsEntry::enterPressed(QWidget* field) {
     const int32_t code = boxNumber(partyCode_);
     if (refusesParty(code)) return false;
     partyCodeOf(ws, kind_.party) = code;
+    party_.code = code;
     showParty();
     if (headerTyped(partyCode_)) codsedw->setFocus();
   } else if (field == partyName_) {
@@ -222,7 +225,8 @@ bool ReturnedGoodsEntry::enterPressed(QWidget* field) {
         break;
       }
   } else if (field == codsedw) {
-    ws.sedsel = boxNumber(codsedw);
+    site_ = boxNumber(codsedw);
+    ws.sedsel = site_;
     showParty();
     if (headerTyped(codsedw)) codlisw->setFocus();
   } else if (field == codlisw) {
@@ -278,30 +282,28 @@ bool ReturnedGoodsEntry::dear() {
 }
 
 ReturnedGoodsEntry::TypedHeader ReturnedGoodsEntry::typedHeader() const {
-  WorkingState& ws = ctx_.ws();
   TypedHeader h;
   h.key = {key_.company, key_.year, typedNumber(), key_.series};
   h.heldNumber = held_;
   h.dateText = dataw->text();
-  h.party = partyCodeOf(ws, kind_.party);
-  h.partyName = partyNameOf(ws, kind_.party).shown();
+  h.party = party_.code;
+  h.partyName = party_.name;
   h.site = boxNumber(codsedw);
   h.siteName = desedew->text();
   h.priceList = codlisw->text();
   h.documentType = docType_;
-  h.clerk = ws.comatt;
+  h.clerk = ctx_.ws().comatt;
   return h;
 }
 
 bool ReturnedGoodsEntry::carica() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   TypedLine line;
   line.header = typedHeader();
   if (boxNumber(partyCode_) == 0) line.header.party = 0;
   line.textLine = lineKind_ == documents::line_kind::kText;
-  line.takenBack = ws.rigsel;
+  line.takenBack = takenBack_;
   line.takenBackState = takenBackState_;
   line.item = codarw->text();
   line.ean = Eanw->text();
@@ -315,7 +317,7 @@ bool ReturnedGoodsEntry::carica() {
     held_ = result.number;
     key_.number = held_;
     if (kind_.holdsNumber) {
-      ws.nrdoc = held_;
+      ctx_.ws().nrdoc = held_;
       numerw->setReadOnly(true);
     }
     if (kind_.notes == NoteMode::OneLine) {
@@ -402,7 +404,7 @@ void ReturnedGoodsEntry::clearLine() {
   prezzow->setText(QString::fromLatin1(kind_.priceAtRest));
   ws.eansel = "";
   ws.artsel = "";
-  ws.rigsel = 0;
+  takenBack_ = 0;
   takenBackState_.clear();
   showLineButtons(false);
   lockDescription();
@@ -416,11 +418,11 @@ void ReturnedGoodsEntry::takeBackLine(int row) {
   QList<LineCell> cells;
   for (const TakenBackCell& c : kind_.takenBack) cells.append({lineBox(c.box), c.column});
   takeBackCells(*lines_, row, cells, kind_.trimsTakenBack);
-  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  takenBack_ = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
   db::Database* data = ctx_.dataDb();
   takenBackState_ =
-      data ? documents::storedLineState(documents::DocumentStore(*data, *kind_.tables), key_, ws.rigsel) : QByteArray();
-  bnsw->setText(QString::number(ws.rigsel));
+      data ? documents::storedLineState(documents::DocumentStore(*data, *kind_.tables), key_, takenBack_) : QByteArray();
+  bnsw->setText(QString::number(takenBack_));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   lineTakenBackFrom(row);
@@ -457,7 +459,7 @@ void ReturnedGoodsEntry::switchNote() {
 
 void ReturnedGoodsEntry::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
-  if (!data || !deleteLine(*data, ctx_.ws().rigsel)) {
+  if (!data || !deleteLine(*data, takenBack_)) {
     reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
     return;
   }

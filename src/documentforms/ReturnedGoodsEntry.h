@@ -149,7 +149,7 @@ class ReturnedGoodsEntry : public DocumentEntryForm {
     documents::DocumentKey key;  // the number typed
     int32_t heldNumber = 0;      // the number a header is stored under; 0 for a new document
     QString dateText;
-    int32_t party = 0;           // the working state's
+    int32_t party = 0;           // the party the form holds
     QString partyName;
     int site = 0;
     QString siteName;
@@ -203,11 +203,12 @@ class ReturnedGoodsEntry : public DocumentEntryForm {
   bool f3Pressed(QWidget* field) override;
 
   // The document opened on: `key_`, `docType_`, `held_` when it is stored,
-  // the working state from its header.
+  // and the party and site its header names (`party_`, `site_`).
   virtual void openDocument(const DocumentOpening& opening) = 0;
   // Shown by name, the document the working state names, in the working year.
   DocumentOpening unhandedOpening() const override;
-  // The party of the working state into its boxes, with its terms.
+  // The party the form holds (`party_`) into its boxes, with its terms
+  // and its name kept in `party_`.
   virtual void showParty() = 0;
   // A party typed by code that may not be chosen: refused (said) and true.
   virtual bool refusesParty(int32_t) { return false; }
@@ -243,6 +244,15 @@ class ReturnedGoodsEntry : public DocumentEntryForm {
   MirroredGridModel* edited_ = nullptr;  // the lines with what is typed into them, in a grid typed into
   int32_t held_ = 0;
   QString docType_;  // the document's type, the one its lines are written under
+  // The party the document is for, as the form read it last: its code (the
+  // box confirmed, or the stored header's) and the name every header it
+  // writes stores; and the site confirmed or stored.
+  struct HeldParty {
+    int32_t code = 0;
+    QString name;
+  };
+  HeldParty party_;
+  int site_ = 0;
 
  private:
   void showTotals(const ShownTotals& totals);

@@ -36,7 +36,9 @@ namespace working_state_size_test {
 // counter selections' marks.
 // 182: the counter sale's amount, now handed to its invoice dialog.
 // 181: the note print's valued choice, which only the print form reads.
-constexpr int kWorkingStateFields = 181;
+// 178: the invoice entry's last invoice date and the invoice dialogs' stamp
+// duty and expenses VAT, now the forms' own.
+constexpr int kWorkingStateFields = 178;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

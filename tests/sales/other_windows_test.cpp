@@ -46,6 +46,7 @@ TEST(OtherWindowsTest, EachOtherWindowOpensItsForms) {
 // The windows that enter a document.
 QList<FirstWindow> firstWindows() {
   return {
+      invoiceWindow(), creditNoteWindow(),
   };
 }
 

@@ -166,6 +166,7 @@ void fat07::openDocument(const DocumentOpening& opening) {
     if (std::optional<db::Recordset> h = documents::DocumentStore(*data, documents::kSupplierReturns).header(key_)) {
       ws.forsel = int32_t(h->number(QStringLiteral("cliente")));
       ws.dforsel = h->text(QStringLiteral("dsccliente"));
+      party_ = {ws.forsel, ws.dforsel.shown()};
       ws.sedsel = int(h->number(QStringLiteral("codsede")));
       ws.lisatt = h->text(QStringLiteral("codlis"));
       if (!h->isNull(QStringLiteral("tipodoc"))) docType_ = h->text(QStringLiteral("tipodoc")).trimmed();
@@ -196,6 +197,7 @@ void fat07::showParty() {
     codforw->setText(QString::number(ws.forsel));
     desforw->setText(s->name.trimmed());
     ws.dforsel = s->name;
+    party_.name = ws.dforsel.shown();
     if (s->agent) ws.agesel = *s->agent;
     if (s->priceList) ws.lisatt = *s->priceList;
   }

@@ -58,6 +58,8 @@ class InvoiceDialog : public NoteTransportDialog {
 
   // The VAT of the transport expenses (`imsspese`).
   void calcola();
+  // What calcola last worked out, which the run charges.
+  Currency expensesVat() const { return expensesVat_; }
   // "Crea Fattura": the date and customer checks, then the run.
   void creaFattura();
   // The run; true when the invoice was written and handed over.
@@ -90,6 +92,10 @@ class InvoiceDialog : public NoteTransportDialog {
   // The series the invoice is numbered in and the type's stock switch.
   QString series_;
   QString stockSwitch_;
+  // The customer's stamp duty (`impbollo`) and the expenses' VAT
+  // (`imsspese`), which the run charges: the dialog's own.
+  Currency stampDuty_;
+  Currency expensesVat_;
 };
 
 // The invoice of the customer order it is handed (one, or two with the

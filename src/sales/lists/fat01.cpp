@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Context.h"
 #include "documentforms/DocumentPick.h"
 #include "documentforms/ListAmountTexts.h"
 #include "documentforms/ListFormParts.h"
+#include "documents/DocumentChange.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
@@ -104,6 +106,14 @@ void fat01::refresh() {
   reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
   vedo();
   selectFirstRow(*flex1);
+}
+
+void fat01::recordChanged(const RecordChange& change) {
+  if (!documents::changesKind(change, documents::kInvoices)) return;
+  const int row = currentRow(*flex1);
+  refresh();
+  const int rows = data1_->rowCount();
+  if (row > 0 && rows > 0) flex1->setCurrentIndex(data1_->index(std::min(row, rows - 1), 0));
 }
 
 void fat01::vedo() {
