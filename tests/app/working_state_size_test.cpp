@@ -35,7 +35,9 @@ namespace working_state_size_test {
 // invoicing's stamp duty, the counter sale's item and payment kind, the
 // counter selections' marks.
 // 182: the counter sale's amount, now handed to its invoice dialog.
-constexpr int kWorkingStateFields = 182;
+// 181: the pick grids' last line number, which each grid now keeps for its
+// own document.
+constexpr int kWorkingStateFields = 181;
 
 std::string withoutComments(const std::string& text) {
   std::string out;
