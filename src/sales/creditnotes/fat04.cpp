@@ -85,7 +85,6 @@ const ReturnedGoodsKind kCreditNote{
                   {"prezzow", "Prezzo"},
                   {"ivaw", "iva"}},
     .trimsTakenBack = false,
-    .refreshedList = nullptr,
     .writeFailed = &kMsgInvoiceWriteFailed,
     .notSavedYet = &kMsgCreditNoteNotSavedYet,
     .alreadyRegistered = &kMsgSaleAlreadyRegistered,
@@ -116,10 +115,14 @@ void fat04::openDocument(const DocumentOpening& opening) {
   }
   if (data) {
     if (std::optional<db::Recordset> h = documents::DocumentStore(*data, documents::kInvoices).header(key_)) {
-      ws.clisel = int32_t(h->number(QStringLiteral("cliente")));
-      ws.sedsel = int(h->number(QStringLiteral("codsede")));
-      ws.lisatt = h->text(QStringLiteral("codlis"));
-      ws.datadoc = h->date(QStringLiteral("dataor"));
+      header_.party = int32_t(h->number(QStringLiteral("cliente")));
+      header_.site = int(h->number(QStringLiteral("codsede")));
+      header_.priceList = h->text(QStringLiteral("codlis"));
+      header_.date = h->date(QStringLiteral("dataor"));
+      ws.clisel = header_.party;
+      ws.sedsel = header_.site;
+      ws.lisatt = header_.priceList;
+      ws.datadoc = header_.date;
       held_ = key_.number;
     }
   }
@@ -132,9 +135,10 @@ void fat04::showParty() {
   if (!data) return;
   ws.pagsel = 0;
   ws.pag2sel = 0;
-  if (const std::optional<master::CustomerRecord> c = master::readCustomer(*data, ws.clisel)) {
-    codcliw->setText(QString::number(ws.clisel));
+  if (const std::optional<master::CustomerRecord> c = master::readCustomer(*data, header_.party)) {
+    codcliw->setText(QString::number(header_.party));
     descliw->setText(c->dsccliente);
+    header_.partyName = c->dsccliente;
     ws.dclisel = c->dsccliente;
     ws.scosel = c->sconto.value_or(0);
     ws.pagsel = c->codpagamento.value_or(0);
@@ -142,9 +146,9 @@ void fat04::showParty() {
     if (ws.codsoc == 2 && ws.pag2sel != 0) ws.pagsel = ws.pag2sel;
     ws.lisatt = c->codlis;
   }
-  if (const std::optional<InvoiceSite> site = readInvoiceSite(*data, ws.clisel, ws.sedsel)) {
+  if (const std::optional<InvoiceSite> site = readInvoiceSite(*data, header_.party, header_.site)) {
     desedew->setText(site->name);
-    codsedw->setText(QString::number(ws.sedsel));
+    codsedw->setText(QString::number(header_.site));
   }
   deslisw->clear();
   if (codlisw->text().trimmed().isEmpty()) codlisw->setText(ws.lisatt.trimmed());
@@ -153,10 +157,9 @@ void fat04::showParty() {
 }
 
 void fat04::lookUpParty(bool byCode) {
-  // The half not typed starts from the customer the working state holds.
-  const WorkingState& ws = ctx_.ws();
-  openLookup(QStringLiteral("cli04"), byCode ? PartyLookupOpening{boxNumber(codcliw), ws.dclisel}
-                                             : PartyLookupOpening{ws.clisel, descliw->text()});
+  // The half not typed starts from the credit note's customer.
+  openLookup(QStringLiteral("cli04"), byCode ? PartyLookupOpening{boxNumber(codcliw), header_.partyName}
+                                             : PartyLookupOpening{header_.party, descliw->text()});
 }
 
 bool fat04::headerTyped(QWidget* box) {
