@@ -46,6 +46,9 @@ TEST(OtherWindowsTest, EachOtherWindowOpensItsForms) {
 // The windows that enter a document.
 QList<FirstWindow> firstWindows() {
   return {
+      deliverySheetWindow(),
+      supplierReturnWindow(),
+      inventoryWindow(),
   };
 }
 
