@@ -187,7 +187,6 @@ struct WorkingState {
   FixedText<35> desric;           // description handed to an item look-up as its first search text
   FixedText<3> tagsel;            // size of the barcode chosen in an item look-up (`codean.tagliare`)
   float qtasel = 0;               // quantity of the line a pick grid is about to write
-  int numrig = 0;                 // last line number of the document being worked on (at most 32767)
   FixedText<2> umsel;             // purchase unit of the item being worked on
   int16_t imbsel = 0;             // packaging of the item chosen in a list
   FixedText<10> afosel;           // the supplier's own code for the item

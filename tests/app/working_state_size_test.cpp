@@ -38,7 +38,9 @@ namespace working_state_size_test {
 // 181: the note print's valued choice, which only the print form reads.
 // 178: the invoice entry's last invoice date and the invoice dialogs' stamp
 // duty and expenses VAT, now the forms' own.
-constexpr int kWorkingStateFields = 178;
+// 177: the pick grids' last line number, which each grid now keeps for its
+// own document.
+constexpr int kWorkingStateFields = 177;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

@@ -177,7 +177,6 @@ TEST_F(Art07iTest, ConfirmingWritesTheLinesAndReloadsTheSupplierOrder) {
   EXPECT_EQ(lineNumbers("ordini", "codutente", 1, 2012, 9), (QList<int>{1, 2}));
   EXPECT_EQ(lineField(2, "articoli").toString(), "B2");
   EXPECT_EQ(lineField(2, "colli").toDouble(), 24);
-  EXPECT_EQ(ws().numrig, 2);
   EXPECT_FALSE(isOpen("art07i"));
   EXPECT_EQ(loads["ord02"], 2);
 

@@ -90,6 +90,11 @@ class ReferenceRefusalTest : public LookupTest, public ::testing::WithParamInter
   F* show(const char* name) {
     return dynamic_cast<F*>(fx.ctx().forms().show(QString::fromLatin1(name)));
   }
+  // Shown as its opener shows it, on `opening`.
+  template <class F, class Opening>
+  F* show(const char* name, const Opening& opening) {
+    return fx.ctx().forms().show<F>(QString::fromLatin1(name), opening);
+  }
   void close(const char* name) { fx.ctx().forms().close(QString::fromLatin1(name)); }
   void yes() { fx.msgs().answer(MsgAnswer::Yes); }
   WorkingState& ws() { return fx.ws(); }
@@ -379,10 +384,13 @@ const std::vector<Holder>& holders() {
      [](ReferenceRefusalTest& t) {
        t.ws().codsoc = 1;
        t.ws().annolav = 2012;
-       t.ws().nuovodoc = "N";
-       t.ws().numdoc = 7;
-       t.ws().numsel = "DC";
-       auto* form = t.show<sales::ddc02>("ddc02");
+       // The sheet as the list opens it.
+       sales::SheetOpening sheet;
+       sheet.company = 1;
+       sheet.year = 2012;
+       sheet.number = 7;
+       sheet.series = QStringLiteral("DC");
+       auto* form = t.show<sales::ddc02>("ddc02", sheet);
        ASSERT_TRUE(form);
        t.yes();
        form->elimina();

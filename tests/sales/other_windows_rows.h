@@ -6,5 +6,9 @@
 // (tests/sales/other_windows_test.cpp), each defined beside the tests of
 // its own form's family in other_windows_<family>.cpp.
 namespace orva::test {
-FirstWindow invoiceWindow();  FirstWindow creditNoteWindow();  // other_windows_invoices.cpp
+FirstWindow invoiceWindow();
+FirstWindow creditNoteWindow();
+FirstWindow deliverySheetWindow();
+FirstWindow supplierReturnWindow();
+FirstWindow inventoryWindow();
 }  // namespace orva::test

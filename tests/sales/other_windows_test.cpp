@@ -46,7 +46,11 @@ TEST(OtherWindowsTest, EachOtherWindowOpensItsForms) {
 // The windows that enter a document.
 QList<FirstWindow> firstWindows() {
   return {
-      invoiceWindow(), creditNoteWindow(),
+      invoiceWindow(),
+      creditNoteWindow(),
+      deliverySheetWindow(),
+      supplierReturnWindow(),
+      inventoryWindow(),
   };
 }
 

@@ -86,7 +86,6 @@ const ReturnedGoodsKind kCreditNote{
                   {"prezzow", "Prezzo"},
                   {"ivaw", "iva"}},
     .trimsTakenBack = false,
-    .refreshedList = nullptr,
     .writeFailed = &kMsgInvoiceWriteFailed,
     .notSavedYet = &kMsgCreditNoteNotSavedYet,
     .alreadyRegistered = &kMsgSaleAlreadyRegistered,
@@ -113,7 +112,7 @@ void fat04::openDocument(const DocumentOpening& opening) {
   key_ = opening.key;
   key_.series = key_.series.trimmed();
   customer_ = HeldCustomer{};
-  priceList_.clear();
+  header_.priceList.clear();
   if (data) {
     if (const auto type = app::readDocumentType(*data, docType_); type && !type->series.isNull())
       key_.series = type->series.toString().trimmed();
@@ -121,11 +120,12 @@ void fat04::openDocument(const DocumentOpening& opening) {
   if (data) {
     if (std::optional<db::Recordset> h = documents::DocumentStore(*data, documents::kInvoices).header(key_)) {
       const StoredParty stored = storedPartyOf(*h);
-      party_.code = stored.code;
-      site_ = stored.site;
-      priceList_ = stored.priceList;
+      header_.party = stored.code;
+      header_.site = stored.site;
+      header_.priceList = stored.priceList;
+      header_.date = h->date(QStringLiteral("dataor"));
       rememberStoredParty(ws, stored);
-      ws.datadoc = h->date(QStringLiteral("dataor"));
+      ws.datadoc = header_.date;
       held_ = key_.number;
     }
   }
@@ -139,30 +139,30 @@ void fat04::showParty() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   customer_.payment = 0;
-  if (const std::optional<master::CustomerRecord> c = master::readCustomer(*data, party_.code)) {
-    codcliw->setText(QString::number(party_.code));
+  if (const std::optional<master::CustomerRecord> c = master::readCustomer(*data, header_.party)) {
+    codcliw->setText(QString::number(header_.party));
     descliw->setText(c->dsccliente);
-    party_.name = c->dsccliente;
+    header_.partyName = c->dsccliente;
     customer_.discount = c->sconto.value_or(0);
     customer_.payment = c->codpagamento.value_or(0);
     // The second company is paid on the customer's second terms when it has them.
     if (ws.codsoc == 2 && c->codpagamento2 != 0) customer_.payment = c->codpagamento2;
-    priceList_ = c->codlis;
+    header_.priceList = c->codlis;
   }
-  if (const std::optional<InvoiceSite> site = readInvoiceSite(*data, party_.code, site_)) {
+  if (const std::optional<InvoiceSite> site = readInvoiceSite(*data, header_.party, header_.site)) {
     desedew->setText(site->name);
-    codsedw->setText(QString::number(site_));
+    codsedw->setText(QString::number(header_.site));
   }
   deslisw->clear();
-  if (codlisw->text().trimmed().isEmpty()) codlisw->setText(priceList_.trimmed());
-  priceList_ = codlisw->text();
+  if (codlisw->text().trimmed().isEmpty()) codlisw->setText(header_.priceList.trimmed());
+  header_.priceList = codlisw->text();
   if (const std::optional<QString> name = readListName(*data, codlisw->text(), false)) deslisw->setText(*name);
 }
 
 void fat04::lookUpParty(bool byCode) {
   // The half not typed starts from the customer the note holds.
-  openLookup(QStringLiteral("cli04"), byCode ? PartyLookupOpening{boxNumber(codcliw), party_.name}
-                                             : PartyLookupOpening{party_.code, descliw->text()});
+  openLookup(QStringLiteral("cli04"), byCode ? PartyLookupOpening{boxNumber(codcliw), header_.partyName}
+                                             : PartyLookupOpening{header_.party, descliw->text()});
 }
 
 bool fat04::headerTyped(QWidget* box) {

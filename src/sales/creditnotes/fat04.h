@@ -67,7 +67,6 @@ class fat04 : public ReturnedGoodsEntry {
     int32_t payment = 0;
   };
   HeldCustomer customer_;
-  QString priceList_;  // the customer's or the stored header's (`lisatt`)
 };
 
 }  // namespace orva::sales
