@@ -374,6 +374,14 @@ class Run {
     const int32_t noted = group.notes.front()->codpagamento.toInt();
     return noted != 0 ? noted : customers_.payment(group.customer());
   }
+  // The site an invoice is made out to: the one its notes were delivered
+  // to (the form's, when it chose one), none when its notes went to several
+  // sites or the customer takes one invoice for all of them.
+  struct InvoiceSite {
+    int code = 0;
+    QString name;
+  };
+  InvoiceSite invoiceSite(const Group& group, const PlannedInvoice& invoice) const;
   bool check(const Group& group);
   // Takes each written line's values over: the group's lines are not read
   // once their invoice is written.
@@ -420,6 +428,19 @@ bool Run::forEachGroup(DeferredPhase phase, const std::function<bool(Group&)>& b
       return refuse(Outcome::Cancelled);
   }
   return true;
+}
+
+Run::InvoiceSite Run::invoiceSite(const Group& group, const PlannedInvoice& invoice) const {
+  if (r_.oneInvoiceForAllSites) return {};
+  const SelectedNote* first = nullptr;
+  for (const PlannedLine& line : invoice.lines) {
+    const SelectedNote* note = group.notes[size_t(line.note)];
+    if (!first) first = note;
+    else if (note->site != first->site) return {};
+  }
+  if (!first || first->site == 0) return {};
+  // The form names the site it chose as the site's card does.
+  return {first->site, r_.site == first->site && !r_.siteName.isEmpty() ? r_.siteName : first->siteName.trimmed()};
 }
 
 bool Run::check(const Group& group) {
@@ -510,13 +531,13 @@ bool Run::write(Group& group, documents::DocumentBatch& batch) {
       run.lineNo = planned.bns;
       if (!documents::writeRunLine(data_, documents::kDeferredInvoiceVariants, batch, run, row)) return false;
     }
-    const bool site = !r_.oneInvoiceForAllSites;
+    const InvoiceSite site = invoiceSite(group, invoice);
     documents::FieldValues header;
     header.set(QStringLiteral("dataor"), r_.invoiceDate)
         .set(QStringLiteral("dsccliente"), first.customerName)
         .set(QStringLiteral("cliente"), first.customer)
-        .set(QStringLiteral("codsede"), site ? r_.site : 0)
-        .set(QStringLiteral("dscsede"), site ? r_.siteName.left(35) : QString())
+        .set(QStringLiteral("codsede"), site.code)
+        .set(QStringLiteral("dscsede"), site.name.left(35))
         .set(QStringLiteral("regis"), first.regis)
         .set(QStringLiteral("commesso"), first.commesso)
         .set(QStringLiteral("codlis"), first.codlis)

@@ -52,8 +52,10 @@ struct DeferredRunRequest {
   int32_t firstNumber = 0;
   QString series;               // the invoices' numbering series (`serfat`)
   QString documentType;         // "FATTDIFF"
-  // The site chosen in the form, written on every header unless the
-  // customer chosen in the form takes one invoice for all its sites.
+  // The site chosen in the form and its name. Every invoice is made out to
+  // the site its notes were delivered to (none when they went to several),
+  // unless the customer chosen in the form takes one invoice for all its
+  // sites.
   int site = 0;
   QString siteName;
   bool oneInvoiceForAllSites = false;
