@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/ExportRun.h"
+#include "exchange/ExportedInvoices.h"
 #include "exchange/FirstNoteRows.h"
 #include "exchange/accountant/AccountantMessages.h"
 #include "platform/db/Database.h"
@@ -137,12 +138,14 @@ AccountantParty partyOf(const db::Recordset& rs, const char* nameField) {
 // The company's invoices and credit notes of the range whose customer exists.
 std::vector<Entry> salesEntries(db::Database& data, const AccountantRequest& request) {
   std::vector<Entry> entries;
+  const ExportedInvoices taken = exportedInvoices(request.company, request.from, request.to);
   auto rows = db::Recordset::query(
       data,
       QStringLiteral("SELECT cliente, numero, codtipdoc, dataor, tipodoc, iva01, iva02, iva03, iva04, iva05, "
                      "ims01, ims02, ims03, ims04, ims05, imp01, imp02, imp03, imp04, imp05, totimp, totiva, totale "
-                     "FROM fatte WHERE codutente = ? AND dataor >= ? AND dataor <= ? ORDER BY dataor, numero"),
-      {request.company, isoDay(request.from), isoDay(request.to)});
+                     "FROM fatte") +
+          taken.where + QStringLiteral(" ORDER BY dataor, numero"),
+      taken.params);
   auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
   for (; !rows.eof(); rows.moveNext()) {
     AccountantDocument d;

@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include "documents/DocumentTables.h"
+#include "exchange/ExportedInvoices.h"
 #include "exchange/chains/ChainInvoiceSteps.h"
 #include "exchange/chains/ChainMessages.h"
 #include "platform/db/Database.h"
@@ -58,8 +59,6 @@ const RecordLayout& chainLineLayout() {
                                          .text(QStringLiteral("zeros4b"), 4);
   return layout;
 }
-
-QString chainIsoDay(int32_t day) { return dateOfDayNumber(day).toString(Qt::ISODate); }
 
 // A line's delivery note: its number, series and year as the line names them.
 struct NoteKey {
@@ -173,11 +172,12 @@ std::optional<int> chainFileNumber(const QString& typed) {
 
 std::vector<ChainInvoice> chainInvoices(db::Database& data, int company, int32_t from, int32_t to) {
   std::vector<ChainInvoice> invoices;
+  const ExportedInvoices taken = exportedInvoices(company, from, to);
   for (auto rs = db::Recordset::query(
            data,
-           QStringLiteral("SELECT numero, codtipdoc, dataor, cliente, codsede, anno, tipodoc FROM fatte "
-                          "WHERE codutente = ? AND dataor >= ? AND dataor <= ? ORDER BY dataor, numero, codtipdoc"),
-           {company, chainIsoDay(from), chainIsoDay(to)});
+           QStringLiteral("SELECT numero, codtipdoc, dataor, cliente, codsede, anno, tipodoc FROM fatte") +
+               taken.where + QStringLiteral(" ORDER BY dataor, numero, codtipdoc"),
+           taken.params);
        !rs.eof(); rs.moveNext())
     invoices.push_back({rs.number(0), rs.text(1), rs.date(2), rs.number(3), rs.number(4), int(rs.number(5)), rs.text(6)});
   return invoices;
