@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "documents/DocumentTypes.h"
 #include "exchange/ExportRun.h"
 #include "exchange/ExportedInvoices.h"
 #include "exchange/FirstNoteRows.h"
@@ -155,7 +156,8 @@ std::vector<Entry> salesEntries(db::Database& data, const AccountantRequest& req
     d.series = rows.text(QStringLiteral("codtipdoc"));
     d.date = rows.date(QStringLiteral("dataor"));
     d.name = kTextAccountantSale.arg(d.number).arg(d.series.trimmed(), formatDate(d.date));
-    d.creditNote = rows.text(QStringLiteral("tipodoc")).left(8) == u"NCREDCLI";
+    d.type = rows.text(QStringLiteral("tipodoc"));
+    d.creditNote = d.type.left(8) == u"NCREDCLI";
     for (int k = 0; k < 5; ++k) {
       d.vat[k] = rows.text(slotColumns().code[k]);
       d.vatAmounts[k] = rows.money(slotColumns().vat[k]);
@@ -247,11 +249,16 @@ std::optional<QString> protocolText(int64_t number) {
   return QString::number(number).rightJustified(6, u' ');
 }
 
-std::optional<QString> ownProtocol(int64_t number, const QString& series) {
+std::optional<QString> ownProtocol(int64_t number, const QString& series, const QString& type) {
+  using namespace documents::doccode;
+  const QString kind = type.trimmed();
   QChar letter;
   if (series == u"I1") letter = u'I';
   else if (series == u"F1") letter = u'D';
   else if (series == u"NC") letter = u'N';
+  else if (kind == kFattImm || kind == kFattImmNm) letter = u'I';
+  else if (kind == kFattDiff) letter = u'D';
+  else if (kind == kNcredCli) letter = u'N';
   else return QString(6, u' ');
   if (number < 0 || number > 9999) return std::nullopt;
   return u'A' + QString::number(number).rightJustified(4, u' ') + letter;
@@ -362,7 +369,7 @@ HeaderNumbers headerNumbers(const AccountantRequest& request, int64_t start, int
 QString writeEntry(StagedFile& file, const Entry& e, const AccountantRequest& request, int64_t protocol) {
   const AccountantDocument& d = e.document;
   if (!e.refusal.isEmpty()) return kMsgAccountantDocumentRefused.arg(d.name, e.refusal);
-  const std::optional<QString> field = request.renumber ? protocolText(protocol) : ownProtocol(d.number, d.series);
+  const std::optional<QString> field = request.renumber ? protocolText(protocol) : ownProtocol(d.number, d.series, d.type);
   if (!field)
     return kMsgAccountantDocumentRefused.arg(
         d.name, request.renumber ? kWhyAccountantProtocol.arg(protocol) : kWhyAccountantOwnNumber);
