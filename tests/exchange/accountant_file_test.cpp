@@ -190,6 +190,13 @@ TEST_F(AccountantFileTest, ADocumentTheFileCannotCarryStopsTheRunNamingItAndChan
     EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
     EXPECT_EQ(counter(), 99);
   }
+  // The amount is named as the program writes amounts.
+  const AccountantResult wide = writeAccountantFile(data, request(true), path);
+  EXPECT_EQ(wide.refusal.toStdString(),
+            kMsgAccountantDocumentRefused
+                .arg(kTextAccountantSale.arg(5).arg(QStringLiteral("I1"), QStringLiteral("09/03/2012")),
+                     kWhyAccountantAmount.arg(QStringLiteral("12.345.678.901,00")))
+                .toStdString());
 }
 
 TEST_F(AccountantFileTest, ARefusedCounterOrAStopLeavesTheOldFileAndTheCounter) {

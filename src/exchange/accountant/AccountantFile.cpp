@@ -196,7 +196,7 @@ QString purchaseDocument(const FirstNoteRow* rows, size_t count, AccountantDocum
     sums.add(taxable ? d.taxable[slot->second] : d.vatAmounts[slot->second], row.amount());
     sums.add(taxable ? d.totalTaxable : d.totalVat, row.amount());
   }
-  if (!sums.inRange()) return kWhyAccountantAmount.arg(d.totalTaxable.toString());
+  if (!sums.inRange()) return kWhyAccountantAmount.arg(exportAmountText(d.totalTaxable));
   return {};
 }
 
@@ -312,7 +312,7 @@ std::optional<QByteArray> accountantDocumentRecord(const AccountantDocument& d, 
     const Currency amount = d.creditNote ? -value : value;
     const std::optional<QString> text = accountantAmount(amount);
     if (!text) {
-      *why = kWhyAccountantAmount.arg(amount.toString());
+      *why = kWhyAccountantAmount.arg(exportAmountText(amount));
       return std::nullopt;
     }
     record.setText(*field, *text);
@@ -412,7 +412,7 @@ class AccountantPlan : public ExportPlan {
     if (totals.inRange()) return true;
     out.outcome = ExportOutcome::Refused;
     out.refusal = kMsgAccountantDocumentRefused.arg(entries_.back().document.name,
-                                                    kWhyAccountantAmount.arg(out.total.toString()));
+                                                    kWhyAccountantAmount.arg(exportAmountText(out.total)));
     return false;
   }
 
