@@ -508,6 +508,25 @@ TEST_F(DeferredRefusalTest, AZeroPriceOrVatCodeOnAnItemLineStopsTheRun) {
   EXPECT_EQ(deferredRunRefusal(result), kMsgDeferredZeroPrices);
 }
 
+// Three notes of 40.000.000.000 each: one invoice would total past what an
+// amount holds. The run is refused naming the customer, as an amount out of
+// range, before anything is written (never as an archive refusing it).
+TEST_F(DeferredRefusalTest, AnInvoiceTotallingPastTheEdgeStopsTheRunNamingItsCustomer) {
+  addLine(3, 1, "A", 1, 40000000000.0);
+  addNote(4, 5, QDate(2012, 3, 8));
+  addLine(4, 1, "A", 1, 40000000000.0);
+  addNote(5, 5, QDate(2012, 3, 9));
+  addLine(5, 1, "A", 1, 40000000000.0);
+  for (DeferredKind kind : {DeferredKind::Detailed, DeferredKind::Synthetic}) {
+    const DeferredRunResult result = refused(request(kind));
+    EXPECT_EQ(result.outcome, DeferredOutcome::AmountOutOfRange);
+    EXPECT_EQ(deferredRunRefusal(result), kMsgDeferredAmountOutOfRange.arg(5));
+  }
+  // Two of them still fit.
+  ASSERT_TRUE(data.exec("DELETE FROM bolmo WHERE bnumer = 5"));
+  EXPECT_TRUE(run(request(DeferredKind::Synthetic)).written());
+}
+
 TEST_F(DeferredRefusalTest, AVatCodeMissingFromTheTableNamesTheNoteAndTheCode) {
   addLine(3, 1, "A", 1, 2, "99");
   for (DeferredKind kind : {DeferredKind::Detailed, DeferredKind::Synthetic}) {

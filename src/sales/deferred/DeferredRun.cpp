@@ -194,6 +194,7 @@ PlannedLine plannedLine(int note, int line, const QVariant& quantity = {}, const
 struct PlannedInvoice {
   bool perishable = false;
   std::vector<PlannedLine> lines;
+  bool sumsInRange = true;  // no line summed past what an amount holds
 };
 
 // A group: its notes and their lines.
@@ -247,8 +248,8 @@ QString summedState(const NoteLine& line) {
   return state.isEmpty() ? QStringLiteral("V") : state.left(1).toUpper();
 }
 
-QVariant sumOf(const QVariant& a, const QVariant& b) {
-  return (Currency::fromVariant(a) + Currency::fromVariant(b)).toVariant();
+QVariant sumOf(const QVariant& a, const QVariant& b, CheckedMoney& money) {
+  return money.sum(Currency::fromVariant(a), Currency::fromVariant(b)).toVariant();
 }
 
 // Reference lines are numbered after the item lines, from 1001 while the
@@ -259,6 +260,7 @@ std::vector<PlannedInvoice> planSynthetic(const Group& group) {
   PlannedInvoice invoice;
   std::vector<PlannedLine> references;
   QHash<QString, size_t> byKey;
+  CheckedMoney money;
   for (int n = 0; n < int(group.notes.size()); ++n) {
     const std::vector<NoteLine>& lines = group.lines[size_t(n)];
     if (lines.empty()) continue;
@@ -279,11 +281,12 @@ std::vector<PlannedInvoice> planSynthetic(const Group& group) {
       }
       PlannedLine& sum = invoice.lines[*found];
       sum.summed = true;
-      sum.quantity = sumOf(sum.quantity, line.values[kQuantita]);
-      sum.total = sumOf(sum.total, line.values[kTotrig]);
+      sum.quantity = sumOf(sum.quantity, line.values[kQuantita], money);
+      sum.total = sumOf(sum.total, line.values[kTotrig], money);
     }
   }
   if (references.empty()) return {};
+  invoice.sumsInRange = money.inRange();
   int bns = 0;
   for (PlannedLine& line : invoice.lines) line.bns = ++bns;
   int reference = std::max(kFirstReferenceBase, bns);
@@ -462,6 +465,12 @@ bool Run::check(const Group& group) {
       continue;
     }
     const InvoiceSummary s = summarize(group, invoice, rates_, chargesOf(group));
+    // Totals the header cannot hold are refused before the store would be.
+    if (!invoice.sumsInRange || !s.summary.inRange) {
+      result_.customer = group.customer();
+      refusal_ = Outcome::AmountOutOfRange;
+      continue;
+    }
     // A line the summary cannot file would be invoiced and never charged.
     if (!s.summary.unknownStates.isEmpty()) {
       result_.code = s.summary.unknownStates.first();
@@ -641,6 +650,7 @@ QString deferredRunRefusal(const DeferredRunResult& result) {
       return kMsgDeferredNumberUsed.arg(result.usedNumber).arg(result.firstNumber).arg(result.lastNumber);
     case Outcome::TooManyLines: return kMsgDeferredTooManyLines.arg(result.customer);
     case Outcome::NoPaymentTerms: return kMsgDeferredNoPaymentTerms.arg(result.customer);
+    case Outcome::AmountOutOfRange: return kMsgDeferredAmountOutOfRange.arg(result.customer);
     case Outcome::Cancelled: return kMsgDeferredCancelled;
     case Outcome::Failed: break;
   }
