@@ -18,10 +18,12 @@ class CounterMoves {
     moved_.push_back({field, row_.isNull(field) || !changeKnown ? QVariant()
                                                                 : money_.sum(row_.money(field), change).toVariant()});
   }
-  // The stock value the row loses with `quantity` pieces at its average cost.
-  void lowerValue(Currency quantity) {
-    const QString cost = QStringLiteral("cosmp");
-    move(QStringLiteral("valgia"), -money_.times(quantity, row_.money(cost), 4), !row_.isNull(cost));
+  // The stock value the row loses with `quantity` pieces at `cost`; at its
+  // average cost when none is given.
+  void lowerValue(Currency quantity, std::optional<Currency> cost = std::nullopt) {
+    const QString average = QStringLiteral("cosmp");
+    move(QStringLiteral("valgia"), -money_.times(quantity, cost.value_or(row_.money(average)), 4),
+         cost || !row_.isNull(average));
   }
   // The row written with its moves; nothing written when one leaves the range.
   StockWrite write() {
@@ -37,14 +39,20 @@ class CounterMoves {
   std::vector<std::pair<QString, QVariant>> moved_;
 };
 
-// The barcode's `counter` grows by the quantity and its stock falls.
-StockWrite moveBarcode(db::Database& data, const LineStock& goods, const QString& counter) {
+// The barcode's `counter` grows by the quantity and its stock falls; then
+// the movement under way is committed.
+StockWrite moveBarcodeAndCommit(db::Database& data, const LineStock& goods, const QString& counter,
+                                db::Transaction& tx) {
   auto code = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
-  if (!code.seek(QVariant(goods.ean))) return code.lastError().isEmpty();
-  CounterMoves moves(code);
-  moves.move(counter, goods.quantity);
-  moves.move(QStringLiteral("egia"), -goods.quantity);
-  return moves.write();
+  if (code.seek(QVariant(goods.ean))) {
+    CounterMoves moves(code);
+    moves.move(counter, goods.quantity);
+    moves.move(QStringLiteral("egia"), -goods.quantity);
+    if (const StockWrite written = moves.write(); !written) return written;
+  } else if (!code.lastError().isEmpty()) {
+    return false;
+  }
+  return tx.commit();
 }
 
 // The list row of the goods, positioned; none when it is not there.
@@ -82,9 +90,7 @@ StockWrite returnFromListRow(db::Database& data, const LineStock& goods) {
     moves.lowerValue(goods.quantity);
     if (const StockWrite written = moves.write(); !written) return written;
   }
-  if (const StockWrite barcode = picked_stock::moveBarcode(data, goods, QStringLiteral("eres")); !barcode)
-    return barcode;
-  return tx.commit();
+  return picked_stock::moveBarcodeAndCommit(data, goods, QStringLiteral("eres"), tx);
 }
 
 StockWrite returnOffItemAndBarcode(db::Database& data, const LineStock& goods) {
@@ -98,17 +104,12 @@ StockWrite returnOffItemAndBarcode(db::Database& data, const LineStock& goods) {
     picked_stock::CounterMoves moves(item);
     moves.move(QStringLiteral("qres"), goods.quantity);
     moves.move(QStringLiteral("qgia"), -goods.quantity);
-    CheckedMoney value;
-    const Currency lost = value.times(goods.quantity, goods.cost, 4);
-    if (!value.inRange()) return StockWrite::refusedOutOfRange();
-    moves.move(QStringLiteral("valgia"), -lost);
+    moves.lowerValue(goods.quantity, goods.cost);
     if (const StockWrite written = moves.write(); !written) return written;
   } else if (!item.lastError().isEmpty()) {
     return false;
   }
-  if (const StockWrite barcode = picked_stock::moveBarcode(data, goods, QStringLiteral("eres")); !barcode)
-    return barcode;
-  return tx.commit();
+  return picked_stock::moveBarcodeAndCommit(data, goods, QStringLiteral("eres"), tx);
 }
 
 StockWrite sellOffItemAndBarcode(db::Database& data, const LineStock& goods) {
@@ -120,9 +121,7 @@ StockWrite sellOffItemAndBarcode(db::Database& data, const LineStock& goods) {
   moves.move(QStringLiteral("qgia"), -goods.quantity);
   moves.lowerValue(goods.quantity);
   if (const StockWrite written = moves.write(); !written) return written;
-  if (const StockWrite barcode = picked_stock::moveBarcode(data, goods, QStringLiteral("even")); !barcode)
-    return barcode;
-  return tx.commit();
+  return picked_stock::moveBarcodeAndCommit(data, goods, QStringLiteral("even"), tx);
 }
 
 }  // namespace orva::documents

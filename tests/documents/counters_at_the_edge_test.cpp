@@ -46,13 +46,9 @@ TEST_F(CountersAtTheEdgeTest, AStockCounterPastTheEdgeRefusesTheLineWithTheAmoun
        [&] {
          purchase::SupplierLineRequest r = supplierLine(true);
          r.received = QStringLiteral("1");
-         r.boxes.ordered = QStringLiteral("1");
-         r.boxes.base = huge;
-         r.boxes.finished = huge;
-         r.boxes.markup = QStringLiteral("0");
-         r.boxes.price = huge;
-         r.boxes.priceWithVat = huge;
-         r.boxes.vat = QStringLiteral("04");
+         // VAT, base cost, three discounts, goods, ordered, levy, final cost, markup, prices.
+         const QString zero = QStringLiteral("0");
+         r.boxes = {QStringLiteral("04"), huge, zero, {}, {}, {}, QStringLiteral("1"), {}, huge, zero, huge, huge};
          const purchase::CounterLineResult result = purchase::writeCounterInvoiceLine(data, r);
          EXPECT_EQ(result.outcome, purchase::CounterLineOutcome::OutOfRange);
          return purchase::counterLineMessage(result);
