@@ -425,6 +425,24 @@ TEST_F(InventoryFormsTest, ConfirmingCountsOnStockNotResetAsksFirst) {
   }
 }
 
+// An inventory already confirmed is refused at once: the clerk is not asked
+// about stock its counts would add to, and nothing moves.
+TEST_F(InventoryFormsTest, AConfirmedInventoryIsRefusedBeforeAnythingIsAsked) {
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET qinv = 0, qgia = 91 WHERE codart = 'A1'")));
+  ASSERT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
+  ASSERT_EQ(line(3, "A1", "90", "1", "10").outcome, InventoryLineOutcome::Written);
+  // Marked confirmed while a line still waits (an archive written elsewhere).
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE invte SET regis = 'R' WHERE numero = 3")));
+  auto* confirmation = app.ctx().forms().show<inv04>(QStringLiteral("inv04"), opening(3));
+  ASSERT_NE(confirmation, nullptr);
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
+  confirmation->Command3->click();
+  EXPECT_FALSE(app.msgs().texts().contains(kAskInventoryAddsToStock.arg(1)));
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgInventoryConfirmed});
+  EXPECT_EQ(item("qgia", "A1"), 91);
+}
+
 // "Cancella riga" on a confirmed inventory takes the line out and no longer
 // shows it as confirmed.
 TEST_F(InventoryFormsTest, DeletingALineOfAConfirmedInventoryHidesItsConfirmedButton) {
