@@ -155,10 +155,7 @@ void RangePrintForm::addValuedChoice() {
   });
 }
 
-void RangePrintForm::openOn(const app::RangePrintOpening& opening) {
-  if (loaded_) return;
-  opening_ = opening;
-}
+void RangePrintForm::openOn(const app::RangePrintOpening& opening) { opening_ = opening; }
 
 bool RangePrintForm::goBackOnce(app::AfterRangePrint where) {
   if (opening_.after != where) return false;
@@ -174,7 +171,6 @@ void RangePrintForm::backToCounterSales() {
 const app::RangePrintOpening& RangePrintForm::takeOpening() {
   WorkingState& ws = ctx_.ws();
   if (opening_.first.year == 0) opening_.first.year = opening_.last.year = ctx_.clock().today().year();
-  loaded_ = true;
   ws.nrdal = opening_.first.number;
   ws.nral = opening_.last.number;
   return opening_;

@@ -34,8 +34,7 @@ class RangePrintForm : public Form, public app::RangePrintTarget {
   // True when "Valorizzata" was the box clicked last: the notes print their
   // prices and VAT.
   bool valued() const { return valued_; }
-  // What the form prints, handed before its load. An open form is raised as
-  // it stands: it goes on with the opening it was loaded on.
+  // What the form prints, handed before its load.
   void openOn(const app::RangePrintOpening& opening) override;
 
   QLabel* Label1;        // the title
@@ -135,7 +134,6 @@ class RangePrintForm : public Form, public app::RangePrintTarget {
   QVBoxLayout* choices_;
   QHBoxLayout* buttons_;
   app::RangePrintOpening opening_;
-  bool loaded_ = false;
 };
 
 }  // namespace print

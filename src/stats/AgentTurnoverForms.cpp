@@ -298,13 +298,7 @@ void AgentTurnoverForm::arrangeBoxes(QLabel* agentLabel) {
   layout->addLayout(bottom);
 }
 
-void AgentTurnoverForm::openOn(const AgentTurnoverOpening& opening) {
-  if (!isVisible()) {
-    waiting_ = opening;
-    return;
-  }
-  run(opening.selection, opening.agentName);
-}
+void AgentTurnoverForm::openOn(const AgentTurnoverOpening& opening) { waiting_ = opening; }
 
 // The list is filled once its window is there: what it says about the
 // selection stands over it.

@@ -87,9 +87,11 @@ struct AgentTurnoverOpening {
 
 class AgentTurnoverForm : public Form {
  public:
-  // Handed by the selection: a new turnover lists it once it shows, an open
-  // one at once.
+  // Handed by the selection: the turnover lists it once it shows. A run
+  // asked for again is run again, on the archive as it is now: the form is
+  // never already on the opening it is handed.
   void openOn(const AgentTurnoverOpening& opening);
+  bool isOn(const AgentTurnoverOpening&) const { return false; }
   QLabel* Label5;  // the agent: code, three blanks, name in 35
   QTableView* flex1;
   QLineEdit *timpw, *tivaw, *totaw, *tcosw, *margiw;

@@ -514,12 +514,12 @@ void art20::fillLists() {
 void art20::openOn(const ItemCardOpening& opening) {
   opening_ = opening;
   handed_ = true;
-  // The card's mode stays in `modart`, where the forms it serves read it.
-  if (!opening.mode.trimmed().isEmpty()) ctx_.ws().modart = opening.mode;
 }
 
 void art20::onLoad() {
   WorkingState& ws = ctx_.ws();
+  // The card's mode stays in `modart`, where the forms it serves read it.
+  if (handed_ && !opening_.mode.trimmed().isEmpty()) ws.modart = opening_.mode;
   ws.grusel = 0;
   ws.forsel = 0;
   db::Database* data = ctx_.dataDb();

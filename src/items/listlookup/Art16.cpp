@@ -51,25 +51,16 @@ Art16::Art16(Context& ctx) : Form(ctx, QStringLiteral("Art16")), ctx_(ctx) {
 }
 
 void Art16::onLoad() {
-  // The typed code as handed over; its search runs below.
-  loaded_ = true;
+  // The list as the searches take it: one never set reads as blanks; the
+  // typed code as handed over, its search run below.
+  query_.setTable(items::listRowsTableOf(opening_.opener));
+  query_.setList(opening_.list.shown());
   seedSearchBox(codarw, opening_.typedCode);
   codeChanged();
   codarw->setFocus();
 }
 
-void Art16::openOn(const ListItemLookupOpening& opening) {
-  opening_ = opening;
-  // The list as the searches take it: one never set reads as blanks.
-  const QString table = items::listRowsTableOf(opening_.opener);
-  const QString list = opening_.list.shown();
-  if (table == query_.table() && db::orvaCompare(list, query_.list()) == 0) return;
-  query_.setTable(table);
-  query_.setList(list);
-  // Left open for another form: its rows, searched as the boxes stand. A
-  // look-up not loaded yet searches from the typed code when it loads.
-  if (loaded_) run();
-}
+void Art16::openOn(const ListItemLookupOpening& opening) { opening_ = opening; }
 
 void Art16::run() {
   reloadGrid(*model_, ctx_.dataDb(), query_.sql(), query_.params());

@@ -59,7 +59,6 @@ class Art16 : public Form, public ListItemLookupTarget {
   items::ListItemQuery query_;
   GridModel* model_;
   ListItemLookupOpening opening_;
-  bool loaded_ = false;
 };
 
 }  // namespace orva
