@@ -35,7 +35,8 @@ namespace working_state_size_test {
 // invoicing's stamp duty, the counter sale's item and payment kind, the
 // counter selections' marks.
 // 182: the counter sale's amount, now handed to its invoice dialog.
-constexpr int kWorkingStateFields = 182;
+// 180: the counter sale's customer discount and invoicing choice, the sale form's own.
+constexpr int kWorkingStateFields = 180;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

@@ -8,13 +8,13 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "sales/counter/CounterSale.h"
 #include "sales/counter/CounterSaleMessages.h"
-#include "sales/counter/ven07.h"
 
 namespace orva::sales {
 
@@ -78,33 +78,48 @@ bool ven07e::carica() {
     return false;
   }
   if (!data) return false;
-  // The numbers are sound: a refusal from here on is the archive's.
-  const CounterSale& sale = opening_.sale;
-  if (!recomputeSaleLine(*data, sale, lineNo_, *price, scow->text()) ||
-      changeSaleLineQuantity(*data, sale, lineNo_, *quantity) == LineChangeOutcome::Failed) {
-    reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
-    return false;
+  // The numbers are sound: a refusal from here on is the sale's or the archive's.
+  switch (changeSaleLine(*data, opening_.sale, lineNo_, *price, scow->text(), *quantity)) {
+    case SaleChange::Changed:
+    case SaleChange::NotFound:  // a line no longer there: nothing to change
+      return true;
+    case SaleChange::Invoiced:
+      messages().critical(kMsgCounterSaleInvoiced);
+      return false;
+    case SaleChange::ZeroQuantity:
+    case SaleChange::NotANumber:
+    case SaleChange::Failed:
+      break;
   }
-  return true;
+  reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
+  return false;
 }
 
 void ven07e::eliminaRiga() {
   if (db::Database* data = ctx_.dataDb()) {
-    if (deleteSaleLine(*data, opening_.sale, lineNo_) == LineChangeOutcome::Failed)
-      reportFailedWrite(WriteAction::Delete, data, kMsgCounterWriteFailed);
+    switch (deleteSaleLine(*data, opening_.sale, lineNo_)) {
+      case SaleChange::Changed:
+      case SaleChange::NotFound:
+        break;
+      case SaleChange::Invoiced:
+        messages().critical(kMsgCounterSaleInvoiced);
+        return;
+      case SaleChange::ZeroQuantity:
+      case SaleChange::NotANumber:
+      case SaleChange::Failed:
+        reportFailedWrite(WriteAction::Delete, data, kMsgCounterWriteFailed);
+        break;
+    }
   }
   backToSale();
 }
 
 void ven07e::backToSale() {
+  const CounterSale sale = opening_.sale;
+  FormRegistry& registry = forms();
   close();
-  if (auto* sale = forms().findAs<ven07>(QStringLiteral("ven07"))) {
-    sale->caltot();
-    sale->refreshLines();
-    sale->Eanw->clear();
-    sale->descrw->clear();
-    sale->Eanw->setFocus();
-  }
+  // The sale shows its lines and totals afresh and waits for the next code.
+  registry.announce(documents::documentChange(sale.tables(), sale.key()), this);
 }
 
 bool ven07e::enterPressed(QWidget* field) {
