@@ -46,6 +46,8 @@ TEST(OtherWindowsTest, EachOtherWindowOpensItsForms) {
 // The windows that enter a document.
 QList<FirstWindow> firstWindows() {
   return {
+      customerOrderWindow(),
+      counterSaleWindow(),
   };
 }
 
