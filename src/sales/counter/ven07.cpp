@@ -33,6 +33,7 @@
 #include "sales/counter/CounterDevices.h"
 #include "sales/counter/ven07e.h"
 #include "sales/counter/CounterSaleMessages.h"
+#include "sales/counter/SaleChangeRefusal.h"
 #include "sales/invoices/InvoiceDialog.h"
 
 namespace orva::sales {
@@ -242,16 +243,7 @@ void ven07::creota() {
 void ven07::announceSale() { forms().announce(documents::documentChange(sale_.tables(), sale_.key()), this); }
 
 bool ven07::refused(SaleChange outcome, WriteAction action) {
-  switch (outcome) {
-    case SaleChange::Changed: return false;
-    case SaleChange::Invoiced: messages().critical(kMsgCounterSaleInvoiced); return true;
-    case SaleChange::NotANumber: messages().critical(kMsgNotNumeric); return true;
-    case SaleChange::ZeroQuantity:
-    case SaleChange::NotFound:
-    case SaleChange::Failed: break;
-  }
-  reportFailedWrite(action, ctx_.dataDb(), kMsgCounterWriteFailed);
-  return true;
+  return saleChangeRefused(*this, outcome, action, ctx_.dataDb());
 }
 
 void ven07::recordChanged(const RecordChange& change) {

@@ -15,6 +15,7 @@
 #include "platform/forms/FormButtons.h"
 #include "sales/counter/CounterSale.h"
 #include "sales/counter/CounterSaleMessages.h"
+#include "sales/counter/SaleChangeRefusal.h"
 
 namespace orva::sales {
 
@@ -79,37 +80,15 @@ bool ven07e::carica() {
   }
   if (!data) return false;
   // The numbers are sound: a refusal from here on is the sale's or the archive's.
-  switch (changeSaleLine(*data, opening_.sale, lineNo_, *price, scow->text(), *quantity)) {
-    case SaleChange::Changed:
-    case SaleChange::NotFound:  // a line no longer there: nothing to change
-      return true;
-    case SaleChange::Invoiced:
-      messages().critical(kMsgCounterSaleInvoiced);
-      return false;
-    case SaleChange::ZeroQuantity:
-    case SaleChange::NotANumber:
-    case SaleChange::Failed:
-      break;
-  }
-  reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
-  return false;
+  return !saleChangeRefused(*this, changeSaleLine(*data, opening_.sale, lineNo_, *price, scow->text(), *quantity),
+                            WriteAction::Save, data);
 }
 
 void ven07e::eliminaRiga() {
   if (db::Database* data = ctx_.dataDb()) {
-    switch (deleteSaleLine(*data, opening_.sale, lineNo_)) {
-      case SaleChange::Changed:
-      case SaleChange::NotFound:
-        break;
-      case SaleChange::Invoiced:
-        messages().critical(kMsgCounterSaleInvoiced);
-        return;
-      case SaleChange::ZeroQuantity:
-      case SaleChange::NotANumber:
-      case SaleChange::Failed:
-        reportFailedWrite(WriteAction::Delete, data, kMsgCounterWriteFailed);
-        break;
-    }
+    const SaleChange outcome = deleteSaleLine(*data, opening_.sale, lineNo_);
+    // An invoiced sale keeps its line, and the form stays on it.
+    if (saleChangeRefused(*this, outcome, WriteAction::Delete, data) && outcome == SaleChange::Invoiced) return;
   }
   backToSale();
 }
