@@ -854,6 +854,27 @@ TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesT
   }
 }
 
+// An open list shows at once what the sale form writes: a sale's new line
+// in its total, a sale deleted gone.
+TEST_F(CounterFormsTest, TheOpenListFollowsWhatTheSaleFormWrites) {
+  ASSERT_TRUE(scan("8000000000017").written);  // sale 1, 3,50
+  auto* selection = show<ven08>("ven08");
+  selection->clie->click();
+  selection->gestione();
+  auto* list = find<ven01>("ven01");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  list->openRow(0);
+  ven07* f = find<ven07>("ven07");
+  ASSERT_NE(f, nullptr);
+  scanInto(f, QStringLiteral("8000000000031"));  // 24,90
+  ASSERT_EQ(find<ven01>("ven01"), list);
+  EXPECT_DOUBLE_EQ(gridValue(list->rows(), 0, QStringLiteral("Totale")).toDouble(), 28.4);
+  app.msgs().answer(MsgAnswer::Yes);
+  f->elimina();
+  EXPECT_EQ(list->flex1->model()->rowCount(), 0);
+}
+
 TEST_F(CounterFormsTest, TheToolbarKeySellsIntoTheDaysSales) {
   // After the log-in, and after a selection chose the closed sales.
   for (const char* before : {"", "N"}) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documents/DocumentChange.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
@@ -131,6 +132,10 @@ void CounterListForm::caltot() {
 
 void CounterListForm::refresh() {
   showRows(byLine_ ? counterLineListQuery(filter_, byDescription_) : counterSaleListQuery(filter_));
+}
+
+void CounterListForm::recordChanged(const RecordChange& change) {
+  if (documents::changesKind(change, CounterSale{filter_.day}.tables())) refresh();
 }
 
 void CounterListForm::stampaElenco() {
