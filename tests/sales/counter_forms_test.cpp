@@ -491,6 +491,7 @@ TEST_F(CounterFormsTest, AnInvoicedSaleTakesNoNewLineAndNoChange) {
        [this, f] {
          app.msgs().answer(MsgAnswer::Yes);
          f->Command6->click();
+         EXPECT_EQ(app.msgs().texts(), QStringList{kMsgCounterSaleInvoiced});  // nothing asked first
        }},
   };
   for (const auto& c : cases) {

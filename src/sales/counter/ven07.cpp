@@ -415,9 +415,14 @@ void ven07::fattura() {
 }
 
 void ven07::elimina() {
+  db::Database* data = ctx_.dataDb();
+  // An invoiced sale is not offered for deletion (the write refuses it all the same).
+  if (data && counterSaleInvoiced(*data, sale_)) {
+    refused(SaleChange::Invoiced, WriteAction::Delete);
+    return;
+  }
   const MessageRequest ask{kAskCounterDelete, kTitleCounterDelete, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No};
   if (messages().show(ask) != MsgAnswer::Yes) return;
-  db::Database* data = ctx_.dataDb();
   if (data && sale_.number != 0) {
     if (refused(deleteCounterSale(*data, sale_), WriteAction::Delete)) return;
     announceSale();
