@@ -80,6 +80,13 @@ class CounterFormsTest : public test::CounterFixture {
   ven07* openSale(int32_t number) {
     return app.ctx().forms().show<ven07>(QStringLiteral("ven07"), CounterSaleOpening{kYear, number, QDate(kYear, 4, 30)});
   }
+  // The day's list by sale, as the menu's selection opens it.
+  ven01* dayListBySale() {
+    auto* selection = show<ven08>("ven08");
+    selection->clie->click();
+    selection->gestione();
+    return find<ven01>("ven01");
+  }
   // What another form's write of the sale shown tells the open forms.
   void announceChangeOf(const ven07* f) {
     app.ctx().forms().announce(documents::documentChange(f->sale().tables(), f->sale().key()));
@@ -824,10 +831,7 @@ TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesT
   ASSERT_TRUE(scan("8000000000017").written);  // sale 1
   sale.number = 0;
   ASSERT_TRUE(scan("8000000000031").written);  // sale 2
-  auto* selection = show<ven08>("ven08");
-  selection->clie->click();
-  selection->gestione();
-  auto* list = find<ven01>("ven01");
+  ven01* list = dayListBySale();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->flex1->model()->rowCount(), 2);
   for (int row : {1, 0}) {
@@ -859,10 +863,7 @@ TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesT
 // in its total, a sale deleted gone.
 TEST_F(CounterFormsTest, TheOpenListFollowsWhatTheSaleFormWrites) {
   ASSERT_TRUE(scan("8000000000017").written);  // sale 1, 3,50
-  auto* selection = show<ven08>("ven08");
-  selection->clie->click();
-  selection->gestione();
-  auto* list = find<ven01>("ven01");
+  ven01* list = dayListBySale();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->flex1->model()->rowCount(), 1);
   list->openRow(0);
