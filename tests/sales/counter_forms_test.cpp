@@ -859,6 +859,29 @@ TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesT
   }
 }
 
+// A closed sale opened from the list of the previous days' sales is that
+// sale, in the closed tables, whatever a selection chooses meanwhile.
+TEST_F(CounterFormsTest, AClosedSaleOpenedFromItsListTakesItsLinesInTheClosedSales) {
+  sale.day = false;
+  ASSERT_TRUE(scan("8000000000017").written);  // closed sale 1
+  auto* selection = show<ven08>("ven08");
+  selection->delpre->click();
+  selection->clie->click();
+  selection->gestione();
+  auto* list = find<ven01>("ven01");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  list->openRow(0);
+  ven07* f = find<ven07>("ven07");
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->sale().day);
+  app.ws().vengio = "S";  // the day's sales chosen in a selection meanwhile
+  scanInto(f, QStringLiteral("8000000000031"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM venmo WHERE bnumer = 1"), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM venmot"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ventet"), 0);
+}
+
 // An open list shows at once what the sale form writes: a sale's new line
 // in its total, a sale deleted gone.
 TEST_F(CounterFormsTest, TheOpenListFollowsWhatTheSaleFormWrites) {
