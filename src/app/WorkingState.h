@@ -227,8 +227,6 @@ struct WorkingState {
   // `numini`/`numfin`, the chosen sale's date in `datadoc`)
   FixedText<1> vengio;            // "S": the day's sales (`ventet`/`venmot`); else the closed ones
   int32_t numdoc = 0;             // the counter sale or delivery sheet being worked on; 0 = a new one
-  int scocli = 0;                 // discount percent of the customer last loaded
-  FixedText<1> bofacli;           // that customer's `bofa`: "F" may be invoiced
   FixedText<1> daven01, daven01a; // "S" once the counter-sale list by sale / by line has loaded
 
   // Monthly delivery sheets (the sheet being worked on travels in `numdoc`)

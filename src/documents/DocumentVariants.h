@@ -335,10 +335,11 @@ inline constexpr LineTotalRule kCounterRepricedLine = kUnroundedLine;
 // price or the discounted price times the quantity, to cents.
 inline constexpr LineTotalRule kCounterListedLine = kRoundedLine;
 
-// The customer-order lines of the sale-list pick grid: packages x public
-// price, nothing rounded; the goods leave the list row.
+// The customer-order lines of the sale-list pick grid: priced as the order
+// prices a typed line, quantity x list price by the order's rule; the goods
+// leave the list row.
 inline constexpr DocumentVariants kListPickSaleVariants{.tables = &kCustomerOrders,
-                                                        .itemLine = kUnroundedLine,
+                                                        .itemLine = kCustomerOrderVariants.itemLine,
                                                         .textLine = kUnroundedLine,
                                                         .secondDiscountInTotal = false,
                                                         .stock = StockRule::ListRowSaleOut};

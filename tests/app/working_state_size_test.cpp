@@ -40,7 +40,8 @@ namespace working_state_size_test {
 // duty and expenses VAT, now the forms' own.
 // 177: the pick grids' last line number, which each grid now keeps for its
 // own document.
-constexpr int kWorkingStateFields = 177;
+// 175: the counter sale's customer discount and invoicing choice, the sale form's own.
+constexpr int kWorkingStateFields = 175;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

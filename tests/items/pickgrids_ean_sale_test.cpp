@@ -192,13 +192,20 @@ TEST_F(Art08Test, ConfirmingWritesTheLinesAndBringsTheOrderEntryBack) {
   EXPECT_EQ(ws().eansel.trimmed(), "2000000000039");
   EXPECT_EQ(ws().qtasel, 1.0f);
   EXPECT_FALSE(isOpen("art08"));
-  EXPECT_TRUE(isOpen("ven02"));
+  // On the order the grid was opened on, whatever the working state names.
+  const auto orderOn = [this] {
+    auto* order = fx.ctx().forms().findAs<test::StandInOpenedOn<PickedDocument>>(QStringLiteral("ven02"));
+    return order ? order->handed : PickedDocument{};
+  };
+  EXPECT_EQ(orderOn(), (PickedDocument{1, 2012, 5}));
 
   // Closed without confirming: the order entry comes back all the same.
   fx.ctx().forms().close("ven02");
   f = form();
+  ws().nrord = 9;
+  ws().nrdoc = 9;
   f->close();
-  EXPECT_TRUE(isOpen("ven02"));
+  EXPECT_EQ(orderOn(), (PickedDocument{1, 2012, 5}));
 }
 
 TEST_F(Art08Test, AFailureSaysSoAndWritesNothing) {

@@ -40,17 +40,18 @@ class SaleListPickTest : public test::PickGridsTest {
   QList<int> orderLines(int number = 5) { return lineNumbers("movimenti", "codute", 1, 2012, number); }
 };
 
-TEST_F(SaleListPickTest, EachRowWithAQuantityBecomesAnOrderLineAtThePublicPrice) {
+TEST_F(SaleListPickTest, EachRowWithAQuantityBecomesAnOrderLineAtTheListPrice) {
   const PickRun run = confirm();
   ASSERT_EQ(run.outcome, PickOutcome::Written);
   EXPECT_EQ(run.lastLine, 1);
   EXPECT_EQ(run.lines, 1);
   ASSERT_EQ(orderLines(), QList<int>{1});
 
-  // Quantity 3 of packs of 6 at 2,50: 18 pieces, 45,00.
+  // Quantity 3 of packs of 6, 2,00 in the list (2,50 to the public): 18
+  // pieces, 6,00, as the order prices 3 at 2,00 typed by hand.
   const QList<std::pair<const char*, QVariant>> written{
       {"bannoc", 2012}, {"bnumer", 5}, {"codute", 1}, {"articoli", "A1"}, {"unitam", "PZ"}, {"imballo", 6},
-      {"prezzo", 2.5}, {"quantita", 3.0}, {"colli", 18.0}, {"totrig", 45.0}, {"descrizione", "ACQUA MINERALE"},
+      {"prezzo", 2.0}, {"quantita", 3.0}, {"colli", 18.0}, {"totrig", 6.0}, {"descrizione", "ACQUA MINERALE"},
       {"iva", "10"}, {"eanrig", "8000000000011"}, {"costof", 1.2}};
   for (const auto& [name, expected] : written)
     EXPECT_EQ(lineField(1, name).toString(), expected.toString()) << name;
@@ -107,17 +108,21 @@ TEST_F(SaleListPickTest, LinesFollowTheOrdersLastLineAndTheDescriptionOrder) {
 
 TEST_F(SaleListPickTest, EmptyPackagingAndCountersStayEmptyAndNegativeQuantitiesGiveBack) {
   exec("UPDATE listi01 SET imbart = NULL, qven = NULL, Colli = 2 WHERE codart = 'B2'");
+  exec("UPDATE listi01 SET przart = NULL, Colli = 1 WHERE codart = 'C3'");
   exec("UPDATE listi01 SET Colli = -2 WHERE codlis = '01' AND codart = 'A1'");
   ASSERT_EQ(confirm().outcome, PickOutcome::Written);
-  // A1 (-2) is line 1, B2 (2, no packaging) line 2.
+  // A1 (-2) is line 1, B2 (2, no packaging) line 2, C3 (no list price) line 3.
   EXPECT_EQ(lineField(1, "quantita").toDouble(), -2);
   EXPECT_EQ(lineField(1, "colli").toDouble(), -12);
-  EXPECT_EQ(lineField(1, "totrig").toDouble(), -30);
+  EXPECT_EQ(lineField(1, "totrig").toDouble(), -4);
   EXPECT_EQ(listField("01", "A1", "qven").toDouble(), 8);
   EXPECT_EQ(listField("01", "A1", "qgia").toDouble(), 52);
   EXPECT_EQ(lineField(2, "quantita").toDouble(), 2);
+  // No packages to count; the amount is the quantity's all the same.
   EXPECT_TRUE(lineField(2, "colli").isNull());
-  EXPECT_TRUE(lineField(2, "totrig").isNull());
+  EXPECT_EQ(lineField(2, "totrig").toDouble(), 3);
+  EXPECT_TRUE(lineField(3, "prezzo").isNull());
+  EXPECT_TRUE(lineField(3, "totrig").isNull());
   EXPECT_TRUE(listField("01", "B2", "qven").isNull());
   EXPECT_EQ(listField("01", "B2", "qgia").toDouble(), -2);
 }

@@ -513,18 +513,30 @@ TEST_F(CustomerCardTest, AMissingCodeOpensAnEmptyCardWithAMessage) {
   EXPECT_TRUE(isOpen("cli05"));
 }
 
+// The order that opened the card comes back as it stands; a card whose
+// order was closed meanwhile opens none (it knows no order to open).
 TEST_F(CustomerCardTest, AClickHandsBackToTheCallerEnterDoesNot) {
   fx.ctx().forms().registerForm("ven02", [this] { return new StandInForm(fx.ctx(), "ven02"); });
   fx.ws().chiama[1] = "S";
+  Form* order = fx.ctx().forms().show(QStringLiteral("ven02"));
+  ASSERT_NE(order, nullptr);
+  order->hide();
   cli05* card = openCard(0);
   card->desclw->setText("ALFA");
   ASSERT_TRUE(card->creo(cli05::HandBack::No));
-  EXPECT_FALSE(isOpen("ven02"));
+  EXPECT_FALSE(order->isVisible());
 
   card = openCard(0);
   card->desclw->setText("BETA");
   card->Command4->click();
-  EXPECT_TRUE(isOpen("ven02"));
+  EXPECT_TRUE(order->isVisible());
+  EXPECT_EQ(fx.ctx().forms().find(QStringLiteral("ven02")), order);
+
+  fx.ctx().forms().close(QStringLiteral("ven02"));
+  card = openCard(0);
+  card->desclw->setText("DELTA");
+  card->Command4->click();
+  EXPECT_FALSE(isOpen("ven02"));
 
   // Without the order form registered, the open customer list shows the save.
   fx.ws().chiama[1] = " ";

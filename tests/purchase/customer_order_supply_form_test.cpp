@@ -9,6 +9,7 @@
 
 #include "support/ClerksWriteWait.h"
 #include "data/Schemas.h"
+#include "documents/DocumentTypes.h"
 #include "platform/db/Database.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/orders/SupplierOrderCopy.h"
@@ -37,11 +38,11 @@ class CustomerOrderSupplyFormTest : public test::SupplierOrdersFixture {
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
 
-  // The customer order open in its entry form, then its supplier-order button.
+  // The customer order open in its entry form, as its list opens it, then
+  // its supplier-order button.
   vindo05* openFromCustomerOrder() {
-    app.ws().nrord = 15;
-    app.ws().annolav = kYear;
-    auto* entry = dynamic_cast<sales::ven02*>(app.ctx().forms().show(QStringLiteral("ven02")));
+    auto* entry = app.ctx().forms().show<sales::ven02>(
+        QStringLiteral("ven02"), DocumentOpening{{kCompany, kYear, 15, {}}, documents::doccode::kOrdCli});
     EXPECT_NE(entry, nullptr);
     if (!entry) return nullptr;
     EXPECT_TRUE(entry->Command12->isEnabled());

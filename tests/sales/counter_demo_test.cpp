@@ -17,10 +17,13 @@
 #include "platform/db/Database.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/types/Currency.h"
+#include "app/MainMenuEntries.h"
 #include "sales/counter/CounterListForms.h"
+#include "sales/counter/CounterSaleMessages.h"
 #include "sales/counter/CounterSelectionForm.h"
 #include "sales/counter/ven07.h"
 #include "sales/counter/ven10.h"
+#include "sales/invoices/InvoiceDialog.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 #include "support/TempDir.h"
@@ -138,6 +141,49 @@ TEST(DemoCounterTest, TheCounterSellsByScannedBarcodesListsTheDayAndClosesIt) {
   EXPECT_EQ(countOf(data, "SELECT COUNT(*) FROM ventet"), 0);
   EXPECT_EQ(countOf(data, "SELECT COUNT(*) FROM vente"), 1);
   EXPECT_EQ(countOf(data, "SELECT COUNT(*) FROM venmo"), 3);
+}
+
+// The clerk sells at the counter to a customer who wants an invoice, makes
+// it, then scans one more code on the sale still on screen: the sale takes
+// no line, says so, and still totals what its invoice charged.
+TEST(DemoCounterTest, AnInvoicedSaleTakesNoMoreLines) {
+  AppFixture fx;
+  QString error;
+  main* menu = logInToDemo(fx, &error);
+  ASSERT_NE(menu, nullptr) << qPrintable(error);
+  db::Database& data = *fx.ctx().dataDb();
+  runToolbarKey(fx.ctx(), QStringLiteral("cont"));
+  auto* sale = fx.ctx().forms().findAs<sales::ven07>("ven07");
+  ASSERT_NE(sale, nullptr);
+  enterText(sale->codcliw, QStringLiteral("3"));  // ALIMENTARI VERDI ANNA, invoiced
+  for (const char* item : {"1", "2"}) enterText(sale->Eanw, caleanCode(QString::fromLatin1(item)));
+  const QString total = sale->Txttot->text();
+  const int32_t number = sale->sale().number;
+  sale->Command5->click();
+  auto* dialog = fx.ctx().forms().findAs<sales::bol02d>("bol02d");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Command2->click();
+  ASSERT_EQ(data.scalar("SELECT flagfa FROM ventet WHERE numero = ?", {number}).toString(), "F");
+  const QVariant invoiced = data.scalar("SELECT MAX(numero) FROM fatte WHERE tipodoc LIKE 'FATTIMMNM%'");
+  ASSERT_FALSE(invoiced.isNull());
+  const double stock = data.scalar("SELECT qgia FROM articoli WHERE codart = '5'").toDouble();
+  fx.msgs().clear();
+
+  ASSERT_EQ(fx.ctx().forms().findAs<sales::ven07>("ven07"), sale);
+  sale->activateWindow();
+  QCoreApplication::processEvents();
+  sale->Eanw->setFocus();
+  QTest::keyClicks(sale->Eanw, caleanCode(QStringLiteral("5")));
+  keyAsUser(sale->Eanw, Qt::Key_Return);
+  EXPECT_EQ(fx.msgs().texts(), QStringList{sales::kMsgCounterSaleInvoiced});
+  EXPECT_EQ(sale->Eanw->text(), caleanCode(QStringLiteral("5")));  // kept, nothing sold
+  EXPECT_EQ(sale->DBGrid1->model()->rowCount(), 2);
+  EXPECT_EQ(sale->Txttot->text(), total);
+  EXPECT_EQ(countOf(data, "SELECT COUNT(*) FROM venmot"), 2);
+  EXPECT_EQ(data.scalar("SELECT qgia FROM articoli WHERE codart = '5'").toDouble(), stock);
+  EXPECT_EQ(data.scalar("SELECT totale FROM ventet WHERE numero = ?", {number}).toDouble(),
+            data.scalar("SELECT totale FROM fatte WHERE numero = ? AND tipodoc LIKE 'FATTIMMNM%'", {invoiced}).toDouble());
+  fx.ctx().forms().closeAll();
 }
 
 }  // namespace

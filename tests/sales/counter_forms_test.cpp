@@ -11,6 +11,7 @@
 #include "app/FailedWrites.h"
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
+#include "documents/DocumentChange.h"
 #include "master/lookup/cli04.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/print/PrintDestinations.h"
@@ -28,6 +29,7 @@
 #include "sales/invoices/InvoicePrintForm.h"
 #include "sales/counter_fixture.h"
 #include "support/StandInPrintForm.h"
+#include "support/TableRows.h"
 #include "sales/invoices/InvoiceDialog.h"
 #include "sales/orders/ven02.h"
 #include "support/UserKeys.h"
@@ -76,8 +78,18 @@ class CounterFormsTest : public test::CounterFixture {
   }
   // The sale form on the day's sale `number`, as a list opens it.
   ven07* openSale(int32_t number) {
-    app.ws().vengio = "S";
     return app.ctx().forms().show<ven07>(QStringLiteral("ven07"), CounterSaleOpening{kYear, number, QDate(kYear, 4, 30)});
+  }
+  // The day's list by sale, as the menu's selection opens it.
+  ven01* dayListBySale() {
+    auto* selection = show<ven08>("ven08");
+    selection->clie->click();
+    selection->gestione();
+    return find<ven01>("ven01");
+  }
+  // What another form's write of the sale shown tells the open forms.
+  void announceChangeOf(const ven07* f) {
+    app.ctx().forms().announce(documents::documentChange(f->sale().tables(), f->sale().key()));
   }
   // The Y of the sale printout's column headings on `page`.
   static double headingsTop(const PrintRecorder& r, int page) {
@@ -173,7 +185,7 @@ TEST_F(CounterFormsTest, AScanAddsItsRowToTheGridWithoutReadingTheOthersAgain) {
   ASSERT_EQ(appended.size(), 3);
   EXPECT_TRUE(appended[2].startsWith(QStringLiteral("3|"))) << appended[2].toStdString();
   EXPECT_EQ(f->Txttot->text(), "31,90");
-  f->refreshLines();
+  announceChangeOf(f);  // read whole
   EXPECT_EQ(shown(), appended);
 }
 
@@ -227,7 +239,7 @@ TEST_F(CounterFormsTest, EnterInTheGridRecomputesTheLineFromItsTypedCells) {
     sale.number = f->sale().number;
     const std::string stock = stockOf("A");
     ASSERT_TRUE(data.exec("UPDATE venmot SET quantita = ? WHERE bns = 1", {QString::fromLatin1(c.quantity)}));
-    f->refreshLines();
+    announceChangeOf(f);
     QAbstractItemModel* grid = f->DBGrid1->model();
     ASSERT_TRUE(grid->setData(grid->index(0, 4), QString::fromLatin1(c.price)));
     ASSERT_TRUE(grid->setData(grid->index(0, 5), QString::fromLatin1(c.discount)));
@@ -425,6 +437,107 @@ TEST_F(CounterFormsTest, TheSaleBecomesAnInvoiceThroughItsDialog) {
   EXPECT_EQ(value("SELECT totale FROM fatte WHERE numero = 41").toDouble(), 12.2);
   EXPECT_EQ(value("SELECT flagfa FROM ventet WHERE numero = 1").toString(), "F");
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol02d")));
+}
+
+// The invoice is the fiscal document: once made, the sale it charged takes
+// no new line and no change, each refusal said and nothing written, and
+// the sale's total stays the invoice's.
+TEST_F(CounterFormsTest, AnInvoicedSaleTakesNoNewLineAndNoChange) {
+  addRow("clienti", {{"codcliente", 7}, {"dsccliente", "ROSSI MARIO"}, {"codlis", "01"}, {"stato", "A"}, {"bofa", "F"}});
+  auto* dialog = saleInvoiceDialog([this] { return new test::StandInPrintForm(app.ctx(), "prt10"); });
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(value("SELECT flagfa FROM ventet WHERE numero = 1").toString(), "L");
+  dialog->Command2->click();
+  ASSERT_EQ(value("SELECT flagfa FROM ventet WHERE numero = 1").toString(), "F");
+  ven07* f = find<ven07>("ven07");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->sale().number, 1);
+  app.msgs().clear();
+  const QStringList before = test::tableRows(data, {"ventet", "venmot", "articoli", "codean", "fatte", "fatmo"});
+  const auto lineForm = [this, f] {
+    f->lineChosen(0);
+    return find<ven07e>("ven07e");
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } cases[] = {
+      {"a code scanned",
+       [f] {
+         // Back in the sale's window, the scanner types the code and Enter.
+         f->Eanw->clear();
+         f->activateWindow();
+         QCoreApplication::processEvents();
+         f->Eanw->setFocus();
+         QTest::keyClicks(f->Eanw, QStringLiteral("8000000000017"));
+         test::keyAsUser(f->Eanw, Qt::Key_Return);
+       }},
+      {"the line's quantity and price",
+       [&] {
+         ven07e* line = lineForm();
+         ASSERT_NE(line, nullptr);
+         line->quanciw->setText(QStringLiteral("3"));
+         line->Command2->click();
+       }},
+      {"the line deleted",
+       [&] {
+         ven07e* line = lineForm();
+         ASSERT_NE(line, nullptr);
+         line->Command3->click();
+       }},
+      {"the line repriced in the grid",
+       [f] {
+         QAbstractItemModel* grid = f->DBGrid1->model();
+         ASSERT_TRUE(grid->setData(grid->index(0, 4), QStringLiteral("10")));
+         f->DBGrid1->setCurrentIndex(grid->index(0, 4));
+         f->calcola();
+       }},
+      {"the overall discount", [f] { test::enterText(f->perscow, QStringLiteral("10")); }},
+      {"another customer", [f] { test::enterText(f->codcliw, QStringLiteral("7")); }},
+      {"the sale deleted",
+       [this, f] {
+         app.msgs().answer(MsgAnswer::Yes);
+         f->Command6->click();
+         EXPECT_EQ(app.msgs().texts(), QStringList{kMsgCounterSaleInvoiced});  // nothing asked first
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.make();
+    EXPECT_EQ(app.msgs().lastText(), kMsgCounterSaleInvoiced);
+    EXPECT_EQ(test::tableRows(data, {"ventet", "venmot", "articoli", "codean", "fatte", "fatmo"}), before);
+    app.ctx().forms().close(QStringLiteral("ven07e"));
+    ASSERT_EQ(find<ven07>("ven07"), f);
+    app.msgs().clear();
+  }
+  EXPECT_EQ(f->codcliw->text(), "1");
+  EXPECT_EQ(f->Txttot->text(), "12,20");
+  EXPECT_EQ(value("SELECT totale FROM ventet WHERE numero = 1").toDouble(),
+            value("SELECT totale FROM fatte WHERE numero = 41").toDouble());
+  // Collecting its cash is no change of what it sold.
+  test::enterText(f->Eanw, QString());
+  EXPECT_EQ(value("SELECT regis FROM ventet WHERE numero = 1").toString(), "R");
+}
+
+// The sale form keeps the customer it confirmed: a new sale whose customer
+// was typed is made out to it, with its discount, whatever another form
+// loads before the first code is scanned.
+TEST_F(CounterFormsTest, ANewSaleIsMadeOutToTheCustomerTypedWhateverOpensBeforeItsFirstLine) {
+  addRow("clienti", {{"codcliente", 7}, {"dsccliente", "ROSSI MARIO"}, {"codlis", "01"}, {"stato", "A"}, {"bofa", "F"},
+                     {"sconto", 10}});
+  ven07* f = newSale();
+  test::enterText(f->codcliw, QStringLiteral("7"));
+  // An order entry opened meanwhile clears the customer chosen last.
+  ASSERT_NE(app.ctx().forms().show<DocumentEntryForm>(QStringLiteral("ven02"), DocumentOpening{{kCompany, kYear, 0, {}}, {}}),
+            nullptr);
+  ASSERT_EQ(app.ws().clisel, 0);
+  scanInto(f, QStringLiteral("8000000000017"));  // 3,50
+  sale.number = f->sale().number;
+  ASSERT_NE(sale.number, 0);
+  EXPECT_EQ(headerField("cliente").toInt(), 7);
+  EXPECT_EQ(headerField("dsccliente").toString().trimmed(), "ROSSI MARIO");
+  EXPECT_EQ(lineField(1, "sconto").toDouble(), 10);
+  EXPECT_EQ(test::money(Currency::fromVariant(lineField(1, "totrig"))), "3.1500");
 }
 
 TEST_F(CounterFormsTest, TheInvoiceDialogTaxesTheTypedExpensesOnceToTheCent) {
@@ -627,7 +740,7 @@ TEST_F(CounterFormsTest, ASaleWithoutLinesPrintsNothingAndSaysSo) {
 TEST_F(CounterFormsTest, TheListsPrintTheirRowsWithGrossDiscountAndNetAmounts) {
   ASSERT_TRUE(scan("8000000000017").written);
   ASSERT_TRUE(scan("8000000000031").written);
-  ASSERT_TRUE(applyOverallDiscount(data, sale, QStringLiteral("10")));
+  ASSERT_EQ(applyOverallDiscount(data, sale, QStringLiteral("10")), SaleChange::Changed);
   storeCounterSaleTotals(data, sale);
   auto* selection = show<ven08>("ven08");
   selection->clie->click();
@@ -718,10 +831,7 @@ TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesT
   ASSERT_TRUE(scan("8000000000017").written);  // sale 1
   sale.number = 0;
   ASSERT_TRUE(scan("8000000000031").written);  // sale 2
-  auto* selection = show<ven08>("ven08");
-  selection->clie->click();
-  selection->gestione();
-  auto* list = find<ven01>("ven01");
+  ven01* list = dayListBySale();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->flex1->model()->rowCount(), 2);
   for (int row : {1, 0}) {
@@ -747,6 +857,47 @@ TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesT
     f->close();
     app.ws().annolav = kYear;
   }
+}
+
+// A closed sale opened from the list of the previous days' sales is that
+// sale, in the closed tables, whatever a selection chooses meanwhile.
+TEST_F(CounterFormsTest, AClosedSaleOpenedFromItsListTakesItsLinesInTheClosedSales) {
+  sale.day = false;
+  ASSERT_TRUE(scan("8000000000017").written);  // closed sale 1
+  auto* selection = show<ven08>("ven08");
+  selection->delpre->click();
+  selection->clie->click();
+  selection->gestione();
+  auto* list = find<ven01>("ven01");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  list->openRow(0);
+  ven07* f = find<ven07>("ven07");
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->sale().day);
+  app.ws().vengio = "S";  // the day's sales chosen in a selection meanwhile
+  scanInto(f, QStringLiteral("8000000000031"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM venmo WHERE bnumer = 1"), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM venmot"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ventet"), 0);
+}
+
+// An open list shows at once what the sale form writes: a sale's new line
+// in its total, a sale deleted gone.
+TEST_F(CounterFormsTest, TheOpenListFollowsWhatTheSaleFormWrites) {
+  ASSERT_TRUE(scan("8000000000017").written);  // sale 1, 3,50
+  ven01* list = dayListBySale();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  list->openRow(0);
+  ven07* f = find<ven07>("ven07");
+  ASSERT_NE(f, nullptr);
+  scanInto(f, QStringLiteral("8000000000031"));  // 24,90
+  ASSERT_EQ(find<ven01>("ven01"), list);
+  EXPECT_DOUBLE_EQ(gridValue(list->rows(), 0, QStringLiteral("Totale")).toDouble(), 28.4);
+  app.msgs().answer(MsgAnswer::Yes);
+  f->elimina();
+  EXPECT_EQ(list->flex1->model()->rowCount(), 0);
 }
 
 TEST_F(CounterFormsTest, TheToolbarKeySellsIntoTheDaysSales) {

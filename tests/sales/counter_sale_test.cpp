@@ -23,7 +23,7 @@ TEST_F(CounterSaleTest, NewSalesAreNumberedFromTheYearsDayTableForEveryCompany) 
   EXPECT_EQ(first.number, 5);
   EXPECT_EQ(first.lineNo, 1);
   EXPECT_EQ(headerField("cliente").toInt(), 1);
-  EXPECT_EQ(headerField("flagfa").toString(), "F");
+  EXPECT_EQ(headerField("flagfa").toString(), "L");  // not invoiced
   EXPECT_EQ(headerField("dsccliente").toString(), QStringLiteral("CLIENTE BANCO").leftJustified(45));
 }
 
@@ -114,7 +114,7 @@ TEST_F(CounterSaleTest, ALinesOwnDiscountRoundsItsPriceToCentsAndAnEmptyOneIsNon
   EXPECT_FALSE(lineDiscount(Currency::fromInt(2), QStringLiteral("dieci"), Currency::fromInt(1)));
 
   ASSERT_TRUE(scan("8000000000017").written);
-  ASSERT_TRUE(recomputeSaleLine(data, sale, 1, Currency::fromDouble(1.99), QStringLiteral("15")));
+  ASSERT_EQ(recomputeSaleLine(data, sale, 1, Currency::fromDouble(1.99), QStringLiteral("15")), SaleChange::Changed);
   EXPECT_EQ(money(Currency::fromVariant(lineField(1, "przsco"))), "1.6900");
   EXPECT_EQ(money(Currency::fromVariant(headerField("totale"))), "1.6900");
   EXPECT_EQ(money(Currency::fromVariant(headerField("totsconto"))), "0.3000");
@@ -136,8 +136,8 @@ TEST_F(CounterSaleTest, TheOverallDiscountRaisesEachPriceToItsEnding) {
 TEST_F(CounterSaleTest, TheOverallDiscountRepricesEveryLineAndTheTotalsFollow) {
   ASSERT_TRUE(scan("8000000000017").written);  // 3.50
   ASSERT_TRUE(scan("8000000000031").written);  // 24.90
-  ASSERT_EQ(changeSaleLineQuantity(data, sale, 1, Currency::fromInt(2)), LineChangeOutcome::Changed);
-  ASSERT_TRUE(applyOverallDiscount(data, sale, QStringLiteral("10")));
+  ASSERT_EQ(changeSaleLineQuantity(data, sale, 1, Currency::fromInt(2)), SaleChange::Changed);
+  ASSERT_EQ(applyOverallDiscount(data, sale, QStringLiteral("10")), SaleChange::Changed);
   EXPECT_EQ(money(Currency::fromVariant(lineField(1, "przsco"))), "3.3000");
   EXPECT_EQ(money(Currency::fromVariant(lineField(1, "totrig"))), "6.6000");
   EXPECT_EQ(money(Currency::fromVariant(lineField(2, "przsco"))), "22.5000");
@@ -149,7 +149,7 @@ TEST_F(CounterSaleTest, TheOverallDiscountRepricesEveryLineAndTheTotalsFollow) {
   EXPECT_EQ(money(t.net), "29.1000");
   EXPECT_EQ(money(Currency::fromVariant(headerField("totale"))), "29.1000");
   EXPECT_EQ(money(Currency::fromVariant(headerField("totsconto"))), "2.8000");
-  EXPECT_FALSE(applyOverallDiscount(data, sale, QStringLiteral("x")));
+  EXPECT_EQ(applyOverallDiscount(data, sale, QStringLiteral("x")), SaleChange::NotANumber);
 }
 
 TEST_F(CounterSaleTest, RegisteringMarksTheSaleAndWritesTheCashRowOnlyAfterTheChecks) {
@@ -182,7 +182,7 @@ TEST_F(CounterSaleTest, RegisteringMarksTheSaleAndWritesTheCashRowOnlyAfterTheCh
   sales::CounterCustomer other = customer;
   other.code = 7;
   other.name = QStringLiteral("ROSSI");
-  ASSERT_TRUE(updateCounterSaleHeader(data, sale, other, today));
+  ASSERT_EQ(updateCounterSaleHeader(data, sale, other, today), SaleChange::Changed);
   EXPECT_EQ(headerField("cliente").toInt(), 7);
   EXPECT_EQ(headerField("regis").toString(), "R");
   EXPECT_EQ(headerField("tipopag").toString(), QStringLiteral("CONTANTI").leftJustified(25));
@@ -201,9 +201,9 @@ TEST_F(CounterSaleTest, DeletingASaleRestoresEveryCounterItsLinesMoved) {
   ASSERT_TRUE(scan("8000000000024").written);
   ASSERT_TRUE(scan("8000000000024").written);
   ASSERT_TRUE(scan("8000000000031").written);
-  ASSERT_EQ(changeSaleLineQuantity(data, sale, 3, Currency::fromInt(4)), LineChangeOutcome::Changed);
+  ASSERT_EQ(changeSaleLineQuantity(data, sale, 3, Currency::fromInt(4)), SaleChange::Changed);
   ASSERT_NE(snapshot(), before);
-  ASSERT_TRUE(deleteCounterSale(data, sale));
+  ASSERT_EQ(deleteCounterSale(data, sale), SaleChange::Changed);
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(count("SELECT COUNT(*) FROM venmot"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ventet"), 0);
@@ -211,9 +211,9 @@ TEST_F(CounterSaleTest, DeletingASaleRestoresEveryCounterItsLinesMoved) {
 
 TEST_F(CounterSaleTest, ALineChangeMovesTheDifferenceOnItsOwnBarcodeAndZeroIsRefused) {
   ASSERT_TRUE(scan("8000000000024").written);  // item A, barcode BLU
-  EXPECT_EQ(changeSaleLineQuantity(data, sale, 1, Currency()), LineChangeOutcome::ZeroQuantity);
-  EXPECT_EQ(changeSaleLineQuantity(data, sale, 7, Currency::fromInt(2)), LineChangeOutcome::NotFound);
-  ASSERT_EQ(changeSaleLineQuantity(data, sale, 1, Currency::fromInt(5)), LineChangeOutcome::Changed);
+  EXPECT_EQ(changeSaleLineQuantity(data, sale, 1, Currency()), SaleChange::ZeroQuantity);
+  EXPECT_EQ(changeSaleLineQuantity(data, sale, 7, Currency::fromInt(2)), SaleChange::NotFound);
+  ASSERT_EQ(changeSaleLineQuantity(data, sale, 1, Currency::fromInt(5)), SaleChange::Changed);
   EXPECT_EQ(lineField(1, "quantita").toDouble(), 5.0);
   EXPECT_EQ(money(Currency::fromVariant(lineField(1, "totrig"))), "17.5000");
   EXPECT_EQ(lineField(1, "vgia").toDouble(), 95.0);
@@ -228,21 +228,61 @@ TEST_F(CounterSaleTest, ALineChangeRoundsQuantityTimesDiscountedPriceOnceToCents
   // decimals first (0,0150) and then to cents it would be 0,02.
   ASSERT_TRUE(data.exec("UPDATE listi01 SET przpub = 0.1495 WHERE codart = 'A'"));
   ASSERT_TRUE(scan("8000000000017").written);
-  ASSERT_EQ(changeSaleLineQuantity(data, sale, 1, Currency::fromDouble(0.1)), LineChangeOutcome::Changed);
+  ASSERT_EQ(changeSaleLineQuantity(data, sale, 1, Currency::fromDouble(0.1)), SaleChange::Changed);
   EXPECT_EQ(money(Currency::fromVariant(lineField(1, "totrig"))), "0.0100");
 }
 
 TEST_F(CounterSaleTest, DeletingTheLastLineGivesItsStockBackAndLeavesZeroTotals) {
   ASSERT_TRUE(scan("8000000000031").written);
-  ASSERT_EQ(deleteSaleLine(data, sale, 1), LineChangeOutcome::Changed);
+  ASSERT_EQ(deleteSaleLine(data, sale, 1), SaleChange::Changed);
   EXPECT_EQ(itemField("B", "qgia"), "100.0000");
   EXPECT_EQ(barcodeField("8000000000031", "egia"), "50.0000");
   EXPECT_EQ(money(Currency::fromVariant(headerField("totale"))), "0.0000");
   EXPECT_EQ(money(Currency::fromVariant(headerField("totsconto"))), "0.0000");
-  EXPECT_EQ(deleteSaleLine(data, sale, 1), LineChangeOutcome::NotFound);
+  EXPECT_EQ(deleteSaleLine(data, sale, 1), SaleChange::NotFound);
   // The next line takes the highest number left plus one.
   ASSERT_TRUE(scan("8000000000031").written);
   EXPECT_EQ(count("SELECT MAX(bns) FROM venmot"), 1);
+}
+
+// An invoice made from the sale meanwhile (by another clerk, after the sale
+// form last looked) is seen by the write itself: every change is refused
+// whole, the sale stays what the invoice charged.
+TEST_F(CounterSaleTest, EveryChangeOfAnInvoicedSaleIsRefusedByTheWriteItself) {
+  ASSERT_TRUE(scan("8000000000017").written);
+  ASSERT_TRUE(scan("8000000000031").written);
+  EXPECT_FALSE(counterSaleInvoiced(data, sale));
+  ASSERT_TRUE(data.exec("UPDATE ventet SET flagfa = 'F' WHERE numero = ?", {sale.number}));
+  EXPECT_TRUE(counterSaleInvoiced(data, sale));
+  const auto rows = [this] { return test::tableRows(data, {"ventet", "venmot", "articoli", "codean"}); };
+  const QStringList before = rows();
+  const Currency two = Currency::fromInt(2);
+  sales::CounterCustomer other = customer;
+  other.code = 7;
+  const struct {
+    const char* name;
+    std::function<SaleChange()> change;
+  } cases[] = {
+      {"a scan",
+       [&] {
+         const ScanReading r = readScan(data, kCompany, QStringLiteral("8000000000024"), customer);
+         const ScanWrite w = writeScan(data, sale, customer, r.line, QDate(kYear, 4, 30), QTime(11, 0));
+         return w.invoiced && !w.written ? SaleChange::Invoiced : SaleChange::Changed;
+       }},
+      {"a line repriced", [&] { return recomputeSaleLine(data, sale, 1, Currency::fromInt(3), QStringLiteral("10")); }},
+      {"the overall discount", [&] { return applyOverallDiscount(data, sale, QStringLiteral("10")); }},
+      {"a quantity changed", [&] { return changeSaleLineQuantity(data, sale, 1, two); }},
+      {"a line changed", [&] { return changeSaleLine(data, sale, 1, Currency::fromInt(3), QString(), two); }},
+      {"a line deleted", [&] { return deleteSaleLine(data, sale, 2); }},
+      {"another customer", [&] { return updateCounterSaleHeader(data, sale, other, QDate(kYear, 4, 30)); }},
+      {"the sale deleted", [&] { return deleteCounterSale(data, sale); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.change(), SaleChange::Invoiced) << c.name;
+    EXPECT_EQ(rows(), before) << c.name;
+  }
+  // A sale of the day not yet numbered is no invoiced sale.
+  EXPECT_FALSE(counterSaleInvoiced(data, {true, kCompany, kYear, 0}));
 }
 
 // Every change of a sale's lines rewrites its totals in the same
@@ -262,18 +302,20 @@ TEST_F(CounterSaleTest, ALineChangeWhoseTotalsCannotBeStoredIsRefusedWhole) {
     std::function<bool()> change;
   } cases[] = {
       {"a scan", [&] { return scan("8000000000024").written; }},
-      {"a line repriced", [&] { return recomputeSaleLine(data, sale, 1, Currency::fromInt(3), QStringLiteral("10")); }},
-      {"the overall discount", [&] { return applyOverallDiscount(data, sale, QStringLiteral("10")); }},
+      {"a line repriced",
+       [&] { return recomputeSaleLine(data, sale, 1, Currency::fromInt(3), QStringLiteral("10")) == SaleChange::Changed; }},
+      {"the overall discount",
+       [&] { return applyOverallDiscount(data, sale, QStringLiteral("10")) == SaleChange::Changed; }},
       {"a quantity changed",
-       [&] { return changeSaleLineQuantity(data, sale, 1, two) == LineChangeOutcome::Changed; }},
-      {"a line deleted", [&] { return deleteSaleLine(data, sale, 2) == LineChangeOutcome::Changed; }},
+       [&] { return changeSaleLineQuantity(data, sale, 1, two) == SaleChange::Changed; }},
+      {"a line deleted", [&] { return deleteSaleLine(data, sale, 2) == SaleChange::Changed; }},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(c.change()) << c.name;
     EXPECT_EQ(rows(), before) << c.name;
   }
   ASSERT_TRUE(data.exec("DROP TRIGGER totals_refused"));
-  ASSERT_EQ(changeSaleLineQuantity(data, sale, 1, two), LineChangeOutcome::Changed);
+  ASSERT_EQ(changeSaleLineQuantity(data, sale, 1, two), SaleChange::Changed);
   EXPECT_EQ(money(Currency::fromVariant(headerField("totale"))), "31.9000");  // 2 x 3,50 and 24,90
 }
 

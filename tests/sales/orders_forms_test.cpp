@@ -156,11 +156,43 @@ TEST_F(OrderFormsTest, F4OnTheCustomerOpensTheCardOfTheTypedCustomerOrTheLookUp)
   EXPECT_EQ(customers->codcliw->text(), "0");
 }
 
+// A customer chosen in the look-up lands in the order's boxes and is the
+// order's own from then on: its header takes it, with its agent, list and
+// terms, whatever other forms leave in the working state before the save.
+TEST_F(OrderFormsTest, ACustomerChosenInTheLookUpIsTheOrdersWhateverIsLeftBehindBeforeTheSave) {
+  ven02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  f->descliw->setText(QStringLiteral("ROSSI"));
+  press(f->descliw, Qt::Key_F3);
+  auto* lookup = app.ctx().forms().findAs<cli04>(QStringLiteral("cli04"));
+  ASSERT_NE(lookup, nullptr);
+  lookup->chooseCustomer(0);
+  ASSERT_FALSE(isOpen("cli04"));
+  EXPECT_EQ(f->codcliw->text(), "5");
+  EXPECT_EQ(f->codlisw->text(), "01");
+  // What another window's load leaves behind.
+  app.ws().clisel = 0;
+  app.ws().dclisel = "";
+  app.ws().agesel = 0;
+  app.ws().pagsel = 0;
+  app.ws().lisatt = "";
+  press(f->descliw, Qt::Key_Return);
+  ASSERT_NE(f->orderNumber(), 0);
+  EXPECT_EQ(orderField(f->orderNumber(), "cliente").toInt(), 5);
+  EXPECT_EQ(orderField(f->orderNumber(), "dsccliente").toString().trimmed(), "ROSSI SNC");
+  EXPECT_EQ(orderField(f->orderNumber(), "agente").toInt(), 2);
+  EXPECT_EQ(orderField(f->orderNumber(), "codpagamento").toInt(), 3);
+  EXPECT_EQ(orderField(f->orderNumber(), "codlis").toString(), "01");
+}
+
 TEST_F(OrderFormsTest, ATypedNumberOnFileOpensThatOrderRatherThanASecondHeader) {
   addOrder(5, 1);
   addOrderLine(5, 1, "A", QVariant(), 2);
-  ven02* f = openNew();
-  enter(f->numerw, "5");
+  ven02* typedIn = openNew();
+  enter(typedIn->numerw, "5");
+  // The form is built anew on that order.
+  ven02* f = app.ctx().forms().findAs<ven02>(QStringLiteral("ven02"));
+  ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->orderNumber(), 5);
   EXPECT_EQ(f->descliw->text(), "ROSSI SNC");
   EXPECT_EQ(f->impnew->text(), "4,00");
@@ -205,7 +237,7 @@ TEST_F(OrderFormsTest, ALineAnotherUserChangedSinceItWasTakenBackIsNotWrittenOve
   EXPECT_EQ(app.msgs().lastText(), kMsgLineChangedMeanwhile);
   EXPECT_EQ(orderLineField(5, 1, "quantita").toDouble(), 5);
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE bnumer = 5"), 1);
-  EXPECT_EQ(app.ws().rigsel, 1);
+  EXPECT_EQ(f->takenBackLine(), 1);
   EXPECT_EQ(f->quanw->text(), "5");
 
   app.msgs().clear();
@@ -229,7 +261,7 @@ TEST_F(OrderFormsTest, ADiscountTypedOnOneLineLeavesTheNextLineBoxesEmpty) {
   const auto clickLine = [f](int row) { clickGridLine(f, row); };
 
   clickLine(0);
-  ASSERT_EQ(app.ws().rigsel, 1);
+  ASSERT_EQ(f->takenBackLine(), 1);
   typeIn(f->sco2w, QStringLiteral("5"));
   ASSERT_EQ(QApplication::focusWidget(), f->ivaw);
   test::keyAsUser(f->ivaw, Qt::Key_Return);
@@ -256,7 +288,7 @@ TEST_F(OrderFormsTest, ADiscountTypedOnOneLineLeavesTheNextLineBoxesEmpty) {
   clickLine(0);
   ASSERT_EQ(f->sco2w->text(), "5");
   test::keyAsUser(f->Command7, Qt::Key_Space);
-  EXPECT_EQ(app.ws().rigsel, 0);
+  EXPECT_EQ(f->takenBackLine(), 0);
   EXPECT_EQ(f->scow->text(), "");
   EXPECT_EQ(f->sco2w->text(), "");
 }
@@ -273,11 +305,11 @@ TEST_F(OrderFormsTest, ALineTakenBackAndDroppedLeavesItsStateLotAndPackagesBehin
   ven02* f = openExisting(4);
   ASSERT_NE(f, nullptr);
   clickGridLine(f, 0);
-  ASSERT_EQ(app.ws().rigsel, 1);
+  ASSERT_EQ(f->takenBackLine(), 1);
   ASSERT_EQ(f->Statow->text(), "O");
   ASSERT_EQ(f->Lottow->text(), "L7");
   test::keyAsUser(f->Command7, Qt::Key_Space);
-  EXPECT_EQ(app.ws().rigsel, 0);
+  EXPECT_EQ(f->takenBackLine(), 0);
   EXPECT_EQ(f->Statow->text(), "V");
   EXPECT_EQ(f->Lottow->text(), "");
   EXPECT_EQ(f->colliw->text(), "");
@@ -361,6 +393,35 @@ TEST_F(OrderFormsTest, DeletingAsksAndTakesTheWholeOrder) {
   EXPECT_FALSE(isOpen("ven02"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti"), 0);
+}
+
+// The open list shows at once what the entry writes: an order deleted
+// leaves it, a new order's first save enters it.
+TEST_F(OrderFormsTest, TheOpenListFollowsWhatTheEntryWrites) {
+  addOrder(5, 1);
+  addOrderLine(5, 1, "A", QVariant(), 2);
+  auto* selection = show<ven05>("ven05");
+  selection->data1w->clear();
+  selection->data2w->clear();
+  selection->gestione();
+  auto* list = app.ctx().forms().findAs<ven06>(QStringLiteral("ven06"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  list->openRow(0);
+  ven02* f = app.ctx().forms().findAs<ven02>(QStringLiteral("ven02"));
+  ASSERT_NE(f, nullptr);
+  app.msgs().answer(MsgAnswer::Yes);
+  f->elimina();
+  ASSERT_EQ(app.ctx().forms().findAs<ven06>(QStringLiteral("ven06")), list);
+  EXPECT_EQ(list->flex1->model()->rowCount(), 0);
+
+  f = app.ctx().forms().show<ven02>(QStringLiteral("ven02"),
+                                    DocumentOpening{order(0), documents::doccode::kOrdCli});
+  ASSERT_NE(f, nullptr);
+  enter(f->codcliw, "5");
+  ASSERT_NE(f->orderNumber(), 0);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  EXPECT_EQ(gridValue(list->rows(), 0, QStringLiteral("Numero")).toInt(), f->orderNumber());
 }
 
 TEST_F(OrderFormsTest, TheDeliveryNoteButtonHandsTheOrderToTheNoteDialog) {

@@ -11,4 +11,6 @@ FirstWindow creditNoteWindow();
 FirstWindow deliverySheetWindow();
 FirstWindow supplierReturnWindow();
 FirstWindow inventoryWindow();
+FirstWindow customerOrderWindow();
+FirstWindow counterSaleWindow();
 }  // namespace orva::test

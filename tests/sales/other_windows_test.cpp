@@ -51,6 +51,8 @@ QList<FirstWindow> firstWindows() {
       deliverySheetWindow(),
       supplierReturnWindow(),
       inventoryWindow(),
+      customerOrderWindow(),
+      counterSaleWindow(),
   };
 }
 

@@ -17,13 +17,13 @@ using documents::FieldValues;
 struct ListPick {
   qint64 row = 0;
   Currency quantity;  // never empty: only rows with a quantity are picked
-  QVariant code, description, unit, packaging, publicPrice, listPrice, vat, ean, cost;
+  QVariant code, description, unit, packaging, listPrice, vat, ean, cost;
 };
 
 bool readListPicks(db::Database& db, const QString& list, QList<ListPick>* picks) {
   auto rs = db::Recordset::query(
       db,
-      QStringLiteral("SELECT rowid AS pickrow, Colli, codart, desart, umart, imbart, przpub, przart, ivart, ea1art, "
+      QStringLiteral("SELECT rowid AS pickrow, Colli, codart, desart, umart, imbart, przart, ivart, ea1art, "
                      "cofart FROM listi01 WHERE codlis = ? AND Colli <> 0 ORDER BY desart, codart, rowid"),
       {list});
   for (; !rs.eof(); rs.moveNext()) {
@@ -34,7 +34,6 @@ bool readListPicks(db::Database& db, const QString& list, QList<ListPick>* picks
     p.description = rs.field(QStringLiteral("desart"));
     p.unit = rs.field(QStringLiteral("umart"));
     p.packaging = rs.field(QStringLiteral("imbart"));
-    p.publicPrice = rs.field(QStringLiteral("przpub"));
     p.listPrice = rs.field(QStringLiteral("przart"));
     p.vat = rs.field(QStringLiteral("ivart"));
     p.ean = rs.field(QStringLiteral("ea1art"));
@@ -66,6 +65,19 @@ FieldValues pickedLine(const ListPick& p, const QVariant& price, const documents
       .set(QStringLiteral("eanrig"), p.ean);
 }
 
+// A customer-order line is priced as the order prices a line typed by hand:
+// the list's price, which carries no VAT, on the quantity, by the order's
+// line rule, so that its amount, the order's discount and its VAT agree
+// with a typed line's. Its packages (quantity times packaging) are only
+// counted. A row without price gives no amount.
+FieldValues pickedSaleLine(const ListPick& p, const documents::DocumentVariants& kind) {
+  FieldValues line = pickedLine(p, QVariant(), kind);
+  if (!p.listPrice.isNull())
+    line.set(QStringLiteral("totrig"),
+             documents::lineAmount(documents::pricedLine(p.quantity, Currency::fromVariant(p.listPrice)), kind));
+  return line.set(QStringLiteral("prezzo"), p.listPrice).set(QStringLiteral("costof"), p.cost);
+}
+
 enum class ListPickKind { Sale, Inventory };
 
 PickRun appendListPicks(db::Database& db, ListPickKind kind, const QString& list, const PickedDocument& doc,
@@ -93,8 +105,7 @@ PickRun appendListPicks(db::Database& db, ListPickKind kind, const QString& list
       return run;
     }
     if (sale) {
-      line.fields = pickedLine(p, p.publicPrice, variants);
-      line.fields.set(QStringLiteral("prezzo"), p.publicPrice).set(QStringLiteral("costof"), p.cost);
+      line.fields = pickedSaleLine(p, variants);
       // The goods leave the list row they were picked from.
       line.goods = documents::LineStock{p.code.toString(), p.ean.toString(), p.quantity, list};
     } else {

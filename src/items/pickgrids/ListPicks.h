@@ -17,11 +17,12 @@ namespace orva::items {
 // on screen), in description order, numbers its lines on from `numrig`, and
 // empties the quantities written. One transaction.
 
-// Sale: each row becomes a line of the customer order `doc` (`movimenti`) at
-// the public price; the line's packages are the quantity times the row's
-// packaging and its total the packages times the price, nothing rounded.
-// The row counts the quantity as sold: `qven` up, `qgia` down (an empty
-// counter stays empty). The item and its barcodes are not touched.
+// Sale: each row becomes a line of the customer order `doc` (`movimenti`)
+// priced as a line typed into the order: at the list price (without VAT),
+// its total the quantity times the price by the order's line rule; the
+// line's packages are the quantity times the row's packaging. The row
+// counts the quantity as sold: `qven` up, `qgia` down (an empty counter
+// stays empty). The item and its barcodes are not touched.
 PickRun appendSaleListPicks(db::Database& db, const QString& list, const PickedDocument& doc, int numrig);
 
 // Inventory: each row becomes a line of the supplier order `doc` (`ordini`)

@@ -79,8 +79,10 @@ bool art08::enterPressed(QWidget* field) {
 
 bool art08::queryClose() {
   DBGrid1->finishEditing();
-  // Whichever way it closes, the order entry comes back.
-  forms().show(QStringLiteral("ven02"));
+  // Whichever way it closes, the order entry comes back, on the order the
+  // grid was opened on.
+  if (forms().has(QStringLiteral("ven02")))
+    forms().show<PickedDocumentEntry>(QStringLiteral("ven02"), document());
   return true;
 }
 

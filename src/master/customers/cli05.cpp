@@ -467,7 +467,9 @@ void cli05::closeAfterSave(HandBack handBack) {
 
   if (handBack == HandBack::No) return;
   if (callerMarked(ws, callerEntry::ven02)) {
-    if (registry.has(QStringLiteral("ven02"))) registry.show(QStringLiteral("ven02"));
+    // The order that opened the card comes back as it stands; the card
+    // knows no order to open one on.
+    if (registry.isOpen(QStringLiteral("ven02"))) registry.show(QStringLiteral("ven02"));
   } else if (callerMarked(ws, callerEntry::ven07)) {
     handToCaller(registry, QStringLiteral("ven07"), QStringLiteral("codcliw"), code);
     handToCaller(registry, QStringLiteral("ven07"), QStringLiteral("descliw"), ws.dclisel.trimmed());
@@ -486,8 +488,12 @@ void cli05::exitCard() {
   FormRegistry& registry = forms();
   const bool toOrder = callerMarked(ctx_.ws(), callerEntry::ven02);
   if (!close()) return;
-  const QString next = toOrder ? QStringLiteral("ven02") : QStringLiteral("cli03");
-  if (registry.has(next)) registry.show(next);
+  if (toOrder) {
+    // Back to the order that opened the card, when it is still open.
+    if (registry.isOpen(QStringLiteral("ven02"))) registry.show(QStringLiteral("ven02"));
+  } else if (registry.has(QStringLiteral("cli03"))) {
+    registry.show(QStringLiteral("cli03"));
+  }
 }
 
 void cli05::openSites() {

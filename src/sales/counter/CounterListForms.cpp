@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documents/DocumentChange.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
@@ -98,14 +99,15 @@ void CounterListForm::onLoad() {
   flex1->setFocus();
 }
 
-// Not the order list's pick (ven06::openRow): the sale goes through
-// `numdoc`, and a row out of the grid says nothing.
+// Not the order list's pick (ven06::openRow): a row out of the grid says
+// nothing. The sale form is handed the sale of the row, in the tables listed.
 void CounterListForm::openRow(int row) {
   if (row < 0 || row >= data1_->rowCount()) return;
   CounterSaleOpening sale;
   sale.date = QDate::fromString(gridValue(*data1_, row, QStringLiteral("Data")).toString().left(10), Qt::ISODate);
   sale.number = gridValue(*data1_, row, numberColumn()).toInt();
   sale.year = gridValue(*data1_, row, QStringLiteral("Anno")).toInt();
+  sale.day = filter_.day;
   if (sale.number == 0 || sale.year == 0) {
     messages().show({kMsgCounterChooseSale, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
@@ -130,6 +132,10 @@ void CounterListForm::caltot() {
 
 void CounterListForm::refresh() {
   showRows(byLine_ ? counterLineListQuery(filter_, byDescription_) : counterSaleListQuery(filter_));
+}
+
+void CounterListForm::recordChanged(const RecordChange& change) {
+  if (documents::changesKind(change, CounterSale{filter_.day}.tables())) refresh();
 }
 
 void CounterListForm::stampaElenco() {

@@ -4,6 +4,7 @@
 
 #include "documentforms/DocumentListForm.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 #include "print/CounterSaleDocument.h"
 #include "sales/counter/CounterSaleLists.h"
 
@@ -23,8 +24,9 @@ QList<print::ListedCounterRow> listedCounterRows(db::Database& data, const Count
 // The counter-sale lists on the document-list frame: the bounds their
 // selection handed them, "Gestione " (and a double click) opening the
 // chosen sale in `ven07`, the totals by payment kind with the discount and
-// the total, the list's print; closing shows `ven08` again.
-class CounterListForm : public DocumentListForm {
+// the total, the list's print; closing shows `ven08` again. A sale of the
+// tables it lists written anywhere is listed afresh at once.
+class CounterListForm : public DocumentListForm, public ChangeListener {
  public:
   // The sales to list, handed by the selection; the list reads them at its
   // load (an open list keeps what it lists). A list built without them
@@ -42,6 +44,7 @@ class CounterListForm : public DocumentListForm {
   // Shows the list's totals by kind of payment.
   void caltot() override;
   void refresh() override;
+  void recordChanged(const RecordChange& change) override;
   // "Stampa Elenco": the listed rows on the current printer, with their
   // gross, discount and net amounts and the sums of them.
   void stampaElenco();

@@ -56,6 +56,12 @@ Currency repricedTotal(const Currency& quantity, const Currency& discounted) {
 
 }  // namespace counter_sale
 
+bool counterSaleInvoiced(db::Database& data, const CounterSale& sale) {
+  if (sale.number == 0) return false;
+  const std::optional<db::Recordset> header = DocumentStore(data, sale.tables()).header(sale.key());
+  return header && header->text(QStringLiteral("flagfa")).trimmed() == documents::state::kInvoiced;
+}
+
 int32_t nextCounterSaleNumber(db::Database& data, bool day, int year) {
   const CounterSale sale{day};
   return documents::Numbering(data).nextAfterHighest(sale.tables().numbering(), year).value_or(0);
@@ -150,11 +156,16 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
   CounterSale sale = given;
   db::Transaction tx(data);
   DocumentStore store(data, sale.tables());
+  if (counterSaleInvoiced(data, sale)) {
+    result.invoiced = true;
+    return result;
+  }
   if (sale.number == 0) {
     sale.number = nextCounterSaleNumber(data, sale.day, sale.year);
     if (sale.number == 0) return result;
     FieldValues header = counter_sale::headerFields(customer, date, true);
-    header.set(QStringLiteral("flagfa"), documents::state::kInvoiced);
+    // Not invoiced until an invoice is made from it.
+    header.set(QStringLiteral("flagfa"), documents::state::kInProgress);
     if (!store.saveHeader(sale.key(), header)) return result;
   }
   const std::optional<int> lineNo = store.nextLineNumber(sale.key());
@@ -194,11 +205,14 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
   return result;
 }
 
-bool updateCounterSaleHeader(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
-                             const QDate& today) {
+SaleChange updateCounterSaleHeader(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
+                                   const QDate& today) {
   DocumentStore store(data, sale.tables());
-  if (sale.number == 0 || !store.headerExists(sale.key())) return true;
-  return store.saveHeader(sale.key(), counter_sale::headerFields(customer, today, false));
+  db::Transaction tx(data);
+  if (sale.number == 0 || !store.headerExists(sale.key())) return SaleChange::Changed;
+  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
+  if (!store.saveHeader(sale.key(), counter_sale::headerFields(customer, today, false))) return SaleChange::Failed;
+  return tx.commit() ? SaleChange::Changed : SaleChange::Failed;
 }
 
 std::optional<LineDiscount> lineDiscount(const Currency& price, const QString& discountText,
@@ -212,13 +226,15 @@ std::optional<LineDiscount> lineDiscount(const Currency& price, const QString& d
   return d;
 }
 
-bool recomputeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, const Currency& price,
-                       const QString& discountText, const std::optional<Currency>& stockNote) {
+SaleChange recomputeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, const Currency& price,
+                             const QString& discountText, const std::optional<Currency>& stockNote) {
   DocumentStore store(data, sale.tables());
+  db::Transaction tx(data);
+  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
   std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
-  if (!line) return false;
+  if (!line) return SaleChange::NotFound;
   const std::optional<LineDiscount> d = lineDiscount(price, discountText, line->money(QStringLiteral("quantita")));
-  if (!d) return false;
+  if (!d) return SaleChange::NotANumber;
   line.reset();
   FieldValues fields;
   fields.set(QStringLiteral("prezzo"), price)
@@ -226,11 +242,10 @@ bool recomputeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, 
       .set(QStringLiteral("przsco"), d->discounted)
       .set(QStringLiteral("totrig"), d->total);
   if (stockNote) fields.set(QStringLiteral("vgia"), *stockNote);
-  db::Transaction tx(data);
   if (!documents::writeRunLine(data, sale.variants(), store,
                                counter_sale::rewrittenLine(sale, lineNo, std::move(fields))))
-    return false;
-  return storeCounterSaleTotals(data, sale) && tx.commit();
+    return SaleChange::Failed;
+  return storeCounterSaleTotals(data, sale) && tx.commit() ? SaleChange::Changed : SaleChange::Failed;
 }
 
 Currency endingPrice(const Currency& price, int percent) {
@@ -252,10 +267,12 @@ Currency endingPrice(const Currency& price, int percent) {
   return d;
 }
 
-bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QString& percentText) {
+SaleChange applyOverallDiscount(db::Database& data, const CounterSale& sale, const QString& percentText) {
   const std::optional<int> percent = typedCounterPercent(percentText);
-  if (!percent) return false;
+  if (!percent) return SaleChange::NotANumber;
   DocumentStore store(data, sale.tables());
+  db::Transaction tx(data);
+  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
   struct Repriced {
     int lineNo;
     Currency price, total;
@@ -266,7 +283,6 @@ bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QSt
     lines.push_back({static_cast<int>(rs.number(QStringLiteral("bns"))), price,
                      counter_sale::repricedTotal(rs.money(QStringLiteral("quantita")), price)});
   }
-  db::Transaction tx(data);
   for (const Repriced& r : lines)
     if (!documents::writeRunLine(data, sale.variants(), store,
                                  counter_sale::rewrittenLine(sale, r.lineNo,
@@ -274,8 +290,8 @@ bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QSt
                                                                  .set(QStringLiteral("sconto"), Currency::fromInt(*percent))
                                                                  .set(QStringLiteral("przsco"), r.price)
                                                                  .set(QStringLiteral("totrig"), r.total))))
-      return false;
-  return storeCounterSaleTotals(data, sale) && tx.commit();
+      return SaleChange::Failed;
+  return storeCounterSaleTotals(data, sale) && tx.commit() ? SaleChange::Changed : SaleChange::Failed;
 }
 
 bool storeCounterSaleTotals(db::Database& data, const CounterSale& sale) {
@@ -314,21 +330,23 @@ RegisterOutcome registerCounterSale(db::Database& data, const CounterSale& sale,
   return tx.commit() ? RegisterOutcome::Registered : RegisterOutcome::Failed;
 }
 
-bool deleteCounterSale(db::Database& data, const CounterSale& sale) {
+SaleChange deleteCounterSale(db::Database& data, const CounterSale& sale) {
   DocumentStore store(data, sale.tables());
   db::Transaction tx(data);
+  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
   for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext())
-    if (!documents::takeBackLineStock(data, sale.variants(), rs, counter_sale::kStockAlways)) return false;
-  if (!store.deleteLines(sale.key()) || !store.deleteHeader(sale.key())) return false;
-  return tx.commit();
+    if (!documents::takeBackLineStock(data, sale.variants(), rs, counter_sale::kStockAlways)) return SaleChange::Failed;
+  if (!store.deleteLines(sale.key()) || !store.deleteHeader(sale.key())) return SaleChange::Failed;
+  return tx.commit() ? SaleChange::Changed : SaleChange::Failed;
 }
 
-LineChangeOutcome changeSaleLineQuantity(db::Database& data, const CounterSale& sale, int lineNo,
-                                         const Currency& quantity) {
-  if (quantity.isZero()) return LineChangeOutcome::ZeroQuantity;
+SaleChange changeSaleLineQuantity(db::Database& data, const CounterSale& sale, int lineNo, const Currency& quantity) {
+  if (quantity.isZero()) return SaleChange::ZeroQuantity;
   DocumentStore store(data, sale.tables());
+  db::Transaction tx(data);
+  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
   std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
-  if (!line) return LineChangeOutcome::NotFound;
+  if (!line) return SaleChange::NotFound;
   const std::optional<documents::LineStock> before = documents::storedLineStock(*line);
   std::optional<documents::LineStock> after = before;
   if (after) after->quantity = quantity;
@@ -344,22 +362,32 @@ LineChangeOutcome changeSaleLineQuantity(db::Database& data, const CounterSale& 
   changed.goodsBefore = before;
   changed.goods = after;
   line.reset();
-  db::Transaction tx(data);
-  if (!documents::writeRunLine(data, sale.variants(), store, changed)) return LineChangeOutcome::Failed;
-  return storeCounterSaleTotals(data, sale) && tx.commit() ? LineChangeOutcome::Changed : LineChangeOutcome::Failed;
+  if (!documents::writeRunLine(data, sale.variants(), store, changed)) return SaleChange::Failed;
+  return storeCounterSaleTotals(data, sale) && tx.commit() ? SaleChange::Changed : SaleChange::Failed;
 }
 
-LineChangeOutcome deleteSaleLine(db::Database& data, const CounterSale& sale, int lineNo) {
+SaleChange changeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, const Currency& price,
+                          const QString& discountText, const Currency& quantity) {
+  db::Transaction tx(data);
+  const SaleChange priced = recomputeSaleLine(data, sale, lineNo, price, discountText);
+  if (priced != SaleChange::Changed) return priced;
+  const SaleChange counted = changeSaleLineQuantity(data, sale, lineNo, quantity);
+  if (counted != SaleChange::Changed) return counted;
+  return tx.commit() ? SaleChange::Changed : SaleChange::Failed;
+}
+
+SaleChange deleteSaleLine(db::Database& data, const CounterSale& sale, int lineNo) {
   DocumentStore store(data, sale.tables());
   db::Transaction tx(data);
+  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
   {
     std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
-    if (!line) return LineChangeOutcome::NotFound;
+    if (!line) return SaleChange::NotFound;
     if (!documents::takeBackLineStock(data, sale.variants(), *line, counter_sale::kStockAlways))
-      return LineChangeOutcome::Failed;
+      return SaleChange::Failed;
   }
-  if (!store.deleteLine(sale.key(), lineNo)) return LineChangeOutcome::Failed;
-  return storeCounterSaleTotals(data, sale) && tx.commit() ? LineChangeOutcome::Changed : LineChangeOutcome::Failed;
+  if (!store.deleteLine(sale.key(), lineNo)) return SaleChange::Failed;
+  return storeCounterSaleTotals(data, sale) && tx.commit() ? SaleChange::Changed : SaleChange::Failed;
 }
 
 }  // namespace orva::sales

@@ -69,24 +69,43 @@ ScanReading readScan(db::Database& data, int company, const QString& code, const
 // The message of a refusal; empty for none.
 QString scanRefusalMessage(ScanRefusal refusal);
 
+// A sale is invoiced once an invoice is made from it (`flagfa` "F"; a
+// sale is "L" until then). An invoiced sale is its invoice's: the invoice
+// is the fiscal document and charged the sale's lines as they were, so the
+// sale takes no new line and no change (its lines, discounts, customer),
+// and is not deleted. It may still be registered as collected.
+bool counterSaleInvoiced(db::Database& data, const CounterSale& sale);
+
+// What a change of a sale came to.
+enum class SaleChange {
+  Changed,
+  ZeroQuantity,  // a line's quantity 0
+  NotFound,      // the line is not on file
+  NotANumber,    // a discount that is no number
+  Invoiced,      // the sale is invoiced: nothing written
+  Failed,
+};
+
 struct ScanWrite {
   bool written = false;
+  bool invoiced = false;  // refused: the sale is invoiced
   int32_t number = 0;  // the sale's, drawn for a new sale
   int lineNo = 0;
 };
 
 // Writes the scanned line into `sale` as one quantity: a sale not yet
 // numbered takes its number and header first; the item (and its barcode)
-// sells one unit at once and its last counter sale is dated. One
-// transaction: nothing is written when any step is refused.
+// sells one unit at once and its last counter sale is dated. An invoiced
+// sale takes no line. One transaction, the invoice checked in it: nothing
+// is written when any step is refused.
 ScanWrite writeScan(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
                     const ScannedLine& line, const QDate& date, const QTime& time);
 
 // Writes the header of a sale that has one from the customer boxes
 // (`creota`): date, customer, list and clerk; a registered sale stays
-// registered. Nothing for a sale without header.
-bool updateCounterSaleHeader(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
-                             const QDate& today);
+// registered, an invoiced one is refused. Nothing for a sale without header.
+SaleChange updateCounterSaleHeader(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
+                                   const QDate& today);
 
 // A typed discount as the counter takes it: a whole percent (halves to
 // even), an empty text none; no value when the text is not a number.
@@ -102,10 +121,9 @@ struct LineDiscount {
 std::optional<LineDiscount> lineDiscount(const Currency& price, const QString& discountText, const Currency& quantity);
 
 // Rewrites line `lineNo` with `price` and `discountText` (`calcola`), and
-// with `stockNote` as its stock note (`vgia`) when one is given; false
-// when the discount is not a number or the line is missing.
-bool recomputeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, const Currency& price,
-                       const QString& discountText, const std::optional<Currency>& stockNote = std::nullopt);
+// with `stockNote` as its stock note (`vgia`) when one is given.
+SaleChange recomputeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, const Currency& price,
+                             const QString& discountText, const std::optional<Currency>& stockNote = std::nullopt);
 
 // The price the overall discount gives a list price `price` at `percent`:
 // the discounted price raised to the next ending of its range (for prices
@@ -115,8 +133,8 @@ Currency endingPrice(const Currency& price, int percent);
 
 // The overall discount on every line of the sale: each line's discount is
 // the percent, its price the ending price, its total quantity x that price.
-// False when the text is not a number (nothing written).
-bool applyOverallDiscount(db::Database& data, const CounterSale& sale, const QString& percentText);
+// Nothing written when the text is not a number.
+SaleChange applyOverallDiscount(db::Database& data, const CounterSale& sale, const QString& percentText);
 
 // The sale's totals (counterSaleTotals), stored into the header's `totale`
 // and `totsconto` (a sale whose last line went stores zeros); nothing for a
@@ -140,16 +158,18 @@ RegisterOutcome registerCounterSale(db::Database& data, const CounterSale& sale,
 
 // Deletes the sale: every line's stock (item and barcode counters) given
 // back, the lines and the header deleted. One transaction.
-bool deleteCounterSale(db::Database& data, const CounterSale& sale);
-
-enum class LineChangeOutcome { Changed, ZeroQuantity, NotFound, Failed };
+SaleChange deleteCounterSale(db::Database& data, const CounterSale& sale);
 
 // A line's new quantity: its total from its discounted price, its stock
 // note and the item's and barcode's counters move by the difference.
 // Quantity 0 is refused.
-LineChangeOutcome changeSaleLineQuantity(db::Database& data, const CounterSale& sale, int lineNo,
-                                         const Currency& quantity);
+SaleChange changeSaleLineQuantity(db::Database& data, const CounterSale& sale, int lineNo, const Currency& quantity);
+// The line changed as `ven07e` changes it: its price and discount
+// (recomputeSaleLine), then its quantity (changeSaleLineQuantity), both
+// or neither. One transaction.
+SaleChange changeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, const Currency& price,
+                          const QString& discountText, const Currency& quantity);
 // Deletes a line and gives its quantity back to its item and barcode.
-LineChangeOutcome deleteSaleLine(db::Database& data, const CounterSale& sale, int lineNo);
+SaleChange deleteSaleLine(db::Database& data, const CounterSale& sale, int lineNo);
 
 }  // namespace orva::sales

@@ -19,6 +19,9 @@ inline const QString kAskCounterZeroPrice =
 inline const QString kTitleCounterZeroPrice = QStringLiteral("Gestione Vendita");
 inline const QString kMsgCounterNoNumber =
     QStringLiteral("ATTENZIONE !!!!Anno,Numero o riga uguali a zero. Uscire e rientrare !!!");
+// An invoiced sale is its invoice's: no new line, no change, no deletion.
+inline const QString kMsgCounterSaleInvoiced =
+    QStringLiteral("ATTENZIONE !!!! Vendita non modificabile perchè fatturata ...");
 inline const QString kMsgCounterWriteFailed =
     QStringLiteral("ATTENZIONE !!!! Vendita non registrata: archivio non aggiornabile. Nessuna modifica è stata eseguita ...");
 

@@ -124,7 +124,7 @@ void CounterSelectionForm::gestione() {
 void CounterSelectionForm::nuovo() {
   if (!beginNewDocument(annow)) return;
   FormRegistry& registry = forms();
-  const CounterSaleOpening fresh{selectionNumber(annow), 0, {}};
+  const CounterSaleOpening fresh{selectionNumber(annow), 0, {}, ctx_.ws().vengio == "S"};
   close();
   registry.show<ven07>(QStringLiteral("ven07"), fresh);
 }

@@ -14,6 +14,7 @@
 #include "app/MainStartup.h"
 #include "app/company/DocumentTypes.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStore.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
@@ -32,8 +33,8 @@
 #include "sales/counter/CounterDevices.h"
 #include "sales/counter/ven07e.h"
 #include "sales/counter/CounterSaleMessages.h"
+#include "sales/counter/SaleChangeRefusal.h"
 #include "sales/invoices/InvoiceDialog.h"
-#include "sales/counter/ven07e.h"
 
 namespace orva::sales {
 
@@ -153,8 +154,8 @@ ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
 
   setEntryOrder({codcliw, descliw, Eanw, descrw, perscow});
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
-    priceList_ = DBCombo3->itemData(row).toString();
-    ctx_.ws().lisatt = priceList_;
+    customer_.priceList = DBCombo3->itemData(row).toString();
+    ctx_.ws().lisatt = customer_.priceList;
   });
   connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { lineChosen(at.row()); });
   connect(Command8, &QPushButton::clicked, this, [this] { registra(true); });
@@ -169,32 +170,41 @@ void ven07::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.magatt = "SI";
   ws.clisel = 0;
-  ws.scocli = 0;
   // The printers listed afresh, the receipt printer's place among them
   // kept when it is no longer installed.
   refillPrinterList(ctx_);
   if (const std::optional<int> receipt = listedPrinterCode(ctx_, ws.stpscon)) ws.nstpscon = *receipt;
-  if (daysSale_) ws.vengio = "S";
-  sale_ = {ws.vengio == "S", ws.codsoc, opening_.year != 0 ? opening_.year : ws.annolav, opening_.number};
+  sale_ = {opening_.day, ws.codsoc, opening_.year != 0 ? opening_.year : ws.annolav, opening_.number};
+  // The lists and the invoice dialog that follow the sale work on its tables.
+  ws.vengio = sale_.day ? "S" : "N";
   db::Database* data = ctx_.dataDb();
   std::optional<db::Recordset> header;
   if (data && sale_.number != 0) header = documents::DocumentStore(*data, sale_.tables()).header(sale_.key());
-  ws.clisel = header ? int32_t(header->number(QStringLiteral("cliente"))) : ctx_.settings().counterCustomerCode();
+  customer_ = {};
+  customer_.code = header ? int32_t(header->number(QStringLiteral("cliente"))) : ctx_.settings().counterCustomerCode();
+  // The sale's list is its customer's; a customer no longer on file leaves
+  // the sale's own, or the working list for a new sale.
+  customer_.priceList = header ? header->text(QStringLiteral("codlis")).trimmed() : ws.lisatt.trimmed();
+  // Whether the type chosen last takes the customer's last prices, as the sale opened.
+  customer_.usesLastPrice = ws.salvatt == 1;
+  customer_.clerk = ws.comatt;
+  bofa_.clear();
   if (!header) sale_.number = 0;
   header.reset();
-  codcliw->setText(QString::number(ws.clisel));
+  codcliw->setText(QString::number(customer_.code));
   anagr();
   if (data) {
-    if (const std::optional<master::CustomerRecord> c = master::readCustomer(*data, ws.clisel)) ws.lisatt = c->codlis;
+    if (const std::optional<master::CustomerRecord> c = master::readCustomer(*data, customer_.code))
+      customer_.priceList = c->codlis.trimmed();
   }
-  priceList_ = ws.lisatt.trimmed();
-  perscow->setText(QString::number(ws.scocli));
+  ws.lisatt = customer_.priceList;
+  perscow->setText(QString::number(customer_.discount));
   DBCombo3->clear();
   if (data)
     for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT codlis, dsclistino FROM listini ORDER BY dsclistino"));
          !rs.eof(); rs.moveNext())
       DBCombo3->addItem(rs.text(QStringLiteral("dsclistino")).trimmed(), rs.text(QStringLiteral("codlis")).trimmed());
-  DBCombo3->setCurrentIndex(DBCombo3->findData(priceList_));
+  DBCombo3->setCurrentIndex(DBCombo3->findData(customer_.priceList));
   numerw->setText(QString::number(sale_.number));
   dataw->setText(formatDate(opening_.date.isValid() ? opening_.date : ctx_.clock().today()));
   reloadLines();
@@ -208,33 +218,41 @@ void ven07::onLoad() {
   Eanw->setFocus();
 }
 
-CounterCustomer ven07::customer() const {
-  const WorkingState& ws = ctx_.ws();
-  CounterCustomer c;
-  c.code = ws.clisel;
-  c.name = ws.dclisel.shown();
-  c.priceList = priceList_;
-  c.discount = ws.scocli;
-  c.usesLastPrice = ws.salvatt == 1;
-  c.clerk = ws.comatt;
-  return c;
-}
-
 void ven07::anagr() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const std::optional<master::CustomerRecord> c = master::readCustomer(*data, ws.clisel);
+  const std::optional<master::CustomerRecord> c = master::readCustomer(*data, customer_.code);
   if (!c) return;
-  ws.dclisel = c->dsccliente;
-  descliw->setText(ws.dclisel.shown().trimmed());
-  ws.scocli = c->sconto.value_or(0);
-  ws.bofacli = c->bofa;
+  customer_.name = c->dsccliente;
+  descliw->setText(customer_.name.trimmed());
+  customer_.discount = c->sconto.value_or(0);
+  bofa_ = c->bofa;
+  // The customer chosen last, for the look-ups that start from it.
+  ws.clisel = customer_.code;
+  ws.dclisel = customer_.name;
 }
 
 void ven07::creota() {
   db::Database* data = ctx_.dataDb();
-  if (data) updateCounterSaleHeader(*data, sale_, customer(), ctx_.clock().today());
+  if (!data) return;
+  const SaleChange outcome = updateCounterSaleHeader(*data, sale_, customer_, ctx_.clock().today());
+  if (!refused(outcome, WriteAction::Save)) announceSale();
+}
+
+void ven07::announceSale() { forms().announce(documents::documentChange(sale_.tables(), sale_.key()), this); }
+
+bool ven07::refused(SaleChange outcome, WriteAction action) {
+  return saleChangeRefused(*this, outcome, action, ctx_.dataDb());
+}
+
+void ven07::recordChanged(const RecordChange& change) {
+  if (sale_.number == 0 || !documents::changes(change, sale_.tables(), sale_.key())) return;
+  reloadLines();
+  caltot();
+  Eanw->clear();
+  descrw->clear();
+  Eanw->setFocus();
 }
 
 QString ven07::linesQuery(const QString& condition) const {
@@ -281,11 +299,17 @@ void ven07::carica() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   ws.eansel = Eanw->text();
-  if (!data || ws.annolav == 0) {
+  if (!data || sale_.year == 0) {
     messages().critical(kMsgCounterNoNumber);
     return;
   }
-  const ScanReading reading = readScan(*data, sale_.company, Eanw->text(), customer());
+  // Said before the code is read: nothing is asked of a sale that takes no line.
+  if (counterSaleInvoiced(*data, sale_)) {
+    messages().critical(kMsgCounterSaleInvoiced);
+    Eanw->selectAll();
+    return;
+  }
+  const ScanReading reading = readScan(*data, sale_.company, Eanw->text(), customer_);
   if (reading.refusal != ScanRefusal::None) {
     messages().critical(scanRefusalMessage(reading.refusal));
     Eanw->selectAll();
@@ -299,14 +323,15 @@ void ven07::carica() {
       return;
     }
   }
-  const ScanWrite w = writeScan(*data, sale_, customer(), reading.line, ctx_.clock().today(), ctx_.clock().now().time());
+  const ScanWrite w = writeScan(*data, sale_, customer_, reading.line, ctx_.clock().today(), ctx_.clock().now().time());
   if (!w.written) {
-    reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
+    refused(w.invoiced ? SaleChange::Invoiced : SaleChange::Failed, WriteAction::Save);
+    Eanw->selectAll();
     return;
   }
   const bool sameSale = sale_.number == w.number;
   sale_.number = w.number;
-  ws.numdoc = w.number;
+  announceSale();
   numerw->setText(QString::number(w.number));
   descrw->setText(reading.line.description);
   showScannedLine(sameSale, w.lineNo);
@@ -328,9 +353,9 @@ void ven07::scontoGenerale() {
     messages().critical(kMsgNotNumeric);
     return;
   }
-  if (data && sale_.number != 0 && !applyOverallDiscount(*data, sale_, perscow->text())) {
-    reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
-    return;
+  if (data && sale_.number != 0) {
+    if (refused(applyOverallDiscount(*data, sale_, perscow->text()), WriteAction::Save)) return;
+    announceSale();
   }
   reloadLines();
   caltot();
@@ -339,7 +364,7 @@ void ven07::scontoGenerale() {
 
 void ven07::startAgain() {
   FormRegistry& registry = forms();
-  const CounterSaleOpening next{sale_.year, 0, {}};
+  const CounterSaleOpening next{sale_.year, 0, {}, sale_.day};
   close();
   registry.show<ven07>(QStringLiteral("ven07"), next);
 }
@@ -372,12 +397,11 @@ void ven07::registra(bool receipt) {
 }
 
 void ven07::fattura() {
-  WorkingState& ws = ctx_.ws();
-  if (ws.codsoc == 0) {
+  if (sale_.company == 0) {
     messages().info(kMsgCounterNoCompany);
     return;
   }
-  if (ws.bofacli != "F") {
+  if (bofa_ != QStringLiteral("F")) {
     messages().info(kMsgCounterNotInvoiced);
     return;
   }
@@ -386,17 +410,22 @@ void ven07::fattura() {
     messages().critical(kMsgCounterBadAmount);
     return;
   }
-  const InvoiceFromSaleOpening opening{sale_, app::doccode::kFattImmNm, ws.clisel, ws.dclisel.str(), *amount};
+  const InvoiceFromSaleOpening opening{sale_, app::doccode::kFattImmNm, customer_.code, customer_.name, *amount};
   if (forms().has(QStringLiteral("bol02d"))) forms().show<bol02d>(QStringLiteral("bol02d"), opening);
 }
 
 void ven07::elimina() {
+  db::Database* data = ctx_.dataDb();
+  // An invoiced sale is not offered for deletion (the write refuses it all the same).
+  if (data && counterSaleInvoiced(*data, sale_)) {
+    refused(SaleChange::Invoiced, WriteAction::Delete);
+    return;
+  }
   const MessageRequest ask{kAskCounterDelete, kTitleCounterDelete, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No};
   if (messages().show(ask) != MsgAnswer::Yes) return;
-  db::Database* data = ctx_.dataDb();
-  if (data && sale_.number != 0 && !deleteCounterSale(*data, sale_)) {
-    reportFailedWrite(WriteAction::Delete, data, kMsgCounterWriteFailed);
-    return;
+  if (data && sale_.number != 0) {
+    if (refused(deleteCounterSale(*data, sale_), WriteAction::Delete)) return;
+    announceSale();
   }
   startAgain();
 }
@@ -454,10 +483,13 @@ void ven07::calcola() {
     return;
   }
   const int lineNo = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  if (!recomputeSaleLine(*data, sale_, lineNo, *price, discountText, stock)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
+  const SaleChange outcome = recomputeSaleLine(*data, sale_, lineNo, *price, discountText, stock);
+  if (refused(outcome, WriteAction::Save)) {
+    // The grid shows the line as it stands.
+    if (outcome == SaleChange::Invoiced) reloadLines();
     return;
   }
+  announceSale();
   reloadLines();
   DBGrid1->setCurrentIndex(lines_->index(row, kPriceColumn));
   caltot();
@@ -471,13 +503,7 @@ void ven07::uscita() {
   if (forms().has(list)) forms().show(list);
 }
 
-bool ven07::queryClose() {
-  ctx_.ws().numdoc = 0;
-  return true;
-}
-
 bool ven07::enterPressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
   if (field == Eanw) {
     if (Eanw->text().isEmpty() || Eanw->text().startsWith(u' '))
       registra(false);
@@ -499,7 +525,13 @@ bool ven07::enterPressed(QWidget* field) {
       f3Pressed(codcliw);
       return false;
     }
-    ws.clisel = code;
+    if (db::Database* data = ctx_.dataDb(); data && counterSaleInvoiced(*data, sale_)) {
+      // The invoice was made out to the sale's customer.
+      messages().critical(kMsgCounterSaleInvoiced);
+      codcliw->setText(QString::number(customer_.code));
+      return false;
+    }
+    customer_.code = code;
     anagr();
     creota();
     Eanw->setFocus();

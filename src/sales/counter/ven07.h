@@ -5,6 +5,7 @@
 #include "app/forms/DaysSaleOpening.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 #include "sales/counter/CounterSale.h"
 
 namespace orva {
@@ -15,35 +16,34 @@ class MirroredGridModel;
 namespace sales {
 
 // The counter sale `ven07` is opened on. The menu's opening is the empty
-// one: a new sale of the working year, dated today.
+// one: a new sale of the day, of the working year, dated today.
 struct CounterSaleOpening {
   int year = 0;        // the sale's year; 0: the working year
   int32_t number = 0;  // the sale; 0: a new one, numbered at its first line
   QDate date;          // the sale's date as its list shows it; none: today
+  bool day = true;     // a sale of the day's tables; false: of the closed sales
   bool operator==(const CounterSaleOpening&) const = default;
 };
 
-// "Gestione Vendita ": one counter sale, the day's or a closed one as
-// `vengio` says, opened on the sale it is handed. Each scanned barcode (the scanner types it and Enter) writes a
+// "Gestione Vendita ": one counter sale, the day's or a closed one, opened
+// on the sale it is handed. Each scanned barcode (the scanner types it and Enter) writes a
 // line of one and takes it out of stock; Enter in the empty code box
 // registers the sale as cash, "Stampa Scontrino" registers it and prints
 // the receipt; a line picked in the grid opens `ven07e`. The price,
 // discount, discounted price, stock note and total of a line are typed in
-// the grid itself, and Enter recomputes the line from them.
-class ven07 : public Form, public app::DaysSaleTarget {
+// the grid itself, and Enter recomputes the line from them. The sale and
+// its customer (code, name, discount, invoicing choice, list) are the
+// form's own, from its opening and the customer it confirmed; a change of
+// the sale announced by another form (`ven07e`) shows it afresh. An
+// invoiced sale takes no new line and no change.
+class ven07 : public Form, public app::DaysSaleTarget, public ChangeListener {
  public:
   explicit ven07(Context& ctx);
 
   // The sale to open, handed before the form's load.
-  void openOn(const CounterSaleOpening& opening) {
-    opening_ = opening;
-    daysSale_ = false;
-  }
+  void openOn(const CounterSaleOpening& opening) { opening_ = opening; }
   // The counter key's new sale, of the day's sales.
-  void openOn(const app::DaysSaleOpening&) override {
-    opening_ = {};
-    daysSale_ = true;
-  }
+  void openOn(const app::DaysSaleOpening&) override { opening_ = {}; }
 
   QLineEdit* numerw;     // "Numero"
   QLineEdit* dataw;      // "Data"
@@ -90,14 +90,16 @@ class ven07 : public Form, public app::DaysSaleTarget {
   void uscita();
 
   const CounterSale& sale() const { return sale_; }
-  // The grid read again (after `ven07e` changed a line).
-  void refreshLines() { reloadLines(); }
+  // The customer the sale is made out to, as the form read it.
+  const CounterCustomer& customer() const { return customer_; }
+  // A line changed elsewhere (`ven07e`): the lines and totals shown afresh,
+  // the code box waits for the next code.
+  void recordChanged(const RecordChange& change) override;
 
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
-  bool queryClose() override;
 
  private:
   void reloadLines();
@@ -107,15 +109,20 @@ class ven07 : public Form, public app::DaysSaleTarget {
   // into a sale it just numbered.
   void showScannedLine(bool sameSale, int lineNo);
   void startAgain();
-  CounterCustomer customer() const;
+  // Tells the open forms that the sale changed (after a write commits).
+  void announceSale();
+  // The refusal of a change of the sale: an invoiced sale says so, any
+  // other refusal is the archive's. False when the change was made.
+  bool refused(SaleChange outcome, WriteAction action);
 
   Context& ctx_;
   MirroredGridModel* lines_;
   CounterSaleOpening opening_;
-  bool daysSale_ = false;
   CounterSale sale_;
-  QString priceList_;
-  int discount_ = 0;
+  // The sale's customer: the code confirmed in its box (`clisel`'s role),
+  // its name, whole-percent discount (`scocli`) and the list of the sale.
+  CounterCustomer customer_;
+  QString bofa_;  // the customer's invoicing choice (`bofacli`): "F" may be invoiced
 };
 
 }  // namespace sales

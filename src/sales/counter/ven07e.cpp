@@ -8,13 +8,14 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "sales/counter/CounterSale.h"
 #include "sales/counter/CounterSaleMessages.h"
-#include "sales/counter/ven07.h"
+#include "sales/counter/SaleChangeRefusal.h"
 
 namespace orva::sales {
 
@@ -78,33 +79,26 @@ bool ven07e::carica() {
     return false;
   }
   if (!data) return false;
-  // The numbers are sound: a refusal from here on is the archive's.
-  const CounterSale& sale = opening_.sale;
-  if (!recomputeSaleLine(*data, sale, lineNo_, *price, scow->text()) ||
-      changeSaleLineQuantity(*data, sale, lineNo_, *quantity) == LineChangeOutcome::Failed) {
-    reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed);
-    return false;
-  }
-  return true;
+  // The numbers are sound: a refusal from here on is the sale's or the archive's.
+  return !saleChangeRefused(*this, changeSaleLine(*data, opening_.sale, lineNo_, *price, scow->text(), *quantity),
+                            WriteAction::Save, data);
 }
 
 void ven07e::eliminaRiga() {
   if (db::Database* data = ctx_.dataDb()) {
-    if (deleteSaleLine(*data, opening_.sale, lineNo_) == LineChangeOutcome::Failed)
-      reportFailedWrite(WriteAction::Delete, data, kMsgCounterWriteFailed);
+    const SaleChange outcome = deleteSaleLine(*data, opening_.sale, lineNo_);
+    // An invoiced sale keeps its line, and the form stays on it.
+    if (saleChangeRefused(*this, outcome, WriteAction::Delete, data) && outcome == SaleChange::Invoiced) return;
   }
   backToSale();
 }
 
 void ven07e::backToSale() {
+  const CounterSale sale = opening_.sale;
+  FormRegistry& registry = forms();
   close();
-  if (auto* sale = forms().findAs<ven07>(QStringLiteral("ven07"))) {
-    sale->caltot();
-    sale->refreshLines();
-    sale->Eanw->clear();
-    sale->descrw->clear();
-    sale->Eanw->setFocus();
-  }
+  // The sale shows its lines and totals afresh and waits for the next code.
+  registry.announce(documents::documentChange(sale.tables(), sale.key()), this);
 }
 
 bool ven07e::enterPressed(QWidget* field) {

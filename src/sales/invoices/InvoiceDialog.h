@@ -124,7 +124,7 @@ class bol02d : public InvoiceDialog {
   void openOn(const InvoiceFromSaleOpening& opening) { opening_ = opening; }
   QLineEdit* scontrinow;  // "Scontrino Nr."
   QLineEdit* datascow;    // "Data Scontr."
-  // Makes the invoice of the counter sale `numdoc`, with its till receipt.
+  // Makes the invoice of the counter sale it was handed, with its till receipt.
   bool elabora() override;
 
  protected:

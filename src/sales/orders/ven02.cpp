@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStates.h"
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
@@ -30,7 +31,6 @@
 #include "sales/orders/OrderMessages.h"
 #include "items/pickgrids/PickedDocument.h"
 #include "sales/orders/OrderSplit.h"
-#include "sales/orders/ven06.h"
 #include "sales/deliverynotes/bol01.h"
 #include "sales/invoices/InvoiceDialog.h"
 #include "sales/SalesMessages.h"
@@ -195,7 +195,7 @@ void ven02::connectControls() {
   connect(Command15, &QPushButton::clicked, this, [this] { pickGrid(QStringLiteral("art07")); });
   connect(Command16, &QPushButton::clicked, this, [this] { pickGrid(QStringLiteral("art08")); });
   // A customer code being typed is no customer until it is confirmed.
-  connect(codcliw, &QLineEdit::textEdited, this, [this] { ctx_.ws().clisel = 0; });
+  connect(codcliw, &QLineEdit::textEdited, this, [this] { customer_.code = 0; });
   for (QPushButton* b : {Command1, Command2}) b->installEventFilter(this);
   codcliw->installEventFilter(this);
   codlisw->installEventFilter(this);
@@ -208,12 +208,11 @@ void ven02::onLoad() {
   ws.sedsel = 0;
   ws.eansel = "";
   ws.artsel = "";
-  ws.rigsel = 0;
-  ws.agesel = 0;
-  ws.pagsel = 0;
   ws.dclisel = "";
   ws.dsedsel = "";
-  ws.statosel = " ";
+  // The customer's terms, its state and the line taken back are the form's own.
+  customer_ = {};
+  site_ = 0;
   lineKind_ = documents::line_kind::kItem;
   rigini_ = 0;
   perscow->clear();
@@ -232,14 +231,6 @@ void ven02::onLoad() {
   setWindowTitle(QStringLiteral("Ordini Clienti  ") + ws.dessoc.shown() + QStringLiteral("  ") +
                  QString::number(key_.year));
   (key_.number == 0 ? dataw : codarw)->setFocus();
-}
-
-// The document of a form shown by name: the order `nrord` of the working
-// year, for the openers that name it in the working state.
-DocumentOpening ven02::unhandedOpening() const {
-  DocumentOpening named = DocumentEntryForm::unhandedOpening();
-  named.key.number = ctx_.ws().nrord;
-  return named;
 }
 
 // The order the opener named: its header when it has one, which gives the
@@ -263,21 +254,28 @@ void ven02::openOrder(const DocumentOpening& opening) {
     return;
   }
   ws.nuovodoc = "N";
-  ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
-  ws.sedsel = int(header->number(QStringLiteral("codsede")));
-  ws.lisatt = header->text(QStringLiteral("codlis"));
+  // As stored; read afresh from the customer's card when it is still on file.
+  customer_.code = int32_t(header->number(QStringLiteral("cliente")));
+  customer_.name = header->text(QStringLiteral("dsccliente")).trimmed();
+  customer_.agent = int32_t(header->number(QStringLiteral("agente")));
+  site_ = int(header->number(QStringLiteral("codsede")));
+  codcliw->setText(QString::number(customer_.code));
+  descliw->setText(customer_.name);
+  // The list stored counts only when the customer is no longer on file.
+  codlisw->setText(header->text(QStringLiteral("codlis")));
   if (!header->isNull(QStringLiteral("codtra")) && header->number(QStringLiteral("codtra")) != 0)
     codtraw->setText(QString::number(header->number(QStringLiteral("codtra"))));
-  ws.datadoc = header->date(QStringLiteral("dataor"));
+  const QDate date = header->date(QStringLiteral("dataor"));
   header.reset();
   numerw->setText(QString::number(key_.number));
-  dataw->setText(formatDate(ws.datadoc));
+  dataw->setText(formatDate(date));
   anagr();
 }
 
 bool ven02::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == Command1 || watched == Command2) && event->type() == QEvent::FocusIn) chiaro();
   if (watched == codcliw && event->type() == QEvent::MouseButtonDblClick) {
+    // The look-up or the card starts from the customer typed.
     ctx_.ws().clisel = int32_t(master::wholeNumber(codcliw->text()));
     openLookup(codcliw->text().trimmed().isEmpty() ? QStringLiteral("cli04") : QStringLiteral("cli05"));
     return true;
@@ -297,7 +295,7 @@ bool ven02::enterPressed(QWidget* field) {
   else if (field == codcliw) customerConfirmed();
   else if (field == descliw) {
     creot();
-    if (isVisible() && ctx_.ws().statosel != "S") codsedw->setFocus();
+    if (isVisible() && customer_.state != "S") codsedw->setFocus();
   } else if (field == codsedw) siteConfirmed();
   else if (field == codtraw) carrierConfirmed();
   else if (field == codarw) itemConfirmed();
@@ -322,20 +320,30 @@ bool ven02::enterPressed(QWidget* field) {
 
 bool ven02::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
-  // The half of a look-up's opening not typed is what the working state
-  // holds, as it always was.
+  // The half of a look-up's opening not typed is the customer the form
+  // read; the look-ups that list by the customer find it where they look
+  // for it, in the working state, put there just before they open.
   if (field == codcliw) {
-    openLookup(QStringLiteral("cli04"), PartyLookupOpening{int32_t(master::wholeNumber(codcliw->text())), ws.dclisel});
+    openLookup(QStringLiteral("cli04"),
+               PartyLookupOpening{int32_t(master::wholeNumber(codcliw->text())), customer_.name});
   } else if (field == descliw) {
-    openLookup(QStringLiteral("cli04"), PartyLookupOpening{ws.clisel, descliw->text()});
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{customer_.code, descliw->text()});
   } else if (field == codsedw) {
-    if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
-    else messages().critical(kMsgNoCustomerChosen);
+    if (customer_.code == 0) {
+      messages().critical(kMsgNoCustomerChosen);
+      return true;
+    }
+    ws.clisel = customer_.code;
+    ws.dclisel = customer_.name;
+    openLookup(QStringLiteral("sed03"));
   } else if (field == codtraw) {
     openLookup(QStringLiteral("tra04"), PartyLookupOpening{int32_t(master::wholeNumber(codtraw->text())), ws.dtrasel});
   } else if (field == codarw) {
+    // The item look-up prices the item for this order's customer and list.
     ws.nrord = key_.number;
     ws.lisatt = codlisw->text();
+    ws.clisel = customer_.code;
+    ws.scosel = customer_.discount;
     openLookup(QStringLiteral("Art14"),
                ItemLookupOpening{QString::number(master::wholeNumber(codarw->text())), QString(), QString()});
   } else {
@@ -370,6 +378,8 @@ bool ven02::orderSaved() {
   return false;
 }
 
+void ven02::announceOrder() { forms().announce(documents::documentChange(documents::kCustomerOrders, key_), this); }
+
 // The supplier order finds the order on screen in the working state.
 void ven02::handOrderOn() {
   WorkingState& ws = ctx_.ws();
@@ -383,7 +393,7 @@ void ven02::handOrderOn() {
 
 void ven02::bolla(const QString& documentType) {
   if (!orderSaved()) return;
-  if (documentType == app::doccode::kDdtVen && bofacli_ == QStringLiteral("F"))
+  if (documentType == app::doccode::kDdtVen && customer_.bofa == QStringLiteral("F"))
     messages().info(kMsgOrderCustomerTakesInvoice);
   const NoteFromOrderOpening opening{key_, documentType, int32_t(master::wholeNumber(codcliw->text())),
                                      descliw->text()};
@@ -392,7 +402,7 @@ void ven02::bolla(const QString& documentType) {
 
 void ven02::fattura() {
   if (!orderSaved()) return;
-  if (bofacli_ == QStringLiteral("B")) messages().info(kMsgCustomerTakesNote);
+  if (customer_.bofa == QStringLiteral("B")) messages().info(kMsgCustomerTakesNote);
   const InvoiceFromOrderOpening opening{key_, app::doccode::kFattImm, int32_t(master::wholeNumber(codcliw->text())),
                                         descliw->text()};
   if (forms().has(QStringLiteral("bol02"))) forms().show<bol02>(QStringLiteral("bol02"), opening);
@@ -423,9 +433,10 @@ void ven02::ordineFornitore() {
 void ven02::pickGrid(const QString& form) {
   if (!orderSaved()) return;
   WorkingState& ws = ctx_.ws();
-  // The forms after the grid work on the order's list and date, and a search
-  // opened later starts from no text.
+  // The forms after the grid work on the order's list, date and customer's
+  // discount, and a search opened later starts from no text.
   ws.lisatt = codlisw->text();
+  ws.scosel = customer_.discount;
   ws.desric = "";
   ws.nuovodoc = "N";
   ws.datadoc = typedDate().value_or(ws.datadoc);
@@ -448,6 +459,8 @@ void ven02::elabora() {
             reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
             return;
           }
+          // The order lost its perishable lines to a new one.
+          forms().announce(documents::documentsChange(documents::kCustomerOrders), this);
         }
         break;
       case OrderSplitCheck::NoThirtyDayTerm:
@@ -471,9 +484,8 @@ void ven02::elimina() {
     reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }
-  FormRegistry& registry = forms();
+  announceOrder();
   close();
-  if (auto* list = dynamic_cast<ven06*>(registry.find(QStringLiteral("ven06")))) list->refresh();
 }
 
 void ven02::uscita() { close(); }

@@ -7,6 +7,7 @@
 #include "documentforms/DocumentEntryForm.h"
 #include "documents/FieldValues.h"
 #include "items/pickgrids/PickedDocument.h"
+#include "master/lookup/LookupCaller.h"
 #include "platform/forms/FormWidgets.h"
 #include "platform/types/Currency.h"
 
@@ -31,7 +32,14 @@ struct OrderLineResult;
 // F4 or a double click the card; F3 in its name the look-up by name),
 // "Listino" (shown) and the delivery site (F3 the customer's sites), with
 // its name, second name, address, town and phone shown.
-class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry {
+// The order is the form's own: its key, the customer, agent, payment
+// terms, state and discount its reading of the customer gave, the site
+// confirmed and the line taken back are members, filled from the stored
+// header at load and from its boxes as they are confirmed (a look-up's
+// choice landing in the customer or site box counts as confirmed); every
+// header and line it writes is built from them and its boxes, whatever
+// another window leaves in the working state.
+class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, public LookupCaller {
  public:
   explicit ven02(Context& ctx);
 
@@ -110,6 +118,12 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry {
 
   // The number under which the order has a header; 0 for a new one.
   int32_t orderNumber() const { return key_.number; }
+  // The number of the line taken back from the grid; 0 while a new line is typed.
+  int takenBackLine() const { return rigsel_; }
+
+  // A look-up's choice: into its box; a customer or a site chosen is read
+  // as when the box is confirmed, without the header being saved yet.
+  void receive(const QString& field, const QString& value) override;
 
  protected:
   void onLoad() override;
@@ -119,7 +133,6 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry {
   bool f12Pressed(QWidget* field) override;
   bool queryClose() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  DocumentOpening unhandedOpening() const override;
 
  private:
   void buildHeader();
@@ -140,12 +153,28 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry {
   void refuseLine(const OrderLineResult& result);
   void reloadLines();
   bool orderSaved();
+  // Tells the open forms that the order changed (after a write commits).
+  void announceOrder();
   // The print of one order (`stampa`): the order print form's layout.
   void printOrder(int32_t number);
   // The working state the supplier order reads: the order, its year, customer.
   void handOrderOn();
 
-  QString bofacli_;       // the customer's delivery mode: "B" note, "F" invoice
+  // The customer as the form last read it (`anagr`). A code typed and not
+  // yet confirmed is no customer (code 0); a code not on file keeps the
+  // terms of the customer read before it, as the form always did.
+  struct OrderCustomer {
+    int32_t code = 0;       // `clisel`'s role
+    QString name;           // `dclisel`: the name the header stores
+    int32_t agent = 0;      // `agecli`
+    int32_t payment = 0;    // `pagcli`: the order's payment terms
+    QString state = QStringLiteral(" ");  // `statocli`: "A" active, "S" suspended, a blank before any
+    int discount = 0;       // `scocli`: proposed on the lines
+    QString bofa;           // delivery mode: "B" note, "F" invoice
+  };
+  OrderCustomer customer_;
+  int site_ = 0;          // the delivery site confirmed (`sedsel`'s role)
+  int rigsel_ = 0;        // the line taken back; 0 for a new line
   QString artrig_;        // item of the line taken back
   Currency collirig_;     // its packages
   QByteArray takenBackState_;  // that line as read when taken back

@@ -22,39 +22,43 @@ int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box
 
 }  // namespace ven02_header
 
-// Reads the customer, site, list and carrier afresh: the order's lines take
-// the customer's current list. What is not found leaves the boxes as they are.
+// Reads the customer, site, list and carrier afresh into the form: the
+// order's lines take the customer's current list. What is not found leaves
+// the boxes, and the customer's terms, as they are.
 void ven02::anagr() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  ws.pagsel = 0;
-  if (const std::optional<master::CustomerRecord> customer = master::readCustomer(*data, ws.clisel)) {
-    codcliw->setText(QString::number(ws.clisel));
+  customer_.payment = 0;
+  if (const std::optional<master::CustomerRecord> customer = master::readCustomer(*data, customer_.code)) {
+    codcliw->setText(QString::number(customer_.code));
     descliw->setText(customer->dsccliente);
-    ws.dclisel = customer->dsccliente;
-    ws.scosel = customer->sconto.value_or(0);
-    ws.lisatt = customer->codlis;
-    ws.agesel = customer->agente;
-    ws.pagsel = orderPaymentCode(ws.codsoc, customer->codpagamento.value_or(0), customer->codpagamento2);
-    ws.statosel = customer->stato;
-    bofacli_ = customer->bofa.trimmed();
+    customer_.name = customer->dsccliente;
+    customer_.discount = customer->sconto.value_or(0);
+    customer_.agent = customer->agente;
+    customer_.payment = orderPaymentCode(ws.codsoc, customer->codpagamento.value_or(0), customer->codpagamento2);
+    customer_.state = customer->stato;
+    customer_.bofa = customer->bofa.trimmed();
+    codlisw->setText(customer->codlis);
+    // The customer chosen last, for the forms and look-ups that start from it.
+    ws.clisel = customer_.code;
+    ws.dclisel = customer_.name;
+    ws.scosel = customer_.discount;
   }
-  if (const std::optional<SiteRecord> site = readSite(*data, ws.clisel, ws.sedsel)) {
+  if (const std::optional<SiteRecord> site = readSite(*data, customer_.code, site_)) {
     desedew->setText(site->desede);
     const QList<QPair<QLineEdit*, QString>> others{
         {indsedw, site->indirizzo}, {desede2w, site->desede2}, {locsedw, site->citta}, {telefonow, site->telefono1}};
     for (const auto& [b, text] : others)
       if (!text.isEmpty()) b->setText(text);
-    codsedw->setText(QString::number(ws.sedsel));
+    codsedw->setText(QString::number(site_));
   }
   deslisw->clear();
-  codlisw->setText(ws.lisatt.trimmed());
+  codlisw->setText(codlisw->text().trimmed());
   ws.lisatt = codlisw->text();
   if (const std::optional<QString> list = readPriceListName(*data, codlisw->text())) deslisw->setText(*list);
-  ws.trasel = ven02_header::boxNumber(codtraw);
-  if (ws.trasel != 0) {
-    if (const std::optional<QString> carrier = readCarrierName(*data, ws.trasel)) {
+  if (const int32_t code = ven02_header::boxNumber(codtraw); code != 0) {
+    if (const std::optional<QString> carrier = readCarrierName(*data, code)) {
       destraw->setText(*carrier);
     } else {
       messages().critical(kMsgCarrierMissing);
@@ -66,31 +70,29 @@ void ven02::anagr() {
 std::optional<QDate> ven02::typedDate() const { return Form::typedDate(dataw); }
 
 documents::FieldValues ven02::headerFields(const QDate& date) const {
-  const WorkingState& ws = ctx_.ws();
   documents::DocumentHeader h;
   h.date = date;
-  h.customerName = ws.dclisel.str();
-  h.customer = ws.clisel;
-  h.site = ws.sedsel;
+  h.customerName = documents::storedCustomerName(customer_.name);
+  h.customer = customer_.code;
+  h.site = site_;
   h.siteName = desedew->text();
-  h.clerk = ws.comatt;
+  h.clerk = ctx_.ws().comatt;
   h.priceList = codlisw->text();
-  h.agent = ws.agesel;
-  h.payment = ws.pagsel;
-  h.carrier = ws.trasel;
+  h.agent = customer_.agent;
+  h.payment = customer_.payment;
+  h.carrier = ven02_header::boxNumber(codtraw);
   return documents::headerFields(h);
 }
 
 // A number typed for a new order: the order under it, when there is one,
 // opens in the form instead of a second header being written.
 void ven02::numberConfirmed() {
-  WorkingState& ws = ctx_.ws();
   const int32_t typed = ven02_header::boxNumber(numerw);
   db::Database* data = ctx_.dataDb();
-  if (typed != 0 && typed != key_.number && data &&
-      orderExists(*data, orderKey(key_.company, key_.year, typed, key_.series))) {
-    ws.nrord = typed;
-    onLoad();
+  const documents::DocumentKey other = orderKey(key_.company, key_.year, typed, key_.series);
+  if (typed != 0 && typed != key_.number && data && orderExists(*data, other)) {
+    // The form is built anew on that order, as its list opens it.
+    forms().open<DocumentEntryForm>(formName(), DocumentOpening{other, opening().type});
     return;
   }
   if (typed == 0 && key_.number != 0) numerw->setText(QString::number(key_.number));
@@ -98,22 +100,19 @@ void ven02::numberConfirmed() {
 }
 
 bool ven02::creot() {
-  WorkingState& ws = ctx_.ws();
-  ws.trasel = ven02_header::boxNumber(codtraw);
   const std::optional<QDate> date = typedDate();
   if (!date) {
     messages().info(kMsgBadDate);
     return false;
   }
-  ws.datadoc = *date;
-  if (ws.statosel == "S") {
+  if (customer_.state == "S") {
     messages().critical(kMsgOrderSuspended);
     close();
     return false;
   }
   // A new order is numbered only once it has a customer: a date confirmed
   // alone writes nothing and uses no number.
-  if (key_.number == 0 && ws.clisel == 0) return false;
+  if (key_.number == 0 && customer_.code == 0) return false;
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const int32_t typed = key_.number == 0 ? ven02_header::boxNumber(numerw) : key_.number;
@@ -125,6 +124,7 @@ bool ven02::creot() {
     return false;
   }
   headerSaved(result.number);
+  announceOrder();
   return true;
 }
 
@@ -147,25 +147,37 @@ void ven02::dateConfirmed() {
 }
 
 void ven02::customerConfirmed() {
-  WorkingState& ws = ctx_.ws();
-  ws.clisel = ven02_header::boxNumber(codcliw);
+  customer_.code = ven02_header::boxNumber(codcliw);
   anagr();
-  if (ws.statosel == "A") creot();
-  if (isVisible() && ws.statosel != "S") descliw->setFocus();
+  if (customer_.state == "A") creot();
+  if (isVisible() && customer_.state != "S") descliw->setFocus();
 }
 
 void ven02::siteConfirmed() {
-  ctx_.ws().sedsel = ven02_header::boxNumber(codsedw);
+  site_ = ven02_header::boxNumber(codsedw);
   anagr();
   creot();
   if (isVisible()) codtraw->setFocus();
 }
 
 void ven02::carrierConfirmed() {
-  ctx_.ws().trasel = ven02_header::boxNumber(codtraw);
   anagr();
   creot();
   if (isVisible()) codarw->setFocus();
+}
+
+void ven02::receive(const QString& field, const QString& value) {
+  receiveIntoField(*this, field, value);
+  if (field == codcliw->objectName()) {
+    // A customer chosen on the look-up's first page comes without a site;
+    // its site, when one was chosen, follows in the site box.
+    customer_.code = ven02_header::boxNumber(codcliw);
+    site_ = 0;
+    anagr();
+  } else if (field == codsedw->objectName()) {
+    site_ = ven02_header::boxNumber(codsedw);
+    anagr();
+  }
 }
 
 }  // namespace orva::sales

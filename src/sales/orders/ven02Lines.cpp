@@ -88,7 +88,7 @@ bool ven02::dear() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const OrderItemContext context{key_.company, ws.clisel, codlisw->text(), ws.scosel};
+  const OrderItemContext context{key_.company, customer_.code, codlisw->text(), customer_.discount};
   const OrderItemFields shown{descrw->text(), prezzow->text(), scow->text(), ivaw->text(),
                               umw->text(),    Eanw->text(),    giacw->text()};
   // A changed item on a line taken back is priced again.
@@ -124,7 +124,6 @@ bool ven02::dear() {
 }
 
 bool ven02::carica() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   const std::optional<QDate> date = typedDate();
   OrderLineRequest request;
@@ -132,20 +131,21 @@ bool ven02::carica() {
   request.header = {orderKey(key_.company, key_.year, typed, key_.series), key_.number,
                     headerFields(date.value_or(QDate()))};
   request.textLine = lineKind_ == documents::line_kind::kText;
-  request.takenBack = ws.rigsel;
+  request.takenBack = rigsel_;
   request.takenBackParcels = collirig_;
   request.takenBackState = takenBackState_;
   request.entry = {codarw->text(), Eanw->text(),    descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
                    quanw->text(),  prezzow->text(), scow->text(),   sco2w->text(), ivaw->text(),  Statow->text()};
   request.customer = int32_t(master::wholeNumber(codcliw->text()));
   request.dateText = dataw->text();
-  request.suspended = ws.statosel == "S";
-  request.clerk = ws.comatt;
+  request.suspended = customer_.state == "S";
+  request.clerk = ctx_.ws().comatt;
   OrderLineResult result;
   if (data) result = writeOrderLine(*data, request);
   const bool written = result.written();
   if (written) {
     if (key_.number == 0) headerSaved(result.number);
+    announceOrder();
     clearLine();
     readyNextLine();
     rigini_ = result.lineNo / ven02_lines::kPageLines * ven02_lines::kPageLines;
@@ -184,7 +184,7 @@ void ven02::clearLine() {
   Statow->setText(QStringLiteral("V"));
   ws.eansel = "";
   ws.artsel = "";
-  ws.rigsel = 0;
+  rigsel_ = 0;
   artrig_.clear();
   collirig_ = Currency();
   takenBackState_.clear();
@@ -195,8 +195,8 @@ void ven02::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
   for (QLineEdit* b : {codarw, Eanw, descrw, ivaw, Statow, colliw, Lottow}) b->clear();
-  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kCustomerOrders, key_, ws.rigsel);
+  rigsel_ = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kCustomerOrders, key_, rigsel_);
   takeBackCells(*lines_, row,
                 {{bnsw, "Ns"},
                  {codarw, "Codice"},
@@ -247,14 +247,15 @@ void ven02::switchNote() {
 }
 
 void ven02::cancellaRiga() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  if (data && ws.rigsel != 0 &&
-      !documents::DocumentStore(*data, documents::kCustomerOrders).deleteLine(key_, ws.rigsel)) {
-    reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
-    return;
+  if (data && rigsel_ != 0) {
+    if (!documents::DocumentStore(*data, documents::kCustomerOrders).deleteLine(key_, rigsel_)) {
+      reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
+      return;
+    }
+    announceOrder();
   }
-  rigini_ = ws.rigsel < 15 ? 0 : ws.rigsel / ven02_lines::kPageLines * ven02_lines::kPageLines;
+  rigini_ = rigsel_ < 15 ? 0 : rigsel_ / ven02_lines::kPageLines * ven02_lines::kPageLines;
   clearLine();
   prezzow->setText(QStringLiteral("0"));
   caltot();
@@ -274,8 +275,10 @@ void ven02::scontoOrdine() {
     messages().info(kMsgOrderBadNumbers);
     return;
   }
-  if (data && key_.number != 0 && !applyOrderDiscount(*data, key_, *discount))
-    reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+  if (data && key_.number != 0) {
+    if (applyOrderDiscount(*data, key_, *discount)) announceOrder();
+    else reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+  }
   caltot();
   codarw->setFocus();
 }

@@ -13,6 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/DocumentEntryForm.h"
 #include "documents/DocumentStates.h"
 #include "documents/Numbering.h"
 #include "master/lookup/CallerRegister.h"
@@ -134,14 +135,24 @@ void ven05::gestione() {
   registry.show<ven06>(QStringLiteral("ven06"), chosen);
 }
 
-void ven05::nuovo() {
+QString ven05::typeOfNewOrder() {
   WorkingState& ws = ctx_.ws();
   if (const int type = typeRowToHandOn(DBCombo1, ws.docsel.str(), app::doccode::kOrdCli); type >= 0)
     typeChosen(type);
   else ws.docsel = app::doccode::kOrdCli;
-  ws.nrord = 0;
+  return ws.docsel.str();
+}
+
+void ven05::nuovo() {
+  const QString type = typeOfNewOrder();
   if (!beginNewDocument(annow)) return;
-  leaveFor(QStringLiteral("ven02"));
+  // A new order of the company's year chosen, numbered when its header is
+  // first saved.
+  const int company = ctx_.ws().codsoc;
+  const DocumentOpening fresh{{company, selectionNumber(annow), 0, {}}, type};
+  FormRegistry& registry = forms();
+  close();
+  registry.show<DocumentEntryForm>(QStringLiteral("ven02"), fresh);
 }
 
 }  // namespace orva::sales

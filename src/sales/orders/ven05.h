@@ -40,6 +40,9 @@ class ven05 : public DocumentSelectionForm {
   void onLoad() override;
 
  private:
+  // The type a new order is of: the one chosen, else the customer orders',
+  // kept as the type chosen last for the forms that follow.
+  QString typeOfNewOrder();
   QString state_;  // the order state chosen (`flagfa`); blank every state
 };
 

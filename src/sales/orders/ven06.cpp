@@ -9,6 +9,7 @@
 #include "app/Context.h"
 #include "app/forms/RangePrintOpening.h"
 #include "documents/CustomerOrders.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentTypes.h"
 #include "platform/format/ItalianDate.h"
@@ -59,6 +60,10 @@ void ven06::onLoad() {
 }
 
 void ven06::refresh() { showRows(orderListQuery(filter_)); }
+
+void ven06::recordChanged(const RecordChange& change) {
+  if (documents::changesKind(change, documents::kCustomerOrders)) refresh();
+}
 
 void ven06::vedo() {
   setGridWidths(*flex1, 250, {600, 1000, 1000, 800, 2500, 2500});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentforms/DocumentListForm.h"
+#include "platform/forms/RecordChange.h"
 #include "sales/orders/OrderList.h"
 
 namespace orva {
@@ -26,8 +27,9 @@ OrderListOpening openingOrderSelection(int company, int year);
 // "Gestione " opens the chosen order in the entry form `ven02`, which opens
 // in front of the list; "Stampa Ordine" opens the order print form
 // `vindo04` on the chosen order, "Stampa Bolla" the delivery-note print
-// `prt08` of it; closing the list shows the selection again.
-class ven06 : public DocumentListForm {
+// `prt08` of it; closing the list shows the selection again. An order
+// written or deleted anywhere is listed afresh at once.
+class ven06 : public DocumentListForm, public ChangeListener {
  public:
   explicit ven06(Context& ctx);
 
@@ -50,6 +52,7 @@ class ven06 : public DocumentListForm {
   // The grid's column widths.
   void vedo() override;
   void refresh() override;
+  void recordChanged(const RecordChange& change) override;
   // "Stampa Ordine": the print form of the chosen order.
   void stampaOrdine();
   // "Stampa Bolla": the chosen order to the delivery-note print.

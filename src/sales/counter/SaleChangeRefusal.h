@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+#include "sales/counter/CounterSale.h"
+
+namespace orva {
+namespace db {
+class Database;
+}
+
+namespace sales {
+
+// A change of a counter sale that was not made, said to the clerk by the
+// form that asked for it: an invoiced sale says so, a quantity 0 and a
+// discount that is no number as the counter says them, any other refusal
+// is the archive's (said and logged with `action`). A line no longer on
+// file had nothing to change. False when nothing is to be said.
+bool saleChangeRefused(Form& form, SaleChange outcome, WriteAction action, db::Database* data);
+
+}  // namespace sales
+}  // namespace orva

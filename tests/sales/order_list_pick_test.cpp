@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+#include "app/Context.h"
+#include "documents/CustomerOrders.h"
+#include "documents/DocumentTypes.h"
+#include "items/pickgrids/art07.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/InPlaceGrid.h"
+#include "sales/orders/ven02.h"
+#include "support/AppFixture.h"
+#include "support/DemoSession.h"
+#include "support/Money.h"
+#include "support/UserKeys.h"
+
+// A line picked "Da Listino" into a customer order is the line the clerk
+// would have typed by hand: the same price and amount, and the order's
+// totals, discount and VAT move alike.
+
+namespace orva::test {
+namespace {
+
+// The demo's order 1 (BAR CENTRALE, no discount of its own, no last
+// price of RISME), as its list opens it.
+sales::ven02* demoOrderOne(Context& ctx) {
+  return ctx.forms().show<sales::ven02>(
+      QStringLiteral("ven02"),
+      DocumentOpening{{ctx.ws().codsoc, ctx.ws().annolav, 1, {}}, documents::doccode::kOrdCli});
+}
+
+// Three of RISME CARTA A4 (item 8, packs of 5) typed into the entry row.
+void typeRisme(Context& ctx) {
+  sales::ven02* order = demoOrderOne(ctx);
+  ASSERT_NE(order, nullptr);
+  enterText(order->codarw, QStringLiteral("8"));
+  enterText(order->Lottow, QString());
+  enterText(order->colliw, QString());
+  enterText(order->quanw, QStringLiteral("3"));
+  pressInForm(order->prezzow, Qt::Key_Return);
+  pressInForm(order->scow, Qt::Key_Return);
+}
+
+// The same three picked: "Da Listino", "RISME" in "Ricerca alfabetica",
+// quantity 3 on its row, "Confermi ".
+void pickRisme(Context& ctx) {
+  sales::ven02* order = demoOrderOne(ctx);
+  ASSERT_NE(order, nullptr);
+  order->Command15->click();
+  auto* grid = ctx.forms().findAs<items::art07>(QStringLiteral("art07"));
+  ASSERT_NE(grid, nullptr);
+  grid->ricw->setText(QStringLiteral("RISME"));
+  const int code = grid->rows()->fieldIndex(QStringLiteral("codart"));
+  ASSERT_GT(grid->rows()->storedRows(), 0);
+  ASSERT_EQ(grid->rows()->index(0, code).data().toString().trimmed(), "8");
+  ASSERT_TRUE(grid->rows()->setData(grid->rows()->index(0, grid->quantityColumn()), QStringLiteral("3")));
+  grid->Command1->click();
+  ASSERT_FALSE(ctx.forms().isOpen(QStringLiteral("art07")));
+}
+
+struct Figures {
+  std::string price, total;                      // the new line's
+  std::string gross, discount, net, vat, sum;    // what the order's totals rose by
+  bool discountNegative = false;                 // the order's discount after the line
+};
+
+Figures addedLine(const std::function<void(Context&)>& add) {
+  AppFixture fx;
+  QString error;
+  EXPECT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+  Context& ctx = fx.ctx();
+  db::Database& data = *ctx.dataDb();
+  const documents::DocumentKey key = documents::orderKey(ctx.ws().codsoc, ctx.ws().annolav, 1, documents::orderSeries(data));
+  const documents::OrderTotals before = documents::orderTotals(data, key);
+  add(ctx);
+  EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().texts().join(u'|').toStdString();
+  const documents::OrderTotals after = documents::orderTotals(data, key);
+  Figures f;
+  {
+    auto line = db::Recordset::query(
+        data, QStringLiteral("SELECT prezzo, totrig FROM movimenti WHERE codute = ? AND bannoc = ? AND bnumer = 1 "
+                             "ORDER BY bns DESC LIMIT 1"),
+        {key.company, key.year});
+    if (!line.eof()) {
+      f.price = money(line.money(QStringLiteral("prezzo")));
+      f.total = money(line.money(QStringLiteral("totrig")));
+    }
+  }
+  EXPECT_EQ(after.lines, before.lines + 1);
+  f.gross = money(after.gross - before.gross);
+  f.discount = money(after.discount - before.discount);
+  f.net = money(after.net - before.net);
+  f.vat = money(after.vat - before.vat);
+  f.sum = money(after.total - before.total);
+  f.discountNegative = after.discount < Currency();
+  ctx.forms().closeAll();
+  return f;
+}
+
+TEST(OrderListPickTest, APickedLineIsPricedAsTheSameLineTypedByHand) {
+  const Figures typed = addedLine(typeRisme);
+  // The list's 3,64 without VAT on the quantity, 22% on it.
+  EXPECT_EQ(typed.price, "3.6400");
+  EXPECT_EQ(typed.total, "10.9200");
+  EXPECT_EQ(typed.discount, "0.0000");
+  const Figures picked = addedLine(pickRisme);
+  const struct {
+    const char* figure;
+    std::string typed, picked;
+  } rows[] = {
+      {"price", typed.price, picked.price},
+      {"line amount", typed.total, picked.total},
+      {"order's amount", typed.gross, picked.gross},
+      {"order's discount", typed.discount, picked.discount},
+      {"order's net amount", typed.net, picked.net},
+      {"order's VAT", typed.vat, picked.vat},
+      {"order's total", typed.sum, picked.sum},
+  };
+  for (const auto& r : rows) EXPECT_EQ(r.picked, r.typed) << r.figure;
+  EXPECT_FALSE(typed.discountNegative);
+  EXPECT_FALSE(picked.discountNegative);
+}
+
+}  // namespace
+}  // namespace orva::test
