@@ -35,7 +35,9 @@ namespace working_state_size_test {
 // invoicing's stamp duty, the counter sale's item and payment kind, the
 // counter selections' marks.
 // 182: the counter sale's amount, now handed to its invoice dialog.
-constexpr int kWorkingStateFields = 182;
+// 178: the supplier order's number and its ways back (selection, list), now in
+// the openings of the forms on it, and the supplier's cost flag nothing read.
+constexpr int kWorkingStateFields = 178;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

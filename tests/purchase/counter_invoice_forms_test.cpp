@@ -73,21 +73,17 @@ TEST_F(CounterInvoiceFormsTest, NuovoProposesTheNumberAfterTheLastOrOneWithoutCo
 }
 
 // Closing a counter-invoice shows again the form it was opened from: the
-// selection after its "Nuovo", the list after one of the list's rows,
-// whatever another form left in the working state; after its confirmation
-// only the selection.
+// selection after its "Nuovo", the list after one of the list's rows, as
+// its opening says; after its confirmation only the selection.
 TEST_F(CounterInvoiceFormsTest, ClosingTheCounterInvoiceShowsTheFormItWasOpenedFrom) {
   setInvoiceCounter(8);
   addInvoice(8);
-  WorkingState& ws = app.ws();
   auto* front = open<ord09>("ord09");
   ASSERT_NE(front, nullptr);
   front->Command2->click();
   auto* entry = find<ord11>("ord11");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(find<ord09>("ord09"), nullptr);
-  ws.danuovo = " ";
-  ws.daelenco = "S";
   entry->close();
   ASSERT_NE(find<ord09>("ord09"), nullptr) << "the new counter-invoice shows its selection again";
   EXPECT_EQ(find<ord10>("ord10"), nullptr);
@@ -101,8 +97,6 @@ TEST_F(CounterInvoiceFormsTest, ClosingTheCounterInvoiceShowsTheFormItWasOpenedF
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->numerw->text(), "8");
   EXPECT_EQ(find<ord09>("ord09"), nullptr);
-  ws.danuovo = "S";
-  ws.daelenco = " ";
   entry->close();
   EXPECT_NE(find<ord10>("ord10"), nullptr) << "opened from the list, it shows the list again";
   EXPECT_EQ(find<ord09>("ord09"), nullptr) << "not the selection";
@@ -142,7 +136,7 @@ TEST_F(CounterInvoiceFormsTest, ALineClickedOpensTheEditorOnTheCounterInvoicesLi
   ASSERT_NE(entry, nullptr);
   ASSERT_EQ(entry->flex1->model()->rowCount(), 2);
   WorkingState& ws = app.ws();
-  ws.nrdocf = 99;
+  ws.nrdoc = 99;
   ws.annodocf = 2011;
   ws.numsel = QStringLiteral("ZZ");
   ws.rigsel = 1;
@@ -172,7 +166,7 @@ TEST_F(CounterInvoiceFormsTest, TheItemSearchOfTheLinesOpensTheReceivedLineEdito
   ASSERT_NE(search, nullptr);
   EXPECT_EQ(search->deslisw->text(), entry->desforw->text().trimmed());
   WorkingState& ws = app.ws();
-  ws.nrdocf = 99;
+  ws.nrdoc = 99;
   ws.annodocf = 2011;
   ws.rigsel = 1;
   int row = -1;
@@ -263,7 +257,7 @@ TEST_F(CounterInvoiceFormsTest, TheImportAndTheConfirmationWorkOnTheCounterInvoi
   ASSERT_TRUE(shown.startsWith("FORNITURE ALIMENTARI")) << shown.toStdString();
   const auto elsewhere = [this] {
     WorkingState& ws = app.ws();
-    ws.nrdocf = 3;
+    ws.nrdoc = 3;
     ws.annodocf = 2010;
     ws.numsel = QStringLiteral("XX");
     ws.docsel = QStringLiteral("FATTACQDIFF");

@@ -26,13 +26,10 @@ class CustomerReferenceOrderTest : public test::SupplierOrdersFixture {
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
 
+  // The order as the selection's "Nuovo" (number 0) or the list opens it.
   vindo03* open(int32_t number) {
-    WorkingState& ws = app.ws();
-    ws.annodocf = kYear;
-    ws.nrdocf = number;
-    ws.nuovodoc = number == 0 ? "S" : "N";
-    ws.danuovo = number == 0 ? "S" : "";
-    return dynamic_cast<vindo03*>(app.ctx().forms().show(QStringLiteral("vindo03")));
+    const SupplierOrderBack back = number == 0 ? SupplierOrderBack::Selection : SupplierOrderBack::List;
+    return app.ctx().forms().show<vindo03>(QStringLiteral("vindo03"), SupplierOrderOpening{order(number), back});
   }
   void addSplit(int32_t number, int bns, const char* ean, double ordered, double confirmed) {
     addRow("ordean", {{"codutente", kCompany}, {"bannoc", kYear}, {"bnumer", number}, {"bns", bns},
@@ -61,7 +58,13 @@ TEST_F(CustomerReferenceOrderTest, ANewOrderKeepsItsCustomerSiteAndNoteAndNotThe
   EXPECT_EQ(orderField(42, "notec").toString(), "URGENTE");
   EXPECT_TRUE(orderField(42, "agente").isNull()) << "the agent is the plain order's";
   EXPECT_EQ(orderField(42, "fl2ts").toString(), "O");
-  EXPECT_EQ(app.ws().lisfor.trimmed(), "F1") << "the line editor prices from the supplier's list";
+  f->insArticoli();
+  auto* editor = app.ctx().forms().findAs<Ord01d>(QStringLiteral("Ord01d"));
+  ASSERT_NE(editor, nullptr);
+  app.ws().lisfor = "F2";
+  enter(editor->codarw, QStringLiteral("A"));
+  EXPECT_EQ(editor->costobw->text(), "0,500") << "the line editor prices from the supplier's list";
+  editor->close();
 
   // A later Enter rewrites the same order.
   f->riforw->setText(QStringLiteral("RIF-9"));

@@ -26,9 +26,8 @@ class ReceiptFormsTest : public test::ReceiptsFixture {
   void TearDown() override { app.ctx().forms().closeAll(); }
 
   ord02* openOrder(int32_t number) {
-    app.ws().annodocf = kYear;
-    app.ws().nrdocf = number;
-    return dynamic_cast<ord02*>(app.ctx().forms().show(QStringLiteral("ord02")));
+    return app.ctx().forms().show<ord02>(QStringLiteral("ord02"),
+                                         SupplierOrderOpening{order(number), SupplierOrderBack::List});
   }
   template <class F>
   F* shown(const char* name) {
@@ -64,7 +63,6 @@ TEST_F(ReceiptFormsTest, TheNoteIsRecordedOnTheOrderItWasOpenedFor) {
   EXPECT_EQ(orderField(51, "fl1ts").toString().trimmed(), "");
   EXPECT_FALSE(isOpen("ord04"));
   EXPECT_FALSE(isOpen("ord02"));
-  EXPECT_EQ(app.ws().nrdocf, 0);
 }
 
 TEST_F(ReceiptFormsTest, TheNoteRefusesBeforeWritingAnything) {

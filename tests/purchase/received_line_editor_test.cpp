@@ -183,11 +183,15 @@ TEST_F(ReceivedLineEditorTest, DeletingANoteLineTakesItsGoodsOutAndTellsTheNote)
   EXPECT_EQ(app.ctx().forms().find(QStringLiteral("Ord01b")), nullptr);
 }
 
+// F3 in the order's lines: the item search, whose choice opens the order's
+// received-line editor on a new line of that order, whatever document
+// another form left in the working state meanwhile.
 TEST_F(ReceivedLineEditorTest, F3InTheOrderLinesOpensTheItemSearchAndItsChoiceStartsANewLine) {
-  app.ws().annodocf = kYear;
-  app.ws().nrdocf = 50;
-  auto* order = dynamic_cast<ord02*>(app.ctx().forms().show(QStringLiteral("ord02")));
+  auto* order = app.ctx().forms().show<ord02>(QStringLiteral("ord02"), SupplierOrderOpening{this->order(50)});
   ASSERT_NE(order, nullptr);
+  app.ws().annodocf = kYear - 1;
+  app.ws().nrdoc = 80;
+  app.ws().rigsel = 1;
   chooseOnF3(order, order->flex1, QStringLiteral("B"));
   auto* e = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord01"));
   ASSERT_NE(e, nullptr);

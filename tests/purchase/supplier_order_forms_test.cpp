@@ -31,22 +31,15 @@ class SupplierOrderFormsTest : public test::SupplierOrdersFixture {
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
 
-  // What the selection's "Nuovo" leaves: a new order of the year.
+  // What the selection's "Nuovo" opens: a new order of the year.
   ord02* openNew() {
-    WorkingState& ws = app.ws();
-    ws.annodocf = kYear;
-    ws.nrdocf = 0;
-    ws.nuovodoc = "S";
-    ws.danuovo = "S";
-    return show<ord02>("ord02");
+    return app.ctx().forms().show<ord02>(QStringLiteral("ord02"),
+                                         SupplierOrderOpening{order(0), SupplierOrderBack::Selection});
   }
+  // An order as its list opens it.
   ord02* openExisting(int32_t number) {
-    WorkingState& ws = app.ws();
-    ws.annodocf = kYear;
-    ws.nrdocf = number;
-    ws.nuovodoc = "N";
-    ws.daelenco = "S";
-    return show<ord02>("ord02");
+    return app.ctx().forms().show<ord02>(QStringLiteral("ord02"),
+                                         SupplierOrderOpening{order(number), SupplierOrderBack::List});
   }
   template <class F>
   F* show(const char* name) {
@@ -120,7 +113,7 @@ TEST_F(SupplierOrderFormsTest, ANewOrderIsNumberedAndCreatedWhenItsSupplierIsCon
   EXPECT_EQ(f->cittaw->text(), "ROMA");
   EXPECT_TRUE(f->Command5->isEnabled());
   EXPECT_EQ(orderField(42, "agente").toInt(), 3);
-  EXPECT_EQ(app.ws().nrdocf, 42);
+  EXPECT_EQ(f->order().number, 42);
 
   enter(f->codforw, QStringLiteral("7"));
   enter(f->riforw, QStringLiteral("RIF 12"));
@@ -415,7 +408,7 @@ TEST_F(SupplierOrderFormsTest, TheItemSearchOpensTheEditorAgainOnItsOwnOrderAndL
     e->desarw->setText(QStringLiteral("PAS"));
     press(e->desarw, Qt::Key_F3);
     WorkingState& ws = app.ws();
-    ws.nrdocf = 99;
+    ws.nrdoc = 99;
     ws.annodocf = kYear - 1;
     ws.rigsel = 7;
     ws.dforsel = "ALTRO FORNITORE";

@@ -6,4 +6,7 @@
 // (tests/sales/other_windows_test.cpp), each defined beside the tests of
 // its own form's family in other_windows_<family>.cpp.
 namespace orva::test {
+FirstWindow supplierOrderWindow();
+FirstWindow supplierNoteWindow();
+FirstWindow counterInvoiceWindow();
 }  // namespace orva::test

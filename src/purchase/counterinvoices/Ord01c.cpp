@@ -10,7 +10,6 @@
 #include "purchase/counterinvoices/CounterInvoiceEntry.h"
 #include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
-#include "purchase/counterinvoices/ord11.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 
 namespace orva::purchase {
@@ -74,7 +73,7 @@ bool Ord01c::carica() {
       return false;
     default: messages().critical(counterLineMessage(result)); return false;
   }
-  refreshEntry();
+  announceLines();
   clearForNextLine();
   return true;
 }
@@ -94,20 +93,8 @@ void Ord01c::elimina() {
     }
   }
   ctx_.ws().rigsel = 0;
+  announceLines();
   close();
-}
-
-void Ord01c::refreshEntry() {
-  if (auto* entry = forms().findAs<ord11>(QStringLiteral("ord11")); entry && entry->invoice().number == key_.number &&
-                                                                    entry->invoice().year == key_.year) {
-    entry->reloadLines();
-    entry->caltot();
-  }
-}
-
-bool Ord01c::queryClose() {
-  refreshEntry();
-  return true;
 }
 
 }  // namespace orva::purchase

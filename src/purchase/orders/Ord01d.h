@@ -54,7 +54,8 @@ struct SupplierLineOpening {
 // show the item's sale-list rows, supplier-list rows and earlier receipts.
 // The editor holds the order, its supplier and date, and the line it
 // loaded from when it loads; a written line leaves it ready for the next
-// one. It reads its boxes, calls the line's logic (SupplierLineCost.h,
+// one. Each write and deletion is announced to the open forms, the order's
+// entry among them. It reads its boxes, calls the line's logic (SupplierLineCost.h,
 // SupplierLineItem.h, SupplierLineWrite.h) and shows what it answers.
 class Ord01d : public Form, public items::LineItemLoader {
  public:
@@ -134,10 +135,9 @@ class Ord01d : public Form, public items::LineItemLoader {
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
-  bool queryClose() override;
-  // The order form of the company's layout shows its lines and totals as
-  // they now stand.
-  void refreshOrder();
+  // The open forms told that the document's lines changed: the document's
+  // own form shows its lines and totals as they now stand.
+  void announceLines();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The document the opener hands over; the tables its lines are in; the
@@ -187,6 +187,7 @@ class Ord01d : public Form, public items::LineItemLoader {
   // store is written under it when no line has it; 0 after the last.
   int openedOn_ = 0;
   QString loadedItem_;    // the item of the line as it was loaded; blank for a new line
+  QString item_;          // the line's item, the one its views and prices go by (`artsel`'s role)
   QString supplierName_;  // the order's supplier
   QString supplierList_;  // its price list
   QDate date_;            // the order's date

@@ -12,6 +12,7 @@
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/SupplierOrders.h"
+#include "items/linesearch/art07o.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/suppliers/SupplierStore.h"
@@ -211,7 +212,7 @@ bool ord02::enterPressed(QWidget* field) {
     return false;
   }
   if (field == desforw) {
-    supplierConfirmed(ctx_.ws().forsel, Command5);
+    supplierConfirmed(supplier_, Command5);
     if (!suspended_) paintBox(desforw, highlightColour());
     return false;
   }
@@ -220,12 +221,13 @@ bool ord02::enterPressed(QWidget* field) {
 
 bool ord02::f3Pressed(QWidget* field) {
   if (field != flex1 || !hasHeader_) return SupplierOrderForm::f3Pressed(field);
-  // The item chosen starts a new line in the received-line editor.
-  WorkingState& ws = ctx_.ws();
-  handOrderOn();
-  ws.rigsel = 0;
+  // The item chosen starts a new line of this order in the received-line
+  // editor, whatever line another editor left behind.
   forms().close(QStringLiteral("Ord01"));
-  openLookupFor(forms(), ws, callerEntry::ord02, QStringLiteral("art07o"), ItemLookupOpening{});
+  if (!forms().has(QStringLiteral("art07o"))) return true;
+  registerCaller(ctx_.ws(), callerEntry::ord02);
+  forms().show<art07o>(QStringLiteral("art07o"),
+                       receivedLineSearch(forms(), QStringLiteral("Ord01"), key_, desforw->text()));
   return true;
 }
 

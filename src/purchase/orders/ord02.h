@@ -16,8 +16,8 @@ namespace orva::purchase {
 // its boxes, calls the order's logic (SupplierOrderHeader.h,
 // SupplierOrderCommands.h, the core's supplierOrderTotals) and shows what
 // it answers. F3 in the lines starts a received line through the item
-// search.
-class ord02 : public SupplierOrderForm, public ReceivedLinesHost {
+// search (the received-line editor `Ord01`).
+class ord02 : public SupplierOrderForm {
  public:
   explicit ord02(Context& ctx);
 
@@ -37,8 +37,6 @@ class ord02 : public SupplierOrderForm, public ReceivedLinesHost {
   void creaLotti();  // "Creazione Lotti"
 
   void receive(const QString& field, const QString& value) override;
-  // A line written or deleted by the received-line editor `Ord01`.
-  void linesChanged() override { caltot(); }
 
  protected:
   void onLoad() override;
