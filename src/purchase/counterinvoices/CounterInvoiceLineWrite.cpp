@@ -1,5 +1,6 @@
 #include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
 
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineCheckVariants.h"
 #include "documents/LineWrite.h"
@@ -89,6 +90,7 @@ QString counterLineMessage(const CounterLineResult& result) {
   switch (result.outcome) {
     case CounterLineOutcome::Written: return {};
     case CounterLineOutcome::NotNumeric: return lineCostMessage({result.box, result.fault});
+    case CounterLineOutcome::UnknownVat: return documents::kMsgUnknownVat;
     case CounterLineOutcome::UnknownItem: return kMsgUnknownItem;
     case CounterLineOutcome::NoDocument: return kMsgCounterInvoiceMissing;
     case CounterLineOutcome::Locked: return kMsgCounterInvoiceLocked;

@@ -71,6 +71,10 @@ bool Ord01c::carica() {
     case CounterLineOutcome::Failed:
       reportFailedWrite(WriteAction::Save, data, counterLineMessage(result));
       return false;
+    case CounterLineOutcome::UnknownVat:
+      messages().critical(counterLineMessage(result));
+      ivaw->setFocus();
+      return false;
     default: messages().critical(counterLineMessage(result)); return false;
   }
   announceLines();

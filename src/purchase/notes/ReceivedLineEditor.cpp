@@ -424,7 +424,8 @@ bool ReceivedLineEditor::carica(bool zeroRefused) {
     messages().critical(receivedEntryMessage(r, kind_.document));
     // An item no card has leaves nothing ordered.
     if (r.outcome == ReceivedEntryOutcome::UnknownItem) colliw->setText(QStringLiteral("0"));
-    if (QLineEdit* box = boxOf(r.box)) box->setFocus();
+    if (r.outcome == ReceivedEntryOutcome::UnknownVat) ivaw->setFocus();
+    else if (QLineEdit* box = boxOf(r.box)) box->setFocus();
     return false;
   }
   announceLines();

@@ -278,6 +278,10 @@ bool Ord01d::carica() {
       messages().critical(supplierLineMessage(result));
       if (QLineEdit* box = boxOf(result.box)) box->setFocus();
       return false;
+    case SupplierLineOutcome::UnknownVat:
+      messages().critical(supplierLineMessage(result));
+      ivaw->setFocus();
+      return false;
     case SupplierLineOutcome::UnknownItem: messages().critical(supplierLineMessage(result)); return false;
     case SupplierLineOutcome::Failed:
       reportFailedWrite(WriteAction::Save, data, supplierLineMessage(result));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/SharedMessages.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineCheckVariants.h"
@@ -125,6 +126,7 @@ QString supplierLineMessage(const SupplierLineResult& result) {
   switch (result.outcome) {
     case SupplierLineOutcome::Written: return {};
     case SupplierLineOutcome::NotNumeric: return lineCostMessage({result.box, result.fault});
+    case SupplierLineOutcome::UnknownVat: return documents::kMsgUnknownVat;
     case SupplierLineOutcome::UnknownItem: return kMsgUnknownItem;
     case SupplierLineOutcome::Failed: break;
   }
@@ -135,6 +137,7 @@ documents::LineCheckRequest purchaseLineCheck(const SupplierLineRequest& r) {
   const SupplierLineBoxes& b = r.boxes;
   documents::LineCheckRequest check;
   check.item = r.item;
+  check.vat = b.vat;
   check.key = r.key;
   check.boxes = {r.received, b.ordered, b.base, b.discount1, b.discount2, b.discount3, b.levy, b.finished,
                  b.markup,   b.price,   b.priceWithVat};

@@ -51,6 +51,7 @@ struct SupplierLineRequest {
 enum class SupplierLineOutcome {
   Written,
   NotNumeric,   // a box holds no number or one out of bounds, or the ordered quantity is 0: `box` names it
+  UnknownVat,   // a VAT code `aliquote` lacks
   UnknownItem,  // a code that is no item
   Failed,       // the store refused (or the order is gone): nothing written
 };
@@ -103,7 +104,8 @@ std::optional<documents::CheckedLine> checkSupplierLine(db::Database& data, cons
 }
 
 // Checks the line by kSupplierOrderLineCheck (the boxes in the editor's
-// order, their bounds, the item: its pack, type and group; a line without
+// order, a VAT code given that `aliquote` has, their bounds, the item: its
+// pack, type and group; a line without
 // an item code or a text line has pack 1 and neither) and, in the same
 // transaction, writes the line through the document core (a new line under
 // `newLineNumber` when no line has it, else after the last;
