@@ -254,6 +254,38 @@ TEST_F(SupplierOrderFormsTest, LinesAreTypedInTheEditorAndTheOrderShowsThem) {
   EXPECT_EQ(f->totcow->text(), "12,50") << "closing the editor shows the totals";
 }
 
+// The base cost confirmed with Enter while the ordered quantity is empty:
+// the sentence names the quantity's box and the focus goes there; confirmed
+// again once the quantity is typed, the cost goes on to the discounts.
+TEST_F(SupplierOrderFormsTest, EnterInTheBaseCostWithoutAnOrderedQuantityNamesThatBox) {
+  addOrder(42);
+  ord02* f = openExisting(42);
+  f->insArticoli();
+  Ord01d* e = editor();
+  ASSERT_NE(e, nullptr);
+  typeAsUser(e->codarw, QStringLiteral("A"));
+  ASSERT_EQ(QApplication::focusWidget(), e->colliw);
+  ASSERT_EQ(e->colliw->text(), "");
+  typeAsUser(e->costobw, QStringLiteral("2"));
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("Il campo Q.Ordinata non contiene dati numerici validi !!!")});
+  EXPECT_EQ(QApplication::focusWidget(), e->colliw);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 42"), 0);
+
+  // In the box at fault itself the sentence is the plain one.
+  app.msgs().clear();
+  e->colliw->setText(QStringLiteral("x"));
+  e->costobw->setText(QStringLiteral("2"));
+  e->colliw->setFocus();
+  e->calcos();
+  EXPECT_EQ(texts(), QStringList{kMsgNotNumeric});
+
+  app.msgs().clear();
+  typeAsUser(e->colliw, QStringLiteral("5"));
+  typeAsUser(e->costobw, QStringLiteral("2"));
+  EXPECT_EQ(texts(), QStringList());
+  EXPECT_EQ(QApplication::focusWidget(), e->sco1w);
+}
+
 TEST_F(SupplierOrderFormsTest, TheEditorFindsItemsByBarcodeOnlyFromTheEighthCharacter) {
   addOrder(42);
   ord02* f = openExisting(42);

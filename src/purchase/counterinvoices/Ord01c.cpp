@@ -48,8 +48,7 @@ bool Ord01c::calcos() {
   const LineCostRefusal refused = computeCounterLineCost(boxes, quanciw->text());
   showCostBoxes(boxes);
   if (!refused) return true;
-  messages().critical(lineCostMessage(refused));
-  if (QLineEdit* box = boxOf(refused.box)) box->setFocus();
+  sayCostRefusal(refused);
   return false;
 }
 
@@ -64,10 +63,7 @@ bool Ord01c::carica() {
   colliw->setText(r.boxes.ordered);
   switch (result.outcome) {
     case CounterLineOutcome::Written: break;
-    case CounterLineOutcome::NotNumeric:
-      messages().critical(counterLineMessage(result));
-      if (QLineEdit* box = boxOf(result.box)) box->setFocus();
-      return false;
+    case CounterLineOutcome::NotNumeric: sayCostRefusal({result.box, result.fault}); return false;
     case CounterLineOutcome::Failed:
       reportFailedWrite(WriteAction::Save, data, counterLineMessage(result));
       return false;

@@ -168,6 +168,9 @@ class Ord01d : public Form, public items::LineItemLoader {
   SupplierLineRequest lineRequest() const;
   void showCostBoxes(const SupplierLineBoxes& boxes);
   QLineEdit* boxOf(LineField box) const;
+  // A refusal of the box `refused` names: said (naming the box when the
+  // clerk is in another one), the focus put on that box.
+  void sayCostRefusal(const LineCostRefusal& refused);
   LineItemBoxes itemBoxes() const;
   void clearForNextLine();
   // "Codici Ean" offered for a supplier-order line that is stored and whose

@@ -63,9 +63,17 @@ bool Ord01d::calcos() {
   const LineCostRefusal refused = computeLineCost(boxes);
   showCostBoxes(boxes);
   if (!refused) return true;
-  messages().critical(lineCostMessage(refused));
-  if (QLineEdit* box = boxOf(refused.box)) box->setFocus();
+  sayCostRefusal(refused);
   return false;
+}
+
+void Ord01d::sayCostRefusal(const LineCostRefusal& refused) {
+  QLineEdit* box = boxOf(refused.box);
+  // Enter in one box refused for another (the base cost confirmed with no
+  // ordered quantity): the sentence says which box, and the focus goes there.
+  const bool elsewhere = box && focusWidget() != box;
+  messages().critical(elsewhere ? lineCostMessageElsewhere(refused) : lineCostMessage(refused));
+  if (box) box->setFocus();
 }
 
 void Ord01d::tqt() { calcos(); }
@@ -274,10 +282,7 @@ bool Ord01d::carica() {
   colliw->setText(r.boxes.ordered);
   switch (result.outcome) {
     case SupplierLineOutcome::Written: break;
-    case SupplierLineOutcome::NotNumeric:
-      messages().critical(supplierLineMessage(result));
-      if (QLineEdit* box = boxOf(result.box)) box->setFocus();
-      return false;
+    case SupplierLineOutcome::NotNumeric: sayCostRefusal({result.box, result.fault}); return false;
     case SupplierLineOutcome::UnknownVat:
       messages().critical(supplierLineMessage(result));
       ivaw->setFocus();
