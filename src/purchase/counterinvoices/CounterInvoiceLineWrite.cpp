@@ -127,7 +127,7 @@ CounterLineResult checkAndWrite(db::Database& data, SupplierLineRequest& r) {
   if (r.lists != SalePriceLists::None && !item.code.isEmpty()) {
     QList<SaleListPrices> prices;
     if (r.lists == SalePriceLists::Reference) {
-      prices << SaleListPrices{r.referenceList, r.referenceListName, n.price, n.markup, n.withVat};
+      prices << referenceListPrices(r, n);
     } else {
       const std::optional<QList<SaleListPrices>> every =
           everySaleListPrices(data, n.finished, r.boxes.vat, r.referenceList, n.markup, n.withVat);

@@ -255,6 +255,7 @@ void Ord01d::loadLine(const QString& handedItem) {
   db::Database* data = ctx_.dataDb();
   std::optional<db::Recordset> line;
   if (data && lineNo_ != 0) line = documents::DocumentStore(*data, lineTables()).line(key_, lineNo_);
+  shownListPrices_.reset();
   if (!line) {
     lineNo_ = 0;
     showSplitButton();
@@ -316,6 +317,7 @@ void Ord01d::codiciEan() {
 // The prices of the item's row of the reference list.
 void Ord01d::showListPrices(const QString& item) {
   using namespace ord01d_detail;
+  shownListPrices_.reset();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   auto row = db::Recordset::query(*data,
@@ -326,6 +328,7 @@ void Ord01d::showListPrices(const QString& item) {
   pvw->setText(shownAs(row, QStringLiteral("przart"), kAmountPattern));
   percew->setText(shownAs(row, QStringLiteral("ricart"), kPercentPattern));
   pviw->setText(shownAs(row, QStringLiteral("przpub"), kAmountPattern));
+  shownListPrices_ = ShownListPrices{item, pvw->text(), pviw->text(), percew->text()};
 }
 
 void Ord01d::startNewLine() {
@@ -333,6 +336,7 @@ void Ord01d::startNewLine() {
   lineNo_ = 0;
   openedOn_ = 0;
   loadedItem_.clear();
+  shownListPrices_.reset();
   showSplitButton();
 }
 

@@ -195,6 +195,14 @@ class Ord01d : public Form, public items::LineItemLoader {
   QString supplierList_;  // its price list
   QDate date_;            // the order's date
   QString referenceList_, referenceListName_;
+  // The reference list row's prices as the boxes showed them when the line
+  // loaded, and the item they are of (none when it has no row there): a box
+  // still showing its text, on the same item, is a price the clerk left
+  // alone.
+  struct ShownListPrices {
+    QString item, price, priceWithVat, markup;
+  };
+  std::optional<ShownListPrices> shownListPrices_;
   std::optional<SupplierLineOpening> handed_;
 };
 

@@ -269,6 +269,9 @@ SupplierLineRequest Ord01d::lineRequest() const {
                               : list->isChecked() ? SalePriceLists::All : SalePriceLists::None;
   r.referenceList = referenceList_;
   r.referenceListName = referenceListName_;
+  if (shownListPrices_ && shownListPrices_->item.trimmed().compare(codarw->text().trimmed(), Qt::CaseInsensitive) == 0)
+    r.kept = {pvw->text() == shownListPrices_->price, pviw->text() == shownListPrices_->priceWithVat,
+              percew->text() == shownListPrices_->markup};
   r.today = ctx_.clock().today();
   return r;
 }
@@ -307,6 +310,7 @@ void Ord01d::clearForNextLine() {
   ws.costmov = Currency();
   ws.rigsel = 0;
   item_.clear();
+  shownListPrices_.reset();
   lineNo_ = 0;
   openedOn_ = 0;
   loadedItem_.clear();

@@ -34,10 +34,6 @@ constexpr documents::FaultOutcome<SupplierLineOutcome> kFaults[] = {
 
 using Numbers = PurchaseLineNumbers;
 
-// The prices of the reference list, as the boxes show them.
-QList<ListPrices> referencePrices(const SupplierLineRequest& r, const Numbers& n) {
-  return {{r.referenceList, r.referenceListName, n.price, n.markup, n.withVat}};
-}
 
 // The prices of every sale list: the final cost marked up by the list's
 // markup (a list without one sells at the cost), plus the VAT the line's
@@ -67,6 +63,10 @@ std::optional<QList<ListPrices>> everyListPrices(db::Database& data, const Suppl
 
 }  // namespace supplier_line_write
 
+SaleListPrices referenceListPrices(const SupplierLineRequest& r, const documents::PurchaseNumbers& n) {
+  return {r.referenceList, r.referenceListName, n.price, n.markup, n.withVat, r.kept};
+}
+
 bool writeSaleListRow(db::Database& data, const SupplierLineRequest& r, const PurchaseItem& item,
                       const SaleListPrices& p, bool keepListName) {
   auto row = db::Recordset::table(data, QStringLiteral("listi01"), QStringLiteral("codlis"));
@@ -88,10 +88,11 @@ bool writeSaleListRow(db::Database& data, const SupplierLineRequest& r, const Pu
   row.setField(QStringLiteral("tipges"), item.type);
   row.setField(QStringLiteral("desgru"), item.group);
   row.setField(QStringLiteral("imbart"), item.pack);
-  row.setField(QStringLiteral("przart"), p.price);
-  row.setField(QStringLiteral("ricart"), p.markup);
+  // A price the clerk left as the box showed it stays as the row holds it.
+  if (!found || !p.kept.price) row.setField(QStringLiteral("przart"), p.price);
+  if (!found || !p.kept.markup) row.setField(QStringLiteral("ricart"), p.markup);
   row.setField(QStringLiteral("datval"), QVariant(r.today));
-  row.setField(QStringLiteral("przpub"), p.withVat);
+  if (!found || !p.kept.priceWithVat) row.setField(QStringLiteral("przpub"), p.withVat);
   return row.update();
 }
 
@@ -158,7 +159,7 @@ SupplierLineResult checkAndWrite(db::Database& data, SupplierLineRequest& r) {
   // Only an item line names a list row's item.
   const bool pricesLists = r.lists != SalePriceLists::None && !item.code.isEmpty();
   QList<ListPrices> prices;
-  if (pricesLists && r.lists == SalePriceLists::Reference) prices = referencePrices(r, n);
+  if (pricesLists && r.lists == SalePriceLists::Reference) prices = {referenceListPrices(r, n)};
 
   const SupplierOrderState order = readSupplierOrderState(data, r.key, r.today);
   if (!order.exists) return {Outcome::Failed, LineField::None, 0};
