@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include "items/barcodes/ean02.h"
+#include "documents/DocumentMessages.h"
 #include "items/linesearch/art07o.h"
+#include "items/pickgrids/art07i.h"
 #include "master/suppliers/for04.h"
 #include "platform/db/Database.h"
 #include "platform/forms/InPlaceGrid.h"
@@ -284,6 +286,83 @@ TEST_F(SupplierOrderFormsTest, EnterInTheBaseCostWithoutAnOrderedQuantityNamesTh
   typeAsUser(e->costobw, QStringLiteral("2"));
   EXPECT_EQ(texts(), QStringList());
   EXPECT_EQ(QApplication::focusWidget(), e->sco1w);
+}
+
+// "Da Listino" (Alt+L) on an order: the pick grid on the stocked rows of
+// the order's list; the quantities typed in its grid, confirmed, become the
+// order's own lines, written as its line editor writes them (the item's
+// pack, the list price as the cost, the VAT code), and the order shows them
+// with its totals. A row whose VAT code the table lacks is refused in the
+// line editor's words: nothing is written, the quantities stay in the rows.
+TEST_F(SupplierOrderFormsTest, DaListinoTurnsTheQuantitiesPickedIntoTheOrdersLines) {
+  addOrder(42);
+  addLine(42, 1, "C", 1, 0.0, 1.0);
+  addRow("listi01", {{"codlis", "F1"}, {"codart", "A"}, {"desart", "PASTA"}, {"umart", "CF"}, {"imbart", 6},
+                     {"przart", 2.10}, {"ivart", "04"}, {"tipges", "M"}, {"ea1art", "8000000000017"}});
+  addRow("listi01", {{"codlis", "F1"}, {"codart", "B"}, {"desart", "RISO"}, {"umart", "KG"}, {"imbart", 1},
+                     {"przart", 1.50}, {"ivart", "22"}, {"tipges", "M"}});
+  ord02* f = openExisting(42);
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->Command10->isEnabled());
+  const auto pickGrid = [this] { return app.ctx().forms().findAs<items::art07i>(QStringLiteral("art07i")); };
+  // The button's key: the toolkit presses it as a click of the button.
+  const auto daListinoByKey = [&] {
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->codforw->setFocus();
+    QTest::keyClick(f->codforw, Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pickGrid() != nullptr; }));
+  };
+  daListinoByKey();
+  auto* grid = pickGrid();
+  ASSERT_NE(grid, nullptr);
+  InPlaceTableModel* rows = grid->rows();
+  ASSERT_EQ(rows->storedRows(), 2) << "the stocked rows of the order's list";
+
+  QApplication::setActiveWindow(grid);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(grid));
+  grid->DBGrid1->setFocus();
+  const auto typeQuantity = [&](int row, const QString& text) {
+    grid->DBGrid1->setCurrentIndex(rows->index(row, grid->quantityColumn()));
+    QTest::keyClicks(grid->DBGrid1, text.left(1));  // the first key opens the cell's editor
+    QWidget* cellEditor = QApplication::focusWidget();
+    ASSERT_NE(cellEditor, grid->DBGrid1);
+    QTest::keyClicks(cellEditor, text.mid(1));
+    QTest::keyClick(cellEditor, Qt::Key_Return);
+    QTest::qWait(50);
+  };
+  // The rows by description: PASTA, then RISO.
+  typeQuantity(0, QStringLiteral("3"));
+  typeQuantity(1, QStringLiteral("2"));
+  QTest::mouseClick(grid->Command1, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !app.ctx().forms().isOpen(QStringLiteral("art07i")); }));
+  EXPECT_EQ(texts(), QStringList());
+  EXPECT_EQ(lineNumbers(42), "1,2,3");
+  EXPECT_EQ(lineField(42, 2, "articoli").toString().trimmed(), "A");
+  EXPECT_EQ(lineField(42, 2, "codutente").toInt(), kCompany);
+  EXPECT_EQ(lineField(42, 2, "quantita").toDouble(), 3.0);
+  EXPECT_EQ(lineField(42, 2, "colli").toDouble(), 18.0) << "the item's pack of 6";
+  EXPECT_EQ(lineField(42, 2, "costof").toDouble(), 2.1);
+  EXPECT_EQ(lineField(42, 2, "iva").toString(), "04");
+  EXPECT_EQ(lineField(42, 2, "eanrig").toString(), "8000000000017");
+  EXPECT_EQ(lineField(42, 3, "articoli").toString().trimmed(), "B");
+  EXPECT_EQ(value("SELECT COUNT(*) FROM movimenti").toInt(), 0) << "no customer-order line";
+  EXPECT_TRUE(value("SELECT Colli FROM listi01 WHERE codlis = 'F1' AND codart = 'A'").isNull());
+  // 1 + 6,30 + 3,00 ordered, with their VAT.
+  EXPECT_EQ(f->totcow->text(), "6,00");
+  EXPECT_EQ(f->imponw->text(), "10,30");
+  EXPECT_EQ(f->flex1->model()->rowCount(), 3);
+
+  // A VAT code the table lacks: refused, nothing written.
+  ASSERT_TRUE(data.exec("UPDATE listi01 SET Colli = 4, ivart = '77' WHERE codlis = 'F1' AND codart = 'B'"));
+  app.msgs().clear();
+  daListinoByKey();
+  grid = pickGrid();
+  ASSERT_NE(grid, nullptr);
+  QTest::mouseClick(grid->Command1, Qt::LeftButton);
+  EXPECT_EQ(texts(), QStringList{documents::kMsgUnknownVat});
+  EXPECT_EQ(lineNumbers(42), "1,2,3");
+  EXPECT_EQ(value("SELECT Colli FROM listi01 WHERE codlis = 'F1' AND codart = 'B'").toDouble(), 4.0);
 }
 
 TEST_F(SupplierOrderFormsTest, TheEditorFindsItemsByBarcodeOnlyFromTheEighthCharacter) {
