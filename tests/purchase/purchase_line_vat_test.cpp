@@ -7,7 +7,6 @@
 
 #include "documents/DocumentMessages.h"
 #include "purchase/counter_invoice_fixture.h"
-#include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
 #include "purchase/counterinvoices/Ord01c.h"
 #include "purchase/notes/ReceivedLineEditor.h"
 #include "purchase/orders/Ord01d.h"
@@ -19,30 +18,15 @@
 namespace orva::purchase {
 namespace {
 
-// Every purchase line editor on a stored line of its document: an open
-// order (50, line 1), a recorded note (80, line 1) and a counter-invoice
-// made from order 60 (number 1, line 2 after the order's reference), each
-// line of item A with a VAT code the table has.
+// Every purchase line editor on a stored line of its document (the
+// receipts' documents: order 50, note 80, counter-invoice 1), each line of
+// item A with a VAT code the table has.
 class PurchaseLineVatTest : public test::CounterInvoiceFixture {
  protected:
   void SetUp() override {
     CounterInvoiceFixture::SetUp();
     logIn();
-    addOrder(50);
-    addLine(50, 1, "A", 10, 0.0, 1.5);
-    addOrder(80, "E", "B", QStringLiteral("DDTACQ"));
-    addLine(80, 1, "A", 10, 10.0, 1.5);
-    addOrder(60);
-    addReceived(60, 1, "A", 10, 1.5, 15, "20");
-    CounterInvoiceFromOrder r;
-    r.order = order(60);
-    r.number = 1;
-    r.year = kYear;
-    r.date = kToday;
-    r.supplierInvoice = 9;
-    r.supplierYear = kYear;
-    r.supplierDate = kToday;
-    ASSERT_EQ(makeCounterInvoice(data, r, kToday).outcome, CounterInvoiceOutcome::Made);
+    addReceivedDocuments();
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
 

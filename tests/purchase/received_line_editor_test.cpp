@@ -26,21 +26,7 @@ class ReceivedLineEditorTest : public test::ReceiptsFixture {
   void SetUp() override {
     ReceiptsFixture::SetUp();
     logIn();
-    addOrder(50);
-    addLine(50, 1, "A", 10, 0.0, 1.5);
-    addOrder(80, "E", "B", QStringLiteral("DDTACQ"));
-    addLine(80, 1, "A", 10, 10.0, 1.5);
-    addOrder(60);
-    addReceived(60, 1, "A", 10, 1.5, 15, "20");
-    CounterInvoiceFromOrder r;
-    r.order = order(60);
-    r.number = 1;
-    r.year = kYear;
-    r.date = kToday;
-    r.supplierInvoice = 9;
-    r.supplierYear = kYear;
-    r.supplierDate = kToday;
-    ASSERT_EQ(makeCounterInvoice(data, r, kToday).outcome, CounterInvoiceOutcome::Made);
+    addReceivedDocuments();
     ASSERT_TRUE(data.exec("UPDATE articoli SET qgia = 100, valgia = 150, cosmp = 1.5"));
   }
   void TearDown() override { app.ctx().forms().closeAll(); }

@@ -73,6 +73,16 @@ class SupplierOrderFormsTest : public test::SupplierOrdersFixture {
     ASSERT_EQ(QApplication::focusWidget(), e->Command3);
     enterHere();
   }
+  // `text` typed into the current cell of an in-place grid as the clerk
+  // types it, then Enter.
+  static void typeInGrid(QWidget* grid, const QString& text) {
+    QTest::keyClicks(grid, text.left(1));  // the first key opens the cell's editor
+    QWidget* cellEditor = QApplication::focusWidget();
+    ASSERT_NE(cellEditor, grid);
+    QTest::keyClicks(cellEditor, text.mid(1));
+    QTest::keyClick(cellEditor, Qt::Key_Return);
+    QTest::qWait(50);
+  }
   // A click on the row of the order's grid that shows line `bns`.
   static void clickLine(ord02* f, int bns) {
     const auto* model = dynamic_cast<const GridModel*>(f->flex1->model());
@@ -322,18 +332,11 @@ TEST_F(SupplierOrderFormsTest, DaListinoTurnsTheQuantitiesPickedIntoTheOrdersLin
   QApplication::setActiveWindow(grid);
   ASSERT_TRUE(QTest::qWaitForWindowActive(grid));
   grid->DBGrid1->setFocus();
-  const auto typeQuantity = [&](int row, const QString& text) {
-    grid->DBGrid1->setCurrentIndex(rows->index(row, grid->quantityColumn()));
-    QTest::keyClicks(grid->DBGrid1, text.left(1));  // the first key opens the cell's editor
-    QWidget* cellEditor = QApplication::focusWidget();
-    ASSERT_NE(cellEditor, grid->DBGrid1);
-    QTest::keyClicks(cellEditor, text.mid(1));
-    QTest::keyClick(cellEditor, Qt::Key_Return);
-    QTest::qWait(50);
-  };
   // The rows by description: PASTA, then RISO.
-  typeQuantity(0, QStringLiteral("3"));
-  typeQuantity(1, QStringLiteral("2"));
+  grid->DBGrid1->setCurrentIndex(rows->index(0, grid->quantityColumn()));
+  typeInGrid(grid->DBGrid1, QStringLiteral("3"));
+  grid->DBGrid1->setCurrentIndex(rows->index(1, grid->quantityColumn()));
+  typeInGrid(grid->DBGrid1, QStringLiteral("2"));
   QTest::mouseClick(grid->Command1, Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !app.ctx().forms().isOpen(QStringLiteral("art07i")); }));
   EXPECT_EQ(texts(), QStringList());
@@ -626,17 +629,9 @@ TEST_F(SupplierOrderFormsTest, TheBarcodeSplitOfALineIsOpenedFromItsEditorAndKep
   QCoreApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), s->DBGrid1);
   ASSERT_EQ(s->DBGrid1->currentIndex(), rows->index(0, qord));
-  const auto typeQuantity = [&](const QString& text) {
-    QTest::keyClicks(s->DBGrid1, text.left(1));  // the first key opens the cell's editor
-    QWidget* cellEditor = QApplication::focusWidget();
-    ASSERT_NE(cellEditor, s->DBGrid1);
-    QTest::keyClicks(cellEditor, text.mid(1));
-    QTest::keyClick(cellEditor, Qt::Key_Return);
-    QTest::qWait(50);
-  };
-  typeQuantity(QStringLiteral("3"));
+  typeInGrid(s->DBGrid1, QStringLiteral("3"));
   QTest::keyClick(s->DBGrid1, Qt::Key_Down);
-  typeQuantity(QStringLiteral("2"));
+  typeInGrid(s->DBGrid1, QStringLiteral("2"));
   QTest::keyClick(s->DBGrid1, Qt::Key_C, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return split() == nullptr; }));
   EXPECT_EQ(texts(), QStringList());

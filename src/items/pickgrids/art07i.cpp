@@ -20,28 +20,23 @@ void art07i::conferma() {
   db::Database* db = ctx_.dataDb();
   const OrderPicksRun run = db ? confirmOrderListPicks(*db, order_.list, order_.write) : OrderPicksRun{};
   FormRegistry& registry = forms();
-  switch (run.outcome) {
-    case PickOutcome::Written: {
-      // The order's entry and lists hear of the lines; the entry comes back.
-      const documents::DocumentKey order{order_.order.company, order_.order.year, order_.order.number, QString()};
-      registry.announce(documents::documentChange(documents::kSupplierOrders, order), this);
-      const PickedDocument picked = order_.order;
-      const QString back = order_.backTo;
-      close();
-      if (back.isEmpty() || !registry.isOpen(back)) return;
-      Form* entry = registry.show(back);
-      if (auto* receiver = dynamic_cast<PickedLinesReceiver*>(entry)) receiver->linesPicked(picked);
-      return;
-    }
-    case PickOutcome::NothingPicked:
-      messages().show({kMsgNoProductPicked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
-      break;
-    case PickOutcome::LineLimit:
-    case PickOutcome::Failed:
-      if (!run.refusal.isEmpty()) messages().critical(run.refusal);
-      else tellPickFailure(*this, db, run.outcome);
-      break;
+  if (run.outcome == PickOutcome::Written) {
+    // The order's entry and lists hear of the lines; the entry comes back.
+    const documents::DocumentKey order{order_.order.company, order_.order.year, order_.order.number, QString()};
+    registry.announce(documents::documentChange(documents::kSupplierOrders, order), this);
+    const PickedDocument picked = order_.order;
+    const QString back = order_.backTo;
+    close();
+    if (back.isEmpty() || !registry.isOpen(back)) return;
+    Form* entry = registry.show(back);
+    if (auto* receiver = dynamic_cast<PickedLinesReceiver*>(entry)) receiver->linesPicked(picked);
+    return;
   }
+  // A row the order refused, in the order's words; else what the grids say
+  // of a run that wrote nothing.
+  if (!run.refusal.isEmpty()) messages().critical(run.refusal);
+  else if (!tellPickFailure(*this, db, run.outcome))
+    messages().show({kMsgNoProductPicked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
   close();
 }
 
