@@ -55,7 +55,7 @@ class PurchaseLineVatTest : public test::CounterInvoiceFixture {
   }
 };
 
-struct EditorCase {
+struct VatEditorCase {
   const char* form;
   int32_t document;
   int line;
@@ -64,11 +64,11 @@ struct EditorCase {
   std::function<void(Form*)> confirm;
 };
 
-QLineEdit* vatBox(Form* editor) { return editor->findChild<QLineEdit*>(QStringLiteral("ivaw")); }
+QLineEdit* editorVatBox(Form* editor) { return editor->findChild<QLineEdit*>(QStringLiteral("ivaw")); }
 
-void confirmByButton(Form* editor) { editor->findChild<QPushButton*>(QStringLiteral("Command3"))->click(); }
+void confirmLineByButton(Form* editor) { editor->findChild<QPushButton*>(QStringLiteral("Command3"))->click(); }
 
-void confirmByReceived(Form* editor) {
+void confirmLineByReceived(Form* editor) {
   QLineEdit* received = editor->findChild<QLineEdit*>(QStringLiteral("quanciw"));
   received->setFocus();
   editor->pressKey(received, Qt::Key_Return);
@@ -78,28 +78,28 @@ void confirmByReceived(Form* editor) {
 // of the document lines, the focus on the code's box, nothing stored; the
 // same line with a code of the table is written.
 TEST_F(PurchaseLineVatTest, EveryEditorRefusesAVatCodeTheTableLacks) {
-  const EditorCase cases[] = {
-      {"Ord01d", 50, 1, "ordini", confirmByButton},
-      {"Ord01c", 1, 2, "ordinif", confirmByButton},
-      {"Ord01", 50, 1, "ordini", confirmByReceived},
-      {"Ord01b", 80, 1, "ordini", confirmByReceived},
-      {"Ord13", 1, 2, "ordinif", confirmByReceived},
+  const VatEditorCase cases[] = {
+      {"Ord01d", 50, 1, "ordini", confirmLineByButton},
+      {"Ord01c", 1, 2, "ordinif", confirmLineByButton},
+      {"Ord01", 50, 1, "ordini", confirmLineByReceived},
+      {"Ord01b", 80, 1, "ordini", confirmLineByReceived},
+      {"Ord13", 1, 2, "ordinif", confirmLineByReceived},
   };
-  for (const EditorCase& c : cases) {
+  for (const VatEditorCase& c : cases) {
     SCOPED_TRACE(c.form);
     const QString before = storedCodes();
     Form* editor = open(c.form, c.document, c.line);
     ASSERT_NE(editor, nullptr);
-    ASSERT_NE(vatBox(editor), nullptr);
+    ASSERT_NE(editorVatBox(editor), nullptr);
     app.msgs().clear();
-    vatBox(editor)->setText(QStringLiteral("77"));
+    editorVatBox(editor)->setText(QStringLiteral("77"));
     c.confirm(editor);
     EXPECT_EQ(app.msgs().texts(), QStringList{documents::kMsgUnknownVat});
-    EXPECT_EQ(QApplication::focusWidget(), vatBox(editor));
+    EXPECT_EQ(QApplication::focusWidget(), editorVatBox(editor));
     EXPECT_EQ(storedCodes(), before) << "nothing stored";
 
     app.msgs().clear();
-    vatBox(editor)->setText(QStringLiteral("22"));
+    editorVatBox(editor)->setText(QStringLiteral("22"));
     c.confirm(editor);
     EXPECT_EQ(app.msgs().texts(), QStringList());
     EXPECT_EQ(value(QStringLiteral("SELECT iva FROM %1 WHERE bnumer = ? AND bns = ?").arg(QString::fromLatin1(c.table)),

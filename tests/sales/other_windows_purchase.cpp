@@ -38,7 +38,7 @@ F* openPurchaseForm(Context& ctx, const char* name) {
   return ctx.forms().findAs<F>(QString::fromLatin1(name));
 }
 
-void typeAndEnter(Form* form, QLineEdit* box, const QString& text) {
+void purchaseBoxEntered(Form* form, QLineEdit* box, const QString& text) {
   box->setFocus();
   box->setText(text);
   form->pressKey(box, Qt::Key_Return);
@@ -47,9 +47,9 @@ void typeAndEnter(Form* form, QLineEdit* box, const QString& text) {
 // One line typed in the supplier-line editor (`Ord01d`, `Ord01c`) and
 // confirmed: the item, the quantity (ordered, or received where the editor
 // asks for it after the item) and the base cost.
-bool writeSupplierLine(purchase::Ord01d* editor) {
+bool purchaseEditorLine(purchase::Ord01d* editor) {
   if (!editor) return false;
-  typeAndEnter(editor, editor->codarw, kPurchaseItem);
+  purchaseBoxEntered(editor, editor->codarw, kPurchaseItem);
   QLineEdit* quantity = editor->quanciw->hasFocus() ? editor->quanciw : editor->colliw;
   for (QLineEdit* box : {editor->colliw, editor->quanciw})
     if (box == quantity || box->text().trimmed().isEmpty()) box->setText(QStringLiteral("4"));
@@ -61,7 +61,7 @@ bool writeSupplierLine(purchase::Ord01d* editor) {
 
 // The order entry on `order`, opened again on it when another window took
 // its place.
-purchase::ord02* supplierOrderOn(Context& ctx, const documents::DocumentKey& order) {
+purchase::ord02* purchaseOrderOn(Context& ctx, const documents::DocumentKey& order) {
   const purchase::SupplierOrderOpening opening{order};
   auto* entry = openPurchaseForm<purchase::ord02>(ctx, "ord02");
   if (entry && entry->isOn(opening)) return entry;
@@ -70,38 +70,38 @@ purchase::ord02* supplierOrderOn(Context& ctx, const documents::DocumentKey& ord
 
 // The reference confirmed (the header saved again from the boxes), then a
 // line.
-bool orderLine(Context& ctx, const documents::DocumentKey& order) {
-  purchase::ord02* entry = supplierOrderOn(ctx, order);
+bool purchaseOrderLine(Context& ctx, const documents::DocumentKey& order) {
+  purchase::ord02* entry = purchaseOrderOn(ctx, order);
   if (!entry) return false;
-  typeAndEnter(entry, entry->riforw, QStringLiteral("RIF-1"));
+  purchaseBoxEntered(entry, entry->riforw, QStringLiteral("RIF-1"));
   entry->Command5->click();
-  return writeSupplierLine(openPurchaseForm<purchase::Ord01d>(ctx, "Ord01d"));
+  return purchaseEditorLine(openPurchaseForm<purchase::Ord01d>(ctx, "Ord01d"));
 }
 
 // The counter-invoice entry on `invoice`, opened again on it when another
 // window took its place.
-purchase::ord11* counterInvoiceOn(Context& ctx, const purchase::CounterInvoiceOpening& invoice) {
+purchase::ord11* purchaseInvoiceOn(Context& ctx, const purchase::CounterInvoiceOpening& invoice) {
   auto* entry = openPurchaseForm<purchase::ord11>(ctx, "ord11");
   if (entry && entry->invoice() == invoice.key) return entry;
   return ctx.forms().show<purchase::ord11>(QStringLiteral("ord11"), invoice);
 }
 
 // The supplier's name confirmed (the header saved again), then a line.
-bool counterInvoiceLine(Context& ctx, const purchase::CounterInvoiceOpening& invoice) {
-  purchase::ord11* entry = counterInvoiceOn(ctx, invoice);
+bool purchaseInvoiceLine(Context& ctx, const purchase::CounterInvoiceOpening& invoice) {
+  purchase::ord11* entry = purchaseInvoiceOn(ctx, invoice);
   if (!entry) return false;
   entry->pressKey(entry->desforw, Qt::Key_Return);
   entry->Command5->click();
-  return writeSupplierLine(openPurchaseForm<purchase::Ord01c>(ctx, "Ord01c"));
+  return purchaseEditorLine(openPurchaseForm<purchase::Ord01c>(ctx, "Ord01c"));
 }
 
 // The reference confirmed (the header saved again), then the note's first
 // line taken again in its received-line editor, one more piece received.
-bool noteLine(Context& ctx, const purchase::SupplierNoteOpening& note) {
+bool purchaseNoteLine(Context& ctx, const purchase::SupplierNoteOpening& note) {
   auto* entry = openPurchaseForm<purchase::ord02b>(ctx, "ord02b");
   if (!entry || !(entry->opening() == note)) entry = ctx.forms().show<purchase::ord02b>(QStringLiteral("ord02b"), note);
   if (!entry) return false;
-  typeAndEnter(entry, entry->riforw, QStringLiteral("RIF-1"));
+  purchaseBoxEntered(entry, entry->riforw, QStringLiteral("RIF-1"));
   entry->lineClicked(0);
   auto* editor = openPurchaseForm<purchase::ReceivedLineEditor>(ctx, "Ord01b");
   if (!editor) return false;
@@ -115,7 +115,7 @@ bool noteLine(Context& ctx, const purchase::SupplierNoteOpening& note) {
                               .toDouble() == received + 1;
 }
 
-QString orderHeader(Context& ctx, const documents::DocumentKey& order) {
+QString purchaseOrderHeader(Context& ctx, const documents::DocumentKey& order) {
   return storedColumns(ctx, QStringLiteral("testao"),
                        {QStringLiteral("codfor"), QStringLiteral("dscfornitore"), QStringLiteral("agente"),
                         QStringLiteral("codlis"), QStringLiteral("tipodoc")},
@@ -135,12 +135,12 @@ FirstWindow supplierOrderWindow() {
             selection->nuovo();
             auto* entry = openPurchaseForm<purchase::ord02>(ctx, "ord02");
             if (!entry) return false;
-            typeAndEnter(entry, entry->codforw, kPurchaseSupplier);
+            purchaseBoxEntered(entry, entry->codforw, kPurchaseSupplier);
             *order = entry->order();
-            return order->number != 0 && orderLine(ctx, *order);
+            return order->number != 0 && purchaseOrderLine(ctx, *order);
           },
-          [order](Context& ctx) { return orderLine(ctx, *order); },
-          [order](Context& ctx) { return orderHeader(ctx, *order); }};
+          [order](Context& ctx) { return purchaseOrderLine(ctx, *order); },
+          [order](Context& ctx) { return purchaseOrderHeader(ctx, *order); }};
 }
 
 FirstWindow supplierNoteWindow() {
@@ -158,11 +158,11 @@ FirstWindow supplierNoteWindow() {
             if (!entry || entry->order().number == 0) return false;
             *note = entry->opening();
             note->order = entry->order().number;
-            return noteLine(ctx, *note);
+            return purchaseNoteLine(ctx, *note);
           },
-          [note](Context& ctx) { return noteLine(ctx, *note); },
+          [note](Context& ctx) { return purchaseNoteLine(ctx, *note); },
           [note](Context& ctx) {
-            return orderHeader(ctx, {note->company, note->year, note->order, QString()}) + u'|' +
+            return purchaseOrderHeader(ctx, {note->company, note->year, note->order, QString()}) + u'|' +
                    storedColumns(ctx, QStringLiteral("testao"), {QStringLiteral("rifor")},
                                  QStringLiteral("codutente = ? AND anno = ? AND numero = ?"),
                                  {note->company, note->year, note->order});
@@ -179,12 +179,12 @@ FirstWindow counterInvoiceWindow() {
             selection->nuovo();
             auto* entry = openPurchaseForm<purchase::ord11>(ctx, "ord11");
             if (!entry) return false;
-            typeAndEnter(entry, entry->codforw, kPurchaseSupplier);
+            purchaseBoxEntered(entry, entry->codforw, kPurchaseSupplier);
             *invoice = purchase::counterInvoiceOfType(ctx.dataDb(), entry->invoice().company, entry->invoice().year,
                                                       entry->invoice().number, QStringLiteral("FATTACQIMM"));
-            return entry->Command5->isEnabled() && counterInvoiceLine(ctx, *invoice);
+            return entry->Command5->isEnabled() && purchaseInvoiceLine(ctx, *invoice);
           },
-          [invoice](Context& ctx) { return counterInvoiceLine(ctx, *invoice); },
+          [invoice](Context& ctx) { return purchaseInvoiceLine(ctx, *invoice); },
           [invoice](Context& ctx) {
             const documents::DocumentKey& k = invoice->key;
             return storedColumns(ctx, QStringLiteral("testaof"),
