@@ -142,7 +142,8 @@ orva::stats::AgentSelection agentBenchSelection(int32_t agent, bool byItem) {
 // amounts as whole ten-thousandths (exact, as the program adds them), the
 // credit notes' sign turned, the figures rounded halves to even.
 constexpr const char* kPlainHeads[2] = {
-    " WHERE h.codutente = 1 AND h.anno = 2012 %s AND h.dataor >= '2012-01-01' AND h.dataor <= '2012-12-31'",
+    " WHERE h.codutente = 1 AND h.anno = 2012 %s AND h.dataor >= '2012-01-01' AND h.dataor <= '2012-12-31' "
+    "AND COALESCE(trim(h.trxbloc), '') <> 'A'",
     " WHERE h.codutente = 1 AND h.anno = 2012 %s AND h.dataor >= '2012-01-01' AND h.dataor <= '2012-12-31' "
     "AND h.flagfa = 'B' AND h.codtipdoc <> 'B4'",
 };

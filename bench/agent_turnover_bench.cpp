@@ -175,13 +175,14 @@ PlainFigures plainTurnover(sqlite3* h) {
   // The list as the grid reads it.
   sqlite3_stmt* list = prepare(h, "SELECT dataor, numero, dsccliente, dscsede, totimp, totiva, totale, tipodoc, anno, "
                                   "codlis, codtipdoc FROM fatte WHERE anno = 2012 AND codutente = 1 AND agente = ?1 "
-                                  "ORDER BY numero, codtipdoc");
+                                  "AND COALESCE(trim(trxbloc), '') <> 'A' ORDER BY numero, codtipdoc");
   sqlite3_bind_int(list, 1, kAgent);
   while (sqlite3_step(list) == SQLITE_ROW) ++out.rows;
   sqlite3_finalize(list);
   sqlite3_stmt* sums = prepare(h, "SELECT SUM(s * totimp), SUM(s * totiva), SUM(s * totale) FROM (SELECT totimp, "
                                   "totiva, totale, CASE WHEN tipodoc = 'NCREDCLI' THEN -1 ELSE 1 END AS s FROM fatte "
-                                  "WHERE anno = 2012 AND codutente = 1 AND agente = ?1)");
+                                  "WHERE anno = 2012 AND codutente = 1 AND agente = ?1 "
+                                  "AND COALESCE(trim(trxbloc), '') <> 'A')");
   sqlite3_bind_int(sums, 1, kAgent);
   if (sqlite3_step(sums) == SQLITE_ROW) out.taxable = sqlite3_column_double(sums, 0);
   sqlite3_finalize(sums);
@@ -189,7 +190,7 @@ PlainFigures plainTurnover(sqlite3* h) {
                                   "plain_round2(l.costof * l.quantita)) FROM fatte h JOIN fatmo l "
                                   "ON l.codute = h.codutente AND l.bannoc = h.anno AND l.bnumer = h.numero "
                                   "AND l.codtipdoc = h.codtipdoc WHERE h.anno = 2012 AND h.codutente = 1 "
-                                  "AND h.agente = ?1 AND l.tipmov = 'AR'");
+                                  "AND h.agente = ?1 AND COALESCE(trim(h.trxbloc), '') <> 'A' AND l.tipmov = 'AR'");
   sqlite3_bind_int(cost, 1, kAgent);
   if (sqlite3_step(cost) == SQLITE_ROW) out.cost = sqlite3_column_double(cost, 0);
   sqlite3_finalize(cost);
@@ -200,7 +201,8 @@ PlainFigures plainTurnover(sqlite3* h) {
          "LEFT JOIN fatmo l ON l.codute = h.codutente AND l.bannoc = h.anno AND l.bnumer = h.numero "
          "AND l.codtipdoc = h.codtipdoc "
          "LEFT JOIN provviart p ON p.codage = h.agente AND p.codlis = h.codlis AND p.codart = l.articoli "
-         "WHERE h.anno = 2012 AND h.codutente = 1 AND h.agente = ?1 GROUP BY h.numero, h.codtipdoc");
+         "WHERE h.anno = 2012 AND h.codutente = 1 AND h.agente = ?1 AND COALESCE(trim(h.trxbloc), '') <> 'A' "
+         "GROUP BY h.numero, h.codtipdoc");
   sqlite3_bind_int(docs, 1, kAgent);
   while (sqlite3_step(docs) == SQLITE_ROW) {
     const long long taxable = raw(sqlite3_column_double(docs, 0));

@@ -180,7 +180,7 @@ void plainAccountant(sqlite3* h, const char* path, const std::string& today) {
   sqlite3_stmt* rows = prepare(h, "SELECT numero, dataor, cliente, tipodoc, iva01, iva02, iva03, iva04, iva05, ims01, "
                                   "ims02, ims03, ims04, ims05, imp01, imp02, imp03, imp04, imp05, totimp, totiva, "
                                   "totale FROM fatte WHERE codutente = ?1 AND dataor >= ?2 AND dataor <= ?3 "
-                                  "ORDER BY dataor, numero", true);
+                                  "AND COALESCE(trim(trxbloc), '') <> 'A' ORDER BY dataor, numero", true);
   sqlite3_stmt* party = prepare(h, "SELECT dsccliente, piva, codfis, indirizzo, citta, cap, provincia FROM clienti "
                                    "WHERE codcliente = ?1", true);
   sqlite3_bind_int(rows, 1, kCompany);
@@ -266,7 +266,8 @@ void implied(std::string& out, double value, int whole, int decimals) {
 void plainFilconad(sqlite3* h, const char* path) {
   sqlite3_stmt* invoices = prepare(h, "SELECT numero, codtipdoc, dataor, cliente, codsede, anno, tipodoc FROM fatte "
                                       "WHERE codutente = ?1 AND dataor >= ?2 AND dataor <= ?3 "
-                                      "ORDER BY dataor, numero, codtipdoc", true);
+                                      "AND COALESCE(trim(trxbloc), '') <> 'A' ORDER BY dataor, numero, codtipdoc",
+                                   true);
   sqlite3_stmt* customer = prepare(h, "SELECT disk FROM clienti WHERE codcliente = ?1", true);
   sqlite3_stmt* lines = prepare(h, "SELECT numbo, databo, annobo, articoli, descrizione, unitam, quantita, prezzo, iva "
                                    "FROM fatmo WHERE codute = ?1 AND bannoc = ?2 AND bnumer = ?3 AND codtipdoc = ?4 "

@@ -249,8 +249,8 @@ struct PlainLine {
 };
 
 struct PlainNote {
-  int year, number, customer;
-  std::string series, date, name;
+  int year, number, customer, site;
+  std::string series, date, name, siteName;
   sqlite3_value *regis, *commesso, *codlis, *agente, *payment;
   std::vector<PlainLine> lines;
 };
@@ -264,7 +264,7 @@ class Plain {
  public:
   Plain(sqlite3* h, bool synthetic) : h_(h), synthetic_(synthetic) {
     notes_ = prepare(h, std::string("SELECT anno, numero, codtipdoc, dataor, cliente, dsccliente, regis, commesso, "
-                                    "codlis, agente, codpagamento FROM bolte WHERE codutente = 1 AND flagfa = 'B' AND "
+                                    "codlis, agente, codpagamento, codsede, dscsede FROM bolte WHERE codutente = 1 AND flagfa = 'B' AND "
                                     "dataor >= '2012-01-01' AND dataor <= '2012-12-31' ORDER BY ") +
                             (byNumber() ? "anno, numero" : "cliente, codsede, anno, numero"));
     lines_ = prepare(h, std::string("SELECT ") + kCopied +
@@ -276,8 +276,8 @@ class Plain {
     std::string header = "INSERT INTO fatte (codutente, anno, numero, codtipdoc, dataor, dsccliente, cliente, codsede, "
                          "dscsede, regis, commesso, codlis, tipodoc, causa, agente, codpagamento, fl1ts, bolli, ivabol, "
                          "imsbol, totimp, totiva, totale";
-    std::string params = "1, 2012, ?1, 'FA', '2012-12-31', ?2, ?3, 0, '', ?4, ?5, ?6, 'FATTDIFF     ', 'Vendita', ?7, "
-                         "?8, 'F', ?9, '15', 0, ?10, ?11, ?12";
+    std::string params = "1, 2012, ?1, 'FA', '2012-12-31', ?2, ?3, ?55, ?56, ?4, ?5, ?6, 'FATTDIFF     ', 'Vendita', "
+                         "?7, ?8, 'F', ?9, '15', 0, ?10, ?11, ?12";
     int p = 13;
     for (int k = 1; k <= 7; ++k) {
       char n[8];
@@ -319,6 +319,8 @@ class Plain {
       n.codlis = sqlite3_value_dup(sqlite3_column_value(notes_, 8));
       n.agente = sqlite3_value_dup(sqlite3_column_value(notes_, 9));
       n.payment = sqlite3_value_dup(sqlite3_column_value(notes_, 10));
+      n.site = sqlite3_column_int(notes_, 11);
+      n.siteName = trimmed(textOf(sqlite3_column_value(notes_, 12)));
       readLines(n);
       if (!group.empty() && group.front().customer != n.customer) flush(group);
       group.push_back(std::move(n));
@@ -455,6 +457,13 @@ class Plain {
     sqlite3_bind_double(s, 10, taxable.toDouble());
     sqlite3_bind_double(s, 11, tax.toDouble());
     sqlite3_bind_double(s, 12, (taxable + tax + stamp).toDouble());
+    // The site its notes went to; none when they went to several.
+    const PlainNote* delivered = out.front().note;
+    for (const Out& o : out)
+      if (delivered && o.note->site != delivered->site) delivered = nullptr;
+    const bool site = delivered && delivered->site != 0;
+    sqlite3_bind_int(s, 55, site ? delivered->site : 0);
+    bindText(s, 56, site ? delivered->siteName.substr(0, 35) : "");
     int p = 13;
     for (size_t k = 0; k < 7; ++k) {
       const bool held = k < sale.size();

@@ -322,7 +322,7 @@ bool recountPlain(Fixture& f) {
         "l.bannoc = 2012 AND h.flagfa = 'B' AND h.dataor >= '2012-01-01'",
         "SELECT t.maga FROM fatmo l JOIN fatte h ON h.codutente = l.codute AND h.anno = l.bannoc AND h.numero = "
         "l.bnumer AND h.codtipdoc = l.codtipdoc LEFT JOIN tipodoc t ON t.coddoc = h.tipodoc WHERE l.codute = 1 AND "
-        "l.bannoc = 2012 AND h.dataor >= '2012-01-01'"}) {
+        "l.bannoc = 2012 AND COALESCE(trim(h.trxbloc), '') <> 'A' AND h.dataor >= '2012-01-01'"}) {
     sqlite3_stmt* s = search_bench::prepare(h, sales);
     int moving = 0;
     while (ok && sqlite3_step(s) == SQLITE_ROW) {

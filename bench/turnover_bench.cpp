@@ -166,7 +166,9 @@ int plainItemRun(sqlite3* h) {
       plainHalfEven("v * 100000", "q") + " / 1000.0 END, CASE WHEN q <> 0 THEN " + plainHalfEven("c * 100000", "q") +
       " / 1000.0 END FROM (SELECT codart, min(o) AS o, descrizione, unitam, desfor, desgru, tipart, sum(q) AS q, "
       "sum(v) AS v, sum(c) AS c FROM (" +
-      plainItemLines("fatte", "fatmo", "l.rowid", "WHERE h.codutente = 1 AND h.dataor >= ?1 AND h.dataor <= ?2") +
+      plainItemLines("fatte", "fatmo", "l.rowid",
+                     "WHERE h.codutente = 1 AND COALESCE(trim(h.trxbloc), '') <> 'A' AND h.dataor >= ?1 "
+                     "AND h.dataor <= ?2") +
       " UNION ALL " +
       plainItemLines("bolte", "bolmo", "1e12 + l.rowid",
                      "JOIN tipodoc t ON t.coddoc = h.tipodoc AND t.stati = 'S' WHERE h.codutente = 1 AND "
@@ -208,7 +210,8 @@ int plainMonthly(sqlite3* h, std::string* left) {
       "substr(trim(l.bflag1), 1, 1) = 'V' THEN 1 WHEN substr(trim(l.bflag1), 1, 1) = 'O' THEN -1 ELSE 0 END "
       "FROM fatte h JOIN fatmo l ON l.codute = h.codutente AND l.bannoc = h.anno AND l.bnumer = h.numero "
       "AND l.codtipdoc = h.codtipdoc WHERE h.codutente = 1 AND h.dataor IS NOT NULL "
-      "AND COALESCE(l.tipmov, '') <> 'NO' AND h.dataor >= ?1 AND h.dataor <= ?2 "
+      "AND COALESCE(trim(h.trxbloc), '') <> 'A' AND COALESCE(l.tipmov, '') <> 'NO' AND h.dataor >= ?1 "
+      "AND h.dataor <= ?2 "
       "ORDER BY h.dataor, h.anno, h.numero, h.codtipdoc, l.bns");
   sqlite3_bind_text(st, 1, "2012-01-01", -1, SQLITE_STATIC);
   sqlite3_bind_text(st, 2, "2012-12-31", -1, SQLITE_STATIC);

@@ -214,7 +214,8 @@ int plainVanRun(sqlite3* h) {
       "plain_round2(m.quantita), 0 - plain_round2(m.quantita), plain_round2(m.totrig), m.prezzo, m.costof, m.cosmp, "
       "h.codtra, h.cliente FROM fatte h JOIN fatmo m ON m.codute = h.codutente AND m.bannoc = h.anno "
       "AND m.bnumer = h.numero AND m.codtipdoc = h.codtipdoc AND m.tipmov = 'AR' WHERE h.codutente = 1 "
-      "AND h.anno = 2012 AND h.codtra = ?1 AND h.dataor >= ?2 AND h.dataor <= ?3 ORDER BY h.numero, h.codtipdoc, m.bns",
+      "AND h.anno = 2012 AND h.codtra = ?1 AND h.dataor >= ?2 AND h.dataor <= ?3 "
+      "AND COALESCE(trim(h.trxbloc), '') <> 'A' ORDER BY h.numero, h.codtipdoc, m.bns",
       "INSERT INTO stati03 (codart, desart, umart, qtaven, qtagia, valven, przven, cofart, cosmp, codtra, cliente, "
       "Numero, anno, codutente, tipodoc, tipmov) "
       "SELECT substr(m.articoli, 1, 15), substr(m.descrizione, 1, 50), substr(m.unitam, 1, 2), "

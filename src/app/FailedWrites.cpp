@@ -4,6 +4,7 @@
 
 #include "app/ArchiveProblem.h"
 #include "app/ProgramLog.h"
+#include "app/ShellMessages.h"
 #include "platform/db/Database.h"
 #include "platform/forms/MessageService.h"
 
@@ -46,10 +47,12 @@ QString archiveOpenMessage(const db::FileCheck& check, const QString& path) {
                           check.problem == FileProblem::Damaged || check.problem == FileProblem::InUse;
   if (ownProblem) return archiveProblemMessage(check, path);
   // SQLite keeps its write-ahead log beside the file: an archive the user
-  // may write in a folder they may not is read-only all the same.
+  // may write in a folder they may not is read-only all the same, and it is
+  // the folder that has to be opened to them.
   const QFileInfo file(path);
-  const bool writable = QFileInfo(file.absolutePath()).isWritable() && (!file.exists() || file.isWritable());
-  if (!writable) return failedWriteMessage({db::WriteFailure::Kind::ReadOnly, 0, {}}, path, {});
+  if (file.exists() && !file.isWritable()) return failedWriteMessage({db::WriteFailure::Kind::ReadOnly, 0, {}}, path, {});
+  const QString folder = file.absolutePath();
+  if (!QFileInfo(folder).isWritable()) return kMsgArchiveFolderReadOnly.arg(path, folder);
   return archiveProblemMessage({FileProblem::Unreadable, {}}, path);
 }
 

@@ -36,9 +36,9 @@ void reportFailedWrite(MessageService& messages, ProgramLog& log, const QString&
 
 // What the user is told: the archive's own problem (empty, another kind of
 // file, damaged, in use) as archiveProblemMessage says it; otherwise that it
-// is read-only when the file, or the folder SQLite must write beside it,
-// cannot be written (a read-only mount, a closed folder); otherwise that it
-// cannot be opened.
+// is read-only when the file cannot be written, or, naming the folder, that
+// the folder SQLite must write beside it cannot (a read-only mount, a closed
+// folder); otherwise that it cannot be opened.
 QString archiveOpenMessage(const db::FileCheck& check, const QString& path);
 
 // Shows that message (critical) and appends what the database said, if it

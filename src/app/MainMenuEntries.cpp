@@ -53,6 +53,10 @@ QString menuInvoicePrintForm(const WorkingState& ws) {
   return kMenuInvoiceLayouts.contains(layout) ? app::invoicePrintForm(layout) : QString();
 }
 
+// The layouts whose invoice print forms propose the year of the document
+// last worked on (`annodoc`) rather than the working year.
+const QStringList kDocumentYearLayouts{"2", "3", "4", "6", "7"};
+
 // The document type whose documents a print entry of the menu prints: its
 // form prints the series of that type, which the entry hands it (none when
 // the entry is no such print).
@@ -60,6 +64,16 @@ QString printedDocumentType(const QString& control, const WorkingState& ws) {
   if (control == u"mnustafat") return app::newInvoiceType(ws.prgfat.str());
   if (control == u"mnustabol") return app::doccode::kDdtVen;
   return {};
+}
+
+// What a print entry hands its form: the range printed or proposed last
+// (`nrdal`/`nral`), of the company in hand and of the series `series`, in
+// the working year, or for the invoice layouts that propose it the year of
+// the document last worked on.
+app::RangePrintOpening menuPrintOpening(const WorkingState& ws, const QString& control, const QString& series) {
+  const bool documentYear = control == u"mnustafat" && kDocumentYearLayouts.contains(ws.prgfat.trimmed());
+  return app::RangePrintOpening::range({ws.codsoc, documentYear ? ws.annodoc : ws.annolav, ws.nrdal, series.trimmed()},
+                                       ws.nral);
 }
 
 bool companyRefused(Context& ctx, CompanyCheck check) {
@@ -247,7 +261,8 @@ bool runMenuEntry(Context& ctx, const QString& control) {
   // program.
   db::Database* data = ctx.dataDb();
   ws.numsel = data ? documents::typeSeries(*data, printed, QString()) : QString();
-  if (!form.isEmpty()) ctx.forms().show<app::RangePrintTarget>(form, app::lastRangeOpening(ws));
+  if (!form.isEmpty())
+    ctx.forms().show<app::RangePrintTarget>(form, menuPrintOpening(ws, control, ws.numsel.str()));
   return true;
 }
 

@@ -21,5 +21,10 @@ inline const QString kMsgDataArchiveNotFound = QStringLiteral("ATTENZIONE !!!. A
 inline const QString kMsgOperatorArchiveNotFound =
     QStringLiteral("ATTENZIONE !!!. Archivio operatori client.mdb non trovato: ");
 inline const QString kMsgStartupFileUnwritable = QStringLiteral("ATTENZIONE !!!. Impossibile scrivere il file ");
+// An archive the user may write in a folder they may not: %1 the archive,
+// %2 its folder, where the program keeps the archive's work files.
+inline const QString kMsgArchiveFolderReadOnly = QStringLiteral(
+    "ATTENZIONE !!!. L'archivio %1 non può essere aperto: la cartella %2 è di sola lettura e il programma vi "
+    "deve scrivere i file di lavoro dell'archivio. Nessun dato è stato modificato ...");
 
 }  // namespace orva

@@ -136,7 +136,6 @@ struct WorkingState {
 
   // Invoices being entered
   int annosel = 0;                // year of the invoice the invoice entry shows
-  QDate datult;                   // date of the last invoice of its series and year
   FixedText<1> dasel;             // "S": the invoice entry was opened by a selection or search form
   FixedText<1> clirag;            // invoice list: "S" the invoices of the customer, "R" those invoiced to it
 
@@ -158,7 +157,6 @@ struct WorkingState {
                                   // by its next opening until the program ends; none at start
 
   // Print forms
-  FixedText<1> valoriz;           // "V": a delivery-note print form prints valued; one blank: not valued
   FixedText<1> stampato;          // "0" when a print run starts, "1" once it has sent a document
   FixedText<1> dafat07;           // "S": the return entry form opened the document print of the
                                   //   returns (directly or through its delivery-note dialog); an A4
@@ -188,7 +186,6 @@ struct WorkingState {
   FixedText<35> desric;           // description handed to an item look-up as its first search text
   FixedText<3> tagsel;            // size of the barcode chosen in an item look-up (`codean.tagliare`)
   float qtasel = 0;               // quantity of the line a pick grid is about to write
-  int numrig = 0;                 // last line number of the document being worked on (at most 32767)
   FixedText<2> umsel;             // purchase unit of the item being worked on
   int16_t imbsel = 0;             // packaging of the item chosen in a list
   FixedText<10> afosel;           // the supplier's own code for the item
@@ -232,10 +229,6 @@ struct WorkingState {
   int scocli = 0;                 // discount percent of the customer last loaded
   FixedText<1> bofacli;           // that customer's `bofa`: "F" may be invoiced
   FixedText<1> daven01, daven01a; // "S" once the counter-sale list by sale / by line has loaded
-
-  // Invoice dialogs of an order or a counter sale
-  Currency impbollo;              // the customer's stamp duty
-  Currency imsspese;              // the VAT of the transport expenses typed
 
   // Monthly delivery sheets (the sheet being worked on travels in `numdoc`)
   int mesesel = 0;                // month of the sheets selected or of a new sheet

@@ -55,7 +55,8 @@ bool addDemoSupplierRows(db::Database& data, int currentYear) {
     const QString vat = card ? card->ivart.value_or(QString()) : QString();
     const SupplierRowValues row{list, item, supplierRowFinalCost(boxes), boxes.goods, vat, QDate(currentYear, 1, 1)};
     // An item the demo does not have is left out.
-    if (writeSupplierRow(data, row) == SupplierRowWrite::Failed) return false;
+    const SupplierRowWrite written = writeSupplierRow(data, row);
+    if (written == SupplierRowWrite::Failed || written == SupplierRowWrite::UnknownVat) return false;
   }
   return true;
 }

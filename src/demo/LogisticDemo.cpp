@@ -27,7 +27,7 @@ bool addDemoLogisticItems(db::Database& data, int company, int currentYear) {
   item.count = 40;
   item.layers = 5;
   item.pieces = 480;
-  return saveLogisticItem(data, item);
+  return saveLogisticItem(data, item) == LogisticSave::Saved;
 }
 
 }  // namespace orva::admin

@@ -157,6 +157,9 @@ class DocumentEntryForm : public Form {
   // its save does not write over another user's change (storedLineState);
   // empty while no line is taken back.
   QByteArray takenBackState_;
+  // The number of the line taken back from the grid, which the next save
+  // rewrites; 0 while the entry row holds a new line.
+  int takenBack_ = 0;
 
  private:
   Frame frame_;

@@ -282,11 +282,10 @@ NoteTransport NoteTransportDialog::transport() const {
   return t;
 }
 
-void NoteTransportDialog::handToPrintForm(const QString& noteType, const QString& series, int32_t first,
+void NoteTransportDialog::handToPrintForm(const QString& noteType, const documents::DocumentKey& first,
                                           int32_t last) {
   const QString print = notePrintForm(ctx_.ws().prgfat.str(), noteType);
-  app::RangePrintOpening opening = app::RangePrintOpening::of(series.trimmed(), first);
-  opening.lastNumber = last;
+  const app::RangePrintOpening opening = app::RangePrintOpening::range(first, last);
   FormRegistry& registry = forms();
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show<app::RangePrintTarget>(print, opening);

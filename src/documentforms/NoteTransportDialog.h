@@ -5,6 +5,7 @@
 
 #include "documentforms/NoteTransport.h"
 #include "documentforms/NoteTransportCodes.h"
+#include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
 
 class QComboBox;
@@ -104,8 +105,9 @@ class NoteTransportDialog : public Form {
   NoteTransport transport() const;
   // The end of a run: the dialog closes and the print form of the notes of
   // `noteType` in the layout `prgfat` opens, when it is part of the
-  // program, on the notes `first`-`last` of `series`.
-  void handToPrintForm(const QString& noteType, const QString& series, int32_t first, int32_t last);
+  // program, on the notes from `first` to the number `last` of its
+  // company, year and series.
+  void handToPrintForm(const QString& noteType, const documents::DocumentKey& first, int32_t last);
 
   virtual void confirm() = 0;
   bool enterPressed(QWidget* field) override;

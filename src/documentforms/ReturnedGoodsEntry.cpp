@@ -13,7 +13,7 @@
 #include "app/company/FieldColour.h"
 #include "app/procedures/Virgola.h"
 #include "documentforms/DocumentFormParts.h"
-#include "documentforms/DocumentListForm.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineWriter.h"
@@ -173,8 +173,6 @@ void ReturnedGoodsEntry::assemble() {
 
 int32_t ReturnedGoodsEntry::boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
 
-DocumentOpening ReturnedGoodsEntry::unhandedOpening() const { return namedInWorkingState(ctx_.ws().annolav); }
-
 void ReturnedGoodsEntry::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.artsel = "";
@@ -185,12 +183,13 @@ void ReturnedGoodsEntry::onLoad() {
   ws.rigsel = 0;
   lineKind_ = documents::line_kind::kItem;
   held_ = 0;
+  header_ = HeldHeader{};
   openDocument(opening());
   keepTypeAndSeries(docType_);
   numerw->setText(QString::number(key_.number));
   numerw->setReadOnly(kind_.holdsNumber && held_ != 0);
-  dataw->setText(formatDate(held_ != 0 ? ws.datadoc : ctx_.clock().today()));
-  codlisw->setText(ws.lisatt.trimmed());
+  dataw->setText(formatDate(held_ != 0 ? header_.date : ctx_.clock().today()));
+  codlisw->setText(header_.priceList.trimmed());
   showParty();
   desutew->setText(ws.dessoc.trimmed());
   clearLine();
@@ -212,6 +211,7 @@ bool ReturnedGoodsEntry::enterPressed(QWidget* field) {
     const int32_t code = boxNumber(partyCode_);
     if (refusesParty(code)) return false;
     partyCodeOf(ws, kind_.party) = code;
+    header_.party = code;
     showParty();
     if (headerTyped(partyCode_)) codsedw->setFocus();
   } else if (field == partyName_) {
@@ -223,10 +223,12 @@ bool ReturnedGoodsEntry::enterPressed(QWidget* field) {
       }
   } else if (field == codsedw) {
     ws.sedsel = boxNumber(codsedw);
+    header_.site = boxNumber(codsedw);
     showParty();
     if (headerTyped(codsedw)) codlisw->setFocus();
   } else if (field == codlisw) {
     ws.lisatt = codlisw->text();
+    header_.priceList = codlisw->text();
     codarw->setFocus();
   } else if (field == codarw) {
     ws.eansel = "";
@@ -259,6 +261,14 @@ bool ReturnedGoodsEntry::f3Pressed(QWidget* field) {
   return true;
 }
 
+// The party chosen in the look-up is the document's, as one confirmed in
+// its code box.
+void ReturnedGoodsEntry::receive(const QString& field, const QString& value) {
+  receiveIntoField(*this, field, value);
+  if (field == partyCode_->objectName()) header_.party = boxNumber(partyCode_);
+  else if (field == partyName_->objectName()) header_.partyName = value;
+}
+
 bool ReturnedGoodsEntry::dear() {
   db::Database* data = ctx_.dataDb();
   const std::optional<ListedItem> item = data ? readItem(*data) : std::nullopt;
@@ -278,13 +288,13 @@ bool ReturnedGoodsEntry::dear() {
 }
 
 ReturnedGoodsEntry::TypedHeader ReturnedGoodsEntry::typedHeader() const {
-  WorkingState& ws = ctx_.ws();
+  const WorkingState& ws = ctx_.ws();
   TypedHeader h;
   h.key = {key_.company, key_.year, typedNumber(), key_.series};
   h.heldNumber = held_;
   h.dateText = dataw->text();
-  h.party = partyCodeOf(ws, kind_.party);
-  h.partyName = partyNameOf(ws, kind_.party).shown();
+  h.party = header_.party;
+  h.partyName = header_.partyName;
   h.site = boxNumber(codsedw);
   h.siteName = desedew->text();
   h.priceList = codlisw->text();
@@ -301,7 +311,7 @@ bool ReturnedGoodsEntry::carica() {
   line.header = typedHeader();
   if (boxNumber(partyCode_) == 0) line.header.party = 0;
   line.textLine = lineKind_ == documents::line_kind::kText;
-  line.takenBack = ws.rigsel;
+  line.takenBack = takenBackLine_;
   line.takenBackState = takenBackState_;
   line.item = codarw->text();
   line.ean = Eanw->text();
@@ -324,6 +334,7 @@ bool ReturnedGoodsEntry::carica() {
     }
     clearLine();
     readyNextLine();
+    announceWritten();
   } else {
     sayRefusal(*this, data, result.refusal);
     if (QLineEdit* box = result.refusal.focus.isEmpty() ? nullptr : findChild<QLineEdit*>(result.refusal.focus))
@@ -367,6 +378,7 @@ void ReturnedGoodsEntry::ricalcola() {
   const ShownTotals t = readTotals(*data, true);
   if (!t.inRange) messages().critical(*kind_.outOfRange);
   else if (t.headerFound && !t.stored) reportFailedWrite(WriteAction::Save, data, *kind_.writeFailed);
+  else if (t.stored) announceWritten();
   showTotals(t);
 }
 
@@ -403,6 +415,7 @@ void ReturnedGoodsEntry::clearLine() {
   ws.eansel = "";
   ws.artsel = "";
   ws.rigsel = 0;
+  takenBackLine_ = 0;
   takenBackState_.clear();
   showLineButtons(false);
   lockDescription();
@@ -416,11 +429,13 @@ void ReturnedGoodsEntry::takeBackLine(int row) {
   QList<LineCell> cells;
   for (const TakenBackCell& c : kind_.takenBack) cells.append({lineBox(c.box), c.column});
   takeBackCells(*lines_, row, cells, kind_.trimsTakenBack);
-  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  takenBackLine_ = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  ws.rigsel = takenBackLine_;
   db::Database* data = ctx_.dataDb();
-  takenBackState_ =
-      data ? documents::storedLineState(documents::DocumentStore(*data, *kind_.tables), key_, ws.rigsel) : QByteArray();
-  bnsw->setText(QString::number(ws.rigsel));
+  takenBackState_ = data ? documents::storedLineState(documents::DocumentStore(*data, *kind_.tables), key_,
+                                                      takenBackLine_)
+                         : QByteArray();
+  bnsw->setText(QString::number(takenBackLine_));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   lineTakenBackFrom(row);
@@ -457,10 +472,11 @@ void ReturnedGoodsEntry::switchNote() {
 
 void ReturnedGoodsEntry::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
-  if (!data || !deleteLine(*data, ctx_.ws().rigsel)) {
+  if (!data || !deleteLine(*data, takenBackLine_)) {
     reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
     return;
   }
+  announceWritten();
   if (kind_.notes == NoteMode::OneLine) {
     lineKind_ = documents::line_kind::kItem;
     paintNoteButton();
@@ -476,12 +492,15 @@ void ReturnedGoodsEntry::cancellaDocumento() {
     reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
     return;
   }
-  // Taken before leaving: the form may be gone once closed.
-  FormRegistry& registry = forms();
-  const char* list = kind_.refreshedList;
+  announceWritten();
   uscita();
-  if (auto* open = list ? registry.findAs<DocumentGridForm>(QString::fromLatin1(list)) : nullptr) open->refresh();
 }
+
+void ReturnedGoodsEntry::recordChanged(const RecordChange& change) {
+  if (held_ != 0 && documents::changes(change, *kind_.tables, key_)) caltot();
+}
+
+void ReturnedGoodsEntry::announceWritten() { forms().announce(documents::documentChange(*kind_.tables, key_), this); }
 
 // "Pagamento con Assegno": the document paid back by cheque; the form then
 // starts over on the next number.
@@ -495,9 +514,10 @@ void ReturnedGoodsEntry::regven() {
     case PaidChange::Failed: reportFailedWrite(WriteAction::Save, data, *kind_.writeFailed); return;
     case PaidChange::Done: break;
   }
+  announceWritten();
   if (!r.said.isEmpty()) messages().info(r.said);
-  // The number after it, in the working year.
-  const DocumentOpening next{{key_.company, ctx_.ws().annolav, key_.number + 1, key_.series}, docType_};
+  // The number after it, in its year.
+  const DocumentOpening next{{key_.company, key_.year, key_.number + 1, key_.series}, docType_};
   FormRegistry& registry = forms();
   close();
   registry.show<DocumentEntryForm>(formName(), next);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,8 @@
 #include "documents/DocumentTables.h"
 #include "documents/LineWrite.h"
 #include "documents/VatBreakdown.h"
+#include "master/lookup/LookupCaller.h"
+#include "platform/forms/RecordChange.h"
 #include "platform/types/Currency.h"
 
 class QTableView;
@@ -91,8 +94,6 @@ struct ReturnedGoodsKind {
   QList<int> hiddenColumns;
   QList<TakenBackCell> takenBack;
   bool trimsTakenBack;         // the boxes take the line's cells trimmed
-  // Where a list of these documents, open, reads itself again after one is deleted.
-  const char* refreshedList;
   // The sentences the form says.
   const QString* writeFailed;
   const QString* notSavedYet;
@@ -111,8 +112,11 @@ struct ReturnedGoodsKind {
 // it. Command1 "Ricalcola Totali", Command2 exit, Command3 "Cancella riga",
 // Command4 print, Command5 "Pagamento con Assegno", Command6 delete the
 // document, Command7 "Annulla", Command8 "Note". What the party's kind
-// stores, reads and says is the deriving form's.
-class ReturnedGoodsEntry : public DocumentEntryForm {
+// stores, reads and says is the deriving form's. The form keeps its
+// document's party, site and list itself (a party chosen in its look-up
+// becomes its party at once) and tells the open forms of every write; it
+// shows its document afresh when another form wrote it.
+class ReturnedGoodsEntry : public DocumentEntryForm, public LookupCaller, public ChangeListener {
  public:
   QLineEdit* desutew;  // "Società"
   QLineEdit* timpw;    // "Tot.Imponibile"
@@ -149,7 +153,7 @@ class ReturnedGoodsEntry : public DocumentEntryForm {
     documents::DocumentKey key;  // the number typed
     int32_t heldNumber = 0;      // the number a header is stored under; 0 for a new document
     QString dateText;
-    int32_t party = 0;           // the working state's
+    int32_t party = 0;           // the form's own (HeldHeader)
     QString partyName;
     int site = 0;
     QString siteName;
@@ -201,13 +205,25 @@ class ReturnedGoodsEntry : public DocumentEntryForm {
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
+  // A look-up's choice: into its box; a party chosen is the document's party.
+  void receive(const QString& field, const QString& value) override;
+  void recordChanged(const RecordChange& change) override;
 
-  // The document opened on: `key_`, `docType_`, `held_` when it is stored,
-  // the working state from its header.
+  // What the form holds of its document's header besides its key: read from
+  // the stored header when it opens, then what the clerk confirms in the
+  // boxes (the party by its code or its look-up, the site, the list).
+  struct HeldHeader {
+    int32_t party = 0;
+    QString partyName;  // as its card (or its look-up) gives it
+    int site = 0;
+    QString priceList;
+    QDate date;         // a stored document's date
+  };
+
+  // The document opened on: `key_`, `docType_`, `header_` and `held_` when
+  // it is stored.
   virtual void openDocument(const DocumentOpening& opening) = 0;
-  // Shown by name, the document the working state names, in the working year.
-  DocumentOpening unhandedOpening() const override;
-  // The party of the working state into its boxes, with its terms.
+  // The party `header_` holds into its boxes, with its terms.
   virtual void showParty() = 0;
   // A party typed by code that may not be chosen: refused (said) and true.
   virtual bool refusesParty(int32_t) { return false; }
@@ -235,6 +251,8 @@ class ReturnedGoodsEntry : public DocumentEntryForm {
   int32_t typedNumber() const { return boxNumber(numerw); }
   void reloadLines();
   void clearLine();
+  // Tells the open forms the document changed.
+  void announceWritten();
 
   const ReturnedGoodsKind& kind_;
   QLineEdit* partyCode_;
@@ -243,6 +261,8 @@ class ReturnedGoodsEntry : public DocumentEntryForm {
   MirroredGridModel* edited_ = nullptr;  // the lines with what is typed into them, in a grid typed into
   int32_t held_ = 0;
   QString docType_;  // the document's type, the one its lines are written under
+  HeldHeader header_;
+  int takenBackLine_ = 0;  // the line taken back into the row (`rigsel`'s role); 0: a new line
 
  private:
   void showTotals(const ShownTotals& totals);

@@ -22,6 +22,20 @@ inline const QString kUnlocked = QStringLiteral("F");
 inline const QString kNone = QStringLiteral(" ");
 }  // namespace invoice_lock
 
+// What an invoice's or credit note's `trxbloc` marks beside its lock.
+namespace invoice_mark {
+// Annulled: its stock given back, its lines and totals kept as they were.
+// It counts in no statistic, export or list total.
+inline const QString kAnnulled = QStringLiteral("A");
+inline const QString kImported = QStringLiteral("S");  // written by the handheld import
+}  // namespace invoice_mark
+
+// The condition that an invoice or credit note counts, over its header's
+// columns named with `head` before them ("h.", or empty for the table
+// itself); its one "?" takes invoice_mark::kAnnulled. Every reader that
+// counts, totals or exports invoices puts it beside its own conditions.
+QString countedInvoiceCondition(const QString& head = {});
+
 // The kind of a line (`tipmov`).
 namespace line_kind {
 inline const QString kItem = QStringLiteral("AR");  // an item line: goods, stock, last price

@@ -242,12 +242,16 @@ bool vatOnFile(Run& r, VatLookup lookup) {
   return true;
 }
 
+// A code typed is stored as the table writes it, whatever the line's
+// price: read by its number, "4" is the table's "04".
 Step vatCode(Run& r) {
   const VatCodeRule& rule = r.rule.vatCode;
   const QString& typed = r.request.vat;
   if (rule.blankRefused && !r.request.textLine && typed.trimmed().isEmpty()) return refused(LineFault::UnknownVat);
   if (r.looksAt(rule.extraCharacters) && vatCodeHasExtraCharacters(typed, r.vatRates()))
     return refused(LineFault::UnknownVat);
+  if (!typed.trimmed().isEmpty())
+    r.line.vat = tableVatCode(r.line.vat, r.vatRates(), rule.pricedOnFile == VatLookup::CodeNumber);
   if (rule.pricedOnFile == VatLookup::None || !r.looksAt(rule.pricedOnFileLines) || r.line.price().isZero())
     return {};
   if (!vatOnFile(r, rule.pricedOnFile)) return refused(LineFault::UnknownVat);
@@ -356,7 +360,7 @@ Step vatSlot(Run& r) {
   const VatSummaryRule& rule = *r.rule.document->vat;
   // Only a rule that reads rates from the table needs them.
   const VatRates rates = rule.rate == VatRateSource::RateTable ? r.vatRates() : VatRates();
-  if (!vatSlotFree(otherVatLines(r), r.request.storedVat, r.line.state, rates, rule))
+  if (!vatSlotFree(otherVatLines(r), r.line.vat, r.line.state, rates, rule))
     return refused(LineFault::TooManyVatCodes);
   return {};
 }
@@ -409,6 +413,7 @@ CheckedLine checkLine(db::Database& data, const LineCheckRule& rule, const LineC
   CheckedLine line;
   line.typed = readTypedLine(request.amounts, request.parcels);
   line.state = request.state;
+  line.vat = request.storedVat.isEmpty() ? request.vat.trimmed() : request.storedVat;
   line_check::Run run{data, rule, request, line, std::nullopt, std::nullopt};
   for (const LineStep step : rule.steps) {
     if (step == LineStep::End) break;
@@ -424,6 +429,7 @@ void takeCheckedLine(DocumentLine& line, const CheckedLine& checked) {
   line.price = checked.price();
   line.discount = checked.discount();
   line.discount2 = checked.discount2();
+  line.vat = checked.vat;
 }
 
 }  // namespace orva::documents

@@ -204,7 +204,9 @@ struct LineCheckRequest {
   QString item{};
   QString ean{};
   QString vat{};        // the VAT code as typed
-  QString storedVat{};  // the code as the kind stores it: its slot and its rate
+  // The code as the kind keeps it (a blank as "0", cut to its width), which
+  // the VatGiven check looks up; empty: the code typed.
+  QString storedVat{};
   QString state{};      // the line's state as typed (`Statow`)
 
   DocumentKey key{};  // the document as the form shows it
@@ -249,6 +251,10 @@ struct CheckedLine {
   SoldItem item;  // an item line's item and barcode, as the Item check resolved them
   PurchaseNumbers costs;  // a purchase line's numbers, as CostBoxes read them
   PurchaseItem bought;    // a purchase line's item, as the PurchaseItem check found it
+  // The VAT code the line stores: the kind's (`storedVat`, else the code
+  // typed), which the VatCode check makes the code as `aliquote` writes it
+  // (tableVatCode) when one was typed.
+  QString vat;
   // The numbers as the line stores them: a blank box, or one without a
   // number where the kind allows it, is 0.
   Currency quantity() const { return typed.quantity.amountOrZero(); }
@@ -261,7 +267,8 @@ struct CheckedLine {
 CheckedLine checkLine(db::Database& data, const LineCheckRule& rule, const LineCheckRequest& request);
 
 struct DocumentLine;
-// Gives `line` the checked numbers and, an item line, the checked item.
+// Gives `line` the checked numbers, its VAT code and, an item line, the
+// checked item.
 void takeCheckedLine(DocumentLine& line, const CheckedLine& checked);
 
 // The kind's outcome of a fault: the one its table gives, else its

@@ -41,9 +41,9 @@ std::vector<SaleStockMove> saleMovesForLine(const QString& stockSwitch, const st
   return moves;
 }
 
-bool applySaleMoves(db::Database& data, const std::vector<SaleStockMove>& moves) {
+StockWrite applySaleMoves(db::Database& data, const std::vector<SaleStockMove>& moves) {
   for (const SaleStockMove& m : moves)
-    if (!moveSaleStock(data, m)) return false;
+    if (const StockWrite moved = moveSaleStock(data, m); !moved) return moved;
   return true;
 }
 
@@ -53,24 +53,33 @@ std::optional<LineStock> storedLineStock(const db::Recordset& line) {
                    line.money(QStringLiteral("quantita"))};
 }
 
-bool returnSoldStock(db::Database& data, const LineStock& goods) {
+StockWrite returnSoldStock(db::Database& data, const LineStock& goods) {
   if (goods.ean.trimmed().isEmpty() || goods.quantity.isZero()) return true;
   auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
   if (!barcode.seek(goods.ean.trimmed())) return true;
+  const Currency q = goods.quantity;
+  CheckedMoney money;
+  const Currency barcodeSold = money.difference(barcode.money(QStringLiteral("even")), q);
+  const Currency barcodeOnHand = money.sum(barcode.money(QStringLiteral("egia")), q);
+  if (!money.inRange()) return StockWrite::refusedOutOfRange();
   db::Transaction tx(data);
   auto card = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
   const QString item = goods.item.trimmed().isEmpty() ? barcode.text(QStringLiteral("codare")) : goods.item;
   if (card.seek(item.trimmed())) {
-    const Currency q = goods.quantity;
+    const Currency sold = money.difference(card.money(QStringLiteral("qven")), q);
+    const Currency onHand = money.sum(card.money(QStringLiteral("qgia")), q);
+    const Currency value =
+        money.sum(card.money(QStringLiteral("valgia")), money.times(q, card.money(QStringLiteral("cosmp")), 4));
+    if (!money.inRange()) return StockWrite::refusedOutOfRange();
     card.edit();
-    card.setField(QStringLiteral("qven"), card.money(QStringLiteral("qven")) - q);
-    card.setField(QStringLiteral("qgia"), card.money(QStringLiteral("qgia")) + q);
-    card.setField(QStringLiteral("valgia"), card.money(QStringLiteral("valgia")) + q * card.money(QStringLiteral("cosmp")));
+    card.setField(QStringLiteral("qven"), sold);
+    card.setField(QStringLiteral("qgia"), onHand);
+    card.setField(QStringLiteral("valgia"), value);
     if (!card.update()) return false;
   }
   barcode.edit();
-  barcode.setField(QStringLiteral("even"), barcode.money(QStringLiteral("even")) - goods.quantity);
-  barcode.setField(QStringLiteral("egia"), barcode.money(QStringLiteral("egia")) + goods.quantity);
+  barcode.setField(QStringLiteral("even"), barcodeSold);
+  barcode.setField(QStringLiteral("egia"), barcodeOnHand);
   if (!barcode.update()) return false;
   return tx.commit();
 }

@@ -50,8 +50,8 @@ std::vector<LineStock> lineStockChanges(const std::optional<LineStock>& before, 
 std::vector<SaleStockMove> saleMovesForLine(const QString& stockSwitch, const std::optional<LineStock>& before,
                                                  const std::optional<LineStock>& after);
 
-// Runs `moves` in order; false as soon as the store refuses one.
-bool applySaleMoves(db::Database& data, const std::vector<SaleStockMove>& moves);
+// Runs `moves` in order; false as soon as one writes nothing.
+StockWrite applySaleMoves(db::Database& data, const std::vector<SaleStockMove>& moves);
 
 // What the stored line the recordset stands on holds of stock; none unless
 // it is an item line (`tipmov` "AR").
@@ -62,7 +62,7 @@ std::optional<LineStock> storedLineStock(const db::Recordset& line);
 // management type say: the item's sold quantity falls and its stock grows,
 // its stock value grows at its average cost; the barcode's counters follow.
 // A line without a known barcode moves nothing; a negative quantity takes
-// the goods out again. False only when the store refused.
-bool returnSoldStock(db::Database& data, const LineStock& goods);
+// the goods out again. False when it wrote nothing (StockMoves.h).
+StockWrite returnSoldStock(db::Database& data, const LineStock& goods);
 
 }  // namespace orva::documents

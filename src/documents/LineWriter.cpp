@@ -22,26 +22,27 @@ constexpr const char* kCopiedLastPriceFields[] = {"quantita", "descrizione", "sc
                                                   "eanrig",   "unitam",      "imballo", "costof", "prezzo"};
 
 // Moves each change from the line as stored to the line as written by
-// `move`; false as soon as the store refuses one.
-bool moveEachChange(db::Database& data, const std::optional<LineStock>& before, const std::optional<LineStock>& after,
-                    bool (*move)(db::Database&, const LineStock&)) {
+// `move`; false as soon as one writes nothing.
+StockWrite moveEachChange(db::Database& data, const std::optional<LineStock>& before,
+                          const std::optional<LineStock>& after, StockWrite (*move)(db::Database&, const LineStock&)) {
   for (const LineStock& change : lineStockChanges(before, after))
-    if (!move(data, change)) return false;
+    if (const StockWrite moved = move(data, change); !moved) return moved;
   return true;
 }
 
 // Receives each change from the line as stored to the line as written, at
-// its cost; false as soon as the store refuses one.
-bool receiveEachChange(db::Database& data, const QString& stockSwitch, const ReceiptTerms& receipt,
-                       const std::optional<LineStock>& before, const std::optional<LineStock>& after) {
+// its cost; false as soon as one writes nothing.
+StockWrite receiveEachChange(db::Database& data, const QString& stockSwitch, const ReceiptTerms& receipt,
+                             const std::optional<LineStock>& before, const std::optional<LineStock>& after) {
   for (const LineStock& change : lineStockChanges(before, after))
-    if (!receiveStock(data, {stockSwitch, change.item, change.ean, change.quantity, change.cost,
-                             receipt.updatesCosts, receipt.day}))
-      return false;
+    if (const StockWrite moved = receiveStock(data, {stockSwitch, change.item, change.ean, change.quantity,
+                                                     change.cost, receipt.updatesCosts, receipt.day});
+        !moved)
+      return moved;
   return true;
 }
 
-bool moveStock(db::Database& data, const DocumentVariants& rules, const QString& stockSwitch,
+StockWrite moveStock(db::Database& data, const DocumentVariants& rules, const QString& stockSwitch,
                const ReceiptTerms& receipt, const std::optional<LineStock>& before,
                const std::optional<LineStock>& after) {
   switch (rules.stock) {
@@ -58,7 +59,7 @@ bool moveStock(db::Database& data, const DocumentVariants& rules, const QString&
 }
 
 // What follows a line's save: its last price, then its stock.
-bool afterLineSaved(db::Database& data, const DocumentVariants& kind, const RunLine& line) {
+StockWrite afterLineSaved(db::Database& data, const DocumentVariants& kind, const RunLine& line) {
   if (line.lastPrice &&
       recordLastPrice(data, *line.lastPrice, kind.keepNewerLastPrice) == LastPriceWrite::Failed)
     return false;
@@ -113,7 +114,7 @@ std::optional<LineStock> goodsOfCopiedLine(const db::Recordset& line) {
   return LineStock{item, line.text(QStringLiteral("eanrig")), line.money(QStringLiteral("quantita"))};
 }
 
-bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
+StockWrite takeBackLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
                        const QString& stockSwitch, const ReceiptTerms& receipt) {
   // Goods taken back are no receipt: they date none, whatever their sign.
   const ReceiptTerms takenBack{receipt.updatesCosts, QDate()};
@@ -121,28 +122,32 @@ bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const d
                                 std::nullopt);
 }
 
-bool bringInLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
+StockWrite bringInLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
                       const QString& stockSwitch, const ReceiptTerms& receipt) {
   return line_writer::moveStock(data, kind, stockSwitch, receipt, std::nullopt,
                                 line_writer::storedGoods(kind, line));
 }
 
-bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line) {
-  return store.saveLine(line.key, line.lineNo, line.fields) && line_writer::afterLineSaved(data, kind, line);
+StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line) {
+  if (!store.saveLine(line.key, line.lineNo, line.fields)) return false;
+  return line_writer::afterLineSaved(data, kind, line);
 }
 
-bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line) {
-  return batch.addLine(line.key, line.lineNo, line.fields) && line_writer::afterLineSaved(data, kind, line);
+StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line) {
+  if (!batch.addLine(line.key, line.lineNo, line.fields)) return false;
+  return line_writer::afterLineSaved(data, kind, line);
 }
 
-bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
-                  const QVariantList& values) {
-  return batch.addLine(line.key, line.lineNo, values) && line_writer::afterLineSaved(data, kind, line);
+StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
+                        const QVariantList& values) {
+  if (!batch.addLine(line.key, line.lineNo, values)) return false;
+  return line_writer::afterLineSaved(data, kind, line);
 }
 
-bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
-                  const QVariantList& values, const db::Recordset& source, const std::vector<int>& fields) {
-  return batch.addLine(line.key, line.lineNo, values, source, fields) && line_writer::afterLineSaved(data, kind, line);
+StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
+                        const QVariantList& values, const db::Recordset& source, const std::vector<int>& fields) {
+  if (!batch.addLine(line.key, line.lineNo, values, source, fields)) return false;
+  return line_writer::afterLineSaved(data, kind, line);
 }
 
 Currency lineAmount(const DocumentLine& line, const DocumentVariants& rules) {
@@ -286,7 +291,8 @@ LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& ru
       run.lastPrice = lastSaleOfLine(line, key.company, write.customer, write.date);
   }
   for (const auto& [name, value] : write.ownFields.entries()) run.fields.set(name, value);
-  if (!writeRunLine(data, rules, store, run)) return refuse(LineWriteOutcome::Failed);
+  if (const StockWrite written = writeRunLine(data, rules, store, run); !written)
+    return refuse(written.outOfRange ? LineWriteOutcome::OutOfRange : LineWriteOutcome::Failed);
   const VatRates rates = rules.vat ? VatRates::fromTable(data) : VatRates();
   if (!documentAmountsInRange(readVatLines(store, key), rules, rates)) return refuse(LineWriteOutcome::OutOfRange);
   if (write.storeTotals) {

@@ -236,32 +236,33 @@ std::optional<LineStock> goodsOfCopiedLine(const db::Recordset& line);
 
 // Writes a run's line: through the store (looked up, then edited or added)
 // or through the run's batch of prepared inserts (added only); then its last
-// price and its stock by the kind's rules. False when the store refused.
-bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line);
-bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line);
+// price and its stock by the kind's rules. False when it wrote nothing: the
+// store refused, or (`outOfRange`) a stock counter would leave the range.
+StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line);
+StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line);
 // The same through the batch with the line given by position, one value per
 // line field the batch names, as a run of many lines builds it once and
 // refills it for every line; `line.fields` is not read.
-bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
-                  const QVariantList& values);
+StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
+                        const QVariantList& values);
 // The same with the line field k taking field `fields[k]` of the current row
 // of `source` where that is not -1: a line copied from another document's.
-bool writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
-                  const QVariantList& values, const db::Recordset& source, const std::vector<int>& fields);
+StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line,
+                        const QVariantList& values, const db::Recordset& source, const std::vector<int>& fields);
 
 // Takes back the goods of the stored line the recordset stands on, as its
 // deletion does, by the kind's stock rule: a sale gives them back to stock,
 // a return takes them out again, a receipt takes out what it brought in by
 // its own movement with the quantity negated (receiveStock), dating
-// nothing. False when the store refused.
-bool takeBackLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
-                       const QString& stockSwitch, const ReceiptTerms& receipt = {});
+// nothing. False when it wrote nothing (StockMoves.h).
+StockWrite takeBackLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
+                             const QString& stockSwitch, const ReceiptTerms& receipt = {});
 
 // Brings in the goods of the stored line the recordset stands on, as a
 // run that receives a whole document does, by the kind's stock rule: the
-// opposite of takeBackLineStock. False when the store refused.
-bool bringInLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
-                      const QString& stockSwitch, const ReceiptTerms& receipt = {});
+// opposite of takeBackLineStock. False when it wrote nothing (StockMoves.h).
+StockWrite bringInLineStock(db::Database& data, const DocumentVariants& kind, const db::Recordset& line,
+                            const QString& stockSwitch, const ReceiptTerms& receipt = {});
 
 // Writes one line of a document in one transaction: the header (and its
 // number) first, then the line, rewritten in place when it was taken back

@@ -1,10 +1,22 @@
 #include "documents/ListConditions.h"
 
+#include "documents/DocumentStates.h"
+
 namespace orva::documents {
 
 ListConditions& ListConditions::add(const char* condition, const QVariant& value) {
-  conditions_ << prefix_ + QString::fromLatin1(condition);
+  return add(QString::fromLatin1(condition), value);
+}
+
+ListConditions& ListConditions::add(const QString& condition, const QVariant& value) {
+  conditions_ << prefix_ + condition;
   params_ << value;
+  return *this;
+}
+
+ListConditions& ListConditions::countedInvoices() {
+  conditions_ << countedInvoiceCondition(prefix_);
+  params_ << invoice_mark::kAnnulled;
   return *this;
 }
 

@@ -32,6 +32,10 @@ class ListConditions {
 
   // `condition` ("anno = ?") with its value.
   ListConditions& add(const char* condition, const QVariant& value);
+  ListConditions& add(const QString& condition, const QVariant& value);
+  // The condition that an invoice or credit note counts in a total (an
+  // annulled one does not; countedInvoiceCondition of DocumentStates.h).
+  ListConditions& countedInvoices();
   // The bounds a selection gives every list: the date `dataor` (ISO text),
   // or the date field `field` the list bounds instead, the number `numero`;
   // a null date or a 0 bounds nothing.

@@ -7,68 +7,93 @@ namespace orva::documents {
 
 namespace picked_stock {
 
-// Moves the counter `field` of the row being edited by `change`; an empty
-// counter, or a change that is not known, leaves the counter empty.
-void moveCounter(db::Recordset& row, const QString& field, Currency change, bool changeKnown = true) {
-  row.setField(field, row.isNull(field) || !changeKnown ? QVariant() : (row.money(field) + change).toVariant());
-}
+// The moves of one row's counters, each computed before the row is
+// written: a counter that would leave the range stops the row unwritten.
+class CounterMoves {
+ public:
+  explicit CounterMoves(db::Recordset& row) : row_(row) {}
+  // The counter `field` moved by `change`; an empty counter, or a change
+  // that is not known, stays empty.
+  void move(const QString& field, Currency change, bool changeKnown = true) {
+    moved_.push_back({field, row_.isNull(field) || !changeKnown ? QVariant()
+                                                                : money_.sum(row_.money(field), change).toVariant()});
+  }
+  // The stock value the row loses with `quantity` pieces at `cost`; at its
+  // average cost when none is given.
+  void lowerValue(Currency quantity, std::optional<Currency> cost = std::nullopt) {
+    const QString average = QStringLiteral("cosmp");
+    move(QStringLiteral("valgia"), -money_.times(quantity, cost.value_or(row_.money(average)), 4),
+         cost || !row_.isNull(average));
+  }
+  // The row written with its moves; nothing written when one leaves the range.
+  StockWrite write() {
+    if (!money_.inRange()) return StockWrite::refusedOutOfRange();
+    row_.edit();
+    for (const auto& [field, value] : moved_) row_.setField(field, value);
+    return row_.update();
+  }
 
-// The stock value a row loses with `quantity` pieces at its average cost.
-void lowerValue(db::Recordset& row, Currency quantity) {
-  const QString cost = QStringLiteral("cosmp");
-  moveCounter(row, QStringLiteral("valgia"), -(quantity * row.money(cost)), !row.isNull(cost));
-}
+ private:
+  db::Recordset& row_;
+  CheckedMoney money_;
+  std::vector<std::pair<QString, QVariant>> moved_;
+};
 
-// The barcode's `counter` grows by the quantity and its stock falls; false
-// when the store refused.
-bool moveBarcode(db::Database& data, const LineStock& goods, const QString& counter) {
+// The barcode's `counter` grows by the quantity and its stock falls; then
+// the movement under way is committed.
+StockWrite moveBarcodeAndCommit(db::Database& data, const LineStock& goods, const QString& counter,
+                                db::Transaction& tx) {
   auto code = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
-  if (!code.seek(QVariant(goods.ean))) return code.lastError().isEmpty();
-  code.edit();
-  moveCounter(code, counter, goods.quantity);
-  moveCounter(code, QStringLiteral("egia"), -goods.quantity);
-  return code.update();
+  if (code.seek(QVariant(goods.ean))) {
+    CounterMoves moves(code);
+    moves.move(counter, goods.quantity);
+    moves.move(QStringLiteral("egia"), -goods.quantity);
+    if (const StockWrite written = moves.write(); !written) return written;
+  } else if (!code.lastError().isEmpty()) {
+    return false;
+  }
+  return tx.commit();
 }
 
-// The list row of the goods, positioned and in edit; none when it is not
-// there. `failed` tells a refusal of the store from a missing row.
-std::optional<db::Recordset> editListRow(db::Database& data, const LineStock& goods, bool* failed) {
+// The list row of the goods, positioned; none when it is not there.
+// `failed` tells a refusal of the store from a missing row.
+std::optional<db::Recordset> findListRow(db::Database& data, const LineStock& goods, bool* failed) {
   auto row = db::Recordset::table(data, QStringLiteral("listi01"), QStringLiteral("primary"));
   if (!row.seek(QVariantList{goods.item, goods.list})) {
     *failed = !row.lastError().isEmpty();
     return std::nullopt;
   }
-  row.edit();
   return row;
 }
 
 }  // namespace picked_stock
 
-bool sellFromListRow(db::Database& data, const LineStock& goods) {
+StockWrite sellFromListRow(db::Database& data, const LineStock& goods) {
   bool failed = false;
-  std::optional<db::Recordset> row = picked_stock::editListRow(data, goods, &failed);
+  std::optional<db::Recordset> row = picked_stock::findListRow(data, goods, &failed);
   if (!row) return !failed;
-  picked_stock::moveCounter(*row, QStringLiteral("qven"), goods.quantity);
-  picked_stock::moveCounter(*row, QStringLiteral("qgia"), -goods.quantity);
-  return row->update();
+  picked_stock::CounterMoves moves(*row);
+  moves.move(QStringLiteral("qven"), goods.quantity);
+  moves.move(QStringLiteral("qgia"), -goods.quantity);
+  return moves.write();
 }
 
-bool returnFromListRow(db::Database& data, const LineStock& goods) {
+StockWrite returnFromListRow(db::Database& data, const LineStock& goods) {
   db::Transaction tx(data);
   bool failed = false;
-  std::optional<db::Recordset> row = picked_stock::editListRow(data, goods, &failed);
+  std::optional<db::Recordset> row = picked_stock::findListRow(data, goods, &failed);
   if (failed) return false;
   if (row) {
-    picked_stock::moveCounter(*row, QStringLiteral("qres"), goods.quantity);
-    picked_stock::moveCounter(*row, QStringLiteral("qgia"), -goods.quantity);
-    picked_stock::lowerValue(*row, goods.quantity);
-    if (!row->update()) return false;
+    picked_stock::CounterMoves moves(*row);
+    moves.move(QStringLiteral("qres"), goods.quantity);
+    moves.move(QStringLiteral("qgia"), -goods.quantity);
+    moves.lowerValue(goods.quantity);
+    if (const StockWrite written = moves.write(); !written) return written;
   }
-  if (!picked_stock::moveBarcode(data, goods, QStringLiteral("eres"))) return false;
-  return tx.commit();
+  return picked_stock::moveBarcodeAndCommit(data, goods, QStringLiteral("eres"), tx);
 }
 
-bool returnOffItemAndBarcode(db::Database& data, const LineStock& goods) {
+StockWrite returnOffItemAndBarcode(db::Database& data, const LineStock& goods) {
   if (goods.ean.trimmed().isEmpty() || goods.quantity.isZero()) return true;
   auto code = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
   if (!code.seek(QVariant(goods.ean))) return code.lastError().isEmpty();
@@ -76,29 +101,27 @@ bool returnOffItemAndBarcode(db::Database& data, const LineStock& goods) {
   db::Transaction tx(data);
   auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
   if (item.seek(QVariant(itemCode))) {
-    item.edit();
-    picked_stock::moveCounter(item, QStringLiteral("qres"), goods.quantity);
-    picked_stock::moveCounter(item, QStringLiteral("qgia"), -goods.quantity);
-    picked_stock::moveCounter(item, QStringLiteral("valgia"), -(goods.quantity * goods.cost));
-    if (!item.update()) return false;
+    picked_stock::CounterMoves moves(item);
+    moves.move(QStringLiteral("qres"), goods.quantity);
+    moves.move(QStringLiteral("qgia"), -goods.quantity);
+    moves.lowerValue(goods.quantity, goods.cost);
+    if (const StockWrite written = moves.write(); !written) return written;
   } else if (!item.lastError().isEmpty()) {
     return false;
   }
-  if (!picked_stock::moveBarcode(data, goods, QStringLiteral("eres"))) return false;
-  return tx.commit();
+  return picked_stock::moveBarcodeAndCommit(data, goods, QStringLiteral("eres"), tx);
 }
 
-bool sellOffItemAndBarcode(db::Database& data, const LineStock& goods) {
+StockWrite sellOffItemAndBarcode(db::Database& data, const LineStock& goods) {
   auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
   if (!item.seek(QVariant(goods.item))) return item.lastError().isEmpty();
   db::Transaction tx(data);
-  item.edit();
-  picked_stock::moveCounter(item, QStringLiteral("qven"), goods.quantity);
-  picked_stock::moveCounter(item, QStringLiteral("qgia"), -goods.quantity);
-  picked_stock::lowerValue(item, goods.quantity);
-  if (!item.update()) return false;
-  if (!picked_stock::moveBarcode(data, goods, QStringLiteral("even"))) return false;
-  return tx.commit();
+  picked_stock::CounterMoves moves(item);
+  moves.move(QStringLiteral("qven"), goods.quantity);
+  moves.move(QStringLiteral("qgia"), -goods.quantity);
+  moves.lowerValue(goods.quantity);
+  if (const StockWrite written = moves.write(); !written) return written;
+  return picked_stock::moveBarcodeAndCommit(data, goods, QStringLiteral("even"), tx);
 }
 
 }  // namespace orva::documents

@@ -33,17 +33,20 @@ std::optional<MovableItem> openMovableItem(db::Database* data, const QString& st
 
 // Adds `moved` to the barcode row's `counter` and `stockChange` to its stock
 // on hand. A line without a barcode, or with one `codean` does not hold,
-// moves the item only. False when the store refuses the write.
-bool moveBarcodeCounters(db::Database& data, const QString& ean, const QString& counter, Currency moved,
-                         Currency stockChange) {
+// moves the item only. False when the store refuses the write, or when a
+// counter would leave the range (nothing written).
+StockWrite moveBarcodeCounters(db::Database& data, const QString& ean, const QString& counter, Currency moved,
+                               Currency stockChange) {
   if (ean.trimmed().isEmpty()) return true;
   auto row = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
   if (!row.seek(QVariant(ean))) return true;
-  const Currency counted = row.money(counter);
-  const Currency onHand = row.money(QStringLiteral("egia"));
+  CheckedMoney money;
+  const Currency counted = money.sum(row.money(counter), moved);
+  const Currency onHand = money.sum(row.money(QStringLiteral("egia")), stockChange);
+  if (!money.inRange()) return StockWrite::refusedOutOfRange();
   row.edit();
-  row.setField(counter, counted + moved);
-  row.setField(QStringLiteral("egia"), onHand + stockChange);
+  row.setField(counter, counted);
+  row.setField(QStringLiteral("egia"), onHand);
   return row.update();
 }
 
@@ -55,58 +58,59 @@ Currency averageStockCost(Currency value, Currency quantity) {
 
 }  // namespace
 
-bool moveSaleStock(db::Database& data, const SaleStockMove& move) {
+StockWrite moveSaleStock(db::Database& data, const SaleStockMove& move) {
   std::optional<MovableItem> found = openMovableItem(&data, move.stockSwitch, move.item);
   if (!found) return true;
   db::Recordset& item = found->item;
   const Currency q = move.quantity;
 
-  const Currency sold = item.money(QStringLiteral("qven")) + q;
-  const Currency onHand = item.money(QStringLiteral("qgia")) - q;
+  CheckedMoney money;
+  const Currency sold = money.sum(item.money(QStringLiteral("qven")), q);
+  const Currency onHand = money.difference(item.money(QStringLiteral("qgia")), q);
   const Currency averageCost = item.money(QStringLiteral("cosmp"));
   const Currency finishedCost = item.money(QStringLiteral("cofart"));
+  const Currency value = onHand > Currency() ? money.times(onHand, averageCost, 4).round2() : Currency();
+  if (!money.inRange()) return StockWrite::refusedOutOfRange();
 
   db::Transaction tx(*found->data);
   item.edit();
   item.setField(QStringLiteral("qven"), sold);
   item.setField(QStringLiteral("qgia"), onHand);
-  if (onHand > Currency()) {
-    item.setField(QStringLiteral("valgia"), (onHand * averageCost).round2());
-  } else {
-    item.setField(QStringLiteral("valgia"), Currency());
-    item.setField(QStringLiteral("cosmp"), finishedCost);
-  }
+  item.setField(QStringLiteral("valgia"), value);
+  if (onHand <= Currency()) item.setField(QStringLiteral("cosmp"), finishedCost);
   if (!item.update()) return false;
-  if (!moveBarcodeCounters(data, move.ean, QStringLiteral("even"), q, -q)) return false;
+  if (const StockWrite barcode = moveBarcodeCounters(data, move.ean, QStringLiteral("even"), q, -q); !barcode)
+    return barcode;
   return tx.commit();
 }
 
-bool receiveStock(db::Database& data, const PurchaseStockMove& move) {
+StockWrite receiveStock(db::Database& data, const PurchaseStockMove& move) {
   std::optional<MovableItem> found = openMovableItem(&data, move.stockSwitch, move.item);
   if (!found) return true;
   db::Recordset& item = found->item;
   const Currency q = move.quantity;
 
+  CheckedMoney money;
   const Currency before = item.money(QStringLiteral("qgia"));
-  const Currency onHand = before + q;
+  const Currency onHand = money.sum(before, q);
   Currency value = item.money(QStringLiteral("valgia"));
   std::optional<Currency> averageCost;
   if (before <= Currency()) {
     // Stock that was out or negative is valued afresh: its earlier value goes.
     const Currency unitCost = move.updatesCosts ? move.cost : item.money(QStringLiteral("cosmp"));
-    value = (onHand * unitCost).round2();
+    value = money.times(onHand, unitCost, 4).round2();
   } else if (move.updatesCosts) {
-    value += (q * move.cost).round2();
+    money.add(value, money.times(q, move.cost, 4).round2());
   }
+  const Currency received = money.sum(item.money(QStringLiteral("qacq")), q);
+  const Currency receivedToo = money.sum(item.money(QStringLiteral("dqacq")), q);
+  if (!money.inRange()) return StockWrite::refusedOutOfRange();
   if (onHand > Currency() && value > Currency()) averageCost = averageStockCost(value, onHand);
   if (value < Currency()) value = Currency();
   if (onHand.isZero()) {
     averageCost = item.money(QStringLiteral("cofart"));
     value = Currency();
   }
-
-  const Currency received = item.money(QStringLiteral("qacq")) + q;
-  const Currency receivedToo = item.money(QStringLiteral("dqacq")) + q;
 
   db::Transaction tx(*found->data);
   item.edit();
@@ -117,18 +121,22 @@ bool receiveStock(db::Database& data, const PurchaseStockMove& move) {
   if (q > Currency() && move.date.isValid()) item.setField(QStringLiteral("dataacq"), QVariant(move.date));
   if (averageCost) item.setField(QStringLiteral("cosmp"), *averageCost);
   if (!item.update()) return false;
-  if (!moveBarcodeCounters(*found->data, move.ean, QStringLiteral("eacq"), q, q)) return false;
+  if (const StockWrite barcode = moveBarcodeCounters(*found->data, move.ean, QStringLiteral("eacq"), q, q); !barcode)
+    return barcode;
   return tx.commit();
 }
 
-bool updateItemCost(db::Database& data, const ItemCostUpdate& update) {
+StockWrite updateItemCost(db::Database& data, const ItemCostUpdate& update) {
   if (!update.updatesCosts) return true;
   std::optional<MovableItem> found = openMovableItem(&data, update.stockSwitch, update.item);
   if (!found) return true;
   db::Recordset& item = found->item;
 
   const Currency onHand = item.money(QStringLiteral("qgia"));
-  Currency value = item.money(QStringLiteral("valgia")) + update.quantity * (update.cost - update.previousCost);
+  CheckedMoney money;
+  Currency value = money.sum(item.money(QStringLiteral("valgia")),
+                             money.times(update.quantity, money.difference(update.cost, update.previousCost), 4));
+  if (!money.inRange()) return StockWrite::refusedOutOfRange();
   std::optional<Currency> averageCost;
   if (onHand > Currency() && value > Currency()) averageCost = averageStockCost(value, onHand);
   if (value < Currency()) value = Currency();

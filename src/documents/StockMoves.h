@@ -17,8 +17,23 @@ namespace orva::documents {
 // does not apply writes nothing and is no failure: the document type does not
 // move stock (`stockSwitch` not "SI"), the item code is blank, the item is
 // missing or is a "D" (never stocked) item. A movement is undone by the same
-// call with the quantity negated. Each answers false only when the store
-// refused a write.
+// call with the quantity negated. Each answers false when it wrote nothing:
+// the store refused a write, or (`outOfRange`) a counter or value it moves
+// would pass what an amount holds, which it refuses before writing.
+
+// What a movement did: true when it moved, or had nothing to move.
+struct StockWrite {
+  StockWrite(bool moved = true) : moved(moved) {}
+  static StockWrite refusedOutOfRange() {
+    StockWrite w(false);
+    w.outOfRange = true;
+    return w;
+  }
+  operator bool() const { return moved; }
+
+  bool moved = true;
+  bool outOfRange = false;  // refused, nothing written: an amount would leave the range
+};
 
 // Sale: the sold quantity grows, the stock falls; the stock value follows
 // the average cost, and when the stock runs out the value drops to zero and
@@ -29,7 +44,7 @@ struct SaleStockMove {
   QString ean;          // the line's barcode; blank or unknown moves the item only
   Currency quantity;    // sold; negative gives stock back
 };
-bool moveSaleStock(db::Database& data, const SaleStockMove& move);
+StockWrite moveSaleStock(db::Database& data, const SaleStockMove& move);
 
 // Receipt: the stock and the received quantities grow, and the weighted
 // average cost is kept: a supplier that updates costs adds the receipt's
@@ -55,7 +70,7 @@ struct PurchaseStockMove {
   bool updatesCosts = false;  // the supplier's `aggcos` is "S"
   QDate date;                 // the day of the receipt; none for goods taken back
 };
-bool receiveStock(db::Database& data, const PurchaseStockMove& move);
+StockWrite receiveStock(db::Database& data, const PurchaseStockMove& move);
 
 // Cost update after a receipt, only for suppliers that update costs: copies
 // the line's costs into the item and revalues `quantity` pieces of stock
@@ -74,6 +89,6 @@ struct ItemCostUpdate {
   QString discountText;   // `scomag`
   bool updatesCosts = false;
 };
-bool updateItemCost(db::Database& data, const ItemCostUpdate& update);
+StockWrite updateItemCost(db::Database& data, const ItemCostUpdate& update);
 
 }  // namespace orva::documents

@@ -25,6 +25,16 @@ int leadingCodeValue(const QString& text) {
   return value;
 }
 
+QString tableVatCode(const QString& code, const VatRates& rates, bool byNumber) {
+  const QString typed = code.trimmed();
+  if (typed.isEmpty()) return typed;
+  if (const std::optional<VatRate> rate = rates.find(typed); rate && !rate->code.isEmpty()) return rate->code;
+  const bool digits = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
+  if (byNumber && digits)
+    if (const std::optional<QString> own = rates.digitCodeWorth(leadingCodeValue(typed))) return *own;
+  return typed;
+}
+
 bool vatCodeOnFile(db::Database& data, const QString& code) {
   auto rs = db::Recordset::table(data, QStringLiteral("aliquote"), QStringLiteral("codali"));
   return rs.seek(code);

@@ -22,6 +22,14 @@ bool vatCodeHasExtraCharacters(const QString& typed, const VatRates& rates);
 // 0 when it has none.
 int leadingCodeValue(const QString& text);
 
+// The code a line stores for `code`, as `aliquote` writes it: the table's
+// own spelling when it holds the code (letter case and blanks aside) or,
+// where the kind reads a code of digits by its number (`byNumber`), the one
+// code of digits of the table with that number ("4" and "004" are "04");
+// else the code as given, blanks around it left out. A print, an export or
+// a summary then finds the table's row under the code stored.
+QString tableVatCode(const QString& code, const VatRates& rates, bool byNumber);
+
 // Is the code in `aliquote`, found through its index as the archive
 // compares it (`codali`)?
 bool vatCodeOnFile(db::Database& data, const QString& code);

@@ -130,7 +130,8 @@ VatRates VatRates::fromTable(db::Database& data) {
 // Codes are found as the database compares them, whatever their letter
 // case: a line whose code the entry accepted is never left out of the summary.
 void VatRates::add(const QString& code, double percent, const QString& description) {
-  rates_.insert(vatSlotCode(code).toUpper(), VatRate{static_cast<int>(roundHalfEven(percent, 0)), description});
+  rates_.insert(vatSlotCode(code).toUpper(),
+                VatRate{static_cast<int>(roundHalfEven(percent, 0)), description, code.trimmed()});
 }
 
 std::optional<VatRate> VatRates::find(const QString& code) const {
@@ -143,6 +144,18 @@ bool VatRates::hasCodeWorth(int value) const {
   for (auto it = rates_.constBegin(); it != rates_.constEnd(); ++it)
     if (vat_breakdown::leadingNumber(it.key().trimmed()) == value) return true;
   return false;
+}
+
+std::optional<QString> VatRates::digitCodeWorth(int value) const {
+  std::optional<QString> found;
+  for (const VatRate& rate : rates_) {
+    const QString& code = rate.code;
+    const bool digits = !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) { return c.isDigit(); });
+    if (!digits || vat_breakdown::leadingNumber(code) != value) continue;
+    if (found) return std::nullopt;
+    found = code;
+  }
+  return found;
 }
 
 std::optional<VatRate> vatRateOf(const QString& code, const VatRates& rates, const VatSummaryRule& rule) {

@@ -151,6 +151,7 @@ struct VatLine {
 struct VatRate {
   int rate = 0;          // whole percent
   QString description;   // `dscaliquo`
+  QString code{};        // `codali` as the table writes it, blanks around it left out
 };
 
 // The rates of `aliquote`, read once per computation.
@@ -162,6 +163,9 @@ class VatRates {
   // Does a code of the rates have this number (its leading digits; a code
   // of letters has 0)?
   bool hasCodeWorth(int value) const;
+  // The code of digits of the rates whose number is `value` ("04" for 4),
+  // as the table writes it; none when no such code, or more than one, has it.
+  std::optional<QString> digitCodeWorth(int value) const;
 
  private:
   QHash<QString, VatRate> rates_;

@@ -47,7 +47,13 @@ inline const QString kWhyFileInUse = QStringLiteral("un altro utente lo sta prep
 inline const QString kWhyFileStagedGone = QStringLiteral("il file preparato non c'è più");
 inline const QString kWhyFileFolderGone = QStringLiteral("la cartella non c'è più");
 
-// TeamSystem: what a registration's line cannot hold stops the run first.
+// TeamSystem: what a registration's line cannot hold stops the run first;
+// an amount wider than its field is named by the field (kMsgExportValueDoesNotFit).
+inline const QString kFieldTeamSystemTotal = QStringLiteral("totale documento");
+inline const QString kFieldTeamSystemTaxable = QStringLiteral("imponibile IVA %1");  // %1 the VAT code
+inline const QString kFieldTeamSystemTax = QStringLiteral("imposta IVA %1");
+inline const QString kFieldTeamSystemTaxableAccount = QStringLiteral("imponibile del conto %1");  // %1 the account
+inline const QString kFieldTeamSystemRow = QStringLiteral("importo della riga %1");  // %1 the row
 inline const QString kMsgTeamSystemTooManyRows = QStringLiteral(
     "ATTENZIONE !!! La registrazione %1 ha %2 righe: il tracciato ne contiene al massimo 80. "
     "Il file non è stato preparato.");
@@ -55,8 +61,13 @@ inline const QString kMsgTeamSystemTooManyVat = QStringLiteral(
     "ATTENZIONE !!! La registrazione %1 ha %2 aliquote IVA o righe imponibili: il tracciato ne contiene al "
     "massimo 8. Il file non è stato preparato.");
 
-// Prassi: a value the record cannot hold stops the run, naming the registration.
-inline const QString kMsgPrassiDoesNotFit = QStringLiteral(
+// An amount read beyond what an amount holds, as a refusal names it: %1 the
+// end of the range it passes.
+inline const QString kTextAmountBeyondRange = QStringLiteral("oltre %1");
+
+// A value a registration's record cannot hold stops the run, naming the
+// registration (%1), the value (%2) and the record's field (%3).
+inline const QString kMsgExportValueDoesNotFit = QStringLiteral(
     "ATTENZIONE !!! Registrazione %1: il valore %2 non entra nel campo \"%3\" del tracciato. "
     "Il file non è stato preparato.");
 inline const QString kMsgPrassiBadVatCode = QStringLiteral(

@@ -34,6 +34,11 @@ struct ExportResult {
   bool written() const { return outcome == ExportOutcome::Written; }
 };
 
+// An amount as a refusal of an export names it: as the program writes
+// amounts ("1.234.567,89"); one read beyond what an amount holds, as
+// beyond that end ("oltre 99.999.999.999,9999").
+QString exportAmountText(Currency amount);
+
 // The one loop of the file exports: `build` writes the records of each of
 // `count` documents in turn (from 0) and answers the sentence that refuses
 // the run, or nothing; the progress is told after each. False, with

@@ -51,7 +51,7 @@ std::optional<QByteArray> partyRecord(db::Database& data, bool supplier, int64_t
   a1.setText(u"type", u"A1");
   a1.setText(u"kind", supplier ? u"2" : u"1");
   if (!a1.setInteger(u"code", party)) {
-    *misfit = kMsgPrassiDoesNotFit.arg(QString::number(party), QString::number(party), QStringLiteral("A1 codice"));
+    *misfit = kMsgExportValueDoesNotFit.arg(QString::number(party), QString::number(party), QStringLiteral("A1 codice"));
     return std::nullopt;
   }
   a1.setText(u"zero1", u"0");
@@ -136,10 +136,10 @@ std::optional<QByteArray> lineRecord(const FirstNoteRow& row, const PrassiCodes&
     value = QString::number(row.line);
   } else if (!z1.setNumber(u"amount", f.amount)) {
     field = QStringLiteral("importo");
-    value = f.amount.toString();
+    value = exportAmountText(f.amount);
   }
   if (!field.isEmpty()) {
-    *misfit = kMsgPrassiDoesNotFit.arg(f.registration, value, field);
+    *misfit = kMsgExportValueDoesNotFit.arg(f.registration, value, field);
     return std::nullopt;
   }
   return z1.bytes();
@@ -158,8 +158,8 @@ std::optional<QByteArray> vatRecord(const QString& registration, int64_t protoco
   const bool fits = u1.setInteger(u"protocol", protocol) && u1.setInteger(u"sequence", sequence) &&
                     u1.setInteger(u"party", party) && u1.setNumber(u"taxable", taxable) && u1.setNumber(u"vat", vat);
   if (!fits) {
-    *misfit = kMsgPrassiDoesNotFit.arg(registration,
-                                       QStringLiteral("%1 / %2").arg(taxable.toString(), vat.toString()),
+    *misfit = kMsgExportValueDoesNotFit.arg(registration,
+                                       QStringLiteral("%1 / %2").arg(exportAmountText(taxable), exportAmountText(vat)),
                                        QStringLiteral("U1 ") + QString::number(code));
     return std::nullopt;
   }
@@ -238,10 +238,14 @@ class PrassiRun {
       if ((row.vatRole == u"M" || row.vatRole == u"I") && !cash_) {
         if (!row.vatCode || *row.vatCode > 100)
           return kMsgPrassiBadVatCode.arg(name, row.vatCode ? QString::number(*row.vatCode) : QString());
-        if (*row.vatCode > 0) sums.add((row.vatRole == u"M" ? taxable : vat)[*row.vatCode], sums.sum(credit, debit));
+        if (*row.vatCode > 0) {
+          Currency& slot = (row.vatRole == u"M" ? taxable : vat)[*row.vatCode];
+          sums.add(slot, sums.sum(credit, debit));
+          if (!sums.inRange()) return kMsgExportValueDoesNotFit.arg(name, exportAmountText(slot), QStringLiteral("importo"));
+        }
       }
       if (row.line == 1) sums.add(total, sums.sum(row.debit, row.credit));
-      if (!sums.inRange()) return kMsgPrassiDoesNotFit.arg(name, total.toString(), QStringLiteral("importo"));
+      if (!sums.inRange()) return kMsgExportValueDoesNotFit.arg(name, exportAmountText(total), QStringLiteral("importo"));
       LineFields f;
       f.registration = name;
       f.protocol = protocol_;

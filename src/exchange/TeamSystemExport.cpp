@@ -161,6 +161,35 @@ int taxableRowsOf(const FirstNoteRow* rows, size_t count) {
   return n;
 }
 
+// The VAT slots of a registration, one a code in the order met: its
+// taxable rows and its tax rows, each added up (none when no row of that
+// role names the code).
+struct VatSlotSums {
+  QList<int> codes;
+  std::vector<std::optional<Currency>> taxable, tax;
+  bool inRange = true;
+};
+VatSlotSums vatSlotSums(const FirstNoteRow* rows, size_t count) {
+  VatSlotSums s;
+  s.codes = vatCodesOf(rows, count);
+  s.taxable.resize(size_t(s.codes.size()));
+  s.tax.resize(size_t(s.codes.size()));
+  CheckedMoney sums;
+  for (size_t i = 0; i < count && i < size_t(kTeamSystemMaxRows); ++i) {
+    const FirstNoteRow& row = rows[i];
+    if (!row.vatCode) continue;
+    std::optional<Currency>& slot = (row.vatRole == u"M" ? s.taxable : s.tax)[size_t(s.codes.indexOf(*row.vatCode))];
+    slot = sums.sum(slot.value_or(Currency()), row.amount());
+  }
+  s.inRange = sums.inRange();
+  return s;
+}
+
+// The widths the line writes amounts in: the document total and an account
+// row's amount ("#######0.00", "######0.00"), a VAT slot's and a
+// taxable-account slot's taxable amount, a VAT slot's tax ("#######.00").
+constexpr int kTotalWidth = 12, kRowAmountWidth = 12, kSlotTaxableWidth = 12, kSlotTaxWidth = 11;
+
 }  // namespace
 
 QString zeroMasked(const QVariant& value, int width) {
@@ -208,7 +237,29 @@ QString teamSystemRefusal(const FirstNoteRow* rows, size_t count) {
   if (count > size_t(kTeamSystemMaxRows)) return kMsgTeamSystemTooManyRows.arg(registration).arg(count);
   const int slotCount = std::max<int>(vatCodesOf(rows, count).size(), taxableRowsOf(rows, count));
   if (slotCount > kTeamSystemMaxVatSlots) return kMsgTeamSystemTooManyVat.arg(registration).arg(slotCount);
-  return {};
+  // An amount wider than its field would lose its last digits: the file
+  // is not made.
+  const auto misfit = [&](Currency amount, bool zeroWhole, int width, const QString& field) {
+    return !amount.inRange() || maskedAmount(amount, zeroWhole).size() > width
+               ? kMsgExportValueDoesNotFit.arg(registration, exportAmountText(amount), field)
+               : QString();
+  };
+  QString refused = misfit(rows[0].amount(), true, kTotalWidth, kFieldTeamSystemTotal);
+  for (size_t i = 0; refused.isEmpty() && i < count; ++i) {
+    const FirstNoteRow& row = rows[i];
+    refused = misfit(row.amount(), true, kRowAmountWidth, kFieldTeamSystemRow.arg(row.line));
+    if (refused.isEmpty() && row.vatCode && row.vatRole == u"M")
+      refused = misfit(row.amount(), false, kSlotTaxableWidth, kFieldTeamSystemTaxableAccount.arg(row.subAccount));
+  }
+  const VatSlotSums sums = vatSlotSums(rows, count);
+  for (qsizetype slot = 0; refused.isEmpty() && slot < sums.codes.size(); ++slot) {
+    const QString code = QString::number(sums.codes[slot]);
+    if (const std::optional<Currency>& t = sums.taxable[size_t(slot)])
+      refused = misfit(*t, false, kSlotTaxableWidth, kFieldTeamSystemTaxable.arg(code));
+    if (const std::optional<Currency>& t = sums.tax[size_t(slot)]; refused.isEmpty() && t)
+      refused = misfit(*t, false, kSlotTaxWidth, kFieldTeamSystemTax.arg(code));
+  }
+  return refused;
 }
 
 QByteArray teamSystemLine(const FirstNoteRow* rows, size_t count, const TeamSystemParty& party) {
@@ -252,33 +303,26 @@ QByteArray teamSystemLine(const FirstNoteRow* rows, size_t count, const TeamSyst
 
   // One VAT slot a code: its taxable rows, and its tax rows, add up there in
   // whatever order they come.
-  const QList<int> codes = vatCodesOf(rows, count);
-  std::vector<std::optional<Currency>> taxable(size_t(codes.size())), tax(size_t(codes.size()));
-  CheckedMoney sums;
+  const VatSlotSums sums = vatSlotSums(rows, count);
   int taxableSlots = 0;
   const QString headAccount = !found ? QStringLiteral("0000000") : customer ? QStringLiteral("999999999")
                                                                            : QStringLiteral("999999998");
   for (size_t i = 0; i < count && i < size_t(kTeamSystemMaxRows); ++i) {
     const FirstNoteRow& row = rows[i];
     const QString account = i == 0 ? headAccount : masked7(row.subAccount);
-    if (row.vatCode) {
-      const bool taxableRow = row.vatRole == u"M";
-      std::optional<Currency>& slot = (taxableRow ? taxable : tax)[size_t(codes.indexOf(*row.vatCode))];
-      slot = sums.sum(slot.value_or(Currency()), row.amount());
-      // The account keeps all its digits; only the whole slot is cut to its width.
-      if (taxableRow && taxableSlots < kTeamSystemMaxVatSlots)
-        line.setText(*at.taxable[taxableSlots++],
-                     sevenDigits(row.subAccount) + aligned(maskedAmount(row.amount(), false), 12));
-    }
+    // The account keeps all its digits; only the whole slot is cut to its width.
+    if (row.vatCode && row.vatRole == u"M" && taxableSlots < kTeamSystemMaxVatSlots)
+      line.setText(*at.taxable[taxableSlots++],
+                   sevenDigits(row.subAccount) + aligned(maskedAmount(row.amount(), false), kSlotTaxableWidth));
     line.setText(*at.rows[i], account + row.side.left(1).leftJustified(1, u' ') +
-                                                  aligned(maskedAmount(row.amount()), 12));
+                                  aligned(maskedAmount(row.amount()), kRowAmountWidth));
   }
   const auto slotText = [](const std::optional<Currency>& amount, int width) {
     return amount ? aligned(maskedAmount(*amount, false), width) : QString(width, u' ');
   };
-  for (qsizetype slot = 0; slot < codes.size() && slot < kTeamSystemMaxVatSlots; ++slot)
-    line.setText(*at.vat[slot],
-                 slotText(taxable[size_t(slot)], 12) + QString(8, u' ') + slotText(tax[size_t(slot)], 11));
+  for (qsizetype slot = 0; slot < sums.codes.size() && slot < kTeamSystemMaxVatSlots; ++slot)
+    line.setText(*at.vat[slot], slotText(sums.taxable[size_t(slot)], kSlotTaxableWidth) + QString(8, u' ') +
+                                    slotText(sums.tax[size_t(slot)], kSlotTaxWidth));
   return line.bytes();
 }
 

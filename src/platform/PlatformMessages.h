@@ -34,5 +34,10 @@ inline const QString kMsgGridDuplicateKey =
     QStringLiteral("ATTENZIONE !!!! Codice già esistente. La riga non è stata registrata ...");
 inline const QString kMsgGridRowNotSaved = QStringLiteral("ATTENZIONE !!!! La riga non è stata registrata ...");
 inline const QString kMsgGridRowNotDeleted = QStringLiteral("ATTENZIONE !!!! La riga non è stata cancellata ...");
+// A row that rows of other tables name by its code (the schema's references).
+inline const QString kMsgGridRowInUse =
+    QStringLiteral("ATTENZIONE !!!! Il codice è usato in altri archivi. La riga non è stata cancellata ...");
+inline const QString kMsgGridKeyInUse = QStringLiteral(
+    "ATTENZIONE !!!! Il codice è usato in altri archivi e non può essere cambiato. La riga non è stata registrata ...");
 
 }  // namespace orva

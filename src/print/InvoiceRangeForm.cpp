@@ -25,12 +25,6 @@ void InvoiceRangeForm::onLoad() {
   ws.sedsel = 0;
   ws.clisel = 0;
   showOpening();
-  if (const std::optional<int> year = opening().year) {
-    annow->setText(QString::number(*year));
-  } else {
-    if (ws.annodoc == 0) ws.annodoc = ctx_.clock().today().year();
-    annow->setText(QString::number(ws.annodoc));
-  }
   const std::optional<int> copies = opening().copies;
   copiew->setText(copies ? QString::number(*copies) : proposedCopies_);
 }
@@ -49,10 +43,10 @@ void InvoiceRangeForm::printRange(const DocumentLayout& layout, const PrintChoic
   WorkingState& ws = ctx_.ws();
   takeRange();
   ws.stampato = "0";
-  ws.annodoc = int(typedNumber(annow));
-  DocumentRun run = invoiceRun(ctx_, series(), firstNumber(), lastNumber(), layout, choices);
+  // The year typed is the document year the next forms propose.
+  ws.annodoc = year();
+  DocumentRun run = invoiceRun(ctx_, firstKey(), lastNumber(), layout, choices);
   run.empty = empty_;
-  run.first.year = ws.annodoc;
   if (complete) {
     const auto vat = run.figures;
     run.figures = [vat, complete](PrintedDocument& doc) {

@@ -13,10 +13,10 @@ struct PrintedDocument;
 
 // The frame of the print forms of the invoice layouts "3" and "7" and of the
 // withholding-tax invoice: the range the opener handed, the year of the
-// documents (the opener's, else `annodoc`; typed over: the year typed is the year
-// printed), the copies and the printer. Each run prints the invoices of the
-// range in the series the form was opened on, each a job of its own, showing
-// its progress, and closes the form.
+// documents (the opener's; typed over: the year typed is the year printed,
+// and the one `annodoc` keeps), the copies and the printer. Each run prints
+// the invoices of the range in the company and series the form was opened
+// on, each a job of its own, showing its progress, and closes the form.
 class InvoiceRangeForm : public RangePrintForm {
  protected:
   InvoiceRangeForm(Context& ctx, const QString& name, const QString& caption, const QString& proposedCopies);

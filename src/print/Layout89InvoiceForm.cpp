@@ -44,7 +44,7 @@ void Layout89InvoiceForm::stampa2() {
 }
 
 bool Layout89InvoiceForm::printDocument(const documents::DocumentKey& key, const QString& printer) {
-  DocumentRun run = invoiceRun(ctx_, key.series, key.number, key.number, continuous_, {true, continuousNotice(), 1});
+  DocumentRun run = invoiceRun(ctx_, key, key.number, continuous_, {true, continuousNotice(), 1});
   run.empty = EmptyDocument::Prints;
   run.selection = QList<documents::DocumentKey>{key};
   const auto vat = run.figures;

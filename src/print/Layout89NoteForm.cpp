@@ -35,9 +35,9 @@ void Layout89NoteForm::onLoad() {
   showOpening();
 }
 
-DocumentRun Layout89NoteForm::continuousRun(const QString& series, int64_t first, int64_t last,
+DocumentRun Layout89NoteForm::continuousRun(const documents::DocumentKey& first, int64_t last,
                                             const QString& printer) {
-  DocumentRun run = noteRun(ctx_, series, first, last, continuous_, {true, continuousNotice(), 1}, continuousVat_);
+  DocumentRun run = noteRun(ctx_, first, last, continuous_, {true, continuousNotice(), 1}, continuousVat_);
   run.empty = EmptyDocument::Prints;
   if (balance_) {
     const auto vat = run.figures;
@@ -54,7 +54,7 @@ DocumentRun Layout89NoteForm::continuousRun(const QString& series, int64_t first
 void Layout89NoteForm::stampa() {
   takeRange();
   ctx_.ws().stampato = "0";
-  DocumentRun run = continuousRun(series(), firstNumber(), lastNumber(), chosenPrinter());
+  DocumentRun run = continuousRun(firstKey(), lastNumber(), chosenPrinter());
   runWithProgress(ctx_, this, run);
   close();
 }
@@ -64,7 +64,7 @@ void Layout89NoteForm::stampa2() {
   takeRange();
   ws.stampato = "0";
   ws.ncopie = int(std::clamp<int64_t>(typedNumber(copiew), 1, 999));
-  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(), layout89NoteSheetLayout(),
+  DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(), layout89NoteSheetLayout(),
                             {true, sheetNotice(), ws.ncopie}, &kValuedSheetNoteVat);
   run.empty = EmptyDocument::Prints;
   toPrinter(ctx_, run, chosenPrinter());
@@ -74,7 +74,7 @@ void Layout89NoteForm::stampa2() {
 }
 
 bool Layout89NoteForm::printDocument(const documents::DocumentKey& key, const QString& printer) {
-  DocumentRun run = continuousRun(key.series, key.number, key.number, printer);
+  DocumentRun run = continuousRun(key, key.number, printer);
   run.selection = QList<documents::DocumentKey>{key};
   DocumentRunOutcome outcome;
   runAndReport(ctx_, run, &outcome);

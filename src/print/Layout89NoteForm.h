@@ -9,8 +9,8 @@ namespace orva::print {
 struct NoteVatRule;
 
 // The delivery-note print dialog of the company layouts "8" and "9": the
-// range the opener handed of the working year and series,
-// the copies and the printer. "Stampa su Foglio A4" prints the range on A4
+// range the opener handed, of the year and series it names, the copies and
+// the printer. "Stampa su Foglio A4" prints the range on A4
 // sheets (`copiew` copies, at least one, the figures worked out from each
 // note's lines), " Modulo Continuo" on the layout's own continuous form
 // (one copy); each note a job of its own, with progress and a stop button;
@@ -39,9 +39,9 @@ class Layout89NoteForm : public RangePrintForm, public documents::SingleDocument
   virtual bool sheetNotice() const = 0;
 
  private:
-  // The notes `first` to `last` of `series` on the continuous form, on
+  // The notes from `first` to the number `last` on the continuous form, on
   // `printer`.
-  DocumentRun continuousRun(const QString& series, int64_t first, int64_t last, const QString& printer);
+  DocumentRun continuousRun(const documents::DocumentKey& first, int64_t last, const QString& printer);
   const DocumentLayout& continuous_;
   const NoteVatRule* continuousVat_;
   bool balance_;

@@ -8,34 +8,31 @@
 
 namespace orva::print {
 
-DocumentRun rangeRun(Context& ctx, const documents::DocumentTables& tables, const QString& noun,
-                     const QString& series, int64_t first, int64_t last, const DocumentLayout& layout,
-                     const PrintChoices& choices) {
-  const WorkingState& ws = ctx.ws();
+DocumentRun rangeRun(const documents::DocumentTables& tables, const QString& noun, const documents::DocumentKey& first,
+                     int64_t last, const DocumentLayout& layout, const PrintChoices& choices) {
   DocumentRun run;
   run.tables = &tables;
   run.noun = noun;
-  run.first = {ws.codsoc, ws.annolav, int32_t(first), series.trimmed()};
+  run.first = first;
+  run.first.series = first.series.trimmed();
   run.last = last;
   run.layout = &layout;
   run.choices = choices;
   return run;
 }
 
-DocumentRun invoiceRun(Context& ctx, const QString& series, int64_t first, int64_t last,
-                       const DocumentLayout& layout, const PrintChoices& choices) {
-  DocumentRun run =
-      rangeRun(ctx, documents::kInvoices, QStringLiteral("Fattura"), series, first, last, layout, choices);
+DocumentRun invoiceRun(Context& ctx, const documents::DocumentKey& first, int64_t last, const DocumentLayout& layout,
+                       const PrintChoices& choices) {
+  DocumentRun run = rangeRun(documents::kInvoices, QStringLiteral("Fattura"), first, last, layout, choices);
   run.figures = [&ctx](PrintedDocument& doc) {
     if (db::Database* data = ctx.dataDb()) doc.vat = invoiceVatFigures(*data, doc);
   };
   return run;
 }
 
-DocumentRun noteRun(Context& ctx, const QString& series, int64_t first, int64_t last, const DocumentLayout& layout,
+DocumentRun noteRun(Context& ctx, const documents::DocumentKey& first, int64_t last, const DocumentLayout& layout,
                     const PrintChoices& choices, const NoteVatRule* vat) {
-  DocumentRun run =
-      rangeRun(ctx, documents::kDeliveryNotes, QStringLiteral("DDT"), series, first, last, layout, choices);
+  DocumentRun run = rangeRun(documents::kDeliveryNotes, QStringLiteral("DDT"), first, last, layout, choices);
   if (vat) {
     const NoteVatRule rule = *vat;
     run.figures = [&ctx, rule](PrintedDocument& doc) {

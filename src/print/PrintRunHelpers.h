@@ -12,23 +12,22 @@ namespace orva::print {
 
 struct NoteVatRule;
 
-// A run over the documents `first` to `last` of `tables` of the numbering
-// series `series` (the one the print form was handed) of the working year
-// (`annolav`) of the company, in `layout`; its VAT figures and surfaces are
-// still to be named.
-DocumentRun rangeRun(Context& ctx, const documents::DocumentTables& tables, const QString& noun,
-                     const QString& series, int64_t first, int64_t last, const DocumentLayout& layout,
-                     const PrintChoices& choices);
+// A run over the documents of `tables` from `first` to the number `last`
+// of its company, year and numbering series (what the print form holds:
+// its opening's, as its boxes may have changed them), in `layout`; its VAT
+// figures and surfaces are still to be named.
+DocumentRun rangeRun(const documents::DocumentTables& tables, const QString& noun, const documents::DocumentKey& first,
+                     int64_t last, const DocumentLayout& layout, const PrintChoices& choices);
 
-// A run over the invoices and credit notes `first` to `last` of `series`,
-// with the VAT figures their headers store.
-DocumentRun invoiceRun(Context& ctx, const QString& series, int64_t first, int64_t last,
-                       const DocumentLayout& layout, const PrintChoices& choices);
+// A run over the invoices and credit notes from `first` to the number
+// `last`, with the VAT figures their headers store.
+DocumentRun invoiceRun(Context& ctx, const documents::DocumentKey& first, int64_t last, const DocumentLayout& layout,
+                       const PrintChoices& choices);
 
-// A run over the delivery notes `first` to `last` of `series` of the
-// working year of the company, in `layout`, with the VAT figures of `vat`
-// (none: the layout prints no amounts). Its surfaces are still to be named.
-DocumentRun noteRun(Context& ctx, const QString& series, int64_t first, int64_t last, const DocumentLayout& layout,
+// A run over the delivery notes from `first` to the number `last`, in
+// `layout`, with the VAT figures of `vat` (none: the layout prints no
+// amounts). Its surfaces are still to be named.
+DocumentRun noteRun(Context& ctx, const documents::DocumentKey& first, int64_t last, const DocumentLayout& layout,
                     const PrintChoices& choices, const NoteVatRule* vat);
 
 // Each document of the run to the printer of the device name `wanted`, or

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -141,15 +142,15 @@ void RangePrintForm::addValuedChoice() {
   l->addWidget(Check1);
   l->addWidget(Check2);
   choices_->addWidget(Frame1);
-  ctx_.ws().valoriz = " ";
+  valued_ = false;
   Check2->setChecked(true);
   // The box clicked last says, also when the click clears it.
   connect(Check1, &QCheckBox::clicked, this, [this] {
-    ctx_.ws().valoriz = "V";
+    valued_ = true;
     Check2->setChecked(false);
   });
   connect(Check2, &QCheckBox::clicked, this, [this] {
-    ctx_.ws().valoriz = " ";
+    valued_ = false;
     Check1->setChecked(false);
   });
 }
@@ -157,7 +158,6 @@ void RangePrintForm::addValuedChoice() {
 void RangePrintForm::openOn(const app::RangePrintOpening& opening) {
   if (loaded_) return;
   opening_ = opening;
-  handed_ = true;
 }
 
 bool RangePrintForm::goBackOnce(app::AfterRangePrint where) {
@@ -173,21 +173,20 @@ void RangePrintForm::backToCounterSales() {
 
 const app::RangePrintOpening& RangePrintForm::takeOpening() {
   WorkingState& ws = ctx_.ws();
-  if (!handed_) opening_ = app::lastRangeOpening(ws);
+  if (opening_.first.year == 0) opening_.first.year = opening_.last.year = ctx_.clock().today().year();
   loaded_ = true;
-  ws.nrdal = opening_.firstNumber;
-  ws.nral = opening_.lastNumber;
+  ws.nrdal = opening_.first.number;
+  ws.nral = opening_.last.number;
   return opening_;
 }
 
 void RangePrintForm::showOpening() {
   WorkingState& ws = ctx_.ws();
   takeOpening();
-  ninizw->setText(QString::number(opening_.firstNumber));
-  Nfiniw->setText(QString::number(opening_.lastNumber));
+  ninizw->setText(QString::number(opening_.first.number));
+  Nfiniw->setText(QString::number(opening_.last.number));
   Label4->setText(ws.dessoc.shown());
-  if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
-  annow->setText(QString::number(ws.annolav));
+  annow->setText(QString::number(opening_.first.year));
   copiew->setText(QString::number(opening_.copies.value_or(ws.ncopie)));
   ninizw->setFocus();
 }
@@ -196,6 +195,15 @@ int64_t RangePrintForm::typedNumber(const QLineEdit* box) { return range_print_f
 
 int64_t RangePrintForm::firstNumber() const { return range_print_form::leadingNumber(ninizw); }
 int64_t RangePrintForm::lastNumber() const { return range_print_form::leadingNumber(Nfiniw); }
+
+int RangePrintForm::year() const {
+  if (annow->isReadOnly()) return opening_.first.year;
+  return int(std::min<int64_t>(range_print_form::leadingNumber(annow), 9999));
+}
+
+documents::DocumentKey RangePrintForm::firstKey() const {
+  return {opening_.first.company, year(), int32_t(firstNumber()), series()};
+}
 
 void RangePrintForm::takeRange() {
   ctx_.ws().nrdal = int32_t(firstNumber());

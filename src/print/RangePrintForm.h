@@ -22,14 +22,18 @@ class Context;
 namespace print {
 
 // The frame of the document print forms (`prt10`, `prt11`, `prt11b`): the
-// title, the company, the range "Dal Numero" / "Al Numero" of the working
-// year, the copies, and the buttons " Modulo Continuo", "Stampa su Foglio
-// A4" and the close button. A form adds the choices it offers (printer,
-// Art. 62 notice, valued print) and its own buttons. Its opener hands it
-// the range and the series it prints (openOn, before its load); opened by
-// name alone it proposes the range printed last, of the series `numsel`.
+// title, the company, the year, the range "Dal Numero" / "Al Numero", the
+// copies, and the buttons " Modulo Continuo", "Stampa su Foglio A4" and the
+// close button. A form adds the choices it offers (printer, Art. 62 notice,
+// valued print) and its own buttons. Its opener hands it the range it
+// prints, whole keys (openOn, before its load): the form prints the
+// documents of the company, year and series they name, whatever year
+// another form works in (the main menu hands the working year's).
 class RangePrintForm : public Form, public app::RangePrintTarget {
  public:
+  // True when "Valorizzata" was the box clicked last: the notes print their
+  // prices and VAT.
+  bool valued() const { return valued_; }
   // What the form prints, handed before its load. An open form is raised as
   // it stands: it goes on with the opening it was loaded on.
   void openOn(const app::RangePrintOpening& opening) override;
@@ -72,7 +76,13 @@ class RangePrintForm : public Form, public app::RangePrintTarget {
 
   // The numbering series the form prints: its opening's, whatever another
   // form leaves in the working state while this one stays open.
-  QString series() const { return opening_.series.trimmed(); }
+  QString series() const { return opening_.first.series.trimmed(); }
+  // The year the form prints: its opening's, or the one typed where the
+  // year box takes typing.
+  int year() const;
+  // The first document of the range the boxes show: the opening's company
+  // and series, the year above, the number "Dal Numero" holds.
+  documents::DocumentKey firstKey() const;
   const app::RangePrintOpening& opening() const { return opening_; }
   // True once when the opening says the run goes back to `where`: the form's
   // later runs go nowhere.
@@ -94,17 +104,18 @@ class RangePrintForm : public Form, public app::RangePrintTarget {
   void addPrinterChoice();
   // The Art. 62 box, ticked.
   void addNoticeChoice();
-  // "Valorizzata" / "Non valorizzata": the box clicked last says (`valoriz`).
+  // "Valorizzata" / "Non valorizzata": the box clicked last says (valued()).
   void addValuedChoice();
+
 
   // The boxes filled at the load: the opening's range (which becomes the
   // range the menu's print entries propose, `nrdal`/`nral`), the company,
-  // the working year (the current one, also into `annolav`, when none is
-  // set) and the copies the opener proposed, else the copies last chosen
-  // (`ncopie`).
+  // the opening's year and the copies the opener proposed, else the copies
+  // last chosen (`ncopie`).
   void showOpening();
-  // The opening the load works on (the default one when none was handed),
-  // its range recorded as the one the menu's print entries propose.
+  // The opening the load works on (a form shown with none prints nothing
+  // until a range is typed, in the current year), its range recorded as
+  // the one the menu's print entries propose.
   const app::RangePrintOpening& takeOpening();
   // The range typed, into `nrdal` and `nral`: the menu's print entries
   // propose it next.
@@ -120,10 +131,10 @@ class RangePrintForm : public Form, public app::RangePrintTarget {
   Context& ctx_;
 
  private:
+  bool valued_ = false;
   QVBoxLayout* choices_;
   QHBoxLayout* buttons_;
   app::RangePrintOpening opening_;
-  bool handed_ = false;
   bool loaded_ = false;
 };
 

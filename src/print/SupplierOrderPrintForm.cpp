@@ -52,35 +52,30 @@ void SupplierOrderPrintForm::onLoad() {
   ws.sedsel = 0;
   ws.clisel = 0;
   const app::RangePrintOpening& opening = takeOpening();
-  ninizw->setText(QString::number(opening.firstNumber));
-  Nfiniw->setText(QString::number(opening.lastNumber));
+  ninizw->setText(QString::number(opening.first.number));
+  Nfiniw->setText(QString::number(opening.last.number));
   Label4->setText(ws.dessoc.shown());
-  if (opening.year) {
-    annow->setText(QString::number(*opening.year));
-  } else {
-    if (ws.annodocf == 0) ws.annodocf = ctx_.clock().today().year();
-    annow->setText(QString::number(ws.annodocf));
-  }
+  annow->setText(QString::number(opening.first.year));
   copiew->setText(opening.copies ? QString::number(*opening.copies) : QStringLiteral("1"));
   ws.nstpsel = ws.nstpdef;
   ninizw->setFocus();
 }
 
 QList<int32_t> SupplierOrderPrintForm::stampa() {
-  const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) {
     messages().critical(kMsgPrintFailed.arg(kWhyNoArchive));
     return {};
   }
-  const auto year = int(std::min<int64_t>(typedNumber(annow), 9999));
   const auto copies = int(std::clamp<int64_t>(typedNumber(copiew), 1, 99));
   const QString note = notew ? notew->toPlainText() : QString();
   const SupplierOrderValuing valuing = kind_.valuing;
   DocumentRun run;
   run.tables = &documents::kSupplierOrders;
   run.noun = QStringLiteral("Ordine");
-  run.first = documents::supplierOrderKey(ws.codsoc, year, int32_t(firstNumber()), documents::supplierOrderSeries(*data));
+  // The supplier orders have one numbering, the form's own.
+  run.first = documents::supplierOrderKey(opening().first.company, year(), int32_t(firstNumber()),
+                                          documents::supplierOrderSeries(*data));
   run.last = lastNumber();
   run.layout = &kind_.layout();
   run.choices = PrintChoices{true, false, copies};

@@ -27,7 +27,7 @@ struct SupplierOrderPrintKind {
 
 // "Stampa Ordini a Fornitori": prints the supplier orders "Dal Numero" "Al
 // Numero" of the year in "  Anno" (proposed: the order and the year the
-// opener handed it, else `annodocf`), "Copie" copies each, one job per
+// opener handed it) of the opener's company, "Copie" copies each, one job per
 // order on the printer chosen in the list (the default one until another
 // is chosen). Each order prints its own supplier, customer and site; a
 // number without an order, or whose supplier is not in the archive, is

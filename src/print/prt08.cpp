@@ -28,14 +28,7 @@ prt08::prt08(Context& ctx) : Form(ctx, QStringLiteral("prt08")), ctx_(ctx) {
 }
 
 void prt08::onLoad() {
-  if (handed_) {
-    key_ = *handed_;
-  } else {
-    WorkingState& ws = ctx_.ws();
-    if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
-    db::Database* data = ctx_.dataDb();
-    key_ = documents::orderKey(ws.codsoc, ws.annolav, ws.nrdoc, data ? documents::orderSeries(*data) : QString());
-  }
+  key_ = handed_;
   Command2->setFocus();
 }
 

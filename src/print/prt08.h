@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <cstdint>
-#include <optional>
 
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
@@ -26,8 +25,7 @@ class prt08 : public Form {
  public:
   explicit prt08(Context& ctx);
 
-  // The order to print, read at the load. Shown by name alone it prints the
-  // order `nrdoc` of the working year.
+  // The order to print, read at the load.
   void openOn(const documents::DocumentKey& order) { handed_ = order; }
 
   QLabel* Label1;         // "Confermi Stampa Bolla"
@@ -44,7 +42,7 @@ class prt08 : public Form {
 
  private:
   Context& ctx_;
-  std::optional<documents::DocumentKey> handed_;
+  documents::DocumentKey handed_;
   documents::DocumentKey key_;
 };
 

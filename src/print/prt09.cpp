@@ -41,7 +41,7 @@ void prt09::onLoad() {
 
 DocumentRun prt09::run(const DocumentLayout& layout) {
   takeRange();
-  DocumentRun run = invoiceRun(ctx_, series(), firstNumber(), lastNumber(), layout, {true, false, 1});
+  DocumentRun run = invoiceRun(ctx_, firstKey(), lastNumber(), layout, {true, false, 1});
   // The reference rows of the delivery notes go in among the lines read in
   // line order, before the page count sees them.
   run.read = [](db::Database& data, const documents::DocumentKey& key, const StoredRow& company) {

@@ -96,7 +96,7 @@ void prt10::stampaA4() {
     messages().critical(print::kMsgLastZero);
   } else {
     DocumentRun run =
-        invoiceRun(ctx_, series(), firstNumber(), lastNumber(), invoiceSheetLayout(),
+        invoiceRun(ctx_, firstKey(), lastNumber(), invoiceSheetLayout(),
                    {true, flexp->isChecked(), ws.ncopie});
     toPrinter(ctx_, run, chosenPrinter());
     if (!runWithProgress(ctx_, this, run)) return;
@@ -113,7 +113,7 @@ void prt10::stampaContinuo() {
     messages().critical(print::kMsgLastZero);
   } else {
     DocumentRun run =
-        invoiceRun(ctx_, series(), firstNumber(), lastNumber(), invoiceContinuousLayout(),
+        invoiceRun(ctx_, firstKey(), lastNumber(), invoiceContinuousLayout(),
                    {true, flexp->isChecked(), 1});
     toPrinter(ctx_, run, chosenPrinter());
     if (!runWithProgress(ctx_, this, run)) return;
@@ -128,7 +128,7 @@ bool prt10::creoPdf() {
   started.start();
   scrivoStato(QStringLiteral("Start creazione  pdf ..."));
   db::Database* data = ctx_.dataDb();
-  const std::optional<StoredRow> company = data ? readCompanyRow(*data, ws.codsoc) : std::nullopt;
+  const std::optional<StoredRow> company = data ? readCompanyRow(*data, opening().first.company) : std::nullopt;
   if (!company) {
     logError(kNoCompany, kMsgNoCompanyRow.trimmed());
     return false;
@@ -148,7 +148,7 @@ bool prt10::creoPdf() {
   // its last delivery note's) names nothing here.
   takeRange();
   DocumentRun run =
-      invoiceRun(ctx_, series(), firstNumber(), lastNumber(), invoiceSheetLayout(), {true, flexp->isChecked(), 1});
+      invoiceRun(ctx_, firstKey(), lastNumber(), invoiceSheetLayout(), {true, flexp->isChecked(), 1});
   QStringList paths;
   run.surface = [this, folder, &paths](const PrintedDocument& doc, QString*) {
     const QString path =

@@ -11,11 +11,11 @@ namespace orva::print {
 struct PrintedDocument;
 
 // "Prt10-Stampa Fatture e Note di Credito": the invoice print form. Prints
-// the invoices and credit notes of a range of the working year and of the
-// series it was opened on, one job each, on the printer chosen in the list: on A4 sheets
+// the invoices and credit notes of a range of the company, year and series
+// it was opened on, one job each, on the printer chosen in the list: on A4 sheets
 // ("Stampa su Foglio A4", `copiew` copies) or on continuous forms
 // (" Modulo Continuo", one copy), with the Art. 62 notice when "Stampa" is
-// ticked. "Crea file PDF" writes the current invoice (`nrdoc`) as a PDF file
+// ticked. "Crea file PDF" writes each invoice of the range as a PDF file
 // into the company's PDF folder, named from its customer, number and date,
 // and logs in the status box what happened. Opened by the invoice finishing
 // dialog, the credit note and "&Stampa fatture" for the layout "1", which
@@ -33,8 +33,8 @@ class prt10 : public RangePrintForm {
   void stampaA4();
   // Prints the invoice range on continuous forms, then closes.
   void stampaContinuo();
-  // Writes the invoice `nrdoc` of `annolav` and `numsel` as a PDF file;
-  // true when the file was written.
+  // Writes each invoice of the range the boxes show as a PDF file; true
+  // when the files were written.
   bool creoPdf();
 
   // Appends a line to the status box: the time, ": ", the text.

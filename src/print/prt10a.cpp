@@ -96,7 +96,7 @@ prt10a::prt10a(Context& ctx)
     type_ = DBCombo2->itemData(row).toString().trimmed();
   });
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this,
-          [this](int row) { ctx_.ws().pagsel = DBCombo3->itemData(row).toInt(); });
+          [this](int row) { paymentTerm_ = DBCombo3->itemData(row).toInt(); });
   connect(Command1, &QPushButton::clicked, this, [this] { stampa2(); });
   connect(Command2, &QPushButton::clicked, this, [this] { stampa(); });
 }
@@ -104,13 +104,12 @@ prt10a::prt10a(Context& ctx)
 void prt10a::onLoad() {
   WorkingState& ws = ctx_.ws();
   const app::RangePrintOpening& opening = takeOpening();
-  ws.pagsel = 0;
+  paymentTerm_ = 0;
   ws.sedsel = 0;
   data1w->setText(ws.datini != 0 ? formatDate(dateOfDayNumber(ws.datini)) : QString());
   data2w->setText(ws.datfin != 0 ? formatDate(dateOfDayNumber(ws.datfin)) : QString());
   Label4->setText(ws.dessoc.shown());
-  if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
-  annow->setText(QString::number(ws.annolav));
+  annow->setText(QString::number(opening.first.year));
   copiew->setText(QStringLiteral("2"));
   registerCaller(ws, callerEntry::prt10a);
   if (ws.clisel != 0) anagr1();
@@ -126,7 +125,7 @@ void prt10a::onLoad() {
   type_ = opening.type.trimmed();
   DBCombo2->setCurrentIndex(DBCombo2->findData(type_, Qt::UserRole, Qt::MatchFixedString));
   DBCombo3->setCurrentIndex(-1);
-  ninizw->setText(QString::number(opening.firstNumber));
+  ninizw->setText(QString::number(opening.first.number));
   Nfiniw->clear();
   num->setChecked(true);
 }
@@ -161,14 +160,13 @@ bool prt10a::readSelection(InvoiceSelection* selection) {
   // The boxes as shown: an empty one is no bound.
   ws.datini = from;
   ws.datfin = to;
-  ws.annolav = selectionNumber(annow);
   ws.numini = int32_t(firstNumber());
   ws.numfin = int32_t(lastNumber());
   if (codcliw->text().trimmed().isEmpty()) codcliw->setText(QStringLiteral("0"));
   ws.clisel = selectionNumber(codcliw);
   ws.dclisel = descliw->text();
-  selection->company = ws.codsoc;
-  selection->year = ws.annolav;
+  selection->company = opening().first.company;
+  selection->year = selectionNumber(annow);
   selection->type = type_;
   selection->fromNumber = ws.numini;
   selection->toNumber = ws.numfin;
@@ -198,11 +196,10 @@ void prt10a::printSelection(const DocumentLayout& layout, int copies) {
   db::Database* data = ctx_.dataDb();
   WorkingState& ws = ctx_.ws();
   ws.stampato = "0";
-  DocumentRun run = invoiceRun(ctx_, QString(), 0, 0, layout, {true, false, copies});
+  DocumentRun run = invoiceRun(ctx_, {selection.company, selection.year, 0, QString()}, 0, layout, {true, false, copies});
   run.empty = EmptyDocument::Prints;
-  run.first.year = selection.year;
   if (data) run.selection = selectedInvoices(*data, selection);
-  if (const int32_t term = ws.pagsel; term != 0 && data) {
+  if (const int32_t term = paymentTerm_; term != 0 && data) {
     const QString text = prt10a_form::paymentTermText(*data, term);
     const auto vat = run.figures;
     run.figures = [vat, text](PrintedDocument& doc) {

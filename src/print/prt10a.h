@@ -50,6 +50,8 @@ class prt10a : public RangePrintForm, public DocumentSelectionBoxes {
   // The document type printed: the one the list handed over when the form
   // opened, or the one chosen in "Tipo documento" since.
   QString type_;
+  // The payment term chosen, whose text the invoices print; 0: their own.
+  int32_t paymentTerm_ = 0;
 };
 
 }  // namespace orva::print

@@ -50,8 +50,8 @@ void prt11::stampaA4() {
   if (lastNumber() == 0) {
     messages().critical(print::kMsgLastZero);
   } else {
-    const bool valued = ws.valoriz == "V";
-    DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(),
+    const bool valued = this->valued();
+    DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(),
                               valued ? valuedNoteSheetLayout() : noteSheetLayout(),
                               {valued, flexp->isChecked(), ws.ncopie}, valued ? &kValuedSheetNoteVat : nullptr);
     run.empty = EmptyDocument::Prints;
@@ -65,8 +65,8 @@ void prt11::stampaContinuo() {
   WorkingState& ws = ctx_.ws();
   takeRange();
   ws.stampato = "0";
-  const bool valued = ws.valoriz == "V";
-  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(), noteContinuousLayout(),
+  const bool valued = this->valued();
+  DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(), noteContinuousLayout(),
                             {valued, flexp->isChecked(), 1}, valued ? &kContinuousNoteVat : nullptr);
   run.empty = EmptyDocument::Prints;
   toPrinter(ctx_, run, chosenPrinter());
@@ -74,9 +74,8 @@ void prt11::stampaContinuo() {
 }
 
 void prt11::creaPdf() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const std::optional<StoredRow> company = data ? readCompanyRow(*data, ws.codsoc) : std::nullopt;
+  const std::optional<StoredRow> company = data ? readCompanyRow(*data, opening().first.company) : std::nullopt;
   if (!company) {
     messages().info(kMsgNoCompanyRow);
     return;
@@ -86,8 +85,8 @@ void prt11::creaPdf() {
     messages().critical(kMsgNoPdfFolder);
     return;
   }
-  const bool valued = ws.valoriz == "V";
-  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(),
+  const bool valued = this->valued();
+  DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(),
                             valued ? valuedNoteSheetLayout() : noteSheetLayout(), {valued, flexp->isChecked(), 1},
                             valued ? &kValuedSheetNoteVat : nullptr);
   run.empty = EmptyDocument::Prints;

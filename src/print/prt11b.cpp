@@ -37,7 +37,7 @@ void prt11b::stampaA4() {
   takeRange();
   ws.stampato = "0";
   if (!a4Confirmed()) return;
-  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(), loadingNoteSheetLayout(),
+  DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(), loadingNoteSheetLayout(),
                             {false, false, ws.ncopie}, nullptr);
   toPrinter(ctx_, run, ws.stpdef);
   if (!runWithProgress(ctx_, this, run)) return;
@@ -58,8 +58,8 @@ void prt11b::stampaContinuo() {
   WorkingState& ws = ctx_.ws();
   takeRange();
   ws.stampato = "0";
-  const bool valued = ws.valoriz == "V";
-  DocumentRun run = noteRun(ctx_, series(), firstNumber(), lastNumber(), loadingNoteContinuousLayout(),
+  const bool valued = this->valued();
+  DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(), loadingNoteContinuousLayout(),
                             {valued, false, 1}, valued ? &kContinuousNoteVat : nullptr);
   toPrinter(ctx_, run, ws.stpdef);
   if (runWithProgress(ctx_, this, run)) close();

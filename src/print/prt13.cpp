@@ -30,15 +30,14 @@ std::optional<int> typedCopies(const QString& text) {
   return copies;
 }
 
-// A run over the range typed of the returns tables of the working year,
-// with the VAT figures the layout prints.
+// A run over the range typed of the returns tables, of the company and
+// year the form was opened on, with the VAT figures the layout prints.
 DocumentRun returnRun(Context& ctx, const prt13& form, const DocumentLayout& layout, ReturnSlots vatSlots,
                       int drawnCopies) {
   PrintChoices choices{true, false, 1};
   choices.drawnCopies = drawnCopies;
-  // The returns have no series.
-  DocumentRun run = rangeRun(ctx, documents::kSupplierReturns, QStringLiteral("Documento"), QString(),
-                             form.firstNumber(), form.lastNumber(), layout, choices);
+  DocumentRun run = rangeRun(documents::kSupplierReturns, QStringLiteral("Documento"), form.firstKey(),
+                             form.lastNumber(), layout, choices);
   run.figures = [&ctx, vatSlots](PrintedDocument& doc) {
     if (db::Database* data = ctx.dataDb()) doc.vat = returnVatFigures(*data, doc, vatSlots);
   };

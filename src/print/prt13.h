@@ -12,7 +12,7 @@ class Context;
 namespace print {
 
 // "Stampa Documenti": prints the documents of the returns tables "Dal
-// Numero" "Al Numero" of the working year, each as a job of its own, and
+// Numero" "Al Numero" of the year it was opened on, each as a job of its own, and
 // names at the end the numbers it could not print. "Stampa su Foglio A4"
 // prints on the program's current printer, each document drawn "Copie"
 // times in its job; " Modulo Continuo" prints one copy on the continuous

@@ -63,7 +63,6 @@ void prt14::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.sedsel = 0;
   ws.clisel = 0;
-  if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
   key_ = handed_;
   annow->setText(QString::number(key_.year));
   ninizw->setText(QString::number(key_.number));

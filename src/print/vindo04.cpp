@@ -53,18 +53,9 @@ vindo04::vindo04(Context& ctx) : Form(ctx, QStringLiteral("vindo04")), ctx_(ctx)
 
 void vindo04::onLoad() {
   const WorkingState& ws = ctx_.ws();
-  app::RangePrintOpening opening;
-  if (handed_) {
-    opening = *handed_;
-  } else {
-    opening = app::lastRangeOpening(ws);
-    if (opening.firstNumber == 0) opening.firstNumber = ws.nrord;
-    if (opening.lastNumber == 0) opening.lastNumber = ws.nrord;
-    opening.year = ws.annolav;
-  }
-  const int year = opening.year.value_or(0);
-  ninizw->setText(QString::number(opening.firstNumber));
-  Nfiniw->setText(QString::number(opening.lastNumber));
+  const int year = handed_.first.year;
+  ninizw->setText(QString::number(handed_.first.number));
+  Nfiniw->setText(QString::number(handed_.last.number));
   Label4->setText(ws.dessoc.shown());
   annow->setText(QString::number(year != 0 ? year : ctx_.clock().today().year()));
   copiew->setText(QStringLiteral("1"));
@@ -79,10 +70,11 @@ QList<int32_t> vindo04::stampa() {
   const int32_t first = selectionNumber(ninizw);
   const int32_t last = selectionNumber(Nfiniw);
   const int copies = selectionNumber(copiew);
+  // The customer orders have one numbering, the form's own.
   const QString series = documents::orderSeries(*data);
-  for (int32_t number : documentNumbers(*data, documents::kCustomerOrders, ctx_.ws().codsoc, year, series, first, last)) {
-    PrintedDocument doc =
-        readPrintedOrder(*data, documents::orderKey(ctx_.ws().codsoc, year, number, series), ctx_.clock().now());
+  const int company = handed_.first.company;
+  for (int32_t number : documentNumbers(*data, documents::kCustomerOrders, company, year, series, first, last)) {
+    PrintedDocument doc = readPrintedOrder(*data, documents::orderKey(company, year, number, series), ctx_.clock().now());
     addCompanyLogo(ctx_, doc);
     if (!printOnCurrentPrinter(ctx_, orderFormLayout(), doc, copies)) return printed;
     printed << number;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 
 #include "app/forms/RangePrintOpening.h"
 #include "platform/forms/Form.h"
@@ -18,16 +17,14 @@ namespace print {
 // "Stampa Ordini Clienti": prints customer orders of a year as documents
 // (letterhead, order header, boxed rows, totals from the VAT summary's sale
 // slots), one job per order, on the program's current printer. Opened by
-// the order list's "Stampa Ordine" on the chosen order and the list's year;
-// the range, the year and the copies are the boxes'. Numbers of the range
-// without an order are passed over and said.
+// the order list's "Stampa Ordine" on the chosen order of the list's
+// company and year; the range, the year and the copies are the boxes'.
+// Numbers of the range without an order are passed over and said.
 class vindo04 : public Form, public app::RangePrintTarget {
  public:
   explicit vindo04(Context& ctx);
 
-  // The range and year its opener proposes, read at the load. Shown by name
-  // alone it proposes the range last printed or proposed (else the order
-  // `nrord`) of the working year.
+  // The company, range and year its opener proposes, read at the load.
   void openOn(const app::RangePrintOpening& opening) override { handed_ = opening; }
 
   QLabel* Label1;        // "Conferma Stampa"
@@ -47,7 +44,7 @@ class vindo04 : public Form, public app::RangePrintTarget {
 
  private:
   Context& ctx_;
-  std::optional<app::RangePrintOpening> handed_;
+  app::RangePrintOpening handed_;
 };
 
 }  // namespace print

@@ -45,6 +45,8 @@ QString agentHeaderWhere(const AgentSelection& s, bool invoices, QVariantList& p
   if (!invoices) {
     sql += QStringLiteral(" AND h.flagfa = ? AND h.codtipdoc <> 'B4'");
     params << documents::state::kToInvoice;
+  } else {
+    sql += countedInvoice(QStringLiteral("h"), params);
   }
   return sql;
 }

@@ -40,6 +40,7 @@ QString selectionFilter(const AgentTurnoverSelection& s, QVariantList& params) {
   if (s.side == AgentSide::Sales) {
     where += countsForAgent(QStringLiteral("h"));
     params << s.agent << s.agent;
+    where += countedInvoice(QStringLiteral("h"), params);
   } else {
     where += QStringLiteral("h.agente = ?");
     params << s.agent;

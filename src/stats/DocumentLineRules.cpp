@@ -1,5 +1,6 @@
 #include "stats/DocumentLineRules.h"
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentTypes.h"
 
 namespace orva::stats {
@@ -19,6 +20,11 @@ QString filled(const QString& column) { return QStringLiteral("NULLIF(trim(%1), 
 }  // namespace document_line_rules
 
 using namespace document_line_rules;
+
+QString countedInvoice(const QString& head, QVariantList& params) {
+  params << documents::invoice_mark::kAnnulled;
+  return QStringLiteral(" AND ") + documents::countedInvoiceCondition(head + u'.');
+}
 
 QString creditNoteSign(const QString& head) {
   return QStringLiteral("(CASE WHEN %1 THEN -1 ELSE 1 END)").arg(isCreditNote(head));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 namespace orva::stats {
 
@@ -8,6 +9,12 @@ namespace orva::stats {
 // line given by their aliases: one rule for every statistics form, so that
 // forms counting the same documents give the same figures. None of these
 // holds a value typed by a user.
+
+// " AND" the condition that a sales invoice or credit note, the `fatte`
+// header `head`, counts, its value added to `params`: an annulled one gave
+// its stock back and counts in no statistic (a delivery note is never
+// annulled).
+QString countedInvoice(const QString& head, QVariantList& params);
 
 // -1 for a credit note, whose amounts are stored positive and come off the
 // sums; 1 for any other document.

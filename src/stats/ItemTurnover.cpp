@@ -43,6 +43,8 @@ QString passHeaders(bool invoices, const TurnoverSelection& s, QVariantList& par
   if (!invoices) {
     sql += QStringLiteral(" AND h.flagfa = ?");
     params << documents::state::kToInvoice;
+  } else {
+    sql += countedInvoice(QStringLiteral("h"), params);
   }
   if (s.from != 0) {
     sql += QStringLiteral(" AND h.dataor >= ?");

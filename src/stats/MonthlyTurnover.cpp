@@ -36,6 +36,7 @@ MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int
                     "WHERE h.codutente = ? AND h.dataor IS NOT NULL AND COALESCE(l.tipmov, '') <> 'NO'")
                     .arg(creditNoteSign(QStringLiteral("h")), saleFactor(QStringLiteral("h"), QStringLiteral("l")));
   QVariantList params{company};
+  sql += countedInvoice(QStringLiteral("h"), params);
   if (from != 0) {
     sql += QStringLiteral(" AND h.dataor >= ?");
     params << dateOfDayNumber(from).toString(Qt::ISODate);

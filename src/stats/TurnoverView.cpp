@@ -109,7 +109,8 @@ print::PrintedDocument turnoverDocument(db::Database& data, int company, const T
   QList<print::StoredRow> rows = print::listingRows(data, p.sql, p.params, {});
   for (print::StoredRow& row : rows) {
     row.set(QStringLiteral("qta"), roundedText(row.value(QStringLiteral("Q_tà")), 2));
-    row.set(QStringLiteral("costom"), roundedText(row.value(QStringLiteral("CostoM")), 2));
+    // The average cost with the decimals it holds, as the list shows it.
+    row.set(QStringLiteral("costom"), plainText(row.value(QStringLiteral("CostoM"))));
     row.set(QStringLiteral("valcos"), plainText(row.value(QStringLiteral("Valcos"))));
     row.set(QStringLiteral("prezzom"), roundedText(row.value(QStringLiteral("PrezzoM")), 3));
     row.set(QStringLiteral("valven"), roundedText(row.value(QStringLiteral("Valven")), 2));

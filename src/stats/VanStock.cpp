@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
+#include "stats/DocumentLineRules.h"
 #include "stats/VanStockMessages.h"
 #include "stats/StatsMessages.h"
 
@@ -46,7 +47,7 @@ QString headerWhere(VanStep step, const VanSelection& s, int32_t carrier, int32_
   }
   // Notes still to invoice: a "B4" note loads the van, any other is a sale
   // from it; invoiced or blocked notes are counted by their invoice.
-  if (step == VanStep::Invoices) return sql;
+  if (step == VanStep::Invoices) return sql + countedInvoice(QStringLiteral("h"), params);
   sql += step == VanStep::Loads ? QStringLiteral(" AND h.flagfa = ? AND h.codtipdoc = 'B4'")
                                 : QStringLiteral(" AND h.flagfa = ? AND h.codtipdoc <> 'B4'");
   params << documents::state::kToInvoice;

@@ -187,7 +187,6 @@ InventoryLineResult writeInventoryLine(db::Database& data, const InventoryLineRe
   // line, barcode or not.
   documents::takeCheckedLine(line, checked);
   line.description = e.description;
-  line.vat = e.vat;
   line.unit = e.unit;
   if (!request.noteLine) {
     line.clerk = request.header.clerk;

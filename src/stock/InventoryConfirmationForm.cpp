@@ -49,16 +49,20 @@ void inv04::conferma() {
   if (!data) return;
   const documents::DocumentKey& key = opening_.key;
   const InventoryKindRules* kind = opening_.kind;
-  // Counts added to stock that was not reset add to it: the clerk says so first.
-  if (kind->confirmation == documents::InventoryCountRule::AddToStock) {
+  // An inventory that cannot be confirmed is refused before anything is
+  // asked; counts added to stock that was not reset add to it: the clerk
+  // says so first.
+  const std::optional<Confirmation> refused = confirmationRefusal(*data, key);
+  if (!refused && kind->confirmation == documents::InventoryCountRule::AddToStock) {
     const int holding = itemsHoldingStock(*data, key);
     if (holding > 0 && !messages().ask(kAskInventoryAddsToStock.arg(holding), {}, MsgIcon::Question, MsgAnswer::No))
       return;
   }
   QList<LeftOutLine> leftOut;
-  const Confirmation done = RunningBar(ProgressBar1, stopw, Label1).run([&](const RunStepReport& progress) {
-    return confirmInventory(*data, key, kind->confirmation, ctx_.clock().today(), progress, &leftOut);
-  });
+  const Confirmation done =
+      refused ? *refused : RunningBar(ProgressBar1, stopw, Label1).run([&](const RunStepReport& progress) {
+        return confirmInventory(*data, key, kind->confirmation, ctx_.clock().today(), progress, &leftOut);
+      });
   switch (done) {
     case Confirmation::Registered: Label3->show(); break;
     case Confirmation::LinesLeftOut: {

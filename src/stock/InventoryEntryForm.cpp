@@ -11,6 +11,7 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/SoldItem.h"
@@ -145,6 +146,7 @@ void InventoryEntryForm::connectButtons() {
   connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) { pick(i.row()); });
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (db::Database* data = ctx_.dataDb()) showTotals(storeInventoryTotals(*data, kind_, key_));
+    announceWritten();
   });
   connect(Command2, &QPushButton::clicked, this, [this] {
     clearLeftovers();
@@ -185,28 +187,52 @@ void InventoryEntryForm::onLoad() {
   ws.clisel = 0;
   ws.sedsel = 0;
   ws.agesel = 0;
+  agent_ = 0;
   lineKind_ = documents::line_kind::kItem;
   registerCaller(ws, callerEntry::inv02);
   key_ = opening_.key;
   type_ = opening_.type;
-  setWindowTitle(kCaptionInventoryEntry + QStringLiteral("  %1  %2  %3").arg(ws.codsoc).arg(ws.dessoc.str()).arg(ws.annolav));
+  setWindowTitle(kCaptionInventoryEntry +
+                 QStringLiteral("  %1  %2  %3").arg(key_.company).arg(ws.dessoc.str()).arg(key_.year));
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   documents::DocumentStore store(*data, documents::kInventories);
-  if (!store.headerExists(key_) && kind_.kind == InventoryKind::Whole && key_.number != 0) {
-    // A new whole inventory is made at once, with its items.
-    InventoryHeaderWrite header{key_, 0, &kind_, ctx_.clock().today(), type_, ws.trasel, 0, ws.comatt};
-    const NewWholeInventory made = RunningBar(nullptr, nullptr).run(
-        [&](const RunStepReport& progress) { return createWholeInventory(*data, header, opening_.group, progress); });
-    if (!saved(made.header)) messages().critical(inventorySaveMessage(made.header));
-    else if (made.lines.outcome != StockedItemsOutcome::Added) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
-  }
+  if (!store.headerExists(key_) && kind_.kind == InventoryKind::Whole && key_.number != 0) makeWholeInventory(*data);
   reloadInventory();
   numerw->setFocus();
 }
 
+// A new whole inventory is made at once, with its items, under the carrier
+// its opener handed.
+void InventoryEntryForm::makeWholeInventory(db::Database& data) {
+  InventoryHeaderWrite header = headerWrite(0, ctx_.clock().today());
+  header.carrier = opening_.carrier;
+  const NewWholeInventory made = RunningBar(nullptr, nullptr).run(
+      [&](const RunStepReport& progress) { return createWholeInventory(data, header, opening_.group, progress); });
+  if (!saved(made.header)) return messages().critical(inventorySaveMessage(made.header));
+  if (made.lines.outcome != StockedItemsOutcome::Added) reportFailedWrite(WriteAction::Save, &data, kMsgInventoryNotSaved);
+  announceWritten();
+}
+
 InventoryOpening InventoryEntryForm::heldInventory() const {
   return {.key = key_, .kind = &kind_, .type = type_, .group = 0, .list = opening_.list};
+}
+
+InventoryHeaderWrite InventoryEntryForm::headerWrite(int32_t held, const QDate& date) const {
+  return {key_, held, &kind_, date, type_, leadingNumber(codtraw->text()), agent_, ctx_.ws().comatt};
+}
+
+void InventoryEntryForm::announceWritten() {
+  forms().announce(documents::documentChange(documents::kInventories, key_), this);
+}
+
+void InventoryEntryForm::receive(const QString& field, const QString& value) {
+  receiveIntoField(*this, field, value);
+  if (field == codtraw->objectName()) agent_ = leadingNumber(value);
+}
+
+void InventoryEntryForm::recordChanged(const RecordChange& change) {
+  if (key_.number != 0 && documents::changes(change, documents::kInventories, key_)) reloadInventory();
 }
 
 void InventoryEntryForm::reloadInventory() {
@@ -317,11 +343,11 @@ void InventoryEntryForm::creot() {
   const std::optional<QDate> date = kind_.headerDateTyped ? typedDate(dataw) : ctx_.clock().today();
   if (!date) return messages().info(kMsgBadDate);
   ctx_.ws().trasel = leadingNumber(codtraw->text());
-  const InventorySave outcome = saveInventoryHeader(
-      *data, {key_, held, &kind_, *date, type_, ctx_.ws().trasel, ctx_.ws().agesel, ctx_.ws().comatt});
+  const InventorySave outcome = saveInventoryHeader(*data, headerWrite(held, *date));
   if (outcome == InventorySave::Failed) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
   else if (outcome == InventorySave::BadDate) messages().info(kMsgBadDate);
   else if (!saved(outcome)) messages().critical(inventorySaveMessage(outcome));
+  else announceWritten();
 }
 
 void InventoryEntryForm::dear() {
@@ -373,6 +399,7 @@ void InventoryEntryForm::carica() {
       return refuse(gridChangeRefusal(change), change == GridChange::NoLine || change == GridChange::Failed);
     reloadInventory();
     showTotals(storeInventoryTotals(*data, kind_, key_));
+    announceWritten();
     codarw->setFocus();
     return;
   }
@@ -381,8 +408,7 @@ void InventoryEntryForm::carica() {
                            .toInt();
   InventoryLineRequest request;
   const std::optional<QDate> date = typedDate(dataw);
-  request.header = {key_, held, &kind_, kind_.headerDateTyped && date ? *date : ctx_.clock().today(),
-                    type_, leadingNumber(codtraw->text()), ctx_.ws().agesel, ctx_.ws().comatt};
+  request.header = headerWrite(held, kind_.headerDateTyped && date ? *date : ctx_.clock().today());
   request.dateText = dataw->text();
   request.takenBack = taken_;
   request.noteLine = lineKind_ == documents::line_kind::kText;
@@ -393,6 +419,7 @@ void InventoryEntryForm::carica() {
     return refuse(inventoryLineRefusal(result), result.outcome == InventoryLineOutcome::Failed);
   reloadInventory();
   showTotals(storeInventoryTotals(*data, kind_, key_));
+  announceWritten();
   codarw->setFocus();
 }
 
@@ -418,6 +445,7 @@ void InventoryEntryForm::deleteLine() {
   if (!data || taken_ == 0) return;
   if (deleteInventoryLine(*data, kind_, key_, taken_) == InventoryDeletion::Failed)
     reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
+  else announceWritten();
   reloadInventory();
   // A line taken out of a confirmed inventory: it no longer stands as
   // confirmed whole.
@@ -437,9 +465,8 @@ void InventoryEntryForm::deleteWhole() {
   if (done == InventoryDeletion::Stopped) return messages().info(kMsgInventoryStopped);
   if (done == InventoryDeletion::Failed) return reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
   clearLeftovers();
-  FormRegistry& registry = forms();
+  announceWritten();
   close();
-  if (auto* list = registry.findAs<inv01>(QStringLiteral("inv01"))) list->reload();
 }
 
 // Every box says where the entry goes on; none leaves it to the frame.

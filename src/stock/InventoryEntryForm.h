@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include "documentforms/DocumentEntryForm.h"
 #include "documentforms/DocumentFormParts.h"
+#include "master/lookup/LookupCaller.h"
+#include "platform/forms/RecordChange.h"
 #include "stock/InventoryKinds.h"
 #include "stock/InventoryOpening.h"
 
@@ -14,16 +17,23 @@ class QTableView;
 
 namespace orva {
 class Context;
+namespace db {
+class Database;
 }
+}  // namespace orva
 
 namespace orva::stock {
 
+struct InventoryHeaderWrite;
 struct InventoryRefusal;
 struct InventoryTotals;
 
 // The entry of one inventory, single items (`inv02`) or whole (`inv02a`):
-// one form, the kind's differences read from its InventoryKindRules.
-class InventoryEntryForm : public DocumentEntryForm {
+// one form, the kind's differences read from its InventoryKindRules. It
+// keeps the inventory it opened on, with the agent chosen in its carrier's
+// look-up, and tells the open forms of every write; another form's write
+// into its inventory (a group added) shows at once.
+class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public ChangeListener {
  public:
   InventoryEntryForm(Context& ctx, const InventoryKindRules& kind);
   QLineEdit *tipdocw, *codtraw, *destraw;
@@ -40,6 +50,8 @@ class InventoryEntryForm : public DocumentEntryForm {
   void openOn(const InventoryOpening& opening) { opening_ = opening; }
   // True when the form shows the stored inventory `opening` names.
   bool isOn(const InventoryOpening& opening) const { return key_.number != 0 && opening.key == key_; }
+  // The inventory the form holds.
+  const documents::DocumentKey& inventoryKey() const { return key_; }
   // Writes the strip as a line (`carica`).
   void carica();
   // Completes the strip from the item master (`dear`).
@@ -51,6 +63,9 @@ class InventoryEntryForm : public DocumentEntryForm {
   void printInventory();
   // The inventory as stored: header boxes, lines and totals.
   void reloadInventory();
+  // The agent look-up's choice in the carrier box is the inventory's agent.
+  void receive(const QString& field, const QString& value) override;
+  void recordChanged(const RecordChange& change) override;
 
  protected:
   void onLoad() override;
@@ -62,6 +77,7 @@ class InventoryEntryForm : public DocumentEntryForm {
 
  private:
   void makeBoxes();
+  void makeWholeInventory(db::Database& data);
   void makeButtons();
   void layOut();
   void connectButtons();
@@ -76,6 +92,9 @@ class InventoryEntryForm : public DocumentEntryForm {
   // What the confirmation and the group chooser are opened on: the
   // inventory held now.
   InventoryOpening heldInventory() const;
+  // The header as the form holds it, dated `date`.
+  InventoryHeaderWrite headerWrite(int32_t held, const QDate& date) const;
+  void announceWritten();
   const InventoryKindRules& kind_;
   InventoryOpening opening_;
   QString type_;  // the inventory's document type
@@ -83,6 +102,7 @@ class InventoryEntryForm : public DocumentEntryForm {
   int taken_ = 0;
   QString takenState_;
   bool registered_ = false;
+  int32_t agent_ = 0;  // stored as the header's `agente` (`agesel`'s role): 0, or the agent chosen in the look-up
 };
 
 }  // namespace orva::stock

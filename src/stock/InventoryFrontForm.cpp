@@ -163,11 +163,13 @@ void inv03::nuovo() {
                                    : tut->isChecked() ? &kWholeInventory
                                                       : nullptr;
   if (!kind) return;
-  // The list the new inventory comes back to: the year's, unbounded.
+  // The list the new inventory comes back to: the year's, unbounded. A
+  // whole inventory is made under the carrier chosen last.
   const InventoryOpening opening{.key = {ws.codsoc, ws.annolav, number, series_},
                                  .kind = kind,
                                  .type = type_,
                                  .group = group_,
+                                 .carrier = ws.trasel,
                                  .list = {.company = ws.codsoc, .year = ws.annolav}};
   forms().show<InventoryEntryForm>(kind->form, opening);
 }

@@ -7,9 +7,10 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documents/DocumentChange.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/RunningBar.h"
-#include "stock/InventoryEntryForm.h"
 #include "stock/InventoryMessages.h"
 #include "stock/WholeInventory.h"
 
@@ -45,10 +46,10 @@ void gru01::onLoad() {
 }
 
 // The group is the one chosen here, never one another form left in `grusel`.
+// The entry open on the inventory shows the items added.
 void gru01::conferma() {
   db::Database* data = ctx_.dataDb();
-  auto* entry = forms().findAs<InventoryEntryForm>(opening_.kind->form);
-  if (!data || !entry) {
+  if (!data || !forms().isOpen(opening_.kind->form)) {
     close();
     return;
   }
@@ -58,8 +59,8 @@ void gru01::conferma() {
   });
   if (added.outcome == StockedItemsOutcome::Stopped) messages().info(kMsgInventoryStopped);
   else if (added.outcome != StockedItemsOutcome::Added) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
+  forms().announce(documents::documentChange(documents::kInventories, key), this);
   close();
-  entry->reloadInventory();
 }
 
 }  // namespace orva::stock

@@ -14,8 +14,8 @@ class Context;
 namespace orva::stock {
 
 // "Gruppi Merceologici": adds the stocked items of the group chosen here to
-// the whole inventory its entry opened it on, and has that entry read it
-// again.
+// the whole inventory its entry opened it on, and tells the open forms it
+// changed.
 class gru01 : public Form {
  public:
   explicit gru01(Context& ctx);

@@ -10,6 +10,7 @@
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/ListAmountTexts.h"
+#include "documents/DocumentChange.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
@@ -59,15 +60,21 @@ inv01::inv01(Context& ctx, OpenEntry openEntry)
 }
 
 void inv01::onLoad() {
+  const WorkingState& ws = ctx_.ws();
   ctx_.ws().nuovodoc = QStringLiteral("N");
+  if (!selection_) selection_ = InventoryListFilter{.company = ws.codsoc, .year = ws.annolav};
   for (QWidget* w : totals_) w->hide();
   reload();
 }
 
-InventoryListFilter inv01::filter() const {
-  if (selection_) return *selection_;
-  const WorkingState& ws = ctx_.ws();
-  return {.company = ws.codsoc, .year = ws.annolav};
+InventoryListFilter inv01::filter() const { return selection_.value_or(InventoryListFilter{}); }
+
+void inv01::recordChanged(const RecordChange& change) {
+  if (!documents::changesKind(change, documents::kInventories)) return;
+  const QModelIndex current = flex1->currentIndex();
+  const QVariant shown = current.isValid() ? gridValue(*Data1, current.row(), QStringLiteral("Numero")) : QVariant();
+  reload();
+  selectRowWith(*flex1, *Data1, QStringLiteral("Numero"), shown);
 }
 
 void inv01::reload() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordChange.h"
 #include "stock/InventoryList.h"
 #include "stock/InventoryOpening.h"
 
@@ -22,8 +23,9 @@ class GridModel;
 namespace orva::stock {
 
 // The inventories of the year within the selection: open one in the form
-// of its kind, total them, print one or the list.
-class inv01 : public Form {
+// of its kind, total them, print one or the list. An inventory written or
+// deleted elsewhere shows here at once.
+class inv01 : public Form, public ChangeListener {
  public:
   // Opens the chosen inventory in its kind's entry form; an entry open
   // already reads it at once. The entry forms stand above the list (they
@@ -32,8 +34,9 @@ class inv01 : public Form {
   using OpenEntry = std::function<void(FormRegistry& forms, const InventoryOpening& opening)>;
   inv01(Context& ctx, OpenEntry openEntry);
   // The selection the list shows, handed by its opener before its load;
-  // none handed: the company's inventories of the working year.
+  // none handed: the company's inventories of the working year at its load.
   void openOn(const InventoryListFilter& selection) { selection_ = selection; }
+  void recordChanged(const RecordChange& change) override;
   QTableView* flex1;
   QLineEdit *timpw, *tivaw, *totaw;
   QPushButton *Command4, *Command1, *Command2, *Command5, *Command3;

@@ -18,8 +18,10 @@ struct InventoryOpening {
   const InventoryKindRules* kind = &kSingleItemsInventory;
   // The document type a new inventory is stored with; a stored one has its own.
   QString type{};
-  // A new whole inventory: the item group it is made of (0: every group).
+  // A new whole inventory: the item group it is made of (0: every group)
+  // and the carrier its header is made with at once.
   int group = 0;
+  int32_t carrier = 0;
   // The inventories' list the entry and the confirmation come back to.
   InventoryListFilter list{};
   bool operator==(const InventoryOpening&) const = default;

@@ -44,7 +44,22 @@ bool markRegistered(db::Recordset& line, const documents::InventoryCountMoved& m
   return line.update();
 }
 
+int lineCount(db::Database& data, const DocumentKey& key) {
+  return data
+      .scalar(QStringLiteral("SELECT COUNT(*) FROM invmo WHERE codute = ? AND bannoc = ? AND bnumer = ?"),
+              {key.company, key.year, key.number})
+      .toInt();
+}
+
 }  // namespace inventory_stock
+
+std::optional<Confirmation> confirmationRefusal(db::Database& data, const DocumentKey& key) {
+  const std::optional<db::Recordset> header = documents::DocumentStore(data, documents::kInventories).header(key);
+  if (!header) return Confirmation::NoHeader;
+  if (header->text(QStringLiteral("regis")).trimmed() == inv::kRegistered) return Confirmation::AlreadyRegistered;
+  if (inventory_stock::lineCount(data, key) == 0) return Confirmation::NoLines;
+  return std::nullopt;
+}
 
 int itemsHoldingStock(db::Database& data, const DocumentKey& key) {
   return data
@@ -58,16 +73,9 @@ int itemsHoldingStock(db::Database& data, const DocumentKey& key) {
 Confirmation confirmInventory(db::Database& data, const DocumentKey& key, documents::InventoryCountRule rule,
                               const QDate& today, const RunStepReport& progress, QList<LeftOutLine>* leftOut) {
   db::Transaction tx(data);
+  if (const std::optional<Confirmation> refused = confirmationRefusal(data, key)) return *refused;
   documents::DocumentStore store(data, documents::kInventories);
-  {
-    const std::optional<db::Recordset> header = store.header(key);
-    if (!header) return Confirmation::NoHeader;
-    if (header->text(QStringLiteral("regis")).trimmed() == inv::kRegistered) return Confirmation::AlreadyRegistered;
-  }
-  const int total = data.scalar(QStringLiteral("SELECT COUNT(*) FROM invmo WHERE codute = ? AND bannoc = ? AND bnumer = ?"),
-                                {key.company, key.year, key.number})
-                        .toInt();
-  if (total == 0) return Confirmation::NoLines;
+  const int total = inventory_stock::lineCount(data, key);
 
   documents::InventoryCountWriter counts(data);
   QList<LeftOutLine> left;

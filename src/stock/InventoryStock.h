@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "documents/DocumentTables.h"
 #include "documents/InventoryCount.h"
@@ -35,6 +36,11 @@ struct LeftOutLine {
 Confirmation confirmInventory(db::Database& data, const documents::DocumentKey& key,
                               documents::InventoryCountRule rule, const QDate& today,
                               const RunStepReport& progress = {}, QList<LeftOutLine>* leftOut = nullptr);
+
+// Why the inventory cannot be confirmed (NoHeader, AlreadyRegistered,
+// NoLines), or nothing when it can: the confirmation asks it again inside
+// its transaction, and a form asks it before it asks the clerk anything.
+std::optional<Confirmation> confirmationRefusal(db::Database& data, const documents::DocumentKey& key);
 
 // How many items of the inventory's lines still to register hold stock
 // (on hand not nought): counts added to them add to that stock, as they do

@@ -54,6 +54,8 @@ void ItemListForm::addSearchesAndGrid() {
   codw = searchBox("codw");
   flex1 = make<QTableView>(QStringLiteral("flex1"));
   data1_ = new GridModel(this);
+  for (const auto& [name, caption] : frame_.captions)
+    data1_->setCaption(QString::fromLatin1(name), QString::fromUtf8(caption));
   flex1->setModel(data1_);
   setUpGrid(*flex1);
   data1_->setNumberText(plainNumber);

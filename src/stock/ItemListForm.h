@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <utility>
 #include <QString>
 
 #include "documents/ListConditions.h"
@@ -27,6 +28,10 @@ struct ItemListSearch {
   bool yellowWhenTyped;  // typing in it paints it yellow
 };
 
+// The stock counters' headings: the words the lists' totals go under.
+inline const QList<std::pair<const char*, const char*>> kCounterCaptions{
+    {"Q_Inv", "Inventario"}, {"Q_acq", "Acquisti"}, {"Q_res", "Resi"}, {"Q_ven", "Vendite"}, {"Q_gia", "Giacenze"}};
+
 // What one list of items differs in from the others; its heading box, its
 // totals and its buttons are its form's.
 struct ItemListFrame {
@@ -36,6 +41,9 @@ struct ItemListFrame {
   bool downIntoGrid;               // Down in a search box goes into the grid
   int selectorWidth;               // the grid's fixed first column, in twips
   QList<int> widths;               // its data columns, in twips
+  // The headings of the counter columns, in place of the query's names for
+  // them (which the prints and totals go on reading).
+  QList<std::pair<const char*, const char*>> captions = kCounterCaptions;
 };
 
 // `art09`: every chosen item with its counters and value.

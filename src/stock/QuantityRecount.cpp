@@ -50,6 +50,10 @@ QString saleLines(const char* lines, const char* headers, bool toInvoiceOnly, co
   if (toInvoiceOnly) {
     sql += QStringLiteral(" AND h.flagfa = ?");
     params << documents::state::kToInvoice;
+  } else {
+    // An annulled invoice gave its goods back.
+    sql += QStringLiteral(" AND ") + documents::countedInvoiceCondition(QStringLiteral("h."));
+    params << documents::invoice_mark::kAnnulled;
   }
   if (r.from.isValid()) {
     sql += QStringLiteral(" AND h.dataor >= ?");

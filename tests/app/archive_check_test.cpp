@@ -10,6 +10,7 @@
 #include "app/FailedWrites.h"
 #include "app/MainStartup.h"
 #include "app/ProgramLog.h"
+#include "app/ShellMessages.h"
 #include "app/forms/main.h"
 #include "app/admin/Installation.h"
 #include "data/Schemas.h"
@@ -126,6 +127,16 @@ TEST_F(ArchiveCheckTest, AnArchiveTheProgramCannotOpenIsSaidInItsWordsAndTheData
        },
        true, failedWriteMessage({db::WriteFailure::Kind::ReadOnly, 0, {}}, dataPath(), {}),
        QStringLiteral("readonly database")},
+      // The file the user may write, its folder not: the folder is named,
+      // in the program's words.
+      {"a writable archive in a read-only folder",
+       [&] {
+         db::Database::open(dataPath(), data::dataSchema()).reset();
+         for (const QString& name : QDir(folder).entryList(QDir::Files))
+           ASSERT_TRUE(test::openToEveryone(folder + u'/' + name));
+         ASSERT_TRUE(test::readOnlyFolder(folder));
+       },
+       true, kMsgArchiveFolderReadOnly.arg(dataPath(), folder), QStringLiteral("readonly database")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -22,8 +22,8 @@ namespace orva {
 namespace form_openings_test {
 
 // Today's counts; lower them when a hand-over moves to an opening.
-constexpr int kShowsAfterStateWrites = 30;
-constexpr int kKeysFromState = 18;
+constexpr int kShowsAfterStateWrites = 29;
+constexpr int kKeysFromState = 16;
 constexpr int kCastsAfterShow = 0;
 
 const std::regex kRegistryCall(R"((forms\(\)|\bregistry|\bforms|forms_)\s*(\.|->)\s*(show|load|reload|open)\s*[(<])");

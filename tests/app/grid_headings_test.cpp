@@ -25,6 +25,15 @@ QStringList visibleHeadings(const Form& form) {
 // Grids whose query selects a field by its bare name head that column with
 // the caption the neighbouring grids give it, not with the field's name,
 // as the demo opens them.
+// The forms that show nothing without a record to show (the site list
+// closes itself without a customer) are opened on one of the demo's.
+void openOnADemoRecord(test::AppFixture& fx, const QString& form) {
+  if (form == QStringLiteral("sed02")) {
+    fx.ws().clisel = 5;  // the hotel, with two delivery sites
+    fx.ws().dclisel = "HOTEL BELVEDERE";
+  }
+}
+
 TEST(GridHeadingsTest, BareFieldNamesAreHeadedWithTheirCaptions) {
   test::AppFixture fx;
   QString error;
@@ -39,9 +48,14 @@ TEST(GridHeadingsTest, BareFieldNamesAreHeadedWithTheirCaptions) {
       {"art12", "codlis", "Listino"}, {"ord12", "desgru", "Gruppo"},  {"ord12", "codlis", "Listino"},
       {"ddc02", "lotto", "Lotto"},    {"Art15", "cofart", "Costo Finito"}, {"ali01", "perce", "Aliquota"},
       {"tra04", "citta", "Città"},    {"tra04", "cap", "CAP"},            {"num01", "ultnum", "Ultimo Numero"},
+      {"sed02", "codcliente", "Cliente"},
+      // The stock lists' counters, under the words of their totals.
+      {"art09", "Q_Inv", "Inventario"}, {"art09", "Q_acq", "Acquisti"}, {"art09", "Q_res", "Resi"},
+      {"art09", "Q_ven", "Vendite"},    {"art09", "Q_gia", "Giacenze"}, {"art18", "Q_gia", "Giacenze"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form) + " " + c.field);
+    openOnADemoRecord(fx, QString::fromLatin1(c.form));
     Form* form = fx.ctx().forms().load(QString::fromLatin1(c.form));
     ASSERT_NE(form, nullptr);
     const QStringList headings = visibleHeadings(*form);
@@ -62,6 +76,7 @@ TEST(GridHeadingsTest, NoRegisteredFormHeadsAColumnWithARawFieldName) {
   int headings = 0;
   for (const QString& name : fx.ctx().forms().names()) {
     fx.msgs().clear();
+    openOnADemoRecord(fx, name);
     Form* form = fx.ctx().forms().load(name);
     if (!form) continue;
     for (const QTableView* grid : form->findChildren<QTableView*>()) {

@@ -5,6 +5,7 @@
 #include "app/company/StandardDocumentTypes.h"
 #include "platform/db/Database.h"
 #include "support/AppFixture.h"
+#include "support/StandInPrintForm.h"
 
 namespace orva {
 namespace {
@@ -88,6 +89,46 @@ TEST_F(MainMenuTest, LayoutSettingChoosesTheForm) {
   runMenuEntry(fx.ctx(), "mnustafat");
   EXPECT_EQ(fx.ws().numsel, "FB");
   EXPECT_TRUE(open("tosk01"));
+}
+
+// The print entries hand their form the range printed or proposed last of
+// the company in hand, in the series they name and the working year (the
+// layouts whose forms propose it: the year of the document last worked on).
+TEST_F(MainMenuTest, ThePrintEntriesHandTheirFormTheLastRangeOfTheWorkingYear) {
+  db::Database& data = fx.withDataDb();
+  ASSERT_TRUE(app::seedStandardDocumentTypes(data));
+  for (const char* name : {"prt11", "prt10", "prt10b"})
+    fx.ctx().forms().registerForm(name, [this, name] { return new test::StandInPrintForm(fx.ctx(), name); });
+  fx.ws().codsoc = 3;
+  fx.ws().annolav = 2013;
+  fx.ws().annodoc = 2011;
+  fx.ws().nrdal = 4;
+  fx.ws().nral = 9;
+  fx.ws().numsel = "XX";
+  struct Case {
+    const char* entry;
+    const char* layout;
+    const char* form;
+    const char* series;
+    int year;
+  };
+  for (const Case& c : {Case{"mnustabol", "1", "prt11", "BA", 2013}, Case{"mnustafat", "1", "prt10", "FA", 2013},
+                        Case{"mnustafat", "3", "prt10b", "FA", 2011}}) {
+    SCOPED_TRACE(c.form);
+    fx.ws().prgfat = c.layout;
+    runMenuEntry(fx.ctx(), c.entry);
+    auto* print = fx.ctx().forms().findAs<test::StandInPrintForm>(QString::fromLatin1(c.form));
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->handOvers, 1);
+    const app::RangePrintOpening& handed = print->handed;
+    EXPECT_EQ(handed.first.company, 3);
+    EXPECT_EQ(handed.first.year, c.year);
+    EXPECT_EQ(handed.first.number, 4);
+    EXPECT_EQ(handed.last.number, 9);
+    EXPECT_EQ(handed.first.series, QString::fromLatin1(c.series));
+    EXPECT_EQ(handed.last.series, handed.first.series);
+    EXPECT_EQ(handed.last.year, handed.first.year);
+  }
 }
 
 TEST_F(MainMenuTest, SameEntryTwiceBringsTheOpenFormBack) {

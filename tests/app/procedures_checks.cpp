@@ -11,18 +11,24 @@ namespace {
 // ---- EAN-13 proposal ------------------------------------------------------
 
 TEST(ProcEan, ProposesNineZerosAndTheItemCodeWithItsCheckDigit) {
+  // `taken`: the barcode form builds a proposal from the code only when
+  // what goes into the body is digits.
   struct Case {
     const char* itemCode;
     const char* ean;
+    bool taken;
   } cases[] = {
-      {"1234", "9000000012349"},           // weighted sum 31
-      {"99999999", "9000999999997"},       // weighted sum 153
-      {"", "9000000000001"},               // weighted sum 9
-      {"123456789012", "1234567890128"},   // twelve characters are the body itself
-      {"1234567890123", "9000000000001"},  // no blank in 13 characters: the code is ignored
-      {" 1234", "9000000000001"},          // a leading blank ends the code at once
-      {"12 34", "9000000000124"},          // only what precedes the first blank counts
-      {"AB1", "900000000AB18"},            // letters are kept and weigh 0
+      {"1234", "9000000012349", true},           // weighted sum 31
+      {"99999999", "9000999999997", true},       // weighted sum 153
+      {"", "9000000000001", true},               // weighted sum 9
+      {"123456789012", "1234567890128", true},   // twelve characters are the body itself
+      {"1234567890123", "9000000000001", true},  // no blank in 13 characters: the code is ignored
+      {"ABCDEFGHIJKLM", "9000000000001", true},  // and so are its letters
+      {" 1234", "9000000000001", true},          // a leading blank ends the code at once
+      {"12 34", "9000000000124", true},          // only what precedes the first blank counts
+      {"12 AB", "9000000000124", true},
+      {"AB1", "900000000AB18", false},           // letters are kept and weigh 0
+      {"OL5", "900000000OL56", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.itemCode);
@@ -32,6 +38,7 @@ TEST(ProcEan, ProposesNineZerosAndTheItemCodeWithItsCheckDigit) {
     calean(app.ctx());
     EXPECT_EQ(app.ws().eansel.str().toStdString(), c.ean);
     EXPECT_EQ(app.ws().eanerr.str().toStdString(), " ");
+    EXPECT_EQ(caleanTakesItemCode(QString::fromLatin1(c.itemCode)), c.taken);
   }
 }
 

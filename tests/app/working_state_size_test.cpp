@@ -35,9 +35,14 @@ namespace working_state_size_test {
 // invoicing's stamp duty, the counter sale's item and payment kind, the
 // counter selections' marks.
 // 182: the counter sale's amount, now handed to its invoice dialog.
-// 178: the supplier order's number and its ways back (selection, list), now in
+// 181: the note print's valued choice, which only the print form reads.
+// 178: the invoice entry's last invoice date and the invoice dialogs' stamp
+// duty and expenses VAT, now the forms' own.
+// 177: the pick grids' last line number, which each grid now keeps for its
+// own document.
+// 173: the supplier order's number and its ways back (selection, list), now in
 // the openings of the forms on it, and the supplier's cost flag nothing read.
-constexpr int kWorkingStateFields = 178;
+constexpr int kWorkingStateFields = 173;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

@@ -7,6 +7,7 @@
 #include "sales/creditnotes/CreditNoteLineWrite.h"
 #include "sales/invoices_fixture.h"
 #include "sales/orders/OrderLineWrite.h"
+#include "stock/Inventory.h"
 
 namespace orva::test {
 
@@ -103,6 +104,19 @@ class KindLinesFixture : public InvoicesFixture {
     r.header.documentType = QStringLiteral("DDTRESFOR");
     r.entry = {QStringLiteral("A"), QStringLiteral("8000000000017"), QStringLiteral("RIGA A"), QStringLiteral("2"),
                QStringLiteral("1,50"), QString(), QStringLiteral("04"), QStringLiteral("PZ")};
+    return r;
+  }
+
+  // Two of item A counted on inventory 12 at a cost of 1,50, VAT "20".
+  stock::InventoryLineRequest inventoryLine() const {
+    stock::InventoryLineRequest r;
+    r.header.key = {kCompany, kYear, 12, QStringLiteral("IV")};
+    r.header.heldNumber = 12;
+    r.header.date = QDate(2012, 4, 30);
+    r.header.documentType = QStringLiteral("INVENTARIO");
+    r.dateText = QStringLiteral("30/04/2012");
+    r.entry = {QStringLiteral("A"), QString(), QStringLiteral("riga A"), QStringLiteral("2"),
+               QStringLiteral("1,50"), QStringLiteral("20"), QStringLiteral("PZ")};
     return r;
   }
 };

@@ -11,7 +11,6 @@
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/orders/SupplierOrderMessages.h"
-#include "stock/Inventory.h"
 
 // Every kind's line write refuses through the one line check, each kind in
 // the order its rule lists: one table of kinds x refusals, each row run
@@ -578,14 +577,7 @@ class LineCheckTable : public test::KindLinesFixture, public ::testing::WithPara
   purchase::LineField box_ = purchase::LineField::None;
 
   InventoryLineOutcome run(InventoryLineOutcome) {
-    stock::InventoryLineRequest r;
-    r.header.key = {1, 2012, 12, QStringLiteral("IV")};
-    r.header.heldNumber = 12;
-    r.header.date = QDate(2012, 4, 30);
-    r.header.documentType = QStringLiteral("INVENTARIO");
-    r.dateText = QStringLiteral("30/04/2012");
-    r.entry = {QStringLiteral("A"), QString(), QStringLiteral("riga A"), QStringLiteral("2"),
-               QStringLiteral("1,50"), QStringLiteral("20"), QStringLiteral("PZ")};
+    stock::InventoryLineRequest r = inventoryLine();
     storeOtherCodes(kOtherInventoryCodes, [&](const QString& code) {
       stock::InventoryLineRequest other = r;
       other.entry.vat = code;

@@ -84,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(LineTotalRangeTest, ALineBeyondTheMoneyRangeIsRefusedAndNeverWraps) {
-  // 100 000 000 x 10 000 000 is 10^15, beyond the 9,22 x 10^14 an amount holds.
+  // 100 000 000 x 10 000 000 is 10^15, beyond the eleven whole digits an amount holds.
   EXPECT_FALSE(checkedLineTotal(c("100000000"), c("10000000"), {}, {}, kRoundedLine));
   EXPECT_GT(lineTotal(c("100000000"), c("10000000"), {}, kRoundedLine), Currency());
   EXPECT_FALSE(lineTotal(c("100000000"), c("10000000"), {}, kRoundedLine).inRange());
   EXPECT_LT(lineTotal(c("-100000000"), c("10000000"), {}, kRoundedLine), Currency());
   // A full discount leaves nothing, but the amount it is taken from must be held.
   EXPECT_FALSE(checkedLineTotal(c("100000000"), c("10000000"), c("100"), {}, kRoundedLine));
-  const Currency top = Currency::fromInt(Currency::kMaxUnits);
+  const Currency top = Currency::fromRaw(Currency::kMaxRaw);
   EXPECT_EQ(checkedLineTotal(Currency::fromInt(1), top, {}, {}, kUnroundedLine), top);
   EXPECT_EQ(checkedLineTotal(Currency::fromInt(-1), top, {}, {}, kUnroundedLine), -top);
   EXPECT_FALSE(checkedLineTotal(Currency::fromInt(1), top + Currency::fromRaw(1), {}, {}, kUnroundedLine));

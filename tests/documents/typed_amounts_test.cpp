@@ -27,7 +27,8 @@ constexpr auto Digits = AmountFault::TooManyDigits;
 constexpr auto Above = AmountFault::DiscountAbove100;
 constexpr auto Range = AmountFault::TotalOutOfRange;
 
-// The largest amount there is: 99.999.999.999 units.
+// The largest amount there is: eleven whole digits and four decimals,
+// 99.999.999.999,9999, as the refusal says.
 TEST(TypedAmounts, EachBoxIsRefusedForWhatItsNumberWouldDoToTheLine) {
   const TypedCase cases[] = {
       {"an ordinary line", {"10", "1,50", "10", "5"}, true, std::nullopt},
@@ -39,7 +40,10 @@ TEST(TypedAmounts, EachBoxIsRefusedForWhatItsNumberWouldDoToTheLine) {
       {"a fifth decimal", {"1", "0,00125", "", ""}, true, AmountRefusal{P, Digits}},
       {"a fifth decimal of a discount", {"1", "1", "", "10,00001"}, true, AmountRefusal{D2, Digits}},
       {"twenty digits", {"12345678901234567890", "1", "", ""}, true, AmountRefusal{Q, Digits}},
-      {"just beyond the range", {"1", "99999999999,0001", "", ""}, true, AmountRefusal{P, Digits}},
+      {"eleven digits and four decimals", {"1", "99999999999,0001", "", ""}, true, std::nullopt},
+      {"the range's last amount", {"1", "99.999.999.999,9999", "", ""}, true, std::nullopt},
+      {"just beyond the range", {"1", "100.000.000.000", "", ""}, true, AmountRefusal{P, Digits}},
+      {"a twelfth whole digit", {"100000000000,0001", "1", "", ""}, true, AmountRefusal{Q, Digits}},
       {"the quantity before the price", {"1e3", "0,123456", "", ""}, true, AmountRefusal{P, Digits}},
       // A discount of 100% makes the line free; above it, negative.
       {"the whole line off", {"2", "10", "100", "100"}, true, std::nullopt},

@@ -41,14 +41,22 @@ TEST(AccountantTextForms, ProtocolsAreRightAlignedAndOwnNumbersKeepEveryDigit) {
   EXPECT_FALSE(protocolText(1000000));
   EXPECT_FALSE(protocolText(-1));
 
+  // The letter by the series, else by the type the program's own invoices
+  // have, all numbered in "FA".
   const struct {
     int64_t number;
     const char* series;
+    const char* type;
     const char* text;
-  } own[] = {{123, "I1", "A 123I"}, {7, "NC", "A   7N"}, {9999, "F1", "A9999D"},
-             {12345, "F1", nullptr}, {12345, "FA", "      "}, {5, "  ", "      "}};
+  } own[] = {{123, "I1", "", "A 123I"},          {7, "NC", "", "A   7N"},
+             {9999, "F1", "", "A9999D"},         {12345, "F1", "", nullptr},
+             {12345, "FA", "", "      "},        {5, "  ", "DDTVEN       ", "      "},
+             {4, "FA", "FATTIMM      ", "A   4I"}, {45, "FA", "FATTIMMNM    ", "A  45I"},
+             {6, "FA", "FATTDIFF     ", "A   6D"}, {2, "FA", "NCREDCLI     ", "A   2N"},
+             {8, "I1", "FATTDIFF     ", "A   8I"}, {12345, "FA", "FATTDIFF     ", nullptr}};
   for (const auto& c : own) {
-    const std::optional<QString> text = ownProtocol(c.number, QString::fromLatin1(c.series));
+    const std::optional<QString> text =
+        ownProtocol(c.number, QString::fromLatin1(c.series), QString::fromLatin1(c.type));
     if (!c.text) EXPECT_FALSE(text) << c.number << c.series;
     else EXPECT_EQ(text.value_or(QStringLiteral("?")), QString::fromLatin1(c.text)) << c.number << c.series;
   }
@@ -147,7 +155,8 @@ TEST_F(AccountantFileTest, KeepingTheNumbersWritesSeriesCodesAndStillMovesTheCou
   EXPECT_EQ(lines[0].mid(116, 12), "A00000ZZZZZZ");
   EXPECT_EQ(lines[1].left(6), "A 123I");
   EXPECT_EQ(lines[4].left(6), "A   7N");
-  EXPECT_EQ(lines[7].left(6), "      ");  // a series of its own
+  // A series of its own: the letter of its type, a deferred invoice.
+  EXPECT_EQ(lines[7].left(6), "A   4D");
   for (const QByteArray& line : lines.mid(0, lines.size() - 1))
     EXPECT_TRUE(line.size() == 401 || line == "BBBBBB\r") << line.toStdString();
 }
@@ -181,6 +190,13 @@ TEST_F(AccountantFileTest, ADocumentTheFileCannotCarryStopsTheRunNamingItAndChan
     EXPECT_EQ(bytesOf(path), "FILE PRECEDENTE\r\n");
     EXPECT_EQ(counter(), 99);
   }
+  // The amount is named as the program writes amounts.
+  const AccountantResult wide = writeAccountantFile(data, request(true), path);
+  EXPECT_EQ(wide.refusal.toStdString(),
+            kMsgAccountantDocumentRefused
+                .arg(kTextAccountantSale.arg(5).arg(QStringLiteral("I1"), QStringLiteral("09/03/2012")),
+                     kWhyAccountantAmount.arg(QStringLiteral("12.345.678.901,00")))
+                .toStdString());
 }
 
 TEST_F(AccountantFileTest, ARefusedCounterOrAStopLeavesTheOldFileAndTheCounter) {

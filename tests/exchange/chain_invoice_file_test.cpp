@@ -93,6 +93,38 @@ TEST_F(ChainInvoiceFileTest, AnInvoiceOverTwoNotesGivesAGroupPerNoteWithTheChain
   EXPECT_EQ(bytesOf(path), expected);
 }
 
+// A credit note's lines, as its entry writes them, name no delivery note: the
+// credit note still opens its own record "01" with its letter "N" (the
+// records "02" have no place for a sign), and its lines go under it, not
+// under the group before nor under no group at all.
+TEST_F(ChainInvoiceFileTest, ACreditNotesLinesGoUnderItsOwnRecordWithItsLetter) {
+  for (const char* kind : {"filconad", "todis"}) {
+    const bool todis = kind == QByteArrayView("todis");
+    ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM fatte")));
+    ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM fatmo")));
+    addInvoice(3, "NC", QDate(2012, 2, 20), 5, {}, QStringLiteral("NCREDCLI"));
+    for (int bns : {1, 2})
+      addRow("fatmo", {{"codute", kCompany}, {"bannoc", 2012}, {"bnumer", 3}, {"codtipdoc", "NC"}, {"bns", bns},
+                       {"tipmov", "AR"}, {"articoli", QStringLiteral("D%1").arg(bns).leftJustified(15)},
+                       {"descrizione", QStringLiteral("RIGA D%1").arg(bns)}, {"unitam", "PZ"}, {"quantita", 2.0},
+                       {"prezzo", 1.5}, {"totrig", 3.0}, {"iva", "04"}});
+    // An immediate invoice after it, its lines of note number 0.
+    addInvoice(8, "FA", QDate(2012, 2, 21), 5, {}, QStringLiteral("FATTIMM"));
+    addLine(8, "FA", 2012, 1, "A", 1, 2);
+    const ChainResult result =
+        writeChainInvoiceFile(data, request(todis ? ChainFileKind::Todis : ChainFileKind::Filconad), path);
+    ASSERT_EQ(result.outcome, ExportOutcome::Written) << kind << " " << result.refusal.toStdString();
+    EXPECT_EQ(result.groups, 2) << kind;
+    const QByteArray expected =
+        noteRecord("00001", "000003", "120220", "000000", "000000", "50", "N", todis) + "\r\n" +
+        lineRecord("00001", "D1", "0000200" "000001500" "000000300") + "\r\n" +
+        lineRecord("00001", "D2", "0000200" "000001500" "000000300") + "\r\n" +
+        noteRecord("00002", "000008", "120221", "000000", "000000", "50", "F", todis) + "\r\n" +
+        lineRecord("00002", "A", "0000100" "000002000" "000000200") + "\r\n";
+    EXPECT_EQ(bytesOf(path), expected) << kind;
+  }
+}
+
 TEST_F(ChainInvoiceFileTest, TodisCarriesTheCodeFurtherRightAndFindsTheNoteByItsSeriesAndYear) {
   // A December note invoiced in January, and a note of another series with
   // the same number: two groups, each its own note and site.

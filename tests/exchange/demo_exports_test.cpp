@@ -6,6 +6,9 @@
 #include <QRadioButton>
 
 #include "app/Context.h"
+#include "app/company/DocumentTypes.h"
+#include "documents/Numbering.h"
+#include "sales/deferred/DeferredRun.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "exchange/PrassiRecords.h"
@@ -90,6 +93,55 @@ TEST(DemoExports, TheDemoFirstNoteExportsToBothPackages) {
     if (kind == QByteArrayView("acq")) EXPECT_EQ(lines.size(), 1 + 2 * 3 + 1);  // two registrations
     form->close();
   }
+}
+
+// A newcomer invoices the demo's delivery notes and exports the year's
+// sales to the accountant keeping the documents' numbers: every document
+// carries its protocol, the letter of its kind after its number.
+TEST(DemoExports, TheAccountantFileOfTheDemosSalesNumbersEveryDocument) {
+  AppFixture fx;
+  QString error;
+  ASSERT_TRUE(logInToDemo(fx, &error)) << error.toStdString();
+  db::Database* data = fx.ctx().dataDb();
+  ASSERT_TRUE(data);
+  const int year = fx.ws().annolav;
+  const std::optional<app::DocumentType> deferred = app::readDocumentType(*data, app::doccode::kFattDiff);
+  ASSERT_TRUE(deferred);
+  sales::DeferredRunRequest r;
+  r.selection.company = fx.ws().codsoc;
+  r.selection.byCustomer = true;
+  r.invoiceDate = QDate(year, 3, 10);
+  r.year = year;
+  r.series = deferred->series.toString().trimmed();
+  r.firstNumber = documents::Numbering(*data).proposeNext({fx.ws().codsoc, r.series, year}).value_or(0);
+  r.documentType = app::doccode::kFattDiff;
+  r.stampDutyCode = QStringLiteral("15");
+  const sales::DeferredRunResult run = sales::runDeferredInvoicing(*data, r);
+  ASSERT_TRUE(run.written()) << sales::deferredRunRefusal(run).toStdString();
+  ASSERT_GT(run.invoices, 0);
+
+  auto* form = dynamic_cast<exchange::trxqem*>(fx.ctx().forms().show(QStringLiteral("trxqem")));
+  ASSERT_TRUE(form);
+  form->findChild<QRadioButton*>(QStringLiteral("ven"))->setChecked(true);
+  form->data1w->setText(QStringLiteral("0101"));
+  form->data2w->setText(QStringLiteral("31/12/%1").arg(year));
+  form->Command1->click();
+  const QList<QByteArray> lines = fileBytes(fx.ctx().drives().toLocal(QStringLiteral("C:\\orva\\ft.da"))).split('\n');
+  QStringList protocols, expected;
+  for (const QByteArray& line : lines)
+    if (line.size() > 24 && (line[23] == 'F' || line[23] == 'C') && !line.startsWith("AAAAAA") &&
+        !line.startsWith("******"))
+      protocols << QString::fromLatin1(line.left(6));
+  for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT numero, tipodoc FROM fatte WHERE anno = ? "
+                                                            "ORDER BY dataor, numero"),
+                                      {year});
+       !rs.eof(); rs.moveNext()) {
+    const QString type = rs.text(QStringLiteral("tipodoc")).trimmed();
+    const QChar letter = type == app::doccode::kNcredCli ? u'N' : type == app::doccode::kFattDiff ? u'D' : u'I';
+    expected << u'A' + QString::number(rs.number(QStringLiteral("numero"))).rightJustified(4, u' ') + letter;
+  }
+  EXPECT_EQ(protocols, expected);
+  EXPECT_EQ(protocols.size(), 4 + run.invoices);
 }
 
 }  // namespace

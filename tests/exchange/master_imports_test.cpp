@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -33,10 +35,11 @@ class MasterImportsTest : public test::ArchiveExportsFixture {
            cost.rightJustified(10, u' ', true) + ean;
   }
   // A customer line: every column of the layout filled.
-  static QString customerLine(const QString& name, const QString& agent = QStringLiteral("12 ")) {
+  static QString customerLine(const QString& name, const QString& agent = QStringLiteral("12 "),
+                              const QString& vat = QStringLiteral("01234567890")) {
     return name.leftJustified(40) + QStringLiteral("VIA ROMA 1").leftJustified(37) + "00100" + "   " +
            QStringLiteral("ROMA").leftJustified(20) + "RM" + " " + "06123456789" + " " + "06987654321" + " " +
-           "06555555555" + " " + "01234567890" + "  " + agent;
+           "06555555555" + " " + vat.leftJustified(11) + "  " + agent;
   }
   // A supplier line: every column of the layout filled.
   static QString supplierLine(const QString& name) {
@@ -94,6 +97,49 @@ TEST_F(MasterImportsTest, CustomersAndSuppliersTakeTheirLineNumberAndKeepRowsAlr
   ASSERT_EQ(importSuppliers(data, path, suppliersPlace).outcome, ImportOutcome::Imported);
   EXPECT_EQ(field("SELECT cap || citta || provincia || fax || piva FROM fornitori WHERE codfornitore = 1"),
             "20100" + QStringLiteral("MILANO").leftJustified(20) + "MI0233333333309876543210");
+}
+
+// A partita IVA the customer card would refuse or ask about is imported as
+// the file gives it, and the form's report names its file, line and field
+// as the imports name a fault; a right one, an empty one, another country's
+// and a line whose code is taken are not named.
+TEST_F(MasterImportsTest, APartitaIvaThatFailsItsCheckIsStoredAndNamedInTheReport) {
+  addCustomer(6, QStringLiteral("GIA' PRESENTE"));
+  registerArchiveExchangeForms(app.ctx());
+  auto* f = dynamic_cast<creart*>(app.ctx().forms().show(QStringLiteral("creart")));
+  ASSERT_TRUE(f);
+  const QString customers = app.ctx().drives().toLocal(QStringLiteral("c:\\qem\\clienti.prn"));
+  path = customers;
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(customers).path()));
+  writeFile({customerLine("GIUSTA", "12 ", "01234567897"), customerLine("CIFRA", "12 ", "01234567890"),
+             customerLine("CORTA", "12 ", "1234567"), customerLine("VUOTA", "12 ", ""),
+             customerLine("ESTERA", "12 ", "DE123456789"), customerLine("PRESA", "12 ", "1234567")});
+  f->Command2->click();
+  EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
+  EXPECT_EQ(rows("clienti"), 6);
+  EXPECT_EQ(field("SELECT piva FROM clienti WHERE codcliente = 2"), "01234567890");
+  EXPECT_EQ(field("SELECT codfis FROM clienti WHERE codcliente = 3"), QStringLiteral("1234567").leftJustified(11));
+  const QString report = f->Label3->text();
+  EXPECT_TRUE(report.contains(QStringLiteral("Il file %1, riga 2, campo partita IVA: la cifra di controllo della "
+                                             "partita IVA non è corretta. L'anagrafica è stata aggiunta così: "
+                                             "controllarla.")
+                                  .arg(customers)))
+      << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Il file %1, riga 3, campo partita IVA: \"1234567\" non è una partita "
+                                             "IVA di 11 cifre.")
+                                  .arg(customers)))
+      << report.toStdString();
+  for (const char* line : {"riga 1,", "riga 4,", "riga 5,", "riga 6,"})
+    EXPECT_FALSE(report.contains(QString::fromLatin1(line))) << line << ": " << report.toStdString();
+
+  // The suppliers' file the same way, the result naming the lines.
+  writeFile({supplierLine(QStringLiteral("FORNITORE SPA"))});
+  const ImportResult suppliers = importSuppliers(data, path, suppliersPlace);
+  ASSERT_EQ(suppliers.outcome, ImportOutcome::Imported);
+  ASSERT_EQ(suppliers.unchecked.size(), 1);
+  EXPECT_EQ(suppliers.unchecked.first().line, 1);
+  EXPECT_EQ(suppliers.unchecked.first().field, kFieldImportVat);
+  EXPECT_EQ(field("SELECT piva FROM fornitori WHERE codfornitore = 1"), "09876543210");
 }
 
 // An imported party is linked to its own sub-account (as its card makes

@@ -116,7 +116,9 @@ TEST_F(PrassiExportTest, SignedAmountsKeepTheirDigitsAndMisfitsStopTheRun) {
     QString message;
   };
   const QList<Case> cases{
-      {"1000000000", 20, exchange::kMsgPrassiDoesNotFit.arg("2", "1000000000.0000", "importo")},
+      {"1000000000", 20, exchange::kMsgExportValueDoesNotFit.arg("2", "1.000.000.000,00", "importo")},
+      // A stored amount beyond what an amount holds is named by the range's end.
+      {"1e18", 20, exchange::kMsgExportValueDoesNotFit.arg("2", "oltre 99.999.999.999,9999", "importo")},
       {"100", 101, exchange::kMsgPrassiBadVatCode.arg("2", "101")},
       {"100", QVariant(), exchange::kMsgPrassiBadVatCode.arg("2", QString())},
       {"100", 100, exchange::kMsgPrassiVatCodeTooWide.arg("2").arg(100)},

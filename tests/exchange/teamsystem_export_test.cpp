@@ -288,6 +288,47 @@ TEST_F(TeamSystemExportTest, ARegistrationBeyondTheLineStopsTheRunNamingIt) {
   }
 }
 
+// An amount wider than its field is never cut: the run stops naming the
+// registration, the amount as the program writes it and the field, and the
+// old file stays. Up to the widths, every digit goes into the file.
+TEST_F(TeamSystemExportTest, AnAmountWiderThanItsFieldStopsTheRunNamingIt) {
+  struct Case {
+    const char* total;
+    const char* taxable;
+    const char* tax;
+    QString refusal;  // empty: written
+  };
+  const QString& misfit = exchange::kMsgExportValueDoesNotFit;
+  const QList<Case> cases{
+      {"3412000102.36", "2796721395.38", "615278706.98",
+       misfit.arg("2", "3.412.000.102,36", exchange::kFieldTeamSystemTotal)},
+      {"899000021.06", "197000000.00", "702000021.06", misfit.arg("2", "702.000.021,06", exchange::kFieldTeamSystemTax.arg("22"))},
+      {"999999999.99", "819672131.14", "180327868.85", misfit.arg("2", "180.327.868,85", exchange::kFieldTeamSystemTax.arg("22"))},
+      {"12200000000", "10000000000", "2200000000", misfit.arg("2", "12.200.000.000,00", exchange::kFieldTeamSystemTotal)},
+      // The widest amounts the fields hold.
+      {"99999999.99", "81967213.11", "18032786.88", {}},
+  };
+  for (const Case& c : cases) {
+    AppFixture f;
+    db::Database& d = f.withDataDb();
+    const QString file = f.root() + QStringLiteral("/traf2000.txt");
+    writeFile(file, "OLD");
+    addSale(d, 1, 7, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"));
+    addSale(d, 2, 7, QString::fromLatin1(c.total), QString::fromLatin1(c.taxable), QString::fromLatin1(c.tax), 22);
+    const auto result = exportTeamSystem(d, {1, {}, file});
+    if (c.refusal.isEmpty()) {
+      ASSERT_EQ(result.outcome, ExportOutcome::Written) << c.total << " " << result.refusal.toStdString();
+      const QByteArray line = fileBytes(file).mid(7001, 6999);
+      EXPECT_EQ(line.mid(722, 12), padded(QByteArray(c.total).replace('.', ','), 12)) << c.total;
+      EXPECT_EQ(line.mid(474, 31), padded("81967213,11", 12) + QByteArray(8, ' ') + "18032786,88") << c.total;
+      continue;
+    }
+    EXPECT_EQ(result.outcome, ExportOutcome::Refused) << c.total;
+    EXPECT_EQ(result.refusal.toStdString(), c.refusal.toStdString()) << c.total;
+    EXPECT_EQ(fileBytes(file), "OLD") << c.total;
+  }
+}
+
 TEST_F(TeamSystemExportTest, BoundsAreInclusiveAndOnlyTheCompanysVatRowsGo) {
   QDir().mkpath(fx.root() + QStringLiteral("/orva"));
   addSale(data, 1, 7, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"), 20, QStringLiteral("FA 00001"),

@@ -326,6 +326,28 @@ TEST_F(ItemCardTest, ANewItemIsWrittenThenCompletedOnceItHasABarcode) {
   EXPECT_EQ(next->codarw->text(), "43");
 }
 
+// A code another item has: the card says so, puts the focus and the
+// highlight on the code (not on the box last used, such as the VAT list),
+// and writes nothing.
+TEST_F(ItemCardTest, ACodeAnotherItemHasIsSaidOnTheCodeBox) {
+  openItemCounter(*data, 41);
+  fx.ws().zerisx = "N";
+  addItem(*data, "19", {{"desart", "OLIO DI SEMI"}});
+  art20* card = openCard(QString(), "N");
+  fillNewItem(card, "ACQUA FRIZZANTE");
+  card->codarw->setText("19");
+  card->DBCombo4->setFocus();
+  EXPECT_FALSE(card->creo());
+  EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE !!! Il Codice Articolo inserito è già assegnato ad un altro articolo ...");
+  EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(card->focusWidget(), card->codarw);
+  EXPECT_EQ(Form::fieldColour(card->codarw), Form::yellow());
+  EXPECT_NE(Form::fieldColour(card->DBCombo4), Form::yellow());
+  EXPECT_TRUE(isOpen("art20"));
+  EXPECT_EQ(itemField(*data, "19", "desart").toString(), "OLIO DI SEMI");
+  EXPECT_EQ(count(*data, "articoli"), 1);
+}
+
 // An archive the program may only read: the save is said to have failed
 // for that (not as a data error), the card keeps what was typed, and the
 // database's reason goes to the installation's log.
@@ -400,7 +422,8 @@ TEST_F(ItemCardTest, LeavingANewItemAsksFirst) {
   fx.msgs().answer(MsgAnswer::No);  // the question has the answers it asks for: Yes leaves, No stays
   card->esci();
   ASSERT_TRUE(isOpen("art20"));
-  EXPECT_EQ(fx.msgs().lastText(), items::kMsgConfirmExit);
+  // The words name the buttons there are.
+  EXPECT_EQ(fx.msgs().lastText(), "Sei sicuro di voler uscire ,altrimenti clicca su No ...");
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_EQ(fx.msgs().shown().last().buttons, MsgButtons::YesNo);
   EXPECT_EQ(card->desarw->text(), "NON SALVATO");

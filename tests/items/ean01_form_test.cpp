@@ -251,6 +251,23 @@ TEST_F(Ean01Test, CreaEanProposesFromTheItemCode) {
   EXPECT_EQ(codes("1234"), 1);  // nothing written
 }
 
+// An EAN-13 is thirteen digits: an item code with letters gives no
+// proposal ("OL5" once gave 900000000OL56), and the boxes stay as they were.
+TEST_F(Ean01Test, CreaEanRefusesAnItemCodeThatIsNotAllDigits) {
+  addItem("OL5", "OLIO 5 L", "PZ");
+  forItem("OL5", "OLIO 5 L", "MOLINO BIANCHI SPA", "OL5");
+  ean01* f = form();
+  f->Eanw->setText("8001234567897");
+  f->tagliaw->setText("5L");
+  msgs().clear();
+  f->Command5->click();
+  EXPECT_EQ(msgs().lastText(), kMsgItemCodeNotDigits);
+  EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(f->Eanw->text(), "8001234567897");
+  EXPECT_EQ(f->tagliaw->text(), "5L");
+  EXPECT_EQ(codes("OL5"), 0);
+}
+
 TEST_F(Ean01Test, LabelCompositionIsKeptAndItsDaysCountFromToday) {
   exec("INSERT INTO composi (codare, riga1, riga2, lotto, datasca, nagg) VALUES ('1234', 'INGREDIENTI', 'SEMOLA', "
        "'L7', '2011-01-01', 10)");

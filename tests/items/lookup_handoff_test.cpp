@@ -1,3 +1,4 @@
+#include "master/lookup/CallerRegister.h"
 #include "items/lookup/ItemHandOff.h"
 #include "lookup_fixture.h"
 
@@ -32,7 +33,7 @@ class ItemHandOffTest : public test::ItemLookupTest {
   bool choose(const QString& item, const QString& ean = {}) {
     fx.ws().artsel = item;
     fx.ws().eansel = ean;
-    return items::ItemHandOff(fx.ctx()).dear();
+    return items::ItemHandOff(fx.ctx(), answeredCallers(fx.ws(), {})).dear();
   }
 };
 

@@ -1,3 +1,4 @@
+#include "master/lookup/CallerRegister.h"
 #include "items/lookup/RangeItemHandOff.h"
 #include "lookup_fixture.h"
 
@@ -113,7 +114,7 @@ TEST_F(RangeHandOffTest, UnknownEanCodeHandsNothingOver) {
   fx.ws().artsel = "A1";
   fx.ws().eansel = "8009999999990";
   fx.ws().colsel = "BLU";
-  EXPECT_FALSE(items::RangeItemHandOff(fx.ctx()).dear("MELE"));
+  EXPECT_FALSE(items::RangeItemHandOff(fx.ctx(), answeredCallers(fx.ws(), {})).dear("MELE"));
   EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE !!!! Articolo inesistente ...");
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_TRUE(range->received.isEmpty());
@@ -131,7 +132,7 @@ TEST_F(RangeHandOffTest, BlankCodeFillsOnlyABlankCodeBox) {
     range->box("codar2w")->setText(before);
     fx.ws().artsel = "";
     fx.ws().eansel = "";
-    ASSERT_TRUE(items::RangeItemHandOff(fx.ctx()).dear("GRIGLIA"));
+    ASSERT_TRUE(items::RangeItemHandOff(fx.ctx(), answeredCallers(fx.ws(), {})).dear("GRIGLIA"));
     const QStringList expected = before == padded("")
                                      ? QStringList{"codar2w=" + padded(""), "desar2w=ARTICOLO SENZA CODICE"}
                                      : QStringList{};

@@ -15,13 +15,16 @@ namespace {
 using test::addItem;
 using test::addSaleList;
 
-// Customer order 5 of company 1, year 2012. A shirt in two sizes and a
-// pair of shoes, each size a barcode; quantities typed on two of them.
+// Customer order 5 of company 1, year 2012, for customer 3, whose card
+// gives a discount of 10. A shirt in two sizes and a pair of shoes, each
+// size a barcode; quantities typed on two of them.
 class EanSalePickTest : public test::PickGridsTest {
  protected:
   void SetUp() override {
     PickGridsTest::SetUp();
     addSaleList(*data, "01", "N");
+    test::addRow(*data, QStringLiteral("clienti"), {{"codcliente", 3}, {"dsccliente", "BAR CENTRALE"}, {"sconto", 10}});
+    test::addRow(*data, QStringLiteral("testa"), {{"codutente", 1}, {"anno", 2012}, {"numero", 5}, {"cliente", 3}});
     addItem(*data, "CAM1", {{"desart", "CAMICIA OXFORD"}, {"ivart", "22"}, {"cofart", 12.5}, {"cosmp", 11.0},
                             {"codafo", "OX-1"}, {"desfor", "TESSILE SRL"}, {"desgru", "ABBIGLIAMENTO"}, {"tipart", "1"},
                             {"qven", 4}, {"qgia", 20}, {"valgia", 220}});
@@ -34,7 +37,7 @@ class EanSalePickTest : public test::PickGridsTest {
     barcode("2000000000039", "SCA1", {{"desart", "SCARPA SPORTIVA"}, {"colare", "NERO"}, {"tagliare", "42"},
                                       {"codlis", "02"}, {"egia", 5}});
   }
-  EanSaleRun confirm(int numrig = 0) { return appendEanSalePicks(*data, {1, 2012, 5}, numrig, 10); }
+  EanSaleRun confirm(int lastLine = 0) { return appendEanSalePicks(*data, {1, 2012, 5}, lastLine); }
   QVariant lineField(int bns, const QString& name) {
     return field("movimenti", name, "codute = 1 AND bannoc = 2012 AND bnumer = 5 AND bns = ?", {bns});
   }
@@ -135,7 +138,8 @@ class Art08Test : public EanSalePickTest {
  protected:
   void SetUp() override {
     EanSalePickTest::SetUp();
-    ws().scosel = 10;
+    // Another window's customer: its discount is not the order's.
+    ws().scosel = 50;
   }
   // As the order entry opens it: on order 5, the list "01", searching "SCARPA".
   art08* form() {
@@ -152,7 +156,7 @@ TEST_F(Art08Test, OpensOnEveryCodeWithTheSearchTextHandedOver) {
   EXPECT_EQ(f->windowTitle(), "Immissione Vendita");
   EXPECT_EQ(f->ricw->text(), "SCARPA");
   EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
-  EXPECT_EQ(ws().numrig, 3);
+  EXPECT_EQ(f->lastLine(), 3);
   // Every code of every list, by description, item, model and size.
   EXPECT_EQ(eans(f), (QStringList{"2000000000022", "2000000000015", "2000000000039"}));
   EXPECT_EQ(f->codes()->headerData(f->codes()->fieldIndex("qtaord"), Qt::Horizontal).toString(), "Qta_Ord");
@@ -183,7 +187,8 @@ TEST_F(Art08Test, ConfirmingWritesTheLinesAndBringsTheOrderEntryBack) {
   f->Cmdesc->click();
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   EXPECT_EQ(lineNumbers("movimenti", "codute", 1, 2012, 5), (QList<int>{1, 2, 3}));
-  EXPECT_EQ(ws().numrig, 3);
+  // The order's customer's discount, whatever customer another window loaded.
+  EXPECT_EQ(field("movimenti", "sconto", "bnumer = 5 AND bns = 3").toDouble(), 10);
   EXPECT_EQ(ws().eansel.trimmed(), "2000000000039");
   EXPECT_EQ(ws().qtasel, 1.0f);
   EXPECT_FALSE(isOpen("art08"));

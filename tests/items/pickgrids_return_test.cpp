@@ -9,6 +9,7 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/PickMessages.h"
 #include "items/pickgrids/ReturnPick.h"
+#include "items/pickgrids/art08.h"
 #include "items/pickgrids/art11.h"
 #include "pickgrids_fixture.h"
 #include "app/SharedMessages.h"
@@ -47,8 +48,8 @@ class ReturnPickTest : public test::PickGridsTest {
                             {"dataor", QDate(2012, 3, 15)}});
     exec("INSERT INTO aliquote (codali, dscaliquo, perce) VALUES ('22', 'IVA 22%', 22)");
   }
-  ReturnPickRun pick(const QString& ean, int numrig = 0, const QString& list = "01") {
-    return appendReturnPick(*data, {{1, 2012, 4}, numrig, list, ean, "BIANCO", "M"});
+  ReturnPickRun pick(const QString& ean, int lastLine = 0, const QString& list = "01") {
+    return appendReturnPick(*data, {{1, 2012, 4}, lastLine, list, ean, "BIANCO", "M"});
   }
   QVariant lineField(int bns, const QString& name) {
     return field("resmo", name, "codute = 1 AND bannoc = 2012 AND bnumer = 4 AND bns = ?", {bns});
@@ -193,7 +194,7 @@ TEST_F(Art11Test, ListsTheCodesOfTheListAndTheReturnsSupplier) {
   art11* f = form();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
-  EXPECT_EQ(ws().numrig, 2);
+  EXPECT_EQ(f->lastLine(), 2);
   // The supplier's name compares without its trailing blanks, apostrophe
   // and all; by description, item, model and size.
   EXPECT_EQ(eans(f), (QStringList{"2000000000022", "2000000000015"}));
@@ -216,7 +217,6 @@ TEST_F(Art11Test, ChoosingARowWritesOnePieceAndBringsTheReturnEntryBack) {
   f->choose(int(eans(f).indexOf("2000000000015")));
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   EXPECT_EQ(lineNumbers("resmo", "codute", 1, 2012, 4), QList<int>{1});
-  EXPECT_EQ(ws().numrig, 1);
   EXPECT_EQ(ws().eansel.trimmed(), "2000000000015");
   EXPECT_EQ(ws().artsel.trimmed(), "CAM1");
   EXPECT_EQ(ws().tagsel.trimmed(), "M");
@@ -234,6 +234,29 @@ TEST_F(Art11Test, ChoosingARowWritesOnePieceAndBringsTheReturnEntryBack) {
   EXPECT_FALSE(isOpen("art11"));
   EXPECT_EQ(loads["fat07"], 1);
   EXPECT_EQ(lineNumbers("resmo", "codute", 1, 2012, 4), QList<int>{1});
+}
+
+// The piece is numbered after the return's own last line: the sale grid
+// open beside it on an order of nine lines changes nothing, and a line
+// another form adds to the return while the grid is open is not numbered
+// twice.
+TEST_F(Art11Test, ThePieceIsNumberedAfterTheReturnsOwnLastLine) {
+  for (int bns = 1; bns <= 9; ++bns) line("movimenti", "codute", 1, 2012, 5, bns);
+  for (int bns : {1, 2}) line("resmo", "codute", 1, 2012, 4, bns);
+  auto* sale = fx.ctx().forms().show<art08>(QStringLiteral("art08"), PickGridOpening{{1, 2012, 5}, "01", QString()});
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->lastLine(), 9);
+  art11* f = form();
+  EXPECT_EQ(f->lastLine(), 2);
+  f->choose(int(eans(f).indexOf("2000000000015")));
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+  EXPECT_EQ(lineNumbers("resmo", "codute", 1, 2012, 4), (QList<int>{1, 2, 3}));
+
+  f = form();
+  line("resmo", "codute", 1, 2012, 4, 4);
+  f->choose(int(eans(f).indexOf("2000000000015")));
+  EXPECT_EQ(lineNumbers("resmo", "codute", 1, 2012, 4), (QList<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(lineNumbers("movimenti", "codute", 1, 2012, 5).size(), 9);
 }
 
 TEST_F(Art11Test, ACodeGoneMeanwhileIsToldAndNothingWritten) {

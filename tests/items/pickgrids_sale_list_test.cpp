@@ -205,7 +205,7 @@ TEST_F(Art07Test, OpensOnTheWorkingListWithTheOrdersLastLine) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), "Immissione Vendita");
   EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
-  EXPECT_EQ(ws().numrig, 4);
+  EXPECT_EQ(f->lastLine(), 4);
   EXPECT_EQ(codes(f), (QStringList{"A1", "B2", "C3"}));
   // Numbers read with the decimal comma.
   EXPECT_EQ(cell(f, 0, "przpub"), "2,5");
@@ -305,7 +305,6 @@ TEST_F(Art07Test, ConfirmingWritesTheLinesAndReloadsTheOrderEntry) {
   EXPECT_EQ(orderLines(), (QList<int>{4, 5, 6}));
   EXPECT_EQ(lineField(5, "articoli").toString(), "A1");
   EXPECT_EQ(lineField(6, "articoli").toString(), "C3");
-  EXPECT_EQ(ws().numrig, 6);
   EXPECT_FALSE(isOpen("art07"));
   // The order entry was closed and loaded afresh.
   EXPECT_EQ(loads["ven02"], 2);
@@ -332,7 +331,6 @@ TEST_F(Art07Test, ConfirmingWithoutQuantitiesOrOnAFailureSaysSoAndClosesOnly) {
   EXPECT_EQ(msgs().lastText(), kMsgPicksNotWritten);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
-  EXPECT_EQ(ws().numrig, 4);
   EXPECT_FALSE(isOpen("art07"));
   EXPECT_EQ(loads["ven02"], 1);
 }

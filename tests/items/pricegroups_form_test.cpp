@@ -122,13 +122,13 @@ TEST_F(GroupsFormTest, GroupsAreAddedChangedAndDeletedInTheGridWithTheTableCheck
   EXPECT_EQ(group("dscgruppo", 9).toString(), "DOLCIUMI");
   EXPECT_DOUBLE_EQ(group("ricarica", 9).toDouble(), 40.25);
 
-  // A group an item carries is not deleted: the grid says the row was not
-  // deleted and keeps it.
+  // A group an item carries is not deleted: the grid says its code is in
+  // use and keeps the row.
   addItem(*data, "A1", {{"codgru", 2}, {"desgru", "PASTA"}});
   form->DBGrid1->selectRow(1);
   ASSERT_EQ(m->text(1, "dscgruppo"), "PASTA");
   form->pressKey(form->DBGrid1, Qt::Key_Delete);
-  EXPECT_EQ(fx.msgs().lastText(), kMsgGridRowNotDeleted);
+  EXPECT_EQ(fx.msgs().lastText(), kMsgGridRowInUse);
   EXPECT_EQ(group("dscgruppo", 2).toString(), "PASTA");
   EXPECT_EQ(m->text(1, "dscgruppo"), "PASTA");
   // One that nothing names goes.

@@ -64,21 +64,14 @@ TEST_F(ItemsMenuTest, ElencoAtOnceListsEveryItem) {
   EXPECT_EQ(list->model().rowCount(), 2);
 }
 
-TEST_F(ItemsMenuTest, NuovoHandsAnEmptyItemAndTheKindToTheCard) {
-  // The kind the card finds in the working state when it loads; the item
-  // an earlier form left there is not the card's. Opened on no item, the
-  // card is in its "new item" mode.
-  QString seenKind;
-  fx.ctx().forms().registerForm("art20", [this, &seenKind] {
-    seenKind = fx.ws().tipsel.str();
-    return new art20(fx.ctx());
-  });
+TEST_F(ItemsMenuTest, NuovoHandsAnEmptyItemToTheCard) {
+  // The item an earlier form left in the working state is not the card's.
+  // Opened on no item, the card is in its "new item" mode.
   fx.ws().modart = "L";
   addItem(*data, "A1", {{"desart", "VECCHIO"}});
   lis01* menu = open();
   fx.ws().artsel = "A1";
   fx.ws().dartsel = "VECCHIO";
-  menu->Option2->setChecked(true);
   menu->nuovo();
   EXPECT_FALSE(isOpen("lis01"));
   auto* card = fx.ctx().forms().findAs<art20>("art20");
@@ -87,7 +80,32 @@ TEST_F(ItemsMenuTest, NuovoHandsAnEmptyItemAndTheKindToTheCard) {
   EXPECT_FALSE(card->codarw->text().trimmed().isEmpty());
   EXPECT_TRUE(card->desarw->text().isEmpty());
   EXPECT_EQ(fx.ws().modart, "N");
-  EXPECT_EQ(seenKind, "2");
+}
+
+// The kind chosen in the menu is the new item's: "Fuori Listino" opens the
+// card with "No Listino" ticked (it once came up "Listino"), and the item
+// would be saved as that kind. "Tutti" chooses none: the card's own default.
+TEST_F(ItemsMenuTest, NuovoOpensTheCardOnTheKindChosen) {
+  struct Case {
+    const char* option;
+    bool listino;
+    const char* stored;
+  };
+  for (const Case& c : {Case{"Option2", false, "2"}, Case{"Option1", true, "1"}, Case{"Option3", true, "1"}}) {
+    SCOPED_TRACE(c.option);
+    lis01* menu = open();
+    menu->findChild<QRadioButton*>(QString::fromLatin1(c.option))->setChecked(true);
+    menu->nuovo();
+    auto* card = fx.ctx().forms().findAs<art20>("art20");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Option1->isChecked(), c.listino);
+    EXPECT_EQ(card->Option2->isChecked(), !c.listino);
+    // What the save stores as the item's kind.
+    EXPECT_EQ(fx.ws().tipsel.trimmed(), QString::fromLatin1(c.stored));
+    fx.msgs().answer(MsgAnswer::Yes);
+    card->esci();
+    ASSERT_FALSE(isOpen("art20"));
+  }
 }
 
 TEST_F(ItemsMenuTest, NuovoOpensTheRealItemCardOnANewItem) {

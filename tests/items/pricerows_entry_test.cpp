@@ -20,12 +20,12 @@ class PriceRowsEntryTest : public PriceRowsTest {
     PriceRowsTest::SetUp();
     addSaleList(*data, "01", {{"dsclistino", "LISTINO BASE"}});
     addSaleList(*data, "09", {{"dsclistino", "PREZZI A MANO"}, {"przmanu", 1}});
-    for (const auto& [code, rate] : {std::pair{"22", 22.0}, {"10", 10.0}, {"04", 4.0}}) addVatRate(*data, code, rate);
+    for (const auto& [code, rate] : {std::pair{"22", 22.0}, {"10", 10.0}, {"04", 4.0}, {"00", 0.0}}) addVatRate(*data, code, rate);
     addItem(*data, "A1", {{"desart", "ACQUA NATURALE"}, {"cofart", 10.0}, {"ivart", "22"}, {"umart", "PZ"},
                           {"desfor", "FONTI"}, {"codafo", "F-1"}, {"tipges", "M"}, {"desgru", "BEVANDE"},
                           {"imbart", 6}, {"fl3art", "S"}});
-    addItem(*data, "B2", {{"desart", "BIRRA"}, {"cofart", 8.0}, {"ivart", "99"}, {"umart", "BT"}});
-    addListRow(*data, "01", "B2", {{"desart", "BIRRA"}, {"przart", 9.0}, {"cofart", 8.0}, {"ivart", "99"}});
+    addItem(*data, "B2", {{"desart", "BIRRA"}, {"cofart", 8.0}, {"ivart", "00"}, {"umart", "BT"}});
+    addListRow(*data, "01", "B2", {{"desart", "BIRRA"}, {"przart", 9.0}, {"cofart", 8.0}, {"ivart", "00"}});
   }
 
   // Enter in the item field, then through the line to the public price,
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"W3", 7.35, "25", "0", "04", "9,188", "9,188", "9,60", 9.6},
         // a discount of 100: the public price follows the sale price
         EntryCase{"W4", 10, "30", "100", "22", "13,000", "0,000", "15,90", 15.9},
-        // a VAT code the table does not hold is priced at rate 0
-        EntryCase{"W5", 10, "30", "0", "99", "13,000", "13,000", "13,00", 13.0},
+        // a code of rate 0: the public price is the sale price
+        EntryCase{"W5", 10, "30", "0", "00", "13,000", "13,000", "13,00", 13.0},
         // a typed point is the decimal comma: 12.5 percent; 13.725 has the
         // fraction .72 (halves to even), so 0.03 goes onto 13.725
         EntryCase{"W6", 10, "12.5", "0", "22", "11,250", "11,250", "13,76", 13.76},
@@ -178,7 +178,7 @@ TEST_F(PriceRowsEntryTest, ARowLoadedFromTheGridIsRepricedInPlace) {
   e->pressKey(e->przpubw, Qt::Key_Return);
   EXPECT_EQ(listRows(*data, "01"), 1);
   EXPECT_DOUBLE_EQ(stored("B2", "przart").toDouble(), 10.0);
-  // code 99 is not in the VAT table
+  // code 00 is the rate 0
   EXPECT_DOUBLE_EQ(stored("B2", "przpub").toDouble(), 10.0);
   // the grid row shows what was stored
   EXPECT_EQ(cell(e, 0, column::Prezzo), "10,000");
@@ -395,7 +395,7 @@ TEST_F(PriceRowsEntryTest, TheLookUpsFillTheLineAndEnterStoresIt) {
   e->ivaw->setFocus();
   e->pressKey(e->ivaw, Qt::Key_F3);
   EXPECT_TRUE(isOpen("ali02"));
-  ASSERT_TRUE(handVatCodeToCallers(fx.ctx(), "10"));
+  ASSERT_TRUE(handVatCodeToCallers(fx.ctx(), answeredCallers(fx.ws(), {}), "10"));
   EXPECT_EQ(e->ivaw->text(), "10");
 
   typeEnter(e, e->ricaw, "30");

@@ -100,6 +100,7 @@ TEST_F(PriceRowsLogicTest, TheQueryBindsWhatIsTypedAndNamesTheList) {
 TEST_F(PriceRowsLogicTest, StoringUpdatesTheRowThereOrAddsTheMissingOne) {
   addItem(*data, "A1", {{"desart", "ACQUA"}, {"cofart", 0.19}, {"umart", "PZ"}, {"imbart", 6}, {"desfor", "FONTI"},
                         {"codafo", "F-1"}, {"tipges", "M"}, {"desgru", "BEVANDE"}, {"ivart", "22"}});
+  addVatRate(*data, "10", 10);
   RowEntry entry;
   entry.list = "01";
   entry.item = "a1";
@@ -130,6 +131,13 @@ TEST_F(PriceRowsLogicTest, StoringUpdatesTheRowThereOrAddsTheMissingOne) {
   EXPECT_DOUBLE_EQ(listRowField(*data, "01", "A1", "przart").toDouble(), 0.5);
   EXPECT_FALSE(listRowField(*data, "01", "A1", "datval").isValid());
 
+  // A code the rates lack is refused where it is written.
+  entry.vatCode = "77";
+  EXPECT_EQ(storeRow(*data, entry), RowStored::UnknownVat);
+  EXPECT_EQ(listRowField(*data, "01", "A1", "ivart").toString(), "10");
+  EXPECT_DOUBLE_EQ(listRowField(*data, "01", "A1", "przart").toDouble(), 0.5);
+
+  entry.vatCode = "10";
   entry.item = "ZZ";
   EXPECT_EQ(storeRow(*data, entry), RowStored::UnknownItem);
   EXPECT_EQ(count(*data, "listi01"), 1);
@@ -138,10 +146,12 @@ TEST_F(PriceRowsLogicTest, StoringUpdatesTheRowThereOrAddsTheMissingOne) {
 TEST_F(PriceRowsLogicTest, AStoreThatIsRefusedWritesNothing) {
   addItem(*data, "A1", {{"desart", "ACQUA"}});
   addListRow(*data, "01", "A1", {{"przart", 1.0}});
+  addVatRate(*data, "22", 22);
   ASSERT_TRUE(data->exec("CREATE TRIGGER refuse_rows BEFORE UPDATE ON listi01 BEGIN SELECT RAISE(ABORT, 'no'); END"));
   RowEntry entry;
   entry.list = "01";
   entry.item = "A1";
+  entry.vatCode = "22";
   entry.price = 9;
   EXPECT_EQ(storeRow(*data, entry), RowStored::Refused);
   EXPECT_DOUBLE_EQ(listRowField(*data, "01", "A1", "przart").toDouble(), 1.0);

@@ -18,6 +18,8 @@ bool addDemo(db::Database& data) {
 
 TEST_F(ItemFormsTest, TheDemoSupplierListsHoldRowsAsTheEditorWritesThem) {
   openItemCounter(*data, 0);
+  // The rates the installation holds: a row keeps only a code of theirs.
+  for (const char* code : {"04", "05", "10", "22"}) addVat(*data, code, QStringLiteral("IVA ") + code);
   ASSERT_TRUE(addDemo(*data));
   const int rows = count(*data, "listi02");
   EXPECT_GE(rows, 4);

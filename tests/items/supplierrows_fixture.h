@@ -33,6 +33,9 @@ class SupplierRowsTest : public ItemFormsTest {
  protected:
   void SetUp() override {
     ItemFormsTest::SetUp();
+    addVat(*data, "22", "IVA 22%");
+    addVat(*data, "04", "IVA 4%");
+    addVat(*data, "10", "IVA 10%");
     addItem(*data, "ACQ1", {{"desart", "ACQUA NATURALE 1,5 L"}, {"desfor", "FONTI ALPINE SPA"}, {"codafo", "FA-10"},
                             {"umart", "PZ"}, {"umvrt", "CF"}, {"ivart", "22"}, {"cobart", 0.2}, {"sc1art", 5},
                             {"sc2art", 0}, {"sc3art", 0}, {"scomag", "10+1"}, {"conai", 0.01}, {"cofart", 0.18},
@@ -48,13 +51,13 @@ class SupplierRowsTest : public ItemFormsTest {
     addSupplierList(*data, "F1", "LISTINO FONTI");
     addSupplierList(*data, "F2", "LISTINO ESTIVO", QDate(2012, 6, 1));
     addSupplierRow(*data, "F1", "ACQ1", {{"desart", "ACQUA NATURALE 1,5 L"}, {"desfor", "FONTI ALPINE SPA"},
-                                         {"codafo", "FA-10"}, {"cobart", 0.2}, {"cofart", 0.19}});
+                                         {"codafo", "FA-10"}, {"cobart", 0.2}, {"cofart", 0.19}, {"ivart", "22"}});
     addSupplierRow(*data, "F1", "BIR2", {{"desart", "BIRRA CHIARA 33 CL"}, {"desfor", "BIRRIFICIO NORD"},
-                                         {"codafo", "BN-7"}, {"cobart", 0.55}, {"cofart", 0.55}});
+                                         {"codafo", "BN-7"}, {"cobart", 0.55}, {"cofart", 0.55}, {"ivart", "22"}});
     addSupplierRow(*data, "F1", "OLI3", {{"desart", "OLIO D'OLIVA 1 L"}, {"desfor", "FONTI ALPINE SPA"},
-                                         {"codafo", "FA-22"}, {"cobart", 1234.5}, {"cofart", 1111.05}});
+                                         {"codafo", "FA-22"}, {"cobart", 1234.5}, {"cofart", 1111.05}, {"ivart", "04"}});
     addSupplierRow(*data, "F2", "VIN4", {{"desart", "VINO ROSSO 0,75 L"}, {"desfor", "FONTI ALPINE SPA"},
-                                         {"codafo", "CS-1"}});
+                                         {"codafo", "CS-1"}, {"ivart", "22"}});
   }
 
   // The working list as the headers form leaves it.

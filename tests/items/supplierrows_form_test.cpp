@@ -369,8 +369,6 @@ TEST_F(SupplierRowsFormTest, TheBarcodeButtonNeedsSupplierAndDescription) {
 }
 
 TEST_F(SupplierRowsFormTest, TheVatLookUpFillsTheVatBox) {
-  addVat(*data, "10", "IVA 10%");
-  addVat(*data, "22", "IVA 22%");
   auto* rows = openRows();
   rows->ivaw->setText("4");
   press(rows->ivaw, Qt::Key_F3);

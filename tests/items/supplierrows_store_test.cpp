@@ -71,6 +71,16 @@ TEST_F(SupplierRowsTest, AnItemNobodyHasIsNotWritten) {
   EXPECT_EQ(rowsOf("F1"), 3);
 }
 
+TEST_F(SupplierRowsTest, AVatCodeTheRatesLackIsNotWritten) {
+  const SupplierRowCostBoxes boxes{"7", "0", "0", "0", "", "", "0"};
+  EXPECT_EQ(writeSupplierRow(*data, rowOf("F1", "BIR2", boxes, "77")), SupplierRowWrite::UnknownVat);
+  EXPECT_EQ(writeSupplierRow(*data, rowOf("F1", "VIN4", boxes, "")), SupplierRowWrite::UnknownVat);
+  EXPECT_EQ(rowsOf("F1"), 3);
+  EXPECT_EQ(rowField("F1", "BIR2", "ivart").toString(), "22");
+  EXPECT_DOUBLE_EQ(rowField("F1", "BIR2", "cobart").toDouble(), 0.55);
+  EXPECT_FALSE(data->inTransaction());
+}
+
 TEST_F(SupplierRowsTest, ARefusedWriteLeavesTheTableAsItWas) {
   // The archive refuses any change of the list's rows.
   ASSERT_TRUE(data->exec("CREATE TRIGGER listi02_locked BEFORE UPDATE ON listi02 BEGIN SELECT RAISE(ABORT, 'locked'); END"));

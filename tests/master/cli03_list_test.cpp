@@ -221,33 +221,55 @@ TEST_F(CustomerListTest, DeletingRemovesExactlyTheChosenCustomerWithItsSitesAndS
   EXPECT_EQ(fx.ws().clisel, 0);
 }
 
+// Each kind of row that names the customer keeps it, and the refusal says
+// which: due dates with the list's own sentence, the others with theirs (an
+// open order once said "ha dei movimenti in scadenze").
 TEST_F(CustomerListTest, ACustomerWithDueDatesOrDocumentsIsNotDeleted) {
   ASSERT_TRUE(data->exec("INSERT INTO sedi (codcliente, codsed, desede) VALUES (150, 1, 'NEGOZIO')"));
   struct Case {
     const char* what;
     QStringList setUp;
     const char* undo;
+    const char* sentence;
+  };
+  // The header tables of the documents, as far as they name the customer.
+  const auto header = [](const char* table) {
+    return QStringList{QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (numero INTEGER, cliente INTEGER)").arg(table),
+                       QStringLiteral("INSERT INTO %1 (numero, cliente) VALUES (1, 150)").arg(table)};
   };
   const Case cases[] = {
       {"due date",
        {"CREATE TABLE IF NOT EXISTS scadenze (codscadenza INTEGER, codclifor INTEGER, tipmov TEXT)",
         "INSERT INTO scadenze (codscadenza, codclifor, tipmov) VALUES (1, 150, 'C')"},
-       "DROP TABLE scadenze"},
-      {"invoice",
-       {"CREATE TABLE IF NOT EXISTS fatte (numero INTEGER, cliente INTEGER)",
-        "INSERT INTO fatte (numero, cliente) VALUES (1, 150)"},
-       "DELETE FROM fatte"},
+       "DROP TABLE scadenze", "Questo Cliente non può essere eliminato perchè ha dei movimenti in scadenze ..."},
+      {"invoice", header("fatte"), "DELETE FROM fatte",
+       "Questo Cliente non può essere eliminato perchè ha delle fatture ..."},
+      {"open order", header("testa"), "DELETE FROM testa",
+       "Questo Cliente non può essere eliminato perchè ha degli ordini ..."},
+      {"delivery note", header("bolte"), "DELETE FROM bolte",
+       "Questo Cliente non può essere eliminato perchè ha delle bolle ..."},
+      {"delivery sheet", header("ddctes"), "DELETE FROM ddctes",
+       "Questo Cliente non può essere eliminato perchè ha dei documenti di consegna ..."},
+      {"supplier order for it", header("testao"), "DELETE FROM testao",
+       "Questo Cliente non può essere eliminato perchè ha degli ordini a fornitori ..."},
+      {"counter sale", header("vente"), "DELETE FROM vente",
+       "Questo Cliente non può essere eliminato perchè ha delle vendite al banco ..."},
+      {"route stop",
+       {"CREATE TABLE IF NOT EXISTS sgiro (agente INTEGER, codcliente INTEGER)",
+        "INSERT INTO sgiro (agente, codcliente) VALUES (1, 150)"},
+       "DELETE FROM sgiro", "Questo Cliente non può essere eliminato perchè è in un giro di consegna ..."},
       {"invoiced to it", {"UPDATE clienti SET codfat = 150 WHERE codcliente = 3"},
-       "UPDATE clienti SET codfat = NULL"},
+       "UPDATE clienti SET codfat = NULL",
+       "Questo Cliente non può essere eliminato perchè altri clienti sono fatturati a lui ..."},
   };
   for (const Case& c : cases) {
-    for (const QString& sql : c.setUp) ASSERT_TRUE(data->exec(sql)) << c.what;
+    for (const QString& sql : c.setUp) ASSERT_TRUE(data->exec(sql)) << c.what << ": " << sql.toStdString();
     cli03* list = openList(" ");
     list->flex1->setCurrentIndex(list->flex1->model()->index(rowOf(list, 150), 0));
     fx.msgs().clear();
     fx.msgs().answer(MsgAnswer::Yes);
     list->Command6->click();
-    EXPECT_EQ(fx.msgs().lastText(), master::kMsgCustomerNotDeleted) << c.what;
+    EXPECT_EQ(fx.msgs().lastText(), QString::fromUtf8(c.sentence)) << c.what;
     EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
     EXPECT_GE(rowOf(list, 150), 0) << c.what;
     EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM clienti WHERE codcliente = 150"), 1) << c.what;
@@ -279,7 +301,7 @@ TEST_F(CustomerListTest, DeletingWithNoCustomerTakenIsRefused) {
 TEST_F(CustomerListTest, TheCardsSaveShowsInTheList) {
   cli03* list = openList(" ");
   ASSERT_TRUE(data->exec("UPDATE clienti SET dsccliente = 'BAR CENTRALE DI BIANCHI' WHERE codcliente = 3"));
-  list->refreshCustomers();
+  fx.ctx().forms().announce(RecordChange{QStringLiteral("clienti"), {3}});
   EXPECT_TRUE(names(list).contains("BAR CENTRALE DI BIANCHI"));
 }
 

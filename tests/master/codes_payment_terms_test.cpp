@@ -1,3 +1,4 @@
+#include <QScreen>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -177,6 +178,21 @@ TEST_F(PaymentTermsTest, AStoredTermOpensAsStored) {
   ASSERT_TRUE(entry->salva());
   EXPECT_EQ(count("tabsca"), 1);
   EXPECT_EQ(cell("SELECT tdsc || '/' || finemese FROM tabsca WHERE tcod = 4").toString(), "RB 30/60 FM/Si");
+}
+
+// The list and the entry form open in the middle of the screen, whatever
+// size they come up at.
+TEST_F(PaymentTermsTest, TheListAndTheEntryOpenInTheMiddleOfTheScreen) {
+  Form* forms[] = {list(), fx.ctx().forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{0})};
+  for (Form* f : forms) {
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->screen(), nullptr);
+    SCOPED_TRACE(f->objectName().toStdString());
+    const QPoint middle = f->screen()->availableGeometry().center();
+    EXPECT_LE((f->geometry().center() - middle).manhattanLength(), 4)
+        << f->geometry().x() << "," << f->geometry().y() << " on " << middle.x() << "," << middle.y();
+    EXPECT_NE(f->geometry().topLeft(), f->screen()->availableGeometry().topLeft());
+  }
 }
 
 TEST_F(PaymentTermsTest, ListSearchesByCodeOrDescription) {

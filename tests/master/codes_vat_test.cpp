@@ -79,9 +79,9 @@ TEST_F(VatCodesTest, NothingIsHandedOverWithoutARow) {
 
   // A code deleted meanwhile reaches nobody; the caller gets the code as
   // stored, not as it was asked for.
-  EXPECT_FALSE(handVatCodeToCallers(fx.ctx(), "20"));
+  EXPECT_FALSE(handVatCodeToCallers(fx.ctx(), answeredCallers(fx.ws(), {}), "20"));
   EXPECT_EQ(note->text("ivaw"), "");
-  EXPECT_TRUE(handVatCodeToCallers(fx.ctx(), "es"));
+  EXPECT_TRUE(handVatCodeToCallers(fx.ctx(), answeredCallers(fx.ws(), {}), "es"));
   EXPECT_EQ(note->text("ivaw"), "ES");
 }
 

@@ -296,7 +296,9 @@ TEST_F(CustomerCardTest, BadNumbersAndCodesAreRefused) {
     EXPECT_EQ(fx.msgs().lastText(), c.message) << c.what;
     EXPECT_EQ(Form::fieldColour(card->findChild<QWidget*>(c.box)), Form::yellow()) << c.what;
     EXPECT_EQ(rows(*data, "clienti"), 0) << c.what;
+    fx.msgs().answer(MsgAnswer::Yes);  // leaving throws the edit away
     card->close();
+    EXPECT_FALSE(isOpen("cli05")) << c.what;
   }
 }
 
@@ -424,6 +426,7 @@ TEST_F(CustomerCardTest, InvoiceToCustomerTypedTakenWithEnterAndEmptiedAway) {
   QTest::keyClicks(card->DBCombo4, "zeta");
   card->pressKey(card->DBCombo4, Qt::Key_Return);
   EXPECT_EQ(fx.ws().cfatsel, 4);
+  fx.msgs().answer(MsgAnswer::Yes);  // leaving throws the edit away
   card->close();
 
   // Emptying the box of a customer that had one removes it.
@@ -437,6 +440,50 @@ TEST_F(CustomerCardTest, InvoiceToCustomerTypedTakenWithEnterAndEmptiedAway) {
   ASSERT_TRUE(card->creo(cli05::HandBack::No));
   EXPECT_EQ(customerField(6, "codfat").toInt(), 0);
   EXPECT_EQ(customerField(6, "desfat").toString(), "");
+}
+
+// Closing the card, by its window's close box or its exit button, with
+// something typed and not saved asks first, as the item card does; No keeps
+// the card as it was typed, Yes leaves without saving. A card left as it
+// was shown, or just saved, closes at once.
+TEST_F(CustomerCardTest, LeavingWithAnEditNotSavedAsksFirst) {
+  ASSERT_TRUE(master::writeCustomer(*data, fullCustomer()));
+  for (const bool byExitButton : {false, true}) {
+    SCOPED_TRACE(byExitButton ? "exit button" : "close box");
+    const auto leave = [&](cli05* card) { byExitButton ? card->Command6->click() : void(card->close()); };
+    cli05* card = openCard(7);
+    ASSERT_TRUE(card);
+    fx.msgs().clear();
+    card->filcow->setText("3");
+    fx.msgs().answer(MsgAnswer::No);
+    leave(card);
+    ASSERT_TRUE(isOpen("cli05"));
+    ASSERT_EQ(fx.msgs().shown().size(), 1);
+    EXPECT_EQ(fx.msgs().lastText(), "Sei sicuro di voler uscire ,altrimenti clicca su No ...");
+    EXPECT_EQ(fx.msgs().shown().last().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(fx.msgs().shown().last().defaultAnswer, MsgAnswer::No);
+    EXPECT_EQ(card->filcow->text(), "3");
+
+    fx.msgs().answer(MsgAnswer::Yes);
+    leave(card);
+    EXPECT_FALSE(isOpen("cli05"));
+    EXPECT_EQ(customerField(7, "disk").toString(), "1");
+
+    // Left as it was shown: no question.
+    card = openCard(7);
+    fx.msgs().clear();
+    leave(card);
+    EXPECT_FALSE(isOpen("cli05"));
+    EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
+  }
+  // A save closes the card without asking.
+  cli05* card = openCard(7);
+  card->filcow->setText("3");
+  fx.msgs().clear();
+  card->Command4->click();
+  EXPECT_FALSE(isOpen("cli05"));
+  EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
+  EXPECT_EQ(customerField(7, "disk").toString(), "3");
 }
 
 TEST_F(CustomerCardTest, AnImportedRowWithNullsOpensBlank) {
@@ -613,7 +660,10 @@ TEST_F(CustomerCardTest, TaxNumbersThatCannotBeRightAreRefusedOrAskedAboutOnThei
       ASSERT_TRUE(isOpen("cli05"));
       ASSERT_NE(card->focusWidget(), nullptr);
       EXPECT_EQ(card->focusWidget()->objectName().toStdString(), c.refusedOn);
+      fx.msgs().clear();
+      fx.msgs().answer(MsgAnswer::Yes);  // leaving throws the edit away
       card->close();
+      EXPECT_FALSE(isOpen("cli05"));
     } else {
       EXPECT_FALSE(isOpen("cli05"));
       EXPECT_EQ(customerField(code, "piva").toString().trimmed(), QString::fromLatin1(c.vatNumber));

@@ -6,7 +6,7 @@
 #include <QVariant>
 
 #include "app/FormCatalog.h"
-#include "master/customers/CustomerListView.h"
+#include "platform/forms/RecordChange.h"
 #include "master/customers/cli05.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -39,12 +39,14 @@ inline int rows(db::Database& data, const QString& table) {
   return data.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
 }
 
-// A stand-in for the customer list, which counts how often the card asked
-// it to show its saves.
-class CountingCustomerList : public Form, public CustomerListView {
+// A stand-in for the customer list, which counts the customers' changes it
+// was told of.
+class CountingCustomerList : public Form, public ChangeListener {
  public:
   CountingCustomerList(FormHost& host, const QString& name) : Form(host, name) {}
-  void refreshCustomers() override { ++refreshes; }
+  void recordChanged(const RecordChange& change) override {
+    if (change.table == u"clienti") ++refreshes;
+  }
   int refreshes = 0;
 };
 

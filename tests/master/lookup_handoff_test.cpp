@@ -289,10 +289,12 @@ TEST_F(HandOffTest, PriceListWithoutDescriptionLeavesTheCallersFieldAlone) {
 
 // ---- the route form --------------------------------------------------------
 
-class RouteForm : public Form, public RouteRebuilder {
+// A route form: it rebuilds its route when told the route changed.
+class RouteForm : public Form, public ChangeListener {
  public:
   explicit RouteForm(Context& ctx) : Form(ctx, "creaord"), ctx_(ctx) {}
-  void crea_sgiro() override {
+  void recordChanged(const RecordChange& change) override {
+    if (change.table != routeChange(0).table) return;
     ++rebuilds;
     lookupOpenAtRebuild = ctx_.forms().isOpen("cli04");
   }

@@ -52,6 +52,8 @@ struct Holder {
   std::function<QString()> refusal;  // the sentence its form shows
   // Opens the form on the record and deletes it, Yes answered; closes it.
   std::function<void(ReferenceRefusalTest&)> remove;
+  // A form that says what holds the record: its sentence for the rows of a place.
+  std::function<QString(const db::Reference&)> refusalFor = {};
 };
 
 void PrintTo(const Holder& h, std::ostream* os) { *os << h.table; }
@@ -88,6 +90,11 @@ class ReferenceRefusalTest : public LookupTest, public ::testing::WithParamInter
   F* show(const char* name) {
     return dynamic_cast<F*>(fx.ctx().forms().show(QString::fromLatin1(name)));
   }
+  // Shown as its opener shows it, on `opening`.
+  template <class F, class Opening>
+  F* show(const char* name, const Opening& opening) {
+    return fx.ctx().forms().show<F>(QString::fromLatin1(name), opening);
+  }
   void close(const char* name) { fx.ctx().forms().close(QString::fromLatin1(name)); }
   void yes() { fx.msgs().answer(MsgAnswer::Yes); }
   WorkingState& ws() { return fx.ws(); }
@@ -113,7 +120,7 @@ class ReferenceRefusalTest : public LookupTest, public ::testing::WithParamInter
     ASSERT_GE(row, 0) << form << " " << code.toStdString();
     grid->selectRow(row);
     QTest::keyClick(grid, Qt::Key_Delete);
-    if (fx.msgs().lastText() == kMsgGridRowNotDeleted)
+    if (fx.msgs().lastText() == kMsgGridRowInUse)
       EXPECT_EQ(m->text(row, QString::fromLatin1(field)).trimmed(), code) << "the grid keeps the row";
     close(form);
   }
@@ -197,7 +204,7 @@ TEST_P(ReferenceRefusalTest, EveryPlaceThatNamesTheRecordKeepsIt) {
     addNamingRow(place, &undo);
     fx.msgs().clear();
     h.remove(*this);
-    EXPECT_EQ(fx.msgs().lastText(), h.refusal()) << what;
+    EXPECT_EQ(fx.msgs().lastText(), h.refusalFor ? h.refusalFor(place) : h.refusal()) << what;
     EXPECT_EQ(fx.msgs().shown().isEmpty() ? MsgIcon::None : fx.msgs().shown().last().icon, MsgIcon::Critical) << what;
     EXPECT_TRUE(recordThere()) << what;
     for (const QString& sql : undo) ASSERT_TRUE(data->exec(sql)) << sql.toStdString();
@@ -212,12 +219,12 @@ TEST_P(ReferenceRefusalTest, EveryPlaceThatNamesTheRecordKeepsIt) {
 const std::vector<Holder>& holders() {
   static const std::vector<Holder> all{
     {"aliquote", {"22"}, {"INSERT INTO aliquote (codali, dscaliquo, perce) VALUES ('22', 'IVA 22%', 22)"},
-     [] { return kMsgGridRowNotDeleted; }, [](ReferenceRefusalTest& t) { t.deleteGridRow("ali01", "codali", "22"); }},
-    {"gruppi", {2}, {"INSERT INTO gruppi (codgru, dscgruppo) VALUES (2, 'PASTA')"}, [] { return kMsgGridRowNotDeleted; },
+     [] { return kMsgGridRowInUse; }, [](ReferenceRefusalTest& t) { t.deleteGridRow("ali01", "codali", "22"); }},
+    {"gruppi", {2}, {"INSERT INTO gruppi (codgru, dscgruppo) VALUES (2, 'PASTA')"}, [] { return kMsgGridRowInUse; },
      [](ReferenceRefusalTest& t) { t.deleteGridRow("ali03", "codgru", "2"); }},
     {"tipodoc", {"DDTVEN"}, {"INSERT INTO tipodoc (coddoc, dscdoc) VALUES ('DDTVEN', 'DDT di vendita')"},
-     [] { return kMsgGridRowNotDeleted; }, [](ReferenceRefusalTest& t) { t.deleteGridRow("ali04", "coddoc", "DDTVEN"); }},
-    {"numtipo", {"B2"}, {"INSERT INTO numtipo (tipo, descrizione) VALUES ('B2', 'BOLLE')"}, [] { return kMsgGridRowNotDeleted; },
+     [] { return kMsgGridRowInUse; }, [](ReferenceRefusalTest& t) { t.deleteGridRow("ali04", "coddoc", "DDTVEN"); }},
+    {"numtipo", {"B2"}, {"INSERT INTO numtipo (tipo, descrizione) VALUES ('B2', 'BOLLE')"}, [] { return kMsgGridRowInUse; },
      [](ReferenceRefusalTest& t) { t.deleteGridRow("num03", "tipo", "B2"); }},
     {"clienti", {150}, {"INSERT INTO clienti (codcliente, dsccliente, stato) VALUES (150, 'BAR SPORT', 'A')"},
      [] { return master::kMsgCustomerNotDeleted; },
@@ -229,7 +236,8 @@ const std::vector<Holder>& holders() {
        t.yes();
        list->elimina();
        t.close("cli03");
-     }},
+     },
+     [](const db::Reference& place) { return master::customerHeldMessage(place.table); }},
     {"sedi", {150, 2},
      {"INSERT INTO clienti (codcliente, dsccliente, stato) VALUES (150, 'BAR SPORT', 'A')",
       "INSERT INTO sedi (codcliente, codsed, desede) VALUES (150, 2, 'NEGOZIO')"},
@@ -376,10 +384,13 @@ const std::vector<Holder>& holders() {
      [](ReferenceRefusalTest& t) {
        t.ws().codsoc = 1;
        t.ws().annolav = 2012;
-       t.ws().nuovodoc = "N";
-       t.ws().numdoc = 7;
-       t.ws().numsel = "DC";
-       auto* form = t.show<sales::ddc02>("ddc02");
+       // The sheet as the list opens it.
+       sales::SheetOpening sheet;
+       sheet.company = 1;
+       sheet.year = 2012;
+       sheet.number = 7;
+       sheet.series = QStringLiteral("DC");
+       auto* form = t.show<sales::ddc02>("ddc02", sheet);
        ASSERT_TRUE(form);
        t.yes();
        form->elimina();

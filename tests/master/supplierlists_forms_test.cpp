@@ -120,7 +120,7 @@ TEST_F(SupplierListFormsTest, DeleteAnsweredYesTakesTheHeaderAndItsRows) {
   EXPECT_EQ(fx.msgs().shown().size(), 1);  // the question only
 }
 
-TEST_F(SupplierListFormsTest, ModifyActsOnTheWorkingListAndShowsToday) {
+TEST_F(SupplierListFormsTest, ModifyActsOnTheWorkingListAndKeepsItsDate) {
   auto* grid = open<ord06>("ord06");
   fx.ws().lisatt = "";
   grid->modifica();
@@ -135,7 +135,9 @@ TEST_F(SupplierListFormsTest, ModifyActsOnTheWorkingListAndShowsToday) {
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->codlisw->text(), "01");
   EXPECT_EQ(entry->deslisw->text(), "BEVANDE");
-  EXPECT_EQ(entry->datvalw->text(), "30/04/2012");
+  // The list's own date, not today's (30/04/2012): a "Modifica" that does
+  // not retype it once stored today's.
+  EXPECT_EQ(entry->datvalw->text(), "01/01/2012");
 
   entry->deslisw->setText("BEVANDE E SUCCHI");
   entry->notew->setPlainText("dal 1° maggio");
@@ -144,9 +146,23 @@ TEST_F(SupplierListFormsTest, ModifyActsOnTheWorkingListAndShowsToday) {
   EXPECT_TRUE(isOpen("ord06"));
   auto rs = db::Recordset::query(*data, "SELECT * FROM fistini WHERE codlis = '01'");
   EXPECT_EQ(rs.text("dsclistino"), "BEVANDE E SUCCHI");
-  EXPECT_EQ(rs.date("datval"), QDate(2012, 4, 30));
+  EXPECT_EQ(rs.date("datval"), QDate(2012, 1, 1));
   EXPECT_EQ(rs.text("note"), "dal 1° maggio");
   EXPECT_EQ(headers(), 3);
+}
+
+// A header stored without a date is offered today's, which the clerk may
+// change before confirming.
+TEST_F(SupplierListFormsTest, ModifyProposesTodayToAListWithoutADate) {
+  ASSERT_TRUE(data->exec("UPDATE fistini SET datval = NULL WHERE codlis = 'A1'"));
+  fx.ws().lisatt = "A1";
+  auto* entry = open<ord07>("ord07");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->datvalw->text(), "30/04/2012");
+  entry->datvalw->setText("15/03/2012");
+  ASSERT_TRUE(entry->conferma());
+  EXPECT_EQ(db::Recordset::query(*data, "SELECT datval FROM fistini WHERE codlis = 'A1'").date("datval"),
+            QDate(2012, 3, 15));
 }
 
 TEST_F(SupplierListFormsTest, ModifyRefusesAnotherListsCodeAndAMissingHeader) {

@@ -171,7 +171,10 @@ TEST(FixedRecordTest, ReadsNumbersWrittenByOthers) {
   EXPECT_EQ(FixedRecord::fromBytes(wide, "      -99999999999,0").number(u"n", &wideOk),
             Currency::fromRaw(-999999999990000));
   EXPECT_TRUE(wideOk);
-  FixedRecord::fromBytes(wide, "       99999999999,5").number(u"n", &wideOk);
+  EXPECT_EQ(FixedRecord::fromBytes(wide, "       99999999999,5").number(u"n", &wideOk),
+            Currency::fromRaw(999999999995000));
+  EXPECT_TRUE(wideOk);
+  FixedRecord::fromBytes(wide, "      100000000000,0").number(u"n", &wideOk);
   EXPECT_FALSE(wideOk);
   for (const Case& c : cases) {
     bool ok = !c.ok;

@@ -185,9 +185,12 @@ TEST(ParseNumber, OneRuleForTypedAndShownText) {
 TEST(ParseTypedAmount, BeyondTheRangeGivesNoValue) {
   EXPECT_EQ(parseTypedAmount("99.999.999.999"), Currency::fromInt(99999999999));
   EXPECT_EQ(parseTypedAmount("-99999999999"), Currency::fromInt(-99999999999));
+  // Eleven whole digits with their four decimals.
+  EXPECT_EQ(parseTypedAmount("99.999.999.999,0001"), Currency::fromRaw(999999999990001));
+  EXPECT_EQ(parseTypedAmount("-99.999.999.999,9999"), Currency::fromRaw(-Currency::kMaxRaw));
   // Beyond it the archive would not keep the amount as typed: the cents of
   // 70.368.744.177.663,99 or 99.999.999.999.999,99 came back changed.
-  for (const char* typed : {"99999999999999999999", "100000000000", "99.999.999.999,0001", "70.368.744.177.663,99",
+  for (const char* typed : {"99999999999999999999", "100000000000", "100.000.000.000,0001", "70.368.744.177.663,99",
                             "99.999.999.999.999,99", "500.000.000.000.000,03", "922.337.203.685.477",
                             "-1.000.000.000.000.000", "1e20"})
     EXPECT_FALSE(parseTypedAmount(typed).has_value()) << typed;

@@ -85,6 +85,10 @@ TEST(CurrencyTest, ConversionBeyondTheRangeSaturatesAndIsNotHeld) {
       {-1e20, -top - 1, false},
       {99999999999.0, 999999999990000, true},
       {-99999999999.0, -999999999990000, true},
+      // Eleven whole digits keep their four decimals.
+      {99999999999.9999, 999999999999999, true},
+      {-99999999999.0001, -999999999990001, true},
+      {99999999999.99995, top, false},
       {100000000000.0, top, false},
       {922337203685477.0, top, false},
       {std::numeric_limits<double>::infinity(), top, false},
@@ -102,7 +106,7 @@ TEST(CurrencyTest, ConversionBeyondTheRangeSaturatesAndIsNotHeld) {
 }
 
 TEST(CheckedMoneyTest, StepsWithinTheRangeAreExactAndAStepBeyondMarksTheComputation) {
-  const Currency top = Currency::fromInt(Currency::kMaxUnits);
+  const Currency top = Currency::fromRaw(Currency::kMaxRaw);
   const Currency cent = Currency::fromRaw(100);
   const Currency hundredMillion = Currency::fromInt(100000000);
   const Currency tenMillion = Currency::fromInt(10000000);

@@ -1,9 +1,3 @@
-#include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
-
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrinterService.h"
 #include "print/DocumentRun.h"
@@ -18,76 +12,28 @@
 #include "print/ReturnPrintFigures.h"
 #include "print/layouts/ReturnLayouts.h"
 #include "print/layouts/SupplierOrderLayouts.h"
+#include "cups_queue.h"
 #include "print_fixture.h"
 
 namespace orva::test {
 namespace {
 
-// The CUPS queue scripts/cups-queue.sh adds and where it writes its PDFs.
-const QString kCupsPdfQueue = QStringLiteral("ORVA-PDF");
-QString cupsPdfFolder() {
-  const QString set = qEnvironmentVariable("ORVA_CUPS_PDF_DIR");
-  return set.isEmpty() ? QStringLiteral("/var/spool/cups-pdf-orva") : set;
-}
-
-QStringList pdfFilesIn(const QString& folder) {
-  return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-}
-
 class CupsPrintTest : public PrintFixture {
  protected:
-  // Prints `run` through the system's PDF queue, by its name, and reads the
-  // text back from the file the queue wrote (the queue is there: queueReady()).
   // Prints the run to the PDF queue and reads back the file the queue wrote
-  // for it: the new file whose text holds `mark`. Other test programs print
-  // through the same queue at the same time, so a new file without the mark
-  // is theirs and is left alone.
+  // for it: the new file whose text holds `mark`.
   QString printThroughQueue(print::DocumentRun run, const QString& mark) {
     SystemPrinters printers;
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    const QString folder = cupsPdfFolder();
-    const QStringList before = pdfFilesIn(folder);
+    const QStringList before = cupsPdfFiles();
     SystemDestinations destinations(printers);
     run.surface = [&destinations](const print::PrintedDocument&, QString*) {
       return destinations.printer(kCupsPdfQueue);
     };
     const print::DocumentRunOutcome outcome = print::runDocuments(data, run);
     EXPECT_EQ(outcome.printed.size(), 1) << outcome.failure.toStdString();
-    // The queue writes its file a moment later.
-    const auto complete = [](const QString& path) {
-      QFile file(path);
-      return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
-    };
-    const auto textOf = [&pdftotext](const QString& path) {
-      QProcess read;
-      read.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-      read.waitForFinished(30000);
-      return QString::fromUtf8(read.readAllStandardOutput());
-    };
-    QStringList notOurs;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 60000) {
-      for (const QString& file : pdfFilesIn(folder)) {
-        const QString path = QDir(folder).filePath(file);
-        if (before.contains(file) || notOurs.contains(file) || !complete(path)) continue;
-        const QString text = textOf(path);
-        if (!text.contains(mark)) {
-          notOurs << file;
-          continue;
-        }
-        QFile::remove(path);
-        return text;
-      }
-      QThread::msleep(100);
-    }
-    ADD_FAILURE() << "the queue wrote no PDF holding " << mark.toStdString() << " into " << folder.toStdString();
-    return {};
+    return readBackFromQueue(before, {mark});
   }
-  static bool queueReady() {
-    return SystemPrinters().printers().contains(kCupsPdfQueue) &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-  }
+  static bool queueReady() { return cupsQueueReady(); }
 };
 
 // An invoice printed through the system's PDF queue, by its name, and read
@@ -236,12 +182,8 @@ TEST_F(CupsPrintTest, TheRangeInvoiceAndTheOrderNotePrintThroughTheCupsPdfQueue)
 // A supplier order printed through the PDF queue in each of its layouts,
 // each read back from the file the queue wrote for it.
 TEST_F(CupsPrintTest, ASupplierOrderPrintsThroughTheCupsPdfQueueInEachLayout) {
+  if (!queueReady()) GTEST_SKIP() << "no CUPS daemon with the PDF queue " << kCupsPdfQueue.toStdString();
   SystemPrinters printers;
-  if (!printers.printers().contains(kCupsPdfQueue))
-    GTEST_SKIP() << "no CUPS daemon with the PDF queue " << kCupsPdfQueue.toStdString();
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  const QString folder = cupsPdfFolder();
 
   addRow("fornitori", {{"codfornitore", 12}, {"dscfornitore", "GRANAI RIUNITI SPA"}});
   addRow("testao", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 4711}, {"codfor", 12}, {"cliente", 123}});
@@ -256,7 +198,7 @@ TEST_F(CupsPrintTest, ASupplierOrderPrintsThroughTheCupsPdfQueueInEachLayout) {
                {print::supplierOrderLetterheadLayout(), print::kLetterheadValuing, "CONSEGNA IL"},
                {print::commissionProposalLayout(), print::kCommissionValuing, "PROPOSTA DI COMMISSIONE"}};
   for (const Case& c : cases) {
-    const QStringList before = pdfFilesIn(folder);
+    const QStringList before = cupsPdfFiles();
     print::DocumentRun run;
     run.tables = &documents::kSupplierOrders;
     run.noun = QStringLiteral("Ordine");
@@ -271,29 +213,10 @@ TEST_F(CupsPrintTest, ASupplierOrderPrintsThroughTheCupsPdfQueueInEachLayout) {
     };
     const print::DocumentRunOutcome outcome = print::runDocuments(data, run);
     ASSERT_EQ(outcome.printed, QList<int32_t>{4711}) << c.title << outcome.failure.toStdString();
-    // The queue writes its file a moment later; other programs may print
-    // meanwhile, so the file is the one that holds this order's title.
-    QString text;
-    QElapsedTimer waited;
-    waited.start();
-    while (text.isEmpty() && waited.elapsed() < 60000) {
-      for (const QString& file : pdfFilesIn(folder)) {
-        const QString path = QDir(folder).filePath(file);
-        QFile pdf(path);
-        if (before.contains(file) || !pdf.open(QIODevice::ReadOnly) || !pdf.readAll().trimmed().endsWith("%%EOF"))
-          continue;
-        QProcess read;
-        read.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        read.waitForFinished(30000);
-        const QString found = QString::fromUtf8(read.readAllStandardOutput());
-        if (!found.contains(QStringLiteral("GRANAI RIUNITI SPA")) || !found.contains(QString::fromLatin1(c.title)))
-          continue;
-        text = found;
-        QFile::remove(path);
-      }
-      if (text.isEmpty()) QThread::msleep(100);
-    }
-    ASSERT_FALSE(text.isEmpty()) << "the queue wrote no PDF of " << c.title << " into " << folder.toStdString();
+    // The file is the one that holds this order's title.
+    const QString text =
+        readBackFromQueue(before, {QStringLiteral("GRANAI RIUNITI SPA"), QString::fromLatin1(c.title)});
+    ASSERT_FALSE(text.isEmpty()) << c.title;
     EXPECT_TRUE(text.contains(QStringLiteral("FARINA TIPO 00"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("21,23"))) << text.toStdString();
   }

@@ -313,11 +313,7 @@ class InvoiceRangeFormTest : public InvoiceRangePrintTest {
     print::registerPrintForms(app.ctx());
   }
   static app::RangePrintOpening range(int32_t first, int32_t last) {
-    app::RangePrintOpening opening;
-    opening.series = kInvoiceSeries;
-    opening.firstNumber = first;
-    opening.lastNumber = last;
-    return opening;
+    return app::RangePrintOpening::range({kCompany, kYear, first, kInvoiceSeries}, last);
   }
   print::prt09* open(int32_t first, int32_t last) {
     return app.ctx().forms().show<print::prt09>(QStringLiteral("prt09"), range(first, last));
@@ -429,23 +425,19 @@ TEST_F(InvoiceRangeFormTest, ItPrintsTheRangeAndSeriesItWasHanded) {
   EXPECT_EQ(form->series(), "FA");
 }
 
-// Opened by name alone, as the main menu opens it: the range printed last
-// and the series the menu set; the range typed is the one proposed next.
-TEST_F(InvoiceRangeFormTest, OpenedByNameItProposesTheRangePrintedLast) {
+// The range typed is the one the main menu's print entries propose next.
+TEST_F(InvoiceRangeFormTest, TheRangeTypedIsTheOneProposedNext) {
   invoiceFromNotes(45, {7});
   invoiceFromNotes(46, {8});
   print::prt09* form = open(45, 45);
   ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->seriew->text(), "FA");
   form->Nfiniw->setText(QStringLiteral("46"));
   form->Command2->click();
   ASSERT_EQ(printed().size(), 2);
   EXPECT_FALSE(isOpen());
-  app.ws().numsel = kInvoiceSeries;
-  form = dynamic_cast<print::prt09*>(app.ctx().forms().show(QStringLiteral("prt09")));
-  ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->ninizw->text(), "45");
-  EXPECT_EQ(form->Nfiniw->text(), "46");
-  EXPECT_EQ(form->seriew->text(), "FA");
+  EXPECT_EQ(app.ws().nrdal, 45);
+  EXPECT_EQ(app.ws().nral, 46);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(InvoiceReprintTest, ASelectionRunPrintsInItsOrderAndSkipsWhatItCannotRead
   addInvoiceLine(9, 1);
   auto& prints = app.prints();
   print::DocumentRun run =
-      print::invoiceRun(app.ctx(), QString(), 0, 0, print::invoiceReprintSheetLayout(), {true, false, 1});
+      print::invoiceRun(app.ctx(), {kCompany, kYear, 0, QString()}, 0, print::invoiceReprintSheetLayout(), {true, false, 1});
   run.selection = QList<documents::DocumentKey>{invoiceKey(5), invoiceKey(1), invoiceKey(4), invoiceKey(6),
                                                 invoiceKey(8), invoiceKey(9), invoiceKey(3)};
   print::toPrinter(app.ctx(), run, "Epson-Magazzino");
@@ -139,7 +139,7 @@ TEST_F(InvoiceReprintTest, ASelectionRunPrintsInItsOrderAndSkipsWhatItCannotRead
 TEST_F(InvoiceReprintTest, AStopEndsTheRunBetweenDocumentsAndIsReported) {
   for (int n = 1; n <= 4; ++n) invoice(n, n);
   print::DocumentRun run =
-      print::invoiceRun(app.ctx(), kInvoiceSeries, 1, 4, print::invoiceReprintSheetLayout(), {true, false, 1});
+      print::invoiceRun(app.ctx(), invoiceKey(1), 4, print::invoiceReprintSheetLayout(), {true, false, 1});
   print::toPrinter(app.ctx(), run, "Epson-Magazzino");
   print::RunProgress window(nullptr);
   const print::DocumentRunOutcome outcome =
@@ -182,7 +182,7 @@ TEST_F(InvoiceReprintTest, APrinterThatIsNotThereIsSaidAsNoneChosenOrNoLongerIns
     app.msgs().clear();
     app.prints().clear();
     print::DocumentRun run =
-        print::invoiceRun(app.ctx(), kInvoiceSeries, 1, 1, print::invoiceReprintSheetLayout(), {true, false, 1});
+        print::invoiceRun(app.ctx(), invoiceKey(1), 1, print::invoiceReprintSheetLayout(), {true, false, 1});
     print::toPrinter(app.ctx(), run, c.printer);
     EXPECT_EQ(print::runAndReport(app.ctx(), run), c.said.isEmpty());
     EXPECT_EQ(app.msgs().lastText(), c.said);
@@ -318,9 +318,9 @@ class InvoiceReprintFormTest : public InvoiceReprintTest {
     refillPrinters(app.ctx());
     print::registerPrintForms(app.ctx());
   }
-  // The reprint as the invoice list opens it on an invoice: its number and type.
+  // The reprint as the invoice list opens it on an invoice: its key and type.
   print::prt10a* open(int32_t number = 0, const QString& type = {}) {
-    app::RangePrintOpening opening = app::RangePrintOpening::of(kInvoiceSeries, number);
+    app::RangePrintOpening opening = app::RangePrintOpening::of(invoiceKey(number));
     opening.type = type;
     return app.ctx().forms().show<print::prt10a>(QStringLiteral("prt10a"), opening);
   }
@@ -389,7 +389,8 @@ TEST_F(InvoiceReprintFormTest, TheYearTypedAndThePaymentTermChosen) {
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->find("TRATTORIA DEL PONTE  200", true));
   EXPECT_TRUE(r->find("CONTANTI", true));
-  EXPECT_EQ(app.ws().annolav, 2011);
+  // The year printed is the form's: the working year stays the one in hand.
+  EXPECT_EQ(app.ws().annolav, kYear);
 }
 
 TEST_F(InvoiceReprintFormTest, ABadDateStopsTheRunBeforeAnyPrint) {

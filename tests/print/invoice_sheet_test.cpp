@@ -1,4 +1,5 @@
 #include "print/layouts/InvoiceLayouts.h"
+#include "print/layouts/Layout89Layouts.h"
 #include "print_fixture.h"
 
 namespace orva::test {
@@ -159,12 +160,56 @@ TEST_F(InvoiceSheetTest, TransportDataOnlyWhenTheTypeCarriesThemTheCarrierAlways
   auto r = print(45);
   for (auto [x, y, text] : {std::tuple{10, 578, "CARTONI"}, {150, 578, "3"}, {260, 578, "12,5"}, {320, 578, "FRANCO"},
                             {30, 598, "MITTENTE"}, {200, 598, "16/03/2012"}, {205, 618, "CONSEGNA MATTINA"},
-                            {10, 622, "TRASPORTI VELOCI SRL"}, {10, 632, "VIA PO 3"}, {10, 646, "10100 TORINO TO"}})
+                            {10, 622, "TRASPORTI VELOCI SRL"}, {10, 632, "VIA PO 3"}})
     EXPECT_EQ(textAtPlace(*r, 1, x, y), text) << text;
+  // The carrier's town stands inside its box (below its address, ending
+  // above the box's bottom at 652).
+  const std::optional<PrintItem> town = textAt(*r, 1, "10100 TORINO TO");
+  ASSERT_TRUE(town);
+  EXPECT_EQ(town->x(), 10);
+  EXPECT_GT(town->y(), 640);
+  r->setFontName(town->font.name);
+  r->setFontSize(town->font.size);
+  EXPECT_LE(town->y() + r->textHeight(town->text), 652);
   r = print(46);
   EXPECT_EQ(textAtPlace(*r, 1, 10, 578), "<none>");
   EXPECT_EQ(textAtPlace(*r, 1, 10, 622), "TRASPORTI VELOCI SRL");
   EXPECT_EQ(textAtPlace(*r, 1, 410, 556), "122,00");
+}
+
+// Every line of the carrier stays inside the box "VETTORE CONDUCENTE" (X 2
+// to 200, Y 612 to 652), in every sheet layout that prints one: a name
+// longer than the box is cut at its edge, the town's line ends above its
+// bottom.
+TEST_F(InvoiceSheetTest, TheCarrierStaysInsideItsBox) {
+  ASSERT_TRUE(data.exec("UPDATE trasportatori SET dsctraspo = 'TRASPORTI TOSCANI DI ROSSI GIUSEPPE E FIGLI SNC', "
+                        "cap = '52100', citta = 'Arezzo', provincia = 'AR'"));
+  addInvoice(6, {{"codtra", 7}});
+  addInvoiceLine(6, 1);
+  struct Case {
+    const char* name;
+    const print::DocumentLayout* layout;
+    double boxTop;
+  };
+  for (const Case& c : {Case{"sheet", &print::invoiceSheetLayout(), 612},
+                        Case{"layouts 8 and 9", &print::layout89InvoiceSheetLayout(), 612},
+                        Case{"layout 3", &print::layout3SheetLayout(), 582}}) {
+    SCOPED_TRACE(c.name);
+    const auto r = printInvoice(*c.layout, 6);
+    QStringList inside;
+    for (const PrintItem& i : r->itemsOnPage(1)) {
+      if (i.kind != PrintItem::Kind::Text || i.x() != 10 || i.y() <= c.boxTop || i.y() >= c.boxTop + 40) continue;
+      r->setFontName(i.font.name);
+      r->setFontSize(i.font.size);
+      EXPECT_LE(i.x() + r->textWidth(i.text.trimmed()), 200) << i.text.toStdString();
+      EXPECT_LE(i.y() + r->textHeight(i.text), c.boxTop + 40) << i.text.toStdString();
+      inside << i.text;
+    }
+    ASSERT_EQ(inside.size(), 3);
+    EXPECT_TRUE(QStringLiteral("TRASPORTI TOSCANI DI ROSSI GIUSEPPE E FIGLI SNC").startsWith(inside[0].trimmed()));
+    EXPECT_LT(inside[0].trimmed().size(), 47);
+    EXPECT_EQ(inside[2], "52100 Arezzo AR");
+  }
 }
 
 TEST_F(InvoiceSheetTest, TwentyThreeRowsAndTheNoticeCounted) {

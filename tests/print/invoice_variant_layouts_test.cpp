@@ -236,7 +236,7 @@ TEST_F(InvoiceVariantFormsTest, Layout3RunsOverTheRangeInBothForms) {
   }
   EXPECT_FALSE(app.ctx().forms().isOpen("prt10b"));
   app.prints().clear();
-  form = static_cast<print::prt10b*>(app.ctx().forms().show(QStringLiteral("prt10b")));
+  form = showOnRange<print::prt10b>(QStringLiteral("prt10b"), kInvoiceSeries, 1, 3);
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   form->Nfiniw->setText("2");
   form->Command2->click();

@@ -183,7 +183,12 @@ TEST_F(Layout89InvoiceTest, SheetTotalsEveryVatSlotAndTheCarrier) {
   EXPECT_EQ(textAtPlace(*r, 1, 30, 598), "MITTENTE");
   EXPECT_EQ(textAtPlace(*r, 1, 205, 618), "CONSEGNA MATTINA");
   EXPECT_EQ(textAtPlace(*r, 1, 10, 622), "TRASPORTI VELOCI SRL");
-  EXPECT_EQ(textAtPlace(*r, 1, 10, 646), "10100 TORINO TO");
+  // The town's line raised to end inside the carrier's box (its bottom at 652).
+  const std::optional<PrintItem> town = textAt(*r, 1, "10100 TORINO TO");
+  ASSERT_TRUE(town);
+  EXPECT_EQ(town->x(), 10);
+  EXPECT_GT(town->y(), 640);
+  EXPECT_LT(town->y(), 646);
 }
 
 TEST_F(Layout89InvoiceTest, NoCarrierLinesWithoutACarrierOrForASupplier) {

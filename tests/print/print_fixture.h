@@ -160,15 +160,12 @@ class PrintFixture : public ::testing::Test {
     return recorder;
   }
 
-  // Print form `name` opened on documents first..last of `series` (of
-  // `year`, when the opener knows it), as an entry or a list opens it; null
-  // when `name` is no F.
+  // Print form `name` opened on the company's documents first..last of
+  // `series` of `year`, as an entry or a list opens it; null when `name` is
+  // no F.
   template <class F>
-  F* showOnRange(const QString& name, const QString& series, int32_t first, int32_t last,
-                 std::optional<int> year = std::nullopt) {
-    app::RangePrintOpening range = app::RangePrintOpening::of(series, first);
-    range.lastNumber = last;
-    range.year = year;
+  F* showOnRange(const QString& name, const QString& series, int32_t first, int32_t last, int year = kYear) {
+    const app::RangePrintOpening range = app::RangePrintOpening::range({kCompany, year, first, series}, last);
     return dynamic_cast<F*>(app.ctx().forms().show<app::RangePrintTarget>(name, range));
   }
 };
@@ -214,12 +211,12 @@ inline QList<QPair<int, double>> placesOfText(const PrintRecorder& r, const QStr
 
 // The recorders the fixture's print destinations handed out, in order.
 // A range print form shown as an opener that names where the run goes back
-// to shows it: the range of the series in `numsel`. Null when `name` is not
-// an F.
+// to shows it: the range of the company, working year and series in hand
+// (`numsel`). Null when `name` is not an F.
 template <class F>
 F* showGoingBack(AppFixture& app, const QString& name, int32_t first, int32_t last, app::AfterRangePrint after) {
-  app::RangePrintOpening opening = app::RangePrintOpening::of(app.ws().numsel.str().trimmed(), first);
-  opening.lastNumber = last;
+  app::RangePrintOpening opening = app::RangePrintOpening::range(
+      {app.ws().codsoc, app.ws().annolav, first, app.ws().numsel.str().trimmed()}, last);
   opening.after = after;
   return dynamic_cast<F*>(app.ctx().forms().show<app::RangePrintTarget>(name, opening));
 }

@@ -60,20 +60,21 @@ class NotePrintFormTest : public PrintFixture {
 };
 
 TEST_F(NotePrintFormTest, OpensOnTheProposedRangeWaitingForAPrinter) {
-  app.ws().annolav = 0;
-  print::prt11* form = open(45, 47);
+  app.ws().annolav = 2013;  // another form's year: not the one the form prints
+  // An opener that names no year: the current one.
+  print::prt11* form = showOnRange<print::prt11>(QStringLiteral("prt11"), kSeries, 45, 47, 0);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Stampe");
   EXPECT_EQ(form->Label1->text(), "Confermi Stampa Bolle");
   EXPECT_EQ(form->ninizw->text(), "45");
   EXPECT_EQ(form->Nfiniw->text(), "47");
   EXPECT_EQ(form->Label4->text().trimmed(), "ORTOFRUTTA BIANCHI SRL");
-  EXPECT_EQ(form->annow->text(), "2012");  // the current year, also the working year now
-  EXPECT_EQ(app.ws().annolav, 2012);
+  EXPECT_EQ(form->annow->text(), "2012");
+  EXPECT_EQ(app.ws().annolav, 2013);
   EXPECT_EQ(form->copiew->text(), "3");
   EXPECT_EQ(form->Check1->text(), "Valorizzata");
   EXPECT_TRUE(form->Check2->isChecked());
-  EXPECT_EQ(app.ws().valoriz, " ");
+  EXPECT_FALSE(form->valued());
   EXPECT_TRUE(form->flexp->isChecked());
   EXPECT_EQ(form->DBCombo1->currentText(), "HP-Ufficio");
   EXPECT_FALSE(form->Command1->isEnabled());
@@ -175,11 +176,11 @@ TEST_F(NotePrintFormTest, TheValuedChoiceFollowsTheBoxClickedLast) {
   app.msgs().answer(MsgAnswer::Yes);
   print::prt11* form = open(45, 45);
   form->Check1->click();
-  EXPECT_EQ(app.ws().valoriz, "V");
+  EXPECT_TRUE(form->valued());
   EXPECT_FALSE(form->Check2->isChecked());
   form->Check1->click();  // clears the box and keeps the valued print
   EXPECT_FALSE(form->Check1->isChecked());
-  EXPECT_EQ(app.ws().valoriz, "V");
+  EXPECT_TRUE(form->valued());
   choose(form, "HP-Ufficio");
   form->Command1->click();
   ASSERT_EQ(printed().size(), 1);
@@ -338,7 +339,8 @@ TEST_F(NotePrintFormTest, TheSecondFormPrintsOnTheDefaultPrinterWithoutAsking) {
   addNote(45, {{"codutente", 2}});
   addRow("bolmo", {{"codute", 2}, {"bannoc", kYear}, {"bnumer", 45}, {"codtipdoc", kSeries}, {"bns", 1},
                    {"descrizione", "PANE"}, {"quantita", 1.0}, {"totrig", 2.0}, {"iva", "04"}});
-  auto* form = open<print::prt11b>("prt11b", 45, 45);
+  auto* form = app.ctx().forms().show<print::prt11b>(QStringLiteral("prt11b"),
+                                                      app::RangePrintOpening::of({2, kYear, 45, kSeries}));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->Label1->text(), "Confermi Stampa Bolle di carico");
   EXPECT_EQ(form->copiew->text(), "1");

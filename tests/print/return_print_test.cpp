@@ -86,10 +86,9 @@ class ReturnPrintTest : public PrintFixture {
     return recorder;
   }
 
+  // The returns have no series.
   print::prt13* openForm(int32_t first, int32_t last) {
-    app.ws().nrdal = first;
-    app.ws().nral = last;
-    return dynamic_cast<print::prt13*>(app.ctx().forms().show(QStringLiteral("prt13")));
+    return showOnRange<print::prt13>(QStringLiteral("prt13"), QString(), first, last);
   }
   QList<std::shared_ptr<PrintRecorder>> jobs() { return recordersHandedOut(app); }
 
@@ -239,7 +238,8 @@ TEST_F(ReturnPrintTest, LinesPrintInLineNumberOrder) {
   EXPECT_EQ(codesAt(*form, 1, 17, 100, 470), QStringList({"ART1", "ART2", "ART3"}));
 }
 
-// What a row prints in each layout, by its quantity, price, discount,
+// What a row prints in each layout, by its quantity, price (as the entry
+// shows it, at least two decimals), discount,
 // amount and kind: the figures lined up by blanks (none when wider than
 // their room), the marks "OM", "SM" and "Sconto Merce".
 TEST_F(ReturnPrintTest, RowFiguresMarksAndPads) {
@@ -256,16 +256,21 @@ TEST_F(ReturnPrintTest, RowFiguresMarksAndPads) {
   };
   const QString none = QStringLiteral("<none>");
   const QList<Case> cases{
-      {"thousands", {{"quantita", 1234.5}, {"totrig", 1851.75}}, "  1.234,50", "1,50000", none, "     1.851,75", "22"},
-      {"tens", {{"quantita", 12.5}, {"totrig", 18.75}}, "     12,50", "1,50000", none, "        18,75", "22"},
-      {"amount under one", {{"totrig", 0.5}}, "      2,00", "1,50000", none, "         0,50", "22"},
-      {"wider than its room", {{"quantita", 1234567.0}, {"totrig", 1234567890.0}}, "1.234.567,00", "1,50000", none,
+      {"thousands", {{"quantita", 1234.5}, {"totrig", 1851.75}}, "  1.234,50", "1,50", none, "     1.851,75", "22"},
+      {"tens", {{"quantita", 12.5}, {"totrig", 18.75}}, "     12,50", "1,50", none, "        18,75", "22"},
+      {"amount under one", {{"totrig", 0.5}}, "      2,00", "1,50", none, "         0,50", "22"},
+      {"wider than its room", {{"quantita", 1234567.0}, {"totrig", 1234567890.0}}, "1.234.567,00", "1,50", none,
        "1.234.567.890,00", "22"},
-      {"discount", {{"sconto", 10.0}}, "      2,00", "1,50000", "10,00", "         3,00", "22"},
-      {"free goods", {{"bflag1", "O"}}, "      2,00", "1,50000", "OM", "         3,00", "22"},
-      {"goods discount", {{"bflag1", "S"}, {"totrig", 5.0}}, "      2,00", "1,50000", "SM", "Sconto Merce", "22"},
-      {"discounted free goods", {{"bflag1", "O"}, {"sconto", 5.0}}, "      2,00", "1,50000", "5,00", "         3,00",
+      {"discount", {{"sconto", 10.0}}, "      2,00", "1,50", "10,00", "         3,00", "22"},
+      {"free goods", {{"bflag1", "O"}}, "      2,00", "1,50", "OM", "         3,00", "22"},
+      {"goods discount", {{"bflag1", "S"}, {"totrig", 5.0}}, "      2,00", "1,50", "SM", "Sconto Merce", "22"},
+      {"discounted free goods", {{"bflag1", "O"}, {"sconto", 5.0}}, "      2,00", "1,50", "5,00", "         3,00",
        "22"},
+      // The price with the decimals it holds, as the return's entry shows it.
+      {"a price of three decimals", {{"prezzo", 18.765}, {"totrig", 37.53}}, "      2,00", "18,765", none,
+       "        37,53", "22"},
+      {"a price of four decimals", {{"prezzo", 0.1234}, {"totrig", 0.25}}, "      2,00", "0,1234", none,
+       "         0,25", "22"},
       {"no amount", {{"totrig", 0.0}, {"prezzo", 0.0}}, "      2,00", none, none, none, "  "},
       {"no quantity", {{"quantita", 0.0}}, none, none, none, none, none, "      0,00"},
   };

@@ -112,10 +112,9 @@ TEST_F(RunReportTest, TheReportOfEveryPrintRunAnswersReturnAndTheProgramGoesOn) 
       }
       app.prints().make = printers;
       if (c == Case::PrinterGone) app.prints().make = [](RecordingDestinations::Kind, const QString&) { return nullptr; };
-      app.ws().numsel = d.kind == Kind::Notes ? kSeries : kInvoiceSeries;
       app.ws().docsel = "";
-      app.ws().annodoc = kYear;
-      auto* form = dynamic_cast<print::RangePrintForm*>(app.ctx().forms().show(QString::fromLatin1(d.name)));
+      auto* form = showOnRange<print::RangePrintForm>(QString::fromLatin1(d.name),
+                                                      d.kind == Kind::Notes ? kSeries : kInvoiceSeries, 45, 45);
       ASSERT_NE(form, nullptr);
       form->ninizw->setText(c == Case::Skipped ? "44" : "45");
       form->Nfiniw->setText(c == Case::Skipped ? "46" : "45");

@@ -311,8 +311,6 @@ class SheetCustomerInvoiceFormsTest : public SheetCustomerInvoiceLayoutsTest {
     app.ctx().forms().registerForm("ddc03", [this] { return new StandInForm(app.ctx(), "ddc03"); });
     app.ws().numsel = kInvoiceSeries;
     app.ws().annodoc = kYear;
-    app.ws().nrdal = 1;
-    app.ws().nral = 2;
     for (int n = 1; n <= 2; ++n) {
       addInvoice(n);
       addInvoiceLine(n, 1);
@@ -329,7 +327,7 @@ class SheetCustomerInvoiceFormsTest : public SheetCustomerInvoiceLayoutsTest {
 TEST_F(SheetCustomerInvoiceFormsTest, Ddc05aPrintsAtOnceOnTheDefaultPrinterAndGivesTheSheetEntryBack) {
   Form* entry = app.ctx().forms().show("ddc02a");
   entry->setEnabled(false);  // as it hands its sheet over
-  auto* form = dynamic_cast<print::ddc05a*>(app.ctx().forms().show("ddc05a"));
+  auto* form = showOnRange<print::ddc05a>("ddc05a", kInvoiceSeries, 1, 2);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "DDC05-Stampa Fatture e Note di Credito");
   EXPECT_EQ(form->Command1->text(), "Stampa ");
@@ -351,13 +349,13 @@ TEST_F(SheetCustomerInvoiceFormsTest, Ddc05aPrintsAtOnceOnTheDefaultPrinterAndGi
   EXPECT_FALSE(app.ctx().forms().isOpen("ddc03"));  // nothing follows a run of its own
   // Closed by its close button, without printing: the entry is given back too.
   entry->setEnabled(false);
-  app.ctx().forms().show("ddc05a");
+  showOnRange<print::ddc05a>("ddc05a", kInvoiceSeries, 1, 2);
   app.ctx().forms().close("ddc05a");
   EXPECT_TRUE(entry->isEnabled());
 }
 
 TEST_F(SheetCustomerInvoiceFormsTest, Ddc05OpensWithNoPrinterAndOffersTheContinuousForm) {
-  auto* form = dynamic_cast<print::ddc05*>(app.ctx().forms().show("ddc05"));
+  auto* form = showOnRange<print::ddc05>("ddc05", kInvoiceSeries, 1, 2);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->Command1->text(), "Stampa ");
   EXPECT_EQ(form->Command2->text(), " Modulo Continuo");
@@ -372,7 +370,7 @@ TEST_F(SheetCustomerInvoiceFormsTest, Ddc05OpensWithNoPrinterAndOffersTheContinu
   EXPECT_FALSE(app.ctx().forms().isOpen("ddc03"));
   // Opened by the sheet invoice: the run ends on the sheets' selection.
   app.prints().clear();
-  app::RangePrintOpening sheetInvoice = app::lastRangeOpening(app.ws());
+  app::RangePrintOpening sheetInvoice = app::RangePrintOpening::range(invoiceKey(1), 2);
   sheetInvoice.after = app::AfterRangePrint::BackToSheets;
   form = app.ctx().forms().show<print::ddc05>("ddc05", sheetInvoice);
   ASSERT_NE(form, nullptr);
@@ -402,7 +400,7 @@ TEST_F(SheetCustomerInvoiceFormsTest, APrintLeavesTheArchiveAndTheWorkingPriceLi
   };
   const QStringList before = snapshot();
   for (const char* name : {"ddc05", "ddc05a"}) {
-    auto* form = dynamic_cast<print::InvoiceRangeForm*>(app.ctx().forms().show(QString::fromLatin1(name)));
+    auto* form = showOnRange<print::InvoiceRangeForm>(QString::fromLatin1(name), kInvoiceSeries, 1, 2);
     ASSERT_NE(form, nullptr);
     form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
     app.msgs().answer(MsgAnswer::Yes);
@@ -418,8 +416,7 @@ TEST_F(SheetCustomerInvoiceFormsTest, APrintLeavesTheArchiveAndTheWorkingPriceLi
 
 TEST_F(SheetCustomerInvoiceFormsTest, MissingCompanyOrDocumentsAreReportedOnceAndSkipped) {
   addInvoice(3);  // no lines
-  app.ws().nral = 4;  // 4 is missing
-  auto* form = dynamic_cast<print::ddc05a*>(app.ctx().forms().show("ddc05a"));
+  auto* form = showOnRange<print::ddc05a>("ddc05a", kInvoiceSeries, 1, 4);  // 4 is missing
   app.msgs().answer(MsgAnswer::Yes);
   form->Command1->click();
   EXPECT_EQ(printed().size(), 2);
@@ -430,7 +427,7 @@ TEST_F(SheetCustomerInvoiceFormsTest, MissingCompanyOrDocumentsAreReportedOnceAn
   app.prints().clear();
   app.msgs().clear();
   ASSERT_TRUE(data.exec("DELETE FROM utenti"));
-  form = dynamic_cast<print::ddc05a*>(app.ctx().forms().show("ddc05a"));
+  form = showOnRange<print::ddc05a>("ddc05a", kInvoiceSeries, 1, 4);
   app.msgs().answer(MsgAnswer::Yes);
   form->Command1->click();
   EXPECT_TRUE(printed().isEmpty());

@@ -346,15 +346,11 @@ TEST_F(SupplierOrderPrintTest, TheFormPrintsTheTypedRangeYearAndCopiesOnTheChose
   ASSERT_TRUE(data.exec("INSERT INTO ordini (codutente, bannoc, bnumer, bns, articoli, quantita, costof) "
                         "VALUES (?, 2013, 70001, 1, 'X1', 1, 1)",
                         {kCompany}));
-  app.ws().annodocf = 0;
-  app.ws().nrdal = 70000;
-  app.ws().nral = 70000;
-  auto* form = static_cast<print::SupplierOrderPrintForm*>(app.ctx().forms().show(QStringLiteral("vindo02")));
+  auto* form = showOnRange<print::SupplierOrderPrintForm>(QStringLiteral("vindo02"), QString(), 70000, 70000, 2011);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Stampa Ordini a Fornitori");
   EXPECT_EQ(form->ninizw->text(), "70000");
-  EXPECT_EQ(form->annow->text(), QString::number(app.clock().today().year()));
-  EXPECT_EQ(app.ws().annodocf, app.clock().today().year());
+  EXPECT_EQ(form->annow->text(), "2011");
   EXPECT_EQ(form->copiew->text(), "1");
   EXPECT_EQ(form->DBCombo1->currentText(), "HP-Ufficio");
   form->annow->setText(QStringLiteral("2012"));
@@ -390,7 +386,7 @@ TEST_F(SupplierOrderPrintTest, TheOpenersShowTheFormOfTheCompanysLayoutOnTheirOr
   };
   for (const Case& c : cases) {
     app.ws().prgfat = c.prgfat;
-    purchase::showSupplierOrderPrint(app.ctx(), c.caller, 15, 2012);
+    purchase::showSupplierOrderPrint(app.ctx(), c.caller, {kCompany, 2012, 15, QString()});
     auto* form = dynamic_cast<print::SupplierOrderPrintForm*>(app.ctx().forms().find(QString::fromLatin1(c.form)));
     ASSERT_NE(form, nullptr) << c.prgfat << " " << c.form;
     EXPECT_TRUE(form->isVisible()) << c.form;

@@ -155,7 +155,9 @@ TEST_F(WithholdingInvoiceTest, TheInvoiceFormsButtonOpensItAndItPrints) {
   addInvoiceLine(45, 1);
   app.ws().codsoc = 2;  // no question before printing
   addRow("utenti", {{"codutente", 2}, {"dscutente", "ALTRA SRL"}});
-  auto* form = showOnRange<print::prt10r>(QStringLiteral("prt10r"), kInvoiceSeries, 45, 45, 2011);
+  // Opened on invoice 45 of company 2.
+  auto* form = app.ctx().forms().show<print::prt10r>(QStringLiteral("prt10r"),
+                                                      app::RangePrintOpening::of({2, 2011, 45, kInvoiceSeries}));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Stampa Ritenuta");
   EXPECT_EQ(form->copiew->text(), "2");

@@ -240,9 +240,9 @@ TEST_F(CustomerReferenceOrderTest, StampaHandsTheOrderToTheLetterheadPrint) {
   auto* print = app.ctx().forms().findAs<orva::test::StandInPrintForm>(QStringLiteral("vindo02"));
   ASSERT_NE(print, nullptr);
   ASSERT_EQ(print->handOvers, 1);
-  EXPECT_EQ(print->handed.firstNumber, 42);
-  EXPECT_EQ(print->handed.lastNumber, 42);
-  EXPECT_EQ(print->handed.year, kYear);
+  EXPECT_EQ(print->handed.first.number, 42);
+  EXPECT_EQ(print->handed.last.number, 42);
+  EXPECT_EQ(print->handed.first.year, kYear);
 }
 
 TEST_F(CustomerReferenceOrderTest, OnceClosedTheOrderTakesNoMoreLookupChoices) {

@@ -9,6 +9,7 @@
 
 #include "documents/DocumentMessages.h"
 #include "items/pickgrids/art11.h"
+#include "master/suppliers/for04.h"
 #include "platform/db/Database.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/format/ItalianNumber.h"
@@ -48,10 +49,15 @@ class ReturnFormsTest : public test::ReturnsFixture {
   F* find(const char* name) {
     return app.ctx().forms().findAs<F>(QString::fromLatin1(name));
   }
-  // A new return from the front's "Nuovo", its supplier 7 typed.
-  fat07* newReturn() {
+  // The returns' front, as the menu shows it.
+  fat05* showFront() {
     auto* front = dynamic_cast<fat05*>(app.ctx().forms().show(QStringLiteral("fat05")));
     EXPECT_NE(front, nullptr);
+    return front;
+  }
+  // A new return from the front's "Nuovo", its supplier 7 typed.
+  fat07* newReturn() {
+    fat05* front = showFront();
     if (!front) return nullptr;
     EXPECT_TRUE(front->Command2->isEnabled());
     front->Command2->click();
@@ -275,7 +281,7 @@ TEST_F(ReturnFormsTest, TheBarcodePickGridRefusesAPieceAsTheReturnsTypedLine) {
 
 // A new return without a supplier opens no grid: the supplier is asked for.
 TEST_F(ReturnFormsTest, TheBarcodePickGridWantsTheReturnsSupplier) {
-  auto* front = dynamic_cast<fat05*>(app.ctx().forms().show(QStringLiteral("fat05")));
+  fat05* front = showFront();
   ASSERT_NE(front, nullptr);
   front->Command2->click();
   fat07* entry = find<fat07>("fat07");
@@ -336,17 +342,78 @@ TEST_F(ReturnFormsTest, OpeningAStoredReturnWritesNothing) {
   // return leaves it.
   ASSERT_TRUE(data.exec("UPDATE reste SET totale = 999"));
   const QString before = fileState();
-  app.ws().nrdoc = 12;
-  app.ws().numsel = kReturnSeries;
-  app.ws().docsel = QStringLiteral("DDTRESFOR");
-  auto* entry = dynamic_cast<fat07*>(app.ctx().forms().show(QStringLiteral("fat07")));
+  // Another document named in the working state is not the one opened.
+  app.ws().nrdoc = 99;
+  app.ws().forsel = 8;
+  auto* entry = app.ctx().forms().show<fat07>(QStringLiteral("fat07"),
+                                              DocumentOpening{returnKey(12), QStringLiteral("DDTRESFOR")});
   ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->codforw->text(), QStringLiteral("7"));
   EXPECT_EQ(entry->desforw->text(), QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL"));
   EXPECT_EQ(entry->totalew->text(), QStringLiteral("10,40"));
   EXPECT_EQ(fileState(), before);
   // "Ricalcola Totali" stores what the lines make.
   entry->Command1->click();
   EXPECT_EQ(money(Currency::fromVariant(headerField(12, "totale"))), "10.4000");
+}
+
+// The return stores the supplier, agent and list it shows, whatever
+// another form leaves in the working state; a supplier chosen in the
+// look-up is the return's from then on.
+TEST_F(ReturnFormsTest, TheReturnStoresItsOwnSupplierAgentAndList) {
+  addRow("fornitori", {{"codfornitore", 9}, {"dscfornitore", "DISTRIBUZIONE NORD SRL"}, {"agefor", 4},
+                       {"codlif", "F1"}});
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  enterText(entry->codforw, QStringLiteral("9"));
+  const auto stored = [this] {
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(headerField(12, "cliente").toInt())
+        .arg(headerField(12, "dsccliente").toString().trimmed())
+        .arg(headerField(12, "agente").toInt())
+        .arg(headerField(12, "codlis").toString().trimmed());
+  };
+  EXPECT_EQ(stored(), QStringLiteral("9|DISTRIBUZIONE NORD SRL|4|F1"));
+  // Another form's supplier, agent and list meanwhile.
+  app.ws().forsel = 7;
+  app.ws().dforsel = "ALTRO FORNITORE";
+  app.ws().agesel = 2;
+  app.ws().lisatt = "ZZ";
+  typeLine(entry, QStringLiteral("A"), QStringLiteral("1"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12"), 1);
+  EXPECT_EQ(stored(), QStringLiteral("9|DISTRIBUZIONE NORD SRL|4|F1"));
+
+  // Supplier 7 chosen in the look-up: the next line stores it.
+  pressInForm(entry->codforw, Qt::Key_F3);
+  auto* lookUp = find<for04>("for04");
+  ASSERT_NE(lookUp, nullptr);
+  lookUp->codforw->setText(QStringLiteral("7"));
+  lookUp->choose(0);
+  EXPECT_EQ(entry->codforw->text(), QStringLiteral("7"));
+  app.ws().forsel = 9;
+  app.ws().dforsel = "DISTRIBUZIONE NORD SRL";
+  typeLine(entry, QStringLiteral("A"), QStringLiteral("1"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12"), 2);
+  EXPECT_EQ(stored().section(u'|', 0, 1), QStringLiteral("7|FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL"));
+}
+
+// The open list shows each write of the entry at once: a new return and
+// its total.
+TEST_F(ReturnFormsTest, TheOpenListShowsWhatTheEntryWrites) {
+  fat05* front = showFront();
+  ASSERT_NE(front, nullptr);
+  front->Command1->click();
+  auto* list = find<fat06>("fat06");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->rows().rowCount(), 0);
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(list->rows().rowCount(), 1) << "the header stored with the supplier's Enter";
+  const auto listedTotal = [list] { return gridValue(list->rows(), 0, QStringLiteral("Totale")).toDouble(); };
+  EXPECT_EQ(listedTotal(), 0);
+  typeLine(entry, QStringLiteral("A"), QStringLiteral("5"));
+  EXPECT_EQ(entry->totalew->text(), QStringLiteral("10,40"));
+  EXPECT_DOUBLE_EQ(listedTotal(), 10.4);
 }
 
 TEST_F(ReturnFormsTest, ASuspendedSupplierTypedByCodeIsRefused) {
@@ -385,10 +452,26 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   dialog->data1w->setText(QStringLiteral("1503"));
   dialog->pressKey(dialog->data1w, Qt::Key_Return);
   EXPECT_EQ(dialog->data1w->text(), QStringLiteral("15/03/2012"));
-  // Nothing typed in the weight: refused, nothing stored.
+  // The boxes typed into look like it; the note's year, number and company
+  // are shown only.
+  const QColor typedInto = QApplication::palette().color(QPalette::Active, QPalette::Base);
+  for (QLineEdit* box : {dialog->data2w, dialog->oraw, dialog->colliw, dialog->pesow, dialog->notew, dialog->spesew})
+    EXPECT_EQ(Form::fieldColour(box), typedInto) << box->objectName().toStdString();
+  for (QLineEdit* box : {dialog->annobow, dialog->numbow, dialog->desutew})
+    EXPECT_EQ(Form::fieldColour(box), Form::lightGrey()) << box->objectName().toStdString();
+  // Nothing typed in the packages, the weight and the charges: refused,
+  // nothing stored, and the first of them waits for its number.
   app.msgs().clear();
   dialog->Command2->click();
   EXPECT_EQ(app.msgs().lastText(), QStringLiteral("Il campo non contiene dati numerici validi !!!"));
+  EXPECT_TRUE(headerField(12, "peso").isNull());
+  EXPECT_EQ(dialog->focusWidget(), dialog->colliw);
+  EXPECT_EQ(Form::fieldColour(dialog->colliw), dialog->highlightColour());
+  EXPECT_EQ(Form::fieldColour(dialog->data1w), typedInto);
+  dialog->colliw->setText(QStringLiteral("1"));
+  dialog->Command2->click();
+  EXPECT_EQ(dialog->focusWidget(), dialog->pesow) << "the weight, named next";
+  EXPECT_EQ(Form::fieldColour(dialog->pesow), dialog->highlightColour());
   EXPECT_TRUE(headerField(12, "peso").isNull());
   for (QLineEdit* box : {dialog->pesow, dialog->colliw, dialog->spesew}) box->setText(QStringLiteral("1"));
   dialog->Command2->click();
@@ -399,8 +482,8 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   auto* printForm = app.ctx().forms().findAs<test::StandInPrintForm>(QStringLiteral("prt13"));
   ASSERT_NE(printForm, nullptr);
   EXPECT_EQ(printForm->handOvers, 1);
-  EXPECT_EQ(printForm->handed.firstNumber, 12);
-  EXPECT_EQ(printForm->handed.lastNumber, 12);
+  EXPECT_EQ(printForm->handed.first.number, 12);
+  EXPECT_EQ(printForm->handed.last.number, 12);
   EXPECT_EQ(printForm->handed.after, app::AfterRangePrint::BackToReturns) << "the entry's print closes the entry";
 }
 

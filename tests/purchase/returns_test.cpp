@@ -281,7 +281,7 @@ TEST_F(ReturnsTest, EachActionRefusedAtItsLastWriteLeavesEverythingAsItWas) {
          t.documentDate = QStringLiteral("20/04/2012");
          t.exitDate = QStringLiteral("21/04/2012");
          t.weight = t.parcels = t.charges = QStringLiteral("1");
-         return saveReturnTransport(data, returnKey(12), t) == ReturnTransportOutcome::Saved;
+         return saveReturnTransport(data, returnKey(12), t).outcome == ReturnTransportOutcome::Saved;
        }},
   };
   for (const Case& c : cases) {
@@ -305,26 +305,32 @@ TEST_F(ReturnsTest, TheTransportDataAreCheckedWholeBeforeAnythingIsWritten) {
   good.parcels = QStringLiteral("3");
   good.charges = QStringLiteral("0");
   good.reason = QStringLiteral("RESO MERCE NON CONFORME ALL'ORDINE");
+  using enum ReturnTransportOutcome;
   struct Case {
     const char* what;
     std::function<void(NoteTransport&)> spoil;
     ReturnTransportOutcome outcome;
+    TransportBox box;  // the one the refusal names
   } cases[] = {
-      {"empty weight", [](NoteTransport& t) { t.weight.clear(); }, ReturnTransportOutcome::NotNumeric},
-      {"packages not a number", [](NoteTransport& t) { t.parcels = "tre"; }, ReturnTransportOutcome::NotNumeric},
-      {"empty charges", [](NoteTransport& t) { t.charges = " "; }, ReturnTransportOutcome::NotNumeric},
-      {"no document date", [](NoteTransport& t) { t.documentDate.clear(); }, ReturnTransportOutcome::BadDate},
-      {"bad exit date", [](NoteTransport& t) { t.exitDate = "31/02/2012"; }, ReturnTransportOutcome::BadDate},
+      {"empty weight", [](NoteTransport& t) { t.weight.clear(); }, NotNumeric, TransportBox::Weight},
+      {"packages not a number", [](NoteTransport& t) { t.parcels = "tre"; }, NotNumeric, TransportBox::Parcels},
+      {"empty charges", [](NoteTransport& t) { t.charges = " "; }, NotNumeric, TransportBox::Charges},
+      {"packages and weight empty: the first typed",
+       [](NoteTransport& t) { t.parcels.clear(), t.weight.clear(); }, NotNumeric, TransportBox::Parcels},
+      {"no document date", [](NoteTransport& t) { t.documentDate.clear(); }, BadDate, TransportBox::DocumentDate},
+      {"bad exit date", [](NoteTransport& t) { t.exitDate = "31/02/2012"; }, BadDate, TransportBox::ExitDate},
   };
   const QString before = fileState();
   for (const Case& c : cases) {
     NoteTransport t = good;
     c.spoil(t);
-    EXPECT_EQ(saveReturnTransport(data, returnKey(12), t), c.outcome) << c.what;
+    const ReturnTransportSave refused = saveReturnTransport(data, returnKey(12), t);
+    EXPECT_EQ(refused.outcome, c.outcome) << c.what;
+    EXPECT_EQ(refused.box, c.box) << c.what;
     EXPECT_EQ(fileState(), before) << c.what;
   }
-  EXPECT_EQ(saveReturnTransport(data, returnKey(13), good), ReturnTransportOutcome::Missing);
-  ASSERT_EQ(saveReturnTransport(data, returnKey(12), good), ReturnTransportOutcome::Saved);
+  EXPECT_EQ(saveReturnTransport(data, returnKey(13), good).outcome, Missing);
+  ASSERT_EQ(saveReturnTransport(data, returnKey(12), good).outcome, Saved);
   EXPECT_EQ(headerField(12, "numfa").toInt(), 12);
   EXPECT_EQ(headerField(12, "annofa").toInt(), 2012);
   EXPECT_EQ(headerField(12, "datafa").toDate(), QDate(2012, 4, 20));

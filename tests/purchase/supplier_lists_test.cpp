@@ -117,9 +117,9 @@ TEST_F(SupplierListTest, TheListPrintsTheChosenOrderInTheBasePrintWhateverTheLay
   list->Command1->click();
   test::StandInPrintForm* print = printStandInOpen("prt15");
   ASSERT_TRUE(print);
-  EXPECT_EQ(print->handed.firstNumber, 7);
-  EXPECT_EQ(print->handed.lastNumber, 7);
-  EXPECT_EQ(print->handed.year, kYear);
+  EXPECT_EQ(print->handed.first.number, 7);
+  EXPECT_EQ(print->handed.last.number, 7);
+  EXPECT_EQ(print->handed.first.year, kYear);
 }
 
 TEST_F(SupplierListTest, AListWithoutTheChosenDocumentSaysSoAndOpensNothing) {

@@ -202,9 +202,9 @@ TEST_F(Bol01Test, ACreatedNoteClosesTheOrderFormAndTheDialogAndOpensThePrintForm
       test::StandInPrintForm* form = printOpen(print);
       EXPECT_EQ(form != nullptr, QString(print) == c.print) << c.layout << " " << print;
       if (!form) continue;
-      EXPECT_EQ(form->handed.series, kSeries);
-      EXPECT_EQ(form->handed.firstNumber, first);
-      EXPECT_EQ(form->handed.lastNumber, first + 1);
+      EXPECT_EQ(form->handed.first.series, kSeries);
+      EXPECT_EQ(form->handed.first.number, first);
+      EXPECT_EQ(form->handed.last.number, first + 1);
       EXPECT_EQ(form->seen.annolav, kYear);
       EXPECT_EQ(form->seen.ncopie, 1);  // copies 0 print one
       form->close();

@@ -69,9 +69,9 @@ TEST_F(Bol01aTest, ANoteWithoutTransportDataTakesTheDefaultsAndHandsOverToThePri
   EXPECT_FALSE(isOpen("bol04"));
   test::StandInPrintForm* print = printOpen("prt11");
   ASSERT_TRUE(print);
-  EXPECT_EQ(print->handed.series, kSeries);
-  EXPECT_EQ(print->handed.firstNumber, 7);
-  EXPECT_EQ(print->handed.lastNumber, 7);
+  EXPECT_EQ(print->handed.first.series, kSeries);
+  EXPECT_EQ(print->handed.first.number, 7);
+  EXPECT_EQ(print->handed.last.number, 7);
   EXPECT_EQ(print->seen.annolav, kYear);
   EXPECT_EQ(print->seen.ncopie, 1);
   EXPECT_EQ(print->seen.clisel, 0);
@@ -92,8 +92,8 @@ TEST_F(Bol01aTest, AVansLoadingNoteHandsOverToTheLoadingNotePrintWhateverTheLayo
     EXPECT_FALSE(isOpen("prt11")) << layout;
     test::StandInPrintForm* print = printOpen("prt11b");
     ASSERT_TRUE(print) << layout;
-    EXPECT_EQ(print->handed.series, "B4");
-    EXPECT_EQ(print->handed.firstNumber, 7);
+    EXPECT_EQ(print->handed.first.series, "B4");
+    EXPECT_EQ(print->handed.first.number, 7);
     print->close();
   }
 }

@@ -235,10 +235,10 @@ TEST_F(DeferredFormTest, CreaFattureRunsAndHandsTheRangeToThePrintForm) {
   auto* print = app.ctx().forms().findAs<test::StandInPrintForm>(QStringLiteral("prt10"));
   ASSERT_TRUE(print);
   EXPECT_EQ(print->handOvers, 1);
-  EXPECT_EQ(print->handed.series, "FA");
+  EXPECT_EQ(print->handed.first.series, "FA");
   EXPECT_EQ(print->handed.type.trimmed(), "FATTDIFF");
-  EXPECT_EQ(print->handed.firstNumber, 42);
-  EXPECT_EQ(print->handed.lastNumber, 44);
+  EXPECT_EQ(print->handed.first.number, 42);
+  EXPECT_EQ(print->handed.last.number, 44);
 }
 
 TEST_F(DeferredFormTest, WithoutThePrintFormTheRangeStaysAndPrintingIsOff) {

@@ -444,7 +444,7 @@ TEST_F(CounterFormsTest, TheInvoiceDialogTaxesTheTypedExpensesOnceToTheCent) {
     app.ws().ivatrasp = c.code;
     dialog->spesew->setFocus();
     test::enterText(dialog->spesew, QString::fromLatin1(c.typed));
-    EXPECT_EQ(app.ws().imsspese.toString(), c.vat) << c.typed;
+    EXPECT_EQ(dialog->expensesVat().toString(), c.vat) << c.typed;
   }
 }
 

@@ -61,7 +61,7 @@ class RouteFormTest : public test::RoutesFixture {
       };
       if (m->data(cell("Codice")).toInt() != customer) continue;
       const QString stampa = m->data(cell("stampa")).toString();
-      if (item.isEmpty() ? stampa == "S" : m->data(cell("Cod_Art")).toString().trimmed() == item) return r;
+      if (item.isEmpty() ? stampa == "S" : m->data(cell("Cod. Art.")).toString().trimmed() == item) return r;
     }
     return -1;
   }
@@ -116,6 +116,26 @@ TEST_F(RouteFormTest, ChoosingARouteShowsItsStopsColouredByKindAndCountedThenLoc
   EXPECT_EQ(m->data(m->index(noteStop, 2), Qt::BackgroundRole).value<QBrush>().color(), QColor(0, 255, 214));
   EXPECT_FALSE(m->data(m->index(item, 0), Qt::BackgroundRole).isValid());
   EXPECT_EQ(cell(form, item, "Prezzo"), "1,5");
+}
+
+// The route grid and the stop's invoice list head their columns as the
+// route sheet heads them, not with the query's names joined by "_".
+TEST_F(RouteFormTest, TheGridsHeadTheirColumnsInWords) {
+  creaord* form = openRoute();
+  ASSERT_TRUE(form);
+  const auto headings = [](const QTableView* grid) {
+    QStringList out;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      if (!grid->isColumnHidden(c)) out << grid->model()->headerData(c, Qt::Horizontal).toString();
+    return out;
+  };
+  const QStringList route = headings(form->flex1);
+  for (const char* heading : {"Ragione sociale", "Sede Consegna", "Cod. Art."})
+    EXPECT_TRUE(route.contains(QString::fromLatin1(heading))) << route.join(u'|').toStdString();
+  for (const char* name : {"Ragione_Sociale", "Sede_Consegna", "Cod_Art"})
+    EXPECT_FALSE(route.contains(QString::fromLatin1(name))) << route.join(u'|').toStdString();
+  form->clickCell(gridRow(form, 10), "Ragione sociale");
+  EXPECT_EQ(headings(form->vendite), QStringList({"Data", "Numero", "Ragione sociale", "Importo"}));
 }
 
 TEST_F(RouteFormTest, TypingFourDigitsInTheDeliveryDateCompletesItWithTheWorkingYear) {
@@ -189,7 +209,7 @@ TEST_F(RouteFormTest, DeleteRemovesTheRowChosenOnlyAfterItsQuestion) {
   creaord* form = openRoute();
   int second = -1;
   for (int r = 0; r < form->flex1->model()->rowCount(); ++r)
-    if (cell(form, r, "Cod_Art").trimmed() == "A" && cell(form, r, "Q_ta") == "9") second = r;
+    if (cell(form, r, "Cod. Art.").trimmed() == "A" && cell(form, r, "Q_ta") == "9") second = r;
   ASSERT_GE(second, 0);
   form->flex1->setCurrentIndex(form->flex1->model()->index(second, 7));
   app.msgs().answer(MsgAnswer::No);
@@ -249,7 +269,7 @@ TEST_F(RouteFormTest, ANewSequenceRenumbersTheRouteOnYes) {
 
 TEST_F(RouteFormTest, AnItemIsAddedToTheStopOfTheRowClickedAtItsTypedPrice) {
   creaord* form = openRoute();
-  form->clickCell(gridRow(form, 11), "Cod_Art");
+  form->clickCell(gridRow(form, 11), "Cod. Art.");
   ASSERT_FALSE(form->Frame7->isHidden());
   enterText(form->codarw, "C");
   EXPECT_EQ(form->desartw->text(), "DETERSIVO");
@@ -261,7 +281,7 @@ TEST_F(RouteFormTest, AnItemIsAddedToTheStopOfTheRowClickedAtItsTypedPrice) {
   EXPECT_EQ(itemValue(kRoute, 11, "C", "sgiro").toInt(), 2);
   EXPECT_GE(gridRow(form, 11, "C"), 0);
 
-  form->clickCell(gridRow(form, 11), "Cod_Art");
+  form->clickCell(gridRow(form, 11), "Cod. Art.");
   form->codarw->setText("C");
   form->prezzo2w->setText("due");
   test::pressInForm(form->prezzo2w, Qt::Key_Return);
@@ -413,7 +433,7 @@ TEST_F(RouteFormTest, ALoadComputedAgainShowsInTheLoadFormAlreadyOpen) {
 
 TEST_F(RouteFormTest, AClickOnAStopsCustomerOpensTheMoveOfThatCustomer) {
   creaord* form = openRoute();
-  form->clickCell(gridRow(form, 11), "Ragione_Sociale");
+  form->clickCell(gridRow(form, 11), "Ragione sociale");
   EXPECT_FALSE(form->F_vendite->isHidden());
   auto* move = app.ctx().forms().findAs<gir01>("gir01");
   ASSERT_TRUE(move);
@@ -421,7 +441,7 @@ TEST_F(RouteFormTest, AClickOnAStopsCustomerOpensTheMoveOfThatCustomer) {
   EXPECT_EQ(move->customer(), 11);
   EXPECT_EQ(move->fromRoute(), kRoute);
   // Another stop clicked while it is open: the form opens on that one.
-  form->clickCell(gridRow(form, 10), "Ragione_Sociale");
+  form->clickCell(gridRow(form, 10), "Ragione sociale");
   move = app.ctx().forms().findAs<gir01>("gir01");
   ASSERT_TRUE(move);
   EXPECT_EQ(move->l1->text(), "DIECI");

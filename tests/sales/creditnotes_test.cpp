@@ -63,7 +63,7 @@ TEST_F(CreditNotesTest, TheFirstLineCreatesTheHeaderInItsOwnSeries) {
   EXPECT_EQ(lines(11, kCreditSeries), 1);
   EXPECT_EQ(test::money(Currency::fromVariant(lineField(11, 1, "totrig", kCreditSeries))), "36.0000");
   EXPECT_EQ(lineField(11, 1, "sconto", kCreditSeries).toInt(), 10);
-  EXPECT_EQ(lineField(11, 1, "iva", kCreditSeries).toString(), "4");
+  EXPECT_EQ(lineField(11, 1, "iva", kCreditSeries).toString(), "04");  // as the table writes it
   EXPECT_EQ(headerMoney(11, "totimp", kCreditSeries), "36.0000");
   EXPECT_EQ(headerMoney(11, "totiva", kCreditSeries), "1.4400");
   EXPECT_EQ(headerMoney(11, "totale", kCreditSeries), "37.4400");

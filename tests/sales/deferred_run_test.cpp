@@ -55,17 +55,35 @@ TEST_F(DeferredRunTest, ConsecutiveNotesOfACustomerMakeOneInvoiceInTheChosenOrde
   for (int32_t note : {1, 2, 3}) EXPECT_EQ(noteState(note), "F");
 }
 
-TEST_F(DeferredRunTest, SitesNeverSplitAnInvoiceWhichCarriesTheFormsSite) {
-  addNote(1, 5, QDate(2012, 3, 1), 1);
-  addLine(1, 1, "A", 1, 2);
-  addNote(2, 5, QDate(2012, 3, 2), 2);
-  addLine(2, 1, "A", 1, 2);
-  DeferredRunRequest r = request(DeferredKind::Synthetic);
-  r.selection.byCustomer = true;
-  ASSERT_TRUE(run(r).written());
-  EXPECT_EQ(invoiceCount(), 1);
-  EXPECT_EQ(header(42, "codsede").toInt(), 0);
-  EXPECT_EQ(header(42, "dscsede").toString(), "");
+// Sites never split an invoice; an invoice is made out to the site its
+// notes went to, whatever the form chose (all sites here), and to none when
+// they went to several.
+TEST_F(DeferredRunTest, AnInvoiceIsMadeOutToTheSiteItsNotesWentTo) {
+  struct Case {
+    int firstSite, secondSite;
+    DeferredKind kind;
+    int site;
+    const char* name;
+  };
+  for (const Case& c : {Case{2, 2, DeferredKind::Detailed, 2, "SEDE 2"}, Case{2, 2, DeferredKind::Synthetic, 2, "SEDE 2"},
+                        Case{1, 2, DeferredKind::Synthetic, 0, ""}, Case{0, 0, DeferredKind::Detailed, 0, ""}}) {
+    const std::string label = std::to_string(c.firstSite) + "/" + std::to_string(c.secondSite);
+    ASSERT_TRUE(data.exec("DELETE FROM bolte"));
+    ASSERT_TRUE(data.exec("DELETE FROM bolmo"));
+    ASSERT_TRUE(data.exec("DELETE FROM fatte"));
+    ASSERT_TRUE(data.exec("DELETE FROM fatmo"));
+    setCounter(kInvoiceSeries, 41);
+    addNote(1, 5, QDate(2012, 3, 1), c.firstSite);
+    addLine(1, 1, "A", 1, 2);
+    addNote(2, 5, QDate(2012, 3, 2), c.secondSite);
+    addLine(2, 1, "A", 1, 2);
+    DeferredRunRequest r = request(c.kind);
+    r.selection.byCustomer = true;
+    ASSERT_TRUE(run(r).written()) << label;
+    EXPECT_EQ(invoiceCount(), 1) << label;
+    EXPECT_EQ(header(42, "codsede").toInt(), c.site) << label;
+    EXPECT_EQ(header(42, "dscsede").toString(), c.name) << label;
+  }
 }
 
 TEST_F(DeferredRunTest, OneInvoiceForAllSitesDropsTheTypedSite) {
@@ -488,6 +506,25 @@ TEST_F(DeferredRefusalTest, AZeroPriceOrVatCodeOnAnItemLineStopsTheRun) {
   const DeferredRunResult result = refused(request(DeferredKind::Synthetic));
   EXPECT_EQ(result.outcome, DeferredOutcome::ZeroPrices);
   EXPECT_EQ(deferredRunRefusal(result), kMsgDeferredZeroPrices);
+}
+
+// Three notes of 40.000.000.000 each: one invoice would total past what an
+// amount holds. The run is refused naming the customer, as an amount out of
+// range, before anything is written (never as an archive refusing it).
+TEST_F(DeferredRefusalTest, AnInvoiceTotallingPastTheEdgeStopsTheRunNamingItsCustomer) {
+  addLine(3, 1, "A", 1, 40000000000.0);
+  addNote(4, 5, QDate(2012, 3, 8));
+  addLine(4, 1, "A", 1, 40000000000.0);
+  addNote(5, 5, QDate(2012, 3, 9));
+  addLine(5, 1, "A", 1, 40000000000.0);
+  for (DeferredKind kind : {DeferredKind::Detailed, DeferredKind::Synthetic}) {
+    const DeferredRunResult result = refused(request(kind));
+    EXPECT_EQ(result.outcome, DeferredOutcome::AmountOutOfRange);
+    EXPECT_EQ(deferredRunRefusal(result), kMsgDeferredAmountOutOfRange.arg(5));
+  }
+  // Two of them still fit.
+  ASSERT_TRUE(data.exec("DELETE FROM bolmo WHERE bnumer = 5"));
+  EXPECT_TRUE(run(request(DeferredKind::Synthetic)).written());
 }
 
 TEST_F(DeferredRefusalTest, AVatCodeMissingFromTheTableNamesTheNoteAndTheCode) {

@@ -67,8 +67,7 @@ class DocumentBrowsingTest : public InvoiceEntryTest {
   // printer chosen.
   template <class F>
   F* openPrint(const char* name, const QString& series, int32_t first, int32_t last) {
-    app::RangePrintOpening range = app::RangePrintOpening::of(series, first);
-    range.lastNumber = last;
+    const app::RangePrintOpening range = app::RangePrintOpening::range({kCompany, kYear, first, series}, last);
     F* form = app.ctx().forms().show<F>(QString::fromLatin1(name), range);
     if (form) form->printerChosen(form->DBCombo1->findText("HP-Ufficio"));
     return form;

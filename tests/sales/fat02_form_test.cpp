@@ -42,6 +42,20 @@ void expectPrintOfOne(const print::RangePrintForm& print, int32_t number, const 
 class InvoiceFormTest : public InvoiceEntryTest {
  protected:
   using InvoiceLineRequest = sales::InvoiceLineRequest;
+
+  // F3 in the customer box, then customer `code` chosen in the look-up.
+  void chooseInCustomerLookUp(fat02* f, int code) {
+    press(f->codcliw, Qt::Key_F3);
+    auto* customers = app.ctx().forms().findAs<cli04>(QStringLiteral("cli04"));
+    ASSERT_NE(customers, nullptr);
+    auto* m = static_cast<GridModel*>(customers->flex1->model());
+    while (m->canFetchMore()) m->fetchMore();
+    int row = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+      if (gridValue(*m, r, "Codice").toInt() == code) row = r;
+    ASSERT_GE(row, 0);
+    customers->chooseCustomer(row);
+  }
 };
 
 TEST_F(InvoiceFormTest, ANewInvoiceIsWrittenOnceItHasACustomerAndItsFirstLineWritesEverything) {
@@ -399,7 +413,7 @@ TEST_F(InvoiceFormTest, ALineAnotherUserChangedSinceItWasTakenBackIsNotWrittenOv
   EXPECT_EQ(stockOf("A"), "95.0000");
   EXPECT_EQ(lines(42), 2);
   // The row shows the line as the first user left it, taken back again.
-  EXPECT_EQ(app.ws().rigsel, 1);
+  EXPECT_EQ(f->bnsw->text().trimmed(), "1");
   EXPECT_EQ(f->quanw->text().replace(u',', u'.').toDouble(), 5);
   EXPECT_TRUE(f->Command3->isEnabled());
 
@@ -623,16 +637,7 @@ TEST_F(InvoiceFormTest, LockedLinesAreRefusedAndLineDeletionGivesStockBack) {
 TEST_F(InvoiceFormTest, TheLookUpsHandTheirChoiceToTheInvoice) {
   ASSERT_TRUE(data.exec("UPDATE codean SET desart = 'PASTA', stato = 'B'"));
   fat02* f = openNew();
-  press(f->codcliw, Qt::Key_F3);
-  auto* customers = app.ctx().forms().findAs<cli04>(QStringLiteral("cli04"));
-  ASSERT_NE(customers, nullptr);
-  auto* m = static_cast<GridModel*>(customers->flex1->model());
-  while (m->canFetchMore()) m->fetchMore();
-  int row = -1;
-  for (int r = 0; r < m->rowCount(); ++r)
-    if (gridValue(*m, r, "Codice").toInt() == 5) row = r;
-  ASSERT_GE(row, 0);
-  customers->chooseCustomer(row);
+  chooseInCustomerLookUp(f, 5);
   EXPECT_EQ(f->codcliw->text(), "5");
   EXPECT_EQ(f->descliw->text(), "ROSSI SNC");
   press(f->codcliw, Qt::Key_Return);
@@ -656,6 +661,25 @@ TEST_F(InvoiceFormTest, TheLookUpsHandTheirChoiceToTheInvoice) {
   press(f->prezzow, Qt::Key_Return);
   EXPECT_EQ(lineField(42, 1, "eanrig").toString(), "8000000000024");
   EXPECT_EQ(barcodeStock("8000000000024"), "48.0000");
+}
+
+// A customer the look-up wrote into the box and nobody confirmed with Enter
+// is the one the next line stores, with its own agent and terms: what the
+// header holds is what the box shows.
+TEST_F(InvoiceFormTest, ACustomerChosenInTheLookUpAndNotConfirmedIsStoredWithItsOwnTerms) {
+  fat02* f = openNew();
+  enter(f->codcliw, "6");
+  ASSERT_EQ(header(42, "cliente").toInt(), 6);
+  ASSERT_EQ(header(42, "agente").toInt(), 0);
+  f->codcliw->clear();
+  chooseInCustomerLookUp(f, 5);
+  ASSERT_EQ(f->codcliw->text(), "5");
+  typeLine(f, "A", "1");
+  EXPECT_EQ(lines(42), 1);
+  EXPECT_EQ(header(42, "cliente").toInt(), 5);
+  EXPECT_EQ(header(42, "dsccliente").toString().trimmed(), "ROSSI SNC");
+  EXPECT_EQ(header(42, "agente").toInt(), 2);
+  EXPECT_EQ(header(42, "codpagamento").toInt(), 3);
 }
 
 TEST_F(InvoiceFormTest, TheLookUpsOpenOnWhatIsTypedWhateverAnEarlierFormLeftInTheWorkingState) {
@@ -718,6 +742,8 @@ TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndHandsOnToTheLay
   EXPECT_EQ(headerMoney(42, "spese"), "100.0000");
   EXPECT_EQ(headerMoney(42, "totimp"), "110.0000");
   EXPECT_EQ(headerMoney(42, "totale"), "130.4000");
+  // The entry behind shows the totals the dialog wrote.
+  EXPECT_EQ(f->totalew->text(), "130,40");
   // Opened again, the goods are the goods: the expenses are not counted twice.
   f->Command9->click();
   dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
@@ -825,7 +851,7 @@ TEST_F(InvoiceFormTest, CreditNotesOpenFromTheInvoiceOnTheirOwnSeries) {
   EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
   EXPECT_EQ(lines(11, kCreditSeries), 1);
   EXPECT_EQ(stockOf("A"), "104.0000");
-  EXPECT_EQ(note->ivaRows[0]->text(), "4");
+  EXPECT_EQ(note->ivaRows[0]->text(), "04");
   EXPECT_EQ(note->timpw->text(), "4,18");  // 4 x 1,10 less the customer's 5%
   EXPECT_EQ(note->totalew->text(), "4,35");  // and 4% on it
   // The invoice with the same number is untouched.
@@ -918,7 +944,7 @@ TEST_F(InvoiceFormTest, ACreditNoteLineAnotherUserChangedIsNotWrittenOver) {
   enter(note->quanw, "4");
   ASSERT_EQ(lines(11, kCreditSeries), 1);
   note->takeBackLine(0);
-  ASSERT_EQ(app.ws().rigsel, 1);
+  ASSERT_EQ(note->bnsw->text(), "1");
   // Another user makes the returned quantity 6 meanwhile.
   std::unique_ptr<db::Database> otherUser = db::Database::open(data.path(), data.schema());
   ASSERT_TRUE(otherUser);
@@ -930,7 +956,7 @@ TEST_F(InvoiceFormTest, ACreditNoteLineAnotherUserChangedIsNotWrittenOver) {
   EXPECT_EQ(app.msgs().lastText(), sales::kMsgLineChangedMeanwhile);
   EXPECT_EQ(lineField(11, 1, "quantita", kCreditSeries).toDouble(), 6);
   EXPECT_EQ(lines(11, kCreditSeries), 1);
-  EXPECT_EQ(app.ws().rigsel, 1);
+  EXPECT_EQ(note->bnsw->text(), "1");
   EXPECT_EQ(note->quanw->text(), "6");
 }
 

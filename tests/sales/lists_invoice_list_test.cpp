@@ -5,6 +5,7 @@
 
 #include "app/company/DocumentTypes.h"
 #include "documentforms/DocumentPick.h"
+#include "documents/DocumentChange.h"
 #include "platform/format/ItalianDate.h"
 #include "sales/invoices/fat03.h"
 #include "sales/lists/InvoiceList.h"
@@ -108,6 +109,26 @@ TEST_F(InvoiceListTest, AnEmptiedDateBoxIsNoBoundOnTheNextList) {
   list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "2", "3", "4"}));
+}
+
+// An invoice another window writes or deletes is in the open list, or out
+// of it, at once; a change of another kind of document reads nothing.
+TEST_F(InvoiceListTest, TheOpenListReadsItselfAgainWhenAnInvoiceChanges) {
+  app.ws().docsel = "FATTIMM";
+  open<fat03>("fat03")->Command1->click();
+  auto* list = app.ctx().forms().findAs<fat01>("fat01");
+  ASSERT_NE(list, nullptr);
+  list->flex1->setCurrentIndex(list->rows().index(2, 0));
+  addInvoice({6, QDate(2012, 4, 2), 5, 1, 0.22});
+  FormRegistry& forms = app.ctx().forms();
+  forms.announce(documents::documentsChange(documents::kDeliveryNotes));
+  EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "2", "3", "4"}));
+  forms.announce(documents::documentChange(documents::kInvoices, {kCompany, kYear, 6, QStringLiteral("FA")}));
+  EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "2", "3", "4", "6"}));
+  EXPECT_EQ(list->flex1->currentIndex().row(), 2) << "the row it stood on";
+  ASSERT_TRUE(data.exec("DELETE FROM fatte WHERE numero = 2 AND codtipdoc = 'FA'"));
+  forms.announce(documents::documentChange(documents::kInvoices, {kCompany, kYear, 2, QStringLiteral("FA")}));
+  EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "3", "4", "6"}));
 }
 
 TEST_F(InvoiceListTest, ATypeKeptFromAnotherSelectionGivesWayToTheInvoicesOwn) {
@@ -269,9 +290,9 @@ TEST_F(InvoiceListTest, ReprintHandsTheChosenNumberToThePrintFormOfTheLayout) {
     test::StandInPrintForm* print = printOpened(c.form);
     ASSERT_TRUE(print) << c.layout;
     EXPECT_EQ(print->handOvers, 1);
-    EXPECT_EQ(print->handed.firstNumber, 3);
-    EXPECT_EQ(print->handed.lastNumber, 3);
-    EXPECT_EQ(print->handed.series.trimmed(), "FA");
+    EXPECT_EQ(print->handed.first.number, 3);
+    EXPECT_EQ(print->handed.last.number, 3);
+    EXPECT_EQ(print->handed.first.series.trimmed(), "FA");
     EXPECT_EQ(print->handed.type.trimmed(), "FATTIMM");
     print->close();
     list->close();
@@ -290,9 +311,9 @@ TEST_F(InvoiceListTest, StampaFattureHandsTheChosenInvoiceAndItsSeriesToTheRange
   list->Command7->click();
   test::StandInPrintForm* print = printOpened("prt09");
   ASSERT_TRUE(print);
-  EXPECT_EQ(print->handed.firstNumber, 3);
-  EXPECT_EQ(print->handed.lastNumber, 3);
-  EXPECT_EQ(print->handed.series.trimmed(), "FA");
+  EXPECT_EQ(print->handed.first.number, 3);
+  EXPECT_EQ(print->handed.last.number, 3);
+  EXPECT_EQ(print->handed.first.series.trimmed(), "FA");
 }
 
 TEST_F(InvoiceListTest, TheListPrintsItsInvoicesWithTheirSumsWhateverTheTotalBoxesShow) {

@@ -76,10 +76,8 @@ class OrderPrintsTest : public test::OrdersFixture {
   }
   // The print form proposing `first`-`last` of the year, as the list hands it.
   print::vindo04* openOrderPrint(int32_t first, int32_t last) {
-    app::RangePrintOpening opening = app::RangePrintOpening::of(QString(), first);
-    opening.lastNumber = last;
-    opening.year = kYear;
-    return app.ctx().forms().show<print::vindo04>(QStringLiteral("vindo04"), opening);
+    return app.ctx().forms().show<print::vindo04>(
+        QStringLiteral("vindo04"), app::RangePrintOpening::range({kCompany, kYear, first, QString()}, last));
   }
 };
 

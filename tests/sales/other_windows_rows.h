@@ -6,6 +6,11 @@
 // (tests/sales/other_windows_test.cpp), each defined beside the tests of
 // its own form's family in other_windows_<family>.cpp.
 namespace orva::test {
+FirstWindow invoiceWindow();
+FirstWindow creditNoteWindow();
+FirstWindow deliverySheetWindow();
+FirstWindow supplierReturnWindow();
+FirstWindow inventoryWindow();
 FirstWindow supplierOrderWindow();
 FirstWindow supplierNoteWindow();
 FirstWindow counterInvoiceWindow();

@@ -47,6 +47,11 @@ TEST(OtherWindowsTest, EachOtherWindowOpensItsForms) {
 // The windows that enter a document.
 QList<FirstWindow> firstWindows() {
   return {
+      invoiceWindow(),
+      creditNoteWindow(),
+      deliverySheetWindow(),
+      supplierReturnWindow(),
+      inventoryWindow(),
       supplierOrderWindow(),
       supplierNoteWindow(),
       counterInvoiceWindow(),

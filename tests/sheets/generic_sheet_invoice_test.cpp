@@ -192,7 +192,7 @@ class GenericSheetInvoiceFormTest : public GenericSheetInvoiceTest {
 
   ddc02a* openSheet() {
     return dynamic_cast<ddc02a*>(
-        app.ctx().forms().open<SheetEntryBase>(QStringLiteral("ddc02a"), SheetOpening{sheet, kSheetSeries}));
+        app.ctx().forms().open<SheetEntryBase>(QStringLiteral("ddc02a"), storedSheet(sheet)));
   }
   bol02e* dialog() { return app.ctx().forms().findAs<bol02e>(QStringLiteral("bol02e")); }
   bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }

@@ -70,11 +70,20 @@ class SheetsFixture : public NotesFixture {
     selection->creaDdc();
     return app.ctx().forms().findAs<Entry>(QString::fromLatin1(entry));
   }
+  // What the list hands the entry of stored sheet `number`.
+  static sales::SheetOpening storedSheet(int32_t number) {
+    sales::SheetOpening opening;
+    opening.company = kCompany;
+    opening.year = kYear;
+    opening.number = number;
+    opening.series = kSheetSeries;
+    return opening;
+  }
   // The sheet entry `entry` opened again on stored sheet `number`, as the list opens it.
   template <class Entry>
   Entry* openStoredSheet(const char* entry, int32_t number) {
-    return dynamic_cast<Entry*>(app.ctx().forms().open<sales::SheetEntryBase>(
-        QString::fromLatin1(entry), sales::SheetOpening{number, kSheetSeries}));
+    return dynamic_cast<Entry*>(
+        app.ctx().forms().open<sales::SheetEntryBase>(QString::fromLatin1(entry), storedSheet(number)));
   }
   // Column `column` (1 to 9) of day `day` of the sheet.
   void setDay(int32_t sheet, int day, int column, const QVariant& quantity, const QVariant& lot = {}) {

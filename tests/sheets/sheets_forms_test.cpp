@@ -401,6 +401,26 @@ TEST_F(SheetFormsTest, ANewSheetGivesBackTheListOfTheSelection) {
   EXPECT_EQ(list->flex1->model()->rowCount(), 1);
 }
 
+// The open list shows a sheet made in the entry as soon as it is stored,
+// and its customer changed.
+TEST_F(SheetFormsTest, TheOpenListShowsEachWriteOfTheEntry) {
+  SheetListFilter every;
+  every.company = kCompany;
+  every.year = kYear;
+  every.series = kSheetSeries;
+  every.documentType = QStringLiteral("DDC");
+  auto* list = app.ctx().forms().show<ddc01>(QStringLiteral("ddc01"), every);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->flex1->model()->rowCount(), 0);
+  ddc02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  enter(f->codcliw, QStringLiteral("5"));
+  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+  EXPECT_EQ(list->flex1->model()->index(0, 2).data().toString().trimmed(), "ROSSI SNC");
+  enter(f->codcliw, QStringLiteral("6"));
+  EXPECT_EQ(list->flex1->model()->index(0, 2).data().toString().trimmed(), "VERDI SPA");
+}
+
 TEST_F(SheetFormsTest, DeletingTheSheetRefreshesTheList) {
   newSheet();
   const int32_t second = newSheet();
@@ -492,9 +512,11 @@ TEST_F(SheetFormsTest, TheCustomerLookupWritesIntoTheSheetWhichSavesOnEnter) {
 TEST_F(SheetFormsTest, TheSiteLookupWritesTheSiteIntoTheSheet) {
   ddc02* f = openNew();
   enter(f->codcliw, QStringLiteral("5"));
+  app.ws().clisel = 6;  // another form's customer
   press(f->codsedw, Qt::Key_F3);
   auto* lookup = find<sed03>("sed03");
   ASSERT_NE(lookup, nullptr);
+  EXPECT_EQ(lookup->codcw->text(), "5") << "the sheet's customer's sites";
   lookup->choose();
   EXPECT_EQ(f->codsedw->text(), "2");
   EXPECT_EQ(f->desedew->text(), "BAR CENTRALE");
@@ -607,6 +629,10 @@ TEST_F(SheetInvoiceFormTest, PackagesWeightAndExpensesMustBeNumbers) {
 
 TEST_F(SheetInvoiceFormTest, TheExpensesVatIsWorkedOutWhateverKeyWasPressed) {
   dialog->spesew->setText(QStringLiteral("10"));
+  // Another window's payment terms and invoice-to customer meanwhile: the
+  // invoice takes the sheet customer's, as the dialog shows them.
+  app.ws().pagsel = 9;
+  app.ws().cfatsel = 6;
   app.msgs().answer(MsgAnswer::Yes);  // 58 after 55 is not in sequence
   dialog->Command2->click();
   ASSERT_EQ(count("SELECT COUNT(*) FROM fatte WHERE numero = 58"), 1);

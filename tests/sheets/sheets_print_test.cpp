@@ -70,7 +70,7 @@ class SheetPrintTest : public test::SheetsFixture {
   // The sheet entry opened on the fixture's sheet, as its list opens it.
   ddc02* openEntry() {
     return dynamic_cast<ddc02*>(
-        app.ctx().forms().show<SheetEntryBase>(QStringLiteral("ddc02"), SheetOpening{sheet, kSheetSeries}));
+        app.ctx().forms().show<SheetEntryBase>(QStringLiteral("ddc02"), storedSheet(sheet)));
   }
   int32_t sheet = 0;
 };

@@ -232,6 +232,24 @@ TEST_F(TurnoverFormsTest, TheMonthlyFiguresOfAYear) {
   EXPECT_FALSE(isOpen("sta05"));
 }
 
+// The print shows each row's average cost as the list shows it: every
+// decimal it holds (3,705, never 3,7).
+TEST_F(TurnoverFormsTest, ThePrintShowsTheAverageCostTheListShows) {
+  data.exec(QStringLiteral("DELETE FROM stati01"));
+  add("stati01", {{"codart", "6"}, {"desart", "VINO ROSSO"}, {"qua", 6}, {"valcos", 22.23}, {"cofart", 3.705},
+                  {"valven", 19.28}, {"przven", 3.213}, {"ricarica", -15.3}});
+  TurnoverQuery q(QStringLiteral("A"));
+  TurnoverPrint p{q.sql(), q.params(), QStringLiteral("F"), QString(), QStringLiteral("Vendite"), QString(), {}};
+  auto r = std::make_shared<PrintRecorder>();
+  ASSERT_TRUE(print::printDocument(*r, print::turnoverLayout(),
+                                   turnoverDocument(data, 1, p, QDateTime(QDate(2012, 4, 2), QTime(9, 0))), {}));
+  const PrintItem* cost = r->find(QStringLiteral("3,705"));
+  ASSERT_NE(cost, nullptr) << r->texts(1).join(u'|').toStdString();
+  EXPECT_EQ(cost->x(), 180 + 2);  // in its column, "Cos.Med."
+  EXPECT_LE(cost->x() + cost->width, 220);
+  EXPECT_EQ(r->find(QStringLiteral("3,7")), nullptr);
+}
+
 // The print: 50 rows to a page; the totals under the last row, or under
 // the header of a page of their own when the page is full.
 TEST_F(TurnoverFormsTest, FiftyRowsFillAPageAndTheTotalsFollow) {

@@ -10,6 +10,8 @@
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "app/MainStartup.h"
+#include "master/agents/age04.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
@@ -23,6 +25,7 @@
 #include "stock/InventoryStock.h"
 #include "stock/WholeInventory.h"
 #include "stock/InventoryFixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::stock {
 namespace {
@@ -47,6 +50,18 @@ class InventoryFormsTest : public test_support::InventoryFixture {
   template <class F>
   F* show(const QString& name) {
     return dynamic_cast<F*>(app.ctx().forms().show(name));
+  }
+  // "Gestione" on row `row` of the list: the single-item entry it opens.
+  InventoryEntryForm* gestione(inv01* list, int row) {
+    list->flex1->setCurrentIndex(list->flex1->model()->index(row, 1));
+    list->Command4->click();
+    return app.ctx().forms().findAs<InventoryEntryForm>(QStringLiteral("inv02"));
+  }
+  // Inventory 3 stored and opened from the list (`*list`) as the clerk opens it.
+  InventoryEntryForm* openedFromTheList(inv01** list) {
+    EXPECT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
+    *list = show<inv01>(QStringLiteral("inv01"));
+    return *list ? gestione(*list, 0) : nullptr;
   }
   // The entry of inventory `number`, as the list opens it.
   InventoryEntryForm* showEntry(int number, const InventoryKindRules& kind = kSingleItemsInventory) {
@@ -87,16 +102,12 @@ TEST_F(InventoryFormsTest, TheListHandsAnOpenEntryTheNextInventoryChosen) {
   auto* list = show<inv01>(QStringLiteral("inv01"));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->flex1->model()->rowCount(), 2);
-  list->flex1->setCurrentIndex(list->flex1->model()->index(0, 1));
-  list->Command4->click();
-  auto* entry = app.ctx().forms().findAs<InventoryEntryForm>(QStringLiteral("inv02"));
+  auto* entry = gestione(list, 0);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->numerw->text(), "3");
   app.ws().nrdoc = 3;  // what an earlier hand-over left
-  list->flex1->setCurrentIndex(list->flex1->model()->index(1, 1));
-  list->Command4->click();
   // The entry leaves the inventory it held and opens on the one chosen.
-  entry = app.ctx().forms().findAs<InventoryEntryForm>(QStringLiteral("inv02"));
+  entry = gestione(list, 1);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->numerw->text(), "5");
   entry->codarw->setText(QStringLiteral("P1"));
@@ -111,12 +122,8 @@ TEST_F(InventoryFormsTest, TheListHandsAnOpenEntryTheNextInventoryChosen) {
 // the customer: a document entry shown by name alone, and the sales
 // searches, would read them.
 TEST_F(InventoryFormsTest, LeavingTheEntryClearsItsNumberAndTheCustomer) {
-  ASSERT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
-  auto* list = show<inv01>(QStringLiteral("inv01"));
-  ASSERT_NE(list, nullptr);
-  list->flex1->setCurrentIndex(list->flex1->model()->index(0, 1));
-  list->Command4->click();
-  auto* entry = app.ctx().forms().findAs<InventoryEntryForm>(QStringLiteral("inv02"));
+  inv01* list = nullptr;
+  auto* entry = openedFromTheList(&list);
   ASSERT_NE(entry, nullptr);
   app.ws().nrdoc = 3;
   app.ws().clisel = 5;
@@ -211,6 +218,62 @@ TEST_F(InventoryFormsTest, TheGroupChooserAddsTheGroupChosenInItNeverOneLeftInTh
             QStringLiteral("P1,A1"));
   EXPECT_EQ(value("SELECT COUNT(*) FROM invmo WHERE bnumer <> 12").toInt(), 0);
   EXPECT_EQ(entry->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model()->rowCount(), 2);
+}
+
+// The header holds the carrier its box shows and the agent chosen in the
+// carrier's look-up, whatever another form leaves in the working state; a
+// new whole inventory is made at once under the carrier chosen last before
+// the front form's "Nuovo".
+TEST_F(InventoryFormsTest, TheHeaderTakesTheEntrysCarrierAndTheAgentChosenInItsLookUp) {
+  add("agenti", {{"codage", 4}, {"dscagente", "NERI LUCA"}});
+  const auto stored = [this](int number) {
+    return value("SELECT codtra || '|' || agente FROM invte WHERE numero = ?", {number}).toString();
+  };
+  app.ws().trasel = 3;
+  auto* front = show<inv03>(QStringLiteral("inv03"));
+  ASSERT_NE(front, nullptr);
+  front->tut->setChecked(true);
+  app.ws().agesel = 9;  // another form's agent
+  front->Command2->click();
+  auto* entry = app.ctx().forms().findAs<InventoryEntryForm>(kWholeInventory.form);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(stored(12), "3|0");
+
+  app.ws().agesel = 9;
+  app.ws().trasel = 8;
+  // The carrier box takes its keys as the clerk's, the focus in it.
+  entry->codtraw->setFocus();
+  test::enterText(entry->codtraw, QStringLiteral("2"));
+  EXPECT_EQ(stored(12), "2|0");
+  entry->codtraw->setFocus();
+  test::pressInForm(entry->codtraw, Qt::Key_F3);
+  auto* lookUp = app.ctx().forms().findAs<age04>(QStringLiteral("age04"));
+  ASSERT_NE(lookUp, nullptr);
+  lookUp->choose(0);
+  EXPECT_EQ(entry->codtraw->text(), "4");
+  EXPECT_EQ(entry->destraw->text().trimmed(), "NERI LUCA");
+  app.ws().agesel = 9;
+  entry->codtraw->setFocus();
+  test::pressInForm(entry->codtraw, Qt::Key_Return);
+  EXPECT_EQ(stored(12), "4|4");
+}
+
+// The open list shows what the entry writes at once.
+TEST_F(InventoryFormsTest, TheOpenListShowsTheEntrysWrites) {
+  inv01* list = nullptr;
+  auto* entry = openedFromTheList(&list);
+  ASSERT_NE(entry, nullptr);
+  const auto listed = [list](const char* column) {
+    return gridValue(*static_cast<GridModel*>(list->flex1->model()), 0, QString::fromLatin1(column)).toDouble();
+  };
+  EXPECT_EQ(listed("Totale"), 0);
+  entry->codarw->setText(QStringLiteral("P1"));
+  entry->dear();
+  entry->quanw->setText(QStringLiteral("4"));
+  entry->prezzow->setText(QStringLiteral("2"));
+  entry->carica();
+  EXPECT_DOUBLE_EQ(listed("Imponibile"), 8);
+  EXPECT_DOUBLE_EQ(listed("Totale"), 8.8);
 }
 
 // "Stampa" hands the chosen inventory and its date to the print form; the
@@ -360,6 +423,24 @@ TEST_F(InventoryFormsTest, ConfirmingCountsOnStockNotResetAsksFirst) {
     EXPECT_EQ(app.ctx().forms().isOpen(QStringLiteral("inv04")), !written) << label;
     app.ctx().forms().closeAll();
   }
+}
+
+// An inventory already confirmed is refused at once: the clerk is not asked
+// about stock its counts would add to, and nothing moves.
+TEST_F(InventoryFormsTest, AConfirmedInventoryIsRefusedBeforeAnythingIsAsked) {
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET qinv = 0, qgia = 91 WHERE codart = 'A1'")));
+  ASSERT_EQ(saveInventoryHeader(data, header(3)), InventorySave::Created);
+  ASSERT_EQ(line(3, "A1", "90", "1", "10").outcome, InventoryLineOutcome::Written);
+  // Marked confirmed while a line still waits (an archive written elsewhere).
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE invte SET regis = 'R' WHERE numero = 3")));
+  auto* confirmation = app.ctx().forms().show<inv04>(QStringLiteral("inv04"), opening(3));
+  ASSERT_NE(confirmation, nullptr);
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
+  confirmation->Command3->click();
+  EXPECT_FALSE(app.msgs().texts().contains(kAskInventoryAddsToStock.arg(1)));
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgInventoryConfirmed});
+  EXPECT_EQ(item("qgia", "A1"), 91);
 }
 
 // "Cancella riga" on a confirmed inventory takes the line out and no longer

@@ -121,6 +121,36 @@ TEST_F(StockChecksTest, TheReportBreaksAfterFiftyRowsAndTotalsExactly) {
   }
 }
 
+// Each text of a row stays inside its cell: a description longer than its
+// cell is cut at the cell's edge and runs into no supplier; a short one
+// prints whole.
+TEST_F(StockChecksTest, ThePrintKeepsEachTextInsideItsCell) {
+  item("A1", {{"desart", "PASSATA DI POMODORO BIOLOGICO IN BOTTIGLIA DI VETRO 700 G"}, {"desfor", "MOLINO BERGAMASCO SPA"},
+              {"qgia", 5}});
+  item("A2", {{"desart", "OLIO"}, {"qgia", 5}});
+  auto r = printed({" ", "4"});
+  struct Cell {
+    double left, right;
+  };
+  const Cell cells[] = {{10, 70}, {70, 170}, {170, 245}, {245, 260}, {260, 290}, {290, 320}, {320, 345}, {345, 375},
+                        {375, 405}, {405, 445}};
+  bool cut = false, whole = false;
+  for (const PrintItem& i : r->itemsOnPage(1)) {
+    // The rows' texts: eight points, plain (the headings are bold, the totals larger).
+    if (i.kind != PrintItem::Kind::Text || i.font.size != 8 || i.font.bold || i.text.trimmed().isEmpty()) continue;
+    for (const Cell& c : cells) {
+      if (i.x() < c.left || i.x() >= c.right) continue;
+      r->setFontName(i.font.name);
+      r->setFontSize(i.font.size);
+      EXPECT_LE(i.x() + r->textWidth(i.text.trimmed()), c.right) << i.text.toStdString();
+    }
+    cut = cut || (i.text.startsWith(QStringLiteral("PASSATA DI POMODORO")) && !i.text.endsWith(QStringLiteral("700 G")));
+    whole = whole || i.text == u"OLIO";
+  }
+  EXPECT_TRUE(cut);
+  EXPECT_TRUE(whole);
+}
+
 TEST_F(StockChecksTest, TotalsWithoutRoomStartANewPageAndTheStockChoicePassesRowsOver) {
   for (int n = 0; n < 49; ++n) item(QStringLiteral("S%1").arg(n, 3, 10, QChar(u'0')), {{"qgia", 1}});
   item("S999", {{"qgia", 0}});

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "documents/DocumentTables.h"
 #include "platform/forms/OpenedOn.h"
 
 namespace orva {
-
-struct WorkingState;
-
 namespace app {
 
 // What follows a range print form's run, when its opener wants more than
@@ -24,37 +22,35 @@ namespace app {
 enum class AfterRangePrint { Nothing, BackToSheets, BackToReturns, BackToOrderList, BackToOrderSelection,
                              BackToCounterSales };
 
-// What the opener of a range print form hands it: the numbering series the
-// run prints, the range the form proposes ("Dal Numero" / "Al Numero"), and
-// what the opener knows of the copies and the documents' year (none: the
-// form proposes its own, the copies last chosen or its layout's) and of
-// what follows the run. A form that prints by document type (the invoice
-// reprint) is also handed the type of the document named (none: the form
-// shows no type chosen).
+// What the opener of a range print form hands it: the first and last
+// document of the range the form proposes ("Dal Numero" / "Al Numero"),
+// whole keys, so the form prints the company, year and numbering series
+// they name (both ends name the same ones; a series left blank is the
+// form's own, where its documents have a single numbering), what the
+// opener knows of the copies (none: the form proposes its own, the copies
+// last chosen or its layout's) and of what follows the run. A form that
+// prints by document type (the invoice reprint) is also handed the type of
+// the document named (none: the form shows no type chosen).
 struct RangePrintOpening {
-  QString series;
+  documents::DocumentKey first;
+  documents::DocumentKey last;
   QString type;
-  int32_t firstNumber = 0;
-  int32_t lastNumber = 0;
   std::optional<int> copies;
-  std::optional<int> year;
   AfterRangePrint after = AfterRangePrint::Nothing;
 
-  // One document: the range from it to it.
-  static RangePrintOpening of(const QString& series, int32_t number) {
+  // The documents from `firstDocument` to the number `lastNumber` of its
+  // company, year and series.
+  static RangePrintOpening range(const documents::DocumentKey& firstDocument, int32_t lastNumber) {
     RangePrintOpening opening;
-    opening.series = series;
-    opening.firstNumber = number;
-    opening.lastNumber = number;
+    opening.first = firstDocument;
+    opening.last = firstDocument;
+    opening.last.number = lastNumber;
     return opening;
   }
+  // One document: the range from it to it.
+  static RangePrintOpening of(const documents::DocumentKey& document) { return range(document, document.number); }
   bool operator==(const RangePrintOpening&) const = default;
 };
-
-// The opening of a print form opened by name alone, as the main menu opens
-// one: the range printed or proposed last and the series of `numsel` (what
-// the menu's entry sets for it), the copies and year left to the form.
-RangePrintOpening lastRangeOpening(const WorkingState& ws);
 
 // A print form opened on a range: `forms().show<RangePrintTarget>(name,
 // opening)` hands it over whichever print form of a layout `name` is.

@@ -1,5 +1,7 @@
 #include "app/procedures/Ean.h"
 
+#include <algorithm>
+
 #include "app/Context.h"
 
 namespace orva {
@@ -14,13 +16,28 @@ QString ean13CheckDigit(const QString& body12) {
   return QString::number((10 - sum % 10) % 10);
 }
 
-QString caleanCode(const QString& itemCode) {
+namespace ean_detail {
+
+// The characters of the item code that go into the body.
+QString bodyPart(const QString& itemCode) {
   constexpr int kWidth = 13;
   const QString code = itemCode.left(kWidth).leftJustified(kWidth, u' ');
   int length = code.indexOf(u' ');
   if (length < 0) length = 0;  // 13 characters and no blank: the code is not used
-  const QString body = QStringLiteral("9000000000000").left(12 - length) + code.left(length);
+  return code.left(length);
+}
+
+}  // namespace ean_detail
+
+QString caleanCode(const QString& itemCode) {
+  const QString part = ean_detail::bodyPart(itemCode);
+  const QString body = QStringLiteral("9000000000000").left(12 - int(part.size())) + part;
   return body + ean13CheckDigit(body);
+}
+
+bool caleanTakesItemCode(const QString& itemCode) {
+  const QString part = ean_detail::bodyPart(itemCode);
+  return std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 void calean(Context& ctx) {

@@ -17,6 +17,11 @@ QString ean13CheckDigit(const QString& body12);
 // the code for an empty item code, 9000000000001.
 QString caleanCode(const QString& itemCode);
 
+// Whether the characters of `itemCode` that caleanCode puts into the body
+// are all digits: an EAN-13 is thirteen digits, and a code of letters would
+// make a barcode no scanner reads (nor the barcode form takes).
+bool caleanTakesItemCode(const QString& itemCode);
+
 // The barcode form's proposal: `eansel` in (the item code) and out (the
 // EAN-13 code); `eanerr` is blanked.
 void calean(Context& ctx);

@@ -5,7 +5,9 @@
 #include <map>
 #include <vector>
 
+#include "documents/DocumentTypes.h"
 #include "exchange/ExportRun.h"
+#include "exchange/ExportedInvoices.h"
 #include "exchange/FirstNoteRows.h"
 #include "exchange/accountant/AccountantMessages.h"
 #include "platform/db/Database.h"
@@ -137,12 +139,14 @@ AccountantParty partyOf(const db::Recordset& rs, const char* nameField) {
 // The company's invoices and credit notes of the range whose customer exists.
 std::vector<Entry> salesEntries(db::Database& data, const AccountantRequest& request) {
   std::vector<Entry> entries;
+  const ExportedInvoices taken = exportedInvoices(request.company, request.from, request.to);
   auto rows = db::Recordset::query(
       data,
       QStringLiteral("SELECT cliente, numero, codtipdoc, dataor, tipodoc, iva01, iva02, iva03, iva04, iva05, "
                      "ims01, ims02, ims03, ims04, ims05, imp01, imp02, imp03, imp04, imp05, totimp, totiva, totale "
-                     "FROM fatte WHERE codutente = ? AND dataor >= ? AND dataor <= ? ORDER BY dataor, numero"),
-      {request.company, isoDay(request.from), isoDay(request.to)});
+                     "FROM fatte") +
+          taken.where + QStringLiteral(" ORDER BY dataor, numero"),
+      taken.params);
   auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
   for (; !rows.eof(); rows.moveNext()) {
     AccountantDocument d;
@@ -152,7 +156,8 @@ std::vector<Entry> salesEntries(db::Database& data, const AccountantRequest& req
     d.series = rows.text(QStringLiteral("codtipdoc"));
     d.date = rows.date(QStringLiteral("dataor"));
     d.name = kTextAccountantSale.arg(d.number).arg(d.series.trimmed(), formatDate(d.date));
-    d.creditNote = rows.text(QStringLiteral("tipodoc")).left(8) == u"NCREDCLI";
+    d.type = rows.text(QStringLiteral("tipodoc"));
+    d.creditNote = d.type.left(8) == u"NCREDCLI";
     for (int k = 0; k < 5; ++k) {
       d.vat[k] = rows.text(slotColumns().code[k]);
       d.vatAmounts[k] = rows.money(slotColumns().vat[k]);
@@ -191,7 +196,7 @@ QString purchaseDocument(const FirstNoteRow* rows, size_t count, AccountantDocum
     sums.add(taxable ? d.taxable[slot->second] : d.vatAmounts[slot->second], row.amount());
     sums.add(taxable ? d.totalTaxable : d.totalVat, row.amount());
   }
-  if (!sums.inRange()) return kWhyAccountantAmount.arg(d.totalTaxable.toString());
+  if (!sums.inRange()) return kWhyAccountantAmount.arg(exportAmountText(d.totalTaxable));
   return {};
 }
 
@@ -244,11 +249,16 @@ std::optional<QString> protocolText(int64_t number) {
   return QString::number(number).rightJustified(6, u' ');
 }
 
-std::optional<QString> ownProtocol(int64_t number, const QString& series) {
+std::optional<QString> ownProtocol(int64_t number, const QString& series, const QString& type) {
+  using namespace documents::doccode;
+  const QString kind = type.trimmed();
   QChar letter;
   if (series == u"I1") letter = u'I';
   else if (series == u"F1") letter = u'D';
   else if (series == u"NC") letter = u'N';
+  else if (kind == kFattImm || kind == kFattImmNm) letter = u'I';
+  else if (kind == kFattDiff) letter = u'D';
+  else if (kind == kNcredCli) letter = u'N';
   else return QString(6, u' ');
   if (number < 0 || number > 9999) return std::nullopt;
   return u'A' + QString::number(number).rightJustified(4, u' ') + letter;
@@ -302,7 +312,7 @@ std::optional<QByteArray> accountantDocumentRecord(const AccountantDocument& d, 
     const Currency amount = d.creditNote ? -value : value;
     const std::optional<QString> text = accountantAmount(amount);
     if (!text) {
-      *why = kWhyAccountantAmount.arg(amount.toString());
+      *why = kWhyAccountantAmount.arg(exportAmountText(amount));
       return std::nullopt;
     }
     record.setText(*field, *text);
@@ -359,7 +369,7 @@ HeaderNumbers headerNumbers(const AccountantRequest& request, int64_t start, int
 QString writeEntry(StagedFile& file, const Entry& e, const AccountantRequest& request, int64_t protocol) {
   const AccountantDocument& d = e.document;
   if (!e.refusal.isEmpty()) return kMsgAccountantDocumentRefused.arg(d.name, e.refusal);
-  const std::optional<QString> field = request.renumber ? protocolText(protocol) : ownProtocol(d.number, d.series);
+  const std::optional<QString> field = request.renumber ? protocolText(protocol) : ownProtocol(d.number, d.series, d.type);
   if (!field)
     return kMsgAccountantDocumentRefused.arg(
         d.name, request.renumber ? kWhyAccountantProtocol.arg(protocol) : kWhyAccountantOwnNumber);
@@ -402,7 +412,7 @@ class AccountantPlan : public ExportPlan {
     if (totals.inRange()) return true;
     out.outcome = ExportOutcome::Refused;
     out.refusal = kMsgAccountantDocumentRefused.arg(entries_.back().document.name,
-                                                    kWhyAccountantAmount.arg(out.total.toString()));
+                                                    kWhyAccountantAmount.arg(exportAmountText(out.total)));
     return false;
   }
 

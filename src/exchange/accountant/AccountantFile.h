@@ -31,10 +31,13 @@ std::optional<QString> accountantAmount(Currency value);
 // negative).
 std::optional<QString> protocolText(int64_t number);
 // The protocol field of a run that keeps the documents' own numbers: "A",
-// the number in four places and the series' letter ("I1" I, "F1" D, "NC"
-// N); six blanks for any other series. Nothing when one of the three series
-// has a number the four places cannot hold.
-std::optional<QString> ownProtocol(int64_t number, const QString& series);
+// the number in four places and the letter of the document's kind: by its
+// series ("I1" I, "F1" D, "NC" N), else by its type (`tipodoc`: an immediate
+// invoice or one of a counter sale I, a deferred invoice D, a credit note
+// N), since the program's own types number every invoice in "FA"; six
+// blanks for any other document. Nothing when such a document has a number
+// the four places cannot hold.
+std::optional<QString> ownProtocol(int64_t number, const QString& series, const QString& type);
 
 enum class AccountantKind {
   Sales,      // the invoices and credit notes, each with its customer
@@ -47,6 +50,7 @@ struct AccountantDocument {
   QString name;  // how a refusal names it
   int64_t number = 0;
   QString series;
+  QString type;  // tipodoc
   QDate date;
   int32_t party = 0;
   bool creditNote = false;

@@ -2,6 +2,7 @@
 
 #include <QVariantList>
 
+#include "exchange/ExportedInvoices.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -11,11 +12,10 @@ namespace orva::exchange {
 std::optional<int> fillChainCheck(db::Database& data, CodedChain chain, int company, int32_t from, int32_t to) {
   db::Transaction transaction(data);
   if (!data.exec(QStringLiteral("DELETE FROM ctrbolle"))) return std::nullopt;
+  const ExportedInvoices taken = exportedInvoices(company, from, to);
   auto invoices = db::Recordset::query(
-      data,
-      QStringLiteral("SELECT * FROM fatte WHERE codutente = ? AND dataor >= ? AND dataor <= ? "
-                     "ORDER BY dataor, numero, codtipdoc"),
-      {company, dateOfDayNumber(from).toString(Qt::ISODate), dateOfDayNumber(to).toString(Qt::ISODate)});
+      data, QStringLiteral("SELECT * FROM fatte") + taken.where + QStringLiteral(" ORDER BY dataor, numero, codtipdoc"),
+      taken.params);
   auto customers = db::Recordset::table(data, QStringLiteral("clienti"), QStringLiteral("primary"));
   auto listed = db::Recordset::table(data, QStringLiteral("ctrbolle"), QString());
   int count = 0;

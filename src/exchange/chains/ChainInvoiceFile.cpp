@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include "documents/DocumentTables.h"
+#include "exchange/ExportedInvoices.h"
 #include "exchange/chains/ChainInvoiceSteps.h"
 #include "exchange/chains/ChainMessages.h"
 #include "platform/db/Database.h"
@@ -58,8 +59,6 @@ const RecordLayout& chainLineLayout() {
                                          .text(QStringLiteral("zeros4b"), 4);
   return layout;
 }
-
-QString chainIsoDay(int32_t day) { return dateOfDayNumber(day).toString(Qt::ISODate); }
 
 // A line's delivery note: its number, series and year as the line names them.
 struct NoteKey {
@@ -173,11 +172,12 @@ std::optional<int> chainFileNumber(const QString& typed) {
 
 std::vector<ChainInvoice> chainInvoices(db::Database& data, int company, int32_t from, int32_t to) {
   std::vector<ChainInvoice> invoices;
+  const ExportedInvoices taken = exportedInvoices(company, from, to);
   for (auto rs = db::Recordset::query(
            data,
-           QStringLiteral("SELECT numero, codtipdoc, dataor, cliente, codsede, anno, tipodoc FROM fatte "
-                          "WHERE codutente = ? AND dataor >= ? AND dataor <= ? ORDER BY dataor, numero, codtipdoc"),
-           {company, chainIsoDay(from), chainIsoDay(to)});
+           QStringLiteral("SELECT numero, codtipdoc, dataor, cliente, codsede, anno, tipodoc FROM fatte") +
+               taken.where + QStringLiteral(" ORDER BY dataor, numero, codtipdoc"),
+           taken.params);
        !rs.eof(); rs.moveNext())
     invoices.push_back({rs.number(0), rs.text(1), rs.date(2), rs.number(3), rs.number(4), int(rs.number(5)), rs.text(6)});
   return invoices;
@@ -321,17 +321,21 @@ class ChainPlan : public ChainFilePlan<ChainLine, ChainResult> {
     // Until a note's site names it: the customer's code and the invoice's site.
     ownCode_ = QString::number(invoice_.customer) + QString::number(invoice_.site);
     last_.number = 99999;
+    opened_ = false;
     if (invoice_.number < 0 || invoice_.number > kMaxSixDigits) return refusal(kWhyChainNumber.arg(invoice_.number));
     return {};
   }
 
   // Record "01" when the line comes from another delivery note than the
-  // line before it.
+  // line before it, and before the document's first line whatever note it
+  // names: the lines of a credit note name none, and go under the credit
+  // note's own record, whose letter tells the chain they are taken back.
   QString opens(const ChainLine& line) override {
     const NoteKey& key = line.note;
-    const bool newGroup = differs(key.number, last_.number) ||
+    const bool newGroup = !opened_ || differs(key.number, last_.number) ||
                           (todis_ && (differs(key.series, last_.series) || differs(key.year, last_.year)));
     if (!newGroup) return {};
+    opened_ = true;
     if (++group_ > kMaxGroups) return refusal(kWhyChainGroups);
     last_.number = key.number;
     if (todis_) {
@@ -366,6 +370,7 @@ class ChainPlan : public ChainFilePlan<ChainLine, ChainResult> {
   QString letter_;  // of the document type: "F" invoice, "N" credit note
   QString ownCode_;
   NoteKey last_;  // of the last group; TODIS keeps its series and year across invoices
+  bool opened_ = false;  // the document under way has its first record "01"
   int group_ = 0;
 };
 

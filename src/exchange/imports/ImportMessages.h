@@ -23,6 +23,13 @@ inline const QString kLabelImportNoPayment =
 // is another account's, or the chart lacks their group or account).
 inline const QString kLabelImportNoSubAccount =
     QStringLiteral("%1 anagrafiche aggiunte non hanno un proprio sottoconto nel piano dei conti.");
+// A party added whose field fails its card's check: %1 file, %2 line, %3 field, %4 why.
+inline const QString kLabelImportUnchecked =
+    QStringLiteral("Il file %1, riga %2, campo %3: %4. L'anagrafica è stata aggiunta così: controllarla.");
+// Beyond the lines the report names one by one: %1 how many more.
+inline const QString kLabelImportUncheckedMore = QStringLiteral("... e altre %1 righe da controllare.");
+inline const QString kWhyImportVatCheck = QStringLiteral("la cifra di controllo della partita IVA non è corretta");
+inline const QString kWhyImportVatShape = QStringLiteral("\"%1\" non è una partita IVA di 11 cifre");
 inline const QString kStatusImportHeading = QStringLiteral("Listino %1  Magazzino");
 inline const QString kStatusImportLine = QStringLiteral("Riga %1: %2");
 inline const QString kStatusImportChecking = QStringLiteral("Controllo del file...");

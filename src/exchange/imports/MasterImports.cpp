@@ -11,6 +11,7 @@
 #include "platform/files/FixedRecord.h"
 #include "platform/files/TextLineReader.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/format/TaxCodes.h"
 #include "platform/types/Currency.h"
 
 namespace orva::exchange {
@@ -336,6 +337,18 @@ QList<std::pair<const char*, QVariant>> partyFields(const FixedRecord& p, bool c
   return fields;
 }
 
+// What the card would say of the line's partita IVA; nothing when it is
+// one (or empty, or another country's).
+std::optional<ImportResult::LineNote> vatNote(int line, const FixedRecord& p) {
+  const QString vat = p.text(kFieldImportVat);
+  switch (checkPartitaIva(vat)) {
+    case TaxCodeCheck::WrongCheck: return ImportResult::LineNote{line, kFieldImportVat, kWhyImportVatCheck};
+    case TaxCodeCheck::BadShape:
+      return ImportResult::LineNote{line, kFieldImportVat, kWhyImportVatShape.arg(vat.trimmed())};
+    default: return std::nullopt;
+  }
+}
+
 ImportResult importParties(db::Database& data, const QString& path, bool customers, const QDate& today,
                            const master::SubAccountPlace& place, const ImportProgress& progress) {
   const RecordLayout& layout = customers ? customerLayout() : supplierLayout();
@@ -343,6 +356,7 @@ ImportResult importParties(db::Database& data, const QString& path, bool custome
   const QString key = customers ? QStringLiteral("codcliente") : QStringLiteral("codfornitore");
   auto rows = db::Recordset::table(data, table, QStringLiteral("primary"));
   int added = 0, lastCode = 0, takenSubAccounts = 0;
+  QList<ImportResult::LineNote> unchecked;
   std::optional<bool> paymentExists;
   ImportResult result = runImport(
       data, path, progress, [&layout](const Line& line) { return checkPartyLine(line, layout); },
@@ -366,6 +380,7 @@ ImportResult importParties(db::Database& data, const QString& path, bool custome
                       : master::writePartySubAccount(data, place, master::PartyKind::Supplier, code, name);
         if (account == master::SubAccountResult::Failed) return false;
         if (account != master::SubAccountResult::Written) ++takenSubAccounts;
+        if (const auto note = vatNote(line, *p)) unchecked << *note;
         ++added;
         return true;
       });
@@ -374,6 +389,7 @@ ImportResult importParties(db::Database& data, const QString& path, bool custome
     result.lastCode = lastCode;
     result.paymentMissing = added > 0 && !paymentExists.value_or(true);
     result.withoutSubAccount = takenSubAccounts;
+    result.unchecked = unchecked;
   }
   return result;
 }

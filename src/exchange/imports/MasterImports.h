@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -49,6 +50,15 @@ struct ImportResult {
   bool paymentMissing = false;
   // Parties added whose sub-account numbers another account of the chart holds.
   int withoutSubAccount = 0;
+  // Parties added as the file gives them although a field fails the check
+  // their card makes (a partita IVA of no such shape, or a wrong check
+  // digit): the line and field, and what is wrong, for the report.
+  struct LineNote {
+    int line = 0;
+    QString field;
+    QString why;
+  };
+  QList<LineNote> unchecked;
   qint64 size = 0;       // the file's bytes
 };
 
@@ -61,7 +71,8 @@ ImportResult importItems(db::Database& data, const QString& path, const QDate& t
 // file's layout (trailing blanks beyond it are let be). A party added gets
 // its own sub-account at `place` (the company's customers' or suppliers'
 // group and account), no counter-account, and payment term 23 only when
-// the archive has it.
+// the archive has it. A partita IVA that fails its check is stored as the
+// file has it, and named in `unchecked`.
 ImportResult importCustomers(db::Database& data, const QString& path, const QDate& today,
                              const master::SubAccountPlace& place, const ImportProgress& progress = {});
 ImportResult importSuppliers(db::Database& data, const QString& path, const master::SubAccountPlace& place,

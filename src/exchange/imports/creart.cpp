@@ -104,11 +104,21 @@ std::optional<ImportResult> creart::run(const QString& oldPath, const Import& im
   return std::nullopt;
 }
 
-void creart::showPartiesDone(const ImportResult& done) {
+void creart::showPartiesDone(const ImportResult& done, const QString& oldPath) {
   ctx_.ws().clisel = done.lastCode;
   QString report = kLabelImportPartiesDone.arg(done.lines).arg(done.added);
   if (done.paymentMissing) report += u'\n' + kLabelImportNoPayment;
   if (done.withoutSubAccount > 0) report += u'\n' + kLabelImportNoSubAccount.arg(done.withoutSubAccount);
+  // The lines to look at again, named as the refusals name a line; a long
+  // run of them is cut short.
+  constexpr int kNamedLines = 20;
+  const QString path = ctx_.drives().toLocal(oldPath);
+  for (int i = 0; i < done.unchecked.size() && i < kNamedLines; ++i) {
+    const ImportResult::LineNote& n = done.unchecked.at(i);
+    report += u'\n' + kLabelImportUnchecked.arg(path).arg(n.line).arg(n.field, n.why);
+  }
+  if (done.unchecked.size() > kNamedLines)
+    report += u'\n' + kLabelImportUncheckedMore.arg(done.unchecked.size() - kNamedLines);
   Label3->setText(report);
   Label3->show();
 }
@@ -131,7 +141,7 @@ void creart::importaClienti() {
           [today, place](db::Database& data, const QString& path, const ImportProgress& progress) {
             return importCustomers(data, path, today, place, progress);
           }))
-    showPartiesDone(*done);
+    showPartiesDone(*done, kPathImportCustomers);
 }
 
 void creart::importaFornitori() {
@@ -140,7 +150,7 @@ void creart::importaFornitori() {
                                                          const ImportProgress& progress) {
         return importSuppliers(data, path, place, progress);
       }))
-    showPartiesDone(*done);
+    showPartiesDone(*done, kPathImportSuppliers);
 }
 
 }  // namespace orva::exchange

@@ -42,7 +42,7 @@ class creart : public Form {
   using Import = std::function<ImportResult(db::Database&, const QString&, const ImportProgress&)>;
   // Runs one import over the file the old path names; nothing when it wrote nothing.
   std::optional<ImportResult> run(const QString& oldPath, const Import& import);
-  void showPartiesDone(const ImportResult& done);
+  void showPartiesDone(const ImportResult& done, const QString& oldPath);
 
   Context& ctx_;
 };

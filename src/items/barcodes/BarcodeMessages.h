@@ -10,6 +10,9 @@ inline const QString kMsgWrongCheck =
     QStringLiteral(
     "ATTENZIONE !!! Il Codice Ean inserito è errato,è stato proposto quello corretto,premere OK per confermare ...");
 inline const QString kMsgNotDigits = QStringLiteral("ATTENZIONE !!! Il Codice Ean deve contenere solo cifre ...");
+// "Crea Ean" on an item code that is not all digits.
+inline const QString kMsgItemCodeNotDigits = QStringLiteral(
+    "ATTENZIONE !!! Il Codice Articolo non contiene solo cifre: il Codice Ean non può essere creato, inserirlo ...");
 inline const QString kMsgMoved =
     QStringLiteral("ATTENZIONE !!! Codice Ean non può essere eliminato perchè è movimentato ...");
 inline const QString kMsgChooseCode = QStringLiteral("ATTENZIONE !!! Selezionare prima un Codice Ean ...");

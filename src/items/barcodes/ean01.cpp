@@ -383,6 +383,12 @@ void ean01::elimina() {
 
 void ean01::creaEan() {
   WorkingState& ws = ctx_.ws();
+  // The barcode is built from the item code itself: letters in it would go
+  // into the thirteen digits.
+  if (!caleanTakesItemCode(opening_.item.str())) {
+    messages().critical(kMsgItemCodeNotDigits);
+    return;
+  }
   ws.eansel = opening_.item.str().left(13);
   calean(ctx_);
   ws.colsel = "UNICO";

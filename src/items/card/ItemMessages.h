@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include "app/SharedMessages.h"
 #include "platform/PlatformMessages.h"
 
 namespace orva::items {
@@ -29,8 +30,11 @@ inline const QString kMsgConfirmDelete = QStringLiteral("Sei sicuro di voler can
 inline const QString kMsgItemMoved =
     QStringLiteral("Questo Articolo  non può essere eliminato perchè è movimentato ...");
 
+// The code typed on the card is another item's.
+inline const QString kMsgItemCodeTaken =
+    QStringLiteral("ATTENZIONE !!! Il Codice Articolo inserito è già assegnato ad un altro articolo ...");
 // The card's exit while a new item is on it (the logistic card's too).
-inline const QString kMsgConfirmExit = QStringLiteral("Sei sicuro di voler uscire ,altrimenti clicca su OK ...");
+using orva::kMsgConfirmExit;
 // The registration date shown does not read as a date (information icon).
 inline const QString kMsgRegistrationDate = QStringLiteral("La data registrazione inserita non è corretta !!!");
 

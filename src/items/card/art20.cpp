@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -27,7 +26,7 @@
 #include "documents/DocumentMessages.h"
 #include "documents/TypedVatCode.h"
 #include "items/card/ItemCost.h"
-#include "items/card/ItemListView.h"
+#include "platform/forms/RecordChange.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
 #include "items/barcodes/ean01.h"
@@ -550,7 +549,7 @@ void art20::onLoad() {
   Command1->setEnabled(forms().has(QStringLiteral("ean01")));
 
   adjustSize();
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
 }
 
 void art20::showItem(const items::ItemRecord& r) {
@@ -623,7 +622,8 @@ void art20::newItemDefaults() {
   // refused at the save.
   db::Database* data = ctx_.dataDb();
   ws.ivasel = data && documents::vatCodeOnFile(*data, QStringLiteral("20")) ? QStringLiteral("20") : QString();
-  Option1->setChecked(true);
+  // The kind the opener chose, else in the price lists.
+  (opening_.kind == "2" ? Option2 : Option1)->setChecked(true);
   Option4->setChecked(true);
 }
 
@@ -1002,8 +1002,12 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
   const items::ItemSaveResult saved = items::saveItem(data, request);
   switch (saved.status) {
     case items::ItemSaveStatus::CodeTaken:
+      // The code to change is the one said, whichever box had the focus.
       ws.errnum = 1;
-      messages().critical(items::kMsgDataNotValid);
+      refuse(items::kMsgItemCodeTaken);
+      moveFocusTo(codarw);
+      paintField(codarw, yellow());
+      codarw->selectAll();
       return false;
     case items::ItemSaveStatus::UnknownVat:
       // Refused as a document line with that code is.
@@ -1050,11 +1054,9 @@ void art20::afterSave(const QString& description) {
       if (auto* box = f->findChild<QWidget*>(QString::fromLatin1(field))) box->setFocus();
     }
   };
-  if (ws.modart == "L") {
-    if (auto* list = dynamic_cast<items::ItemListView*>(registry.find(QStringLiteral("art06")))) list->refreshItems();
-  } else if (ws.modart == "G") {
-    if (auto* list = dynamic_cast<items::ItemListView*>(registry.find(QStringLiteral("art09")))) list->refreshItems();
-  } else if (ws.modart == "N") {
+  // The item lists open show it as it is now.
+  registry.announce(RecordChange{QStringLiteral("articoli"), {code}});
+  if (ws.modart == "N") {
     registry.close(QStringLiteral("ean01"));
     if (callerMarked(ws, kCounterInvoiceLineEntry)) {
       handToCaller(registry, QStringLiteral("Ord01c"), QStringLiteral("codarw"), code);

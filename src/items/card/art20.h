@@ -33,6 +33,10 @@ struct ItemCardOpening {
   // What follows the card's save, when the opener says: "V" opened for a
   // sale (nothing follows); blank, the mode the card is already in.
   FixedText<1> mode = FixedText<1>();
+  // The kind a new item starts as: "1" in the price lists ("Listino"), "2"
+  // outside them ("No Listino"); blank, the card's own default, "Listino".
+  // An item the card finds keeps its own kind.
+  FixedText<1> kind = FixedText<1>();
   bool operator==(const ItemCardOpening&) const = default;
 };
 

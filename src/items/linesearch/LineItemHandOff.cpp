@@ -41,7 +41,7 @@ void LineItemHandOff::handOver(const LineEditorWayBack& wayBack) {
   for (const LineEditorCaller& caller : lineEditorCallers()) {
     // Read afresh for each editor: one loaded above may have registered
     // itself and blanked the entries of the others.
-    if (!callerMarked(ws, caller.entry)) continue;
+    if (!callerMarked(callers_, caller.entry)) continue;
     Form* editor = openEditor(forms, caller.form, wayBack, ws.artsel.str());
     if (!editor) continue;
     handToCaller(forms, caller.form, QStringLiteral("codarw"), ws.artsel.str());
@@ -62,9 +62,8 @@ void LineItemHandOff::handOver(const LineEditorWayBack& wayBack) {
 }
 
 void LineItemHandOff::showEditorsBack() {
-  WorkingState& ws = ctx_.ws();
   for (const LineEditorCaller& caller : lineEditorCallers())
-    if (caller.shownOnExit && callerMarked(ws, caller.entry)) ctx_.forms().show(caller.form);
+    if (caller.shownOnExit && callerMarked(callers_, caller.entry)) ctx_.forms().show(caller.form);
 }
 
 }  // namespace orva::items

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "master/lookup/LookupCaller.h"
+
 namespace orva {
 class Context;
 }
@@ -25,13 +27,16 @@ struct LineEditorWayBack;
 // nothing written.
 class LineItemHandOff {
  public:
-  explicit LineItemHandOff(Context& ctx) : ctx_(ctx) {}
+  // Serves the editors marked in `callers`: the window that opened the
+  // search.
+  LineItemHandOff(Context& ctx, const CallerMarks& callers) : ctx_(ctx), callers_(callers) {}
 
   void handOver(const LineEditorWayBack& wayBack);
   void showEditorsBack();
 
  private:
   Context& ctx_;
+  CallerMarks callers_;
 };
 
 }  // namespace orva::items

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
 #include "app/company/FieldColour.h"
 #include "items/linesearch/LineItemHandOff.h"
 #include "platform/format/ItalianNumber.h"
@@ -180,14 +181,16 @@ void art07o::choose(int row) {
   ws.eansel = gridValue(*model_, row, QStringLiteral("Ean")).toString();
   // The way back outlives the search it came with.
   const items::LineEditorWayBack wayBack = editor_ ? editor_->wayBack : items::LineEditorWayBack{};
+  const CallerMarks callers = answeredCallers(ws, opening_ ? opening_->callers : CallerMarks{});
   close();
-  items::LineItemHandOff(ctx).handOver(wayBack);
+  items::LineItemHandOff(ctx, callers).handOver(wayBack);
 }
 
 void art07o::esci() {
   Context& ctx = ctx_;
+  const CallerMarks callers = answeredCallers(ctx.ws(), opening_ ? opening_->callers : CallerMarks{});
   close();
-  items::LineItemHandOff(ctx).showEditorsBack();
+  items::LineItemHandOff(ctx, callers).showEditorsBack();
 }
 
 bool art07o::enterPressed(QWidget* field) {

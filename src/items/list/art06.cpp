@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -138,7 +137,7 @@ void art06::connectKeys() {
 
 void art06::onLoad() {
   const WorkingState& ws = ctx_.ws();
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
   // Forms of parts of the program not built yet are not there to open.
   const FormRegistry& registry = forms();
   command2->setEnabled(registry.has(QStringLiteral("art20")));
@@ -166,7 +165,9 @@ void art06::runAndLayout() {
   vedo();
 }
 
-void art06::refreshItems() { runAndLayout(); }
+void art06::recordChanged(const RecordChange& change) {
+  if (change.table == u"articoli") runAndLayout();
+}
 
 void art06::vedo() { setGridWidths(*flex1, 300, {1800, 3400, 400, 600, 400, 1200, 2600, 1000}); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/card/ItemListView.h"
+#include "platform/forms/RecordChange.h"
 #include "items/list/ItemListQuery.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
@@ -17,7 +17,7 @@ class Context;
 // in `tipsel` (and the code to start from in `artsel`), the list's price
 // list in `dlisatt`. Taking a row leaves the item in the working state for
 // the forms it opens.
-class art06 : public Form, public items::ItemListView {
+class art06 : public Form, public ChangeListener {
  public:
   explicit art06(Context& ctx);
 
@@ -38,8 +38,8 @@ class art06 : public Form, public items::ItemListView {
   QPushButton* Command7; // "Gestione Listini"
   QPushButton* Cmdesc;   // close
 
-  // Runs the query again as it stands (after the card saved an item).
-  void refreshItems() override;
+  // An item saved elsewhere (the card): the query runs again as it stands.
+  void recordChanged(const RecordChange& change) override;
   // The grid's column widths.
   void vedo();
 

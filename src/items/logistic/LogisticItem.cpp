@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "documents/TypedVatCode.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -42,9 +43,11 @@ std::optional<LogisticItem> readLogisticItem(db::Database& db, const QString& co
   return item;
 }
 
-bool saveLogisticItem(db::Database& db, const LogisticItem& item) {
+LogisticSave saveLogisticItem(db::Database& db, const LogisticItem& item) {
   const auto number = [](const std::optional<int64_t>& n) { return QVariant::fromValue<qlonglong>(n.value_or(0)); };
   db::Transaction tx(db);
+  // Checked where it is written: a rate deleted meanwhile is not taken.
+  if (!documents::vatCodeOnFile(db, item.vat.trimmed())) return LogisticSave::UnknownVat;
   auto rs = db::Recordset::table(db, logistic_item_detail::kTable, logistic_item_detail::kKey);
   if (rs.seek(item.code)) {
     rs.edit();
@@ -62,7 +65,7 @@ bool saveLogisticItem(db::Database& db, const LogisticItem& item) {
   rs.setField(QStringLiteral("ncollixp"), number(item.count));
   rs.setField(QStringLiteral("strati"), number(item.layers));
   rs.setField(QStringLiteral("pezzi"), number(item.pieces));
-  return rs.update() && tx.commit();
+  return rs.update() && tx.commit() ? LogisticSave::Saved : LogisticSave::Failed;
 }
 
 LogisticDeletion deleteLogisticItem(db::Database& db, const QString& code) {

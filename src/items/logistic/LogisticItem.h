@@ -37,8 +37,9 @@ std::optional<LogisticItem> readLogisticItem(db::Database& db, const QString& co
 
 // Writes the item under its code: the row of that code is edited when there
 // is one, otherwise a row is added. Numbers without a value are written as 0.
-// One transaction; false when the store refused.
-bool saveLogisticItem(db::Database& db, const LogisticItem& item);
+// One transaction. A VAT code `aliquote` lacks writes nothing.
+enum class LogisticSave { Saved, UnknownVat, Failed };
+LogisticSave saveLogisticItem(db::Database& db, const LogisticItem& item);
 
 enum class LogisticDeletion { Deleted, NotFound, Moved, Failed };
 // Deletes the row of `code` unless its stock counters (`qgia`, `qven`,

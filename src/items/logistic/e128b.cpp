@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "items/vatcodes/VatCodeRefusal.h"
 #include "app/company/FieldColour.h"
 #include "items/barcodes/BarPicture.h"
 #include "items/barcodes/Code128.h"
@@ -376,7 +377,14 @@ bool e128b::creo() {
   item.layers = typedWholeNumber(stratiw->text());
   item.pieces = typedWholeNumber(Pezziw->text());
   db::Database* db = ctx_.dataDb();
-  if (!db || !saveLogisticItem(*db, item)) {
+  const LogisticSave saved = db ? saveLogisticItem(*db, item) : LogisticSave::Failed;
+  if (saved == LogisticSave::UnknownVat) {
+    // The code came with the item or an earlier choice: the list of rates
+    // offers the known ones.
+    items::refuseUnknownVatCode(*this, DBCombo4);
+    return false;
+  }
+  if (saved != LogisticSave::Saved) {
     reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
     return false;
   }

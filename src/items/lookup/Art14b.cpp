@@ -12,7 +12,7 @@ void Art14b::handOff(const ItemSearch::Row& row) {
   ws.artsel = row.code;
   dessel = row.description;
   ws.eansel = row.ean;
-  RangeItemHandOff(ctx_).dear(dessel);
+  RangeItemHandOff(ctx_, answeredCallers()).dear(dessel);
 }
 
 }  // namespace orva::items

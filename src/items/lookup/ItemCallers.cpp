@@ -24,9 +24,9 @@ ItemBoxes upperBound() { return {{}, QStringLiteral("codar2w"), QStringLiteral("
 
 }  // namespace item_callers
 
-bool itemCallerMarked(const WorkingState& ws, const ItemLookupCaller& caller) {
-  if (caller.entry == kLogisticCardFlag) return ws.ape128 == "S";
-  return callerMarked(ws, caller.entry);
+bool itemCallerMarked(const CallerMarks& callers, const ItemLookupCaller& caller) {
+  if (caller.entry == kLogisticCardFlag) return logisticCardCalled(callers);
+  return callerMarked(callers, caller.entry);
 }
 
 const QList<ItemLookupCaller>& itemLookupCallers() {

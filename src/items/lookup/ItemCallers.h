@@ -5,6 +5,7 @@
 
 namespace orva {
 
+struct CallerMarks;
 struct WorkingState;
 
 namespace items {
@@ -47,8 +48,8 @@ struct ItemLookupCaller {
   bool gridDescription = false;
 };
 
-// True when the caller's entry (or the card's flag) holds "S".
-bool itemCallerMarked(const WorkingState& ws, const ItemLookupCaller& caller);
+// True when the caller's entry (or the card's flag) is marked in `callers`.
+bool itemCallerMarked(const CallerMarks& callers, const ItemLookupCaller& caller);
 
 // Art14's callers, in the order its hand-off serves them.
 const QList<ItemLookupCaller>& itemLookupCallers();

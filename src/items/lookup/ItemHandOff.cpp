@@ -9,7 +9,7 @@
 
 namespace orva::items {
 
-bool takeChosenEan(Context& ctx, const QList<ItemLookupCaller>& callers) {
+bool takeChosenEan(Context& ctx, const CallerMarks& marks, const QList<ItemLookupCaller>& callers) {
   WorkingState& ws = ctx.ws();
   if (ws.eansel.trimmed().isEmpty()) return true;
   db::Database* db = ctx.dataDb();
@@ -19,7 +19,7 @@ bool takeChosenEan(Context& ctx, const QList<ItemLookupCaller>& callers) {
     return false;
   }
   for (const ItemLookupCaller& caller : callers) {
-    if (!caller.boxes.ean.isEmpty() && itemCallerMarked(ws, caller))
+    if (!caller.boxes.ean.isEmpty() && itemCallerMarked(marks, caller))
       handToCaller(ctx.forms(), caller.form, caller.boxes.ean, ws.eansel.str());
   }
   ws.artsel = variant->item;
@@ -28,9 +28,9 @@ bool takeChosenEan(Context& ctx, const QList<ItemLookupCaller>& callers) {
   return true;
 }
 
-void focusAfterItemChoice(Context& ctx, const QList<ItemLookupFocus>& focus) {
+void focusAfterItemChoice(Context& ctx, const CallerMarks& marks, const QList<ItemLookupFocus>& focus) {
   for (const ItemLookupFocus& f : focus) {
-    if (callerMarked(ctx.ws(), f.entry)) focusCallerField(ctx.forms(), f.form, f.field);
+    if (callerMarked(marks, f.entry)) focusCallerField(ctx.forms(), f.form, f.field);
   }
 }
 
@@ -39,7 +39,7 @@ bool ItemHandOff::dear() {
   db::Database* db = ctx_.dataDb();
   if (!db) return true;
   const QString handed = ws.artsel.str();
-  if (!takeChosenEan(ctx_, itemLookupCallers())) return false;
+  if (!takeChosenEan(ctx_, callers_, itemLookupCallers())) return false;
 
   const QString code = ws.artsel.str();
   if (code.at(0) != u' ') {
@@ -54,7 +54,7 @@ bool ItemHandOff::dear() {
 }
 
 bool ItemHandOff::isOpen(const ItemLookupCaller& caller) const {
-  return itemCallerMarked(ctx_.ws(), caller) && ctx_.forms().isOpen(caller.form);
+  return itemCallerMarked(callers_, caller) && ctx_.forms().isOpen(caller.form);
 }
 
 void ItemHandOff::put(const ItemLookupCaller& caller, const QString& box, const QString& value) {

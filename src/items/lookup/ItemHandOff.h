@@ -6,6 +6,7 @@
 
 #include "items/lookup/ItemCallers.h"
 #include "items/lookup/ItemLookupReads.h"
+#include "master/lookup/LookupCaller.h"
 
 namespace orva {
 
@@ -33,7 +34,9 @@ namespace items {
 // state is written all the same. Writes no table.
 class ItemHandOff {
  public:
-  explicit ItemHandOff(Context& ctx) : ctx_(ctx) {}
+  // Serves the callers marked in `callers`: those of the window that opened
+  // the look-up.
+  ItemHandOff(Context& ctx, const CallerMarks& callers) : ctx_(ctx), callers_(callers) {}
 
   // False when the chosen EAN code is not in `codean` (the notice has been
   // shown and nothing handed over).
@@ -52,6 +55,7 @@ class ItemHandOff {
   LastPrice lastPrice();
 
   Context& ctx_;
+  CallerMarks callers_;
 };
 
 // The EAN step shared by the item look-ups' hand-offs. Nothing happens when
@@ -59,11 +63,11 @@ class ItemHandOff {
 // missing the notice is shown and the result is false; when found, every
 // marked caller of `callers` that has an EAN box receives `eansel`, and
 // `artsel`, `colsel`, `tagsel` take the row's item, model and size.
-bool takeChosenEan(Context& ctx, const QList<ItemLookupCaller>& callers);
+bool takeChosenEan(Context& ctx, const CallerMarks& marks, const QList<ItemLookupCaller>& callers);
 
 // Moves the focus to the field of the first form of `focus` whose mark
 // holds (the look-up has closed); a caller that is not open is left alone.
-void focusAfterItemChoice(Context& ctx, const QList<ItemLookupFocus>& focus);
+void focusAfterItemChoice(Context& ctx, const CallerMarks& marks, const QList<ItemLookupFocus>& focus);
 
 // The text of a caller's item-code box that asks for the item master's data
 // after a choice.

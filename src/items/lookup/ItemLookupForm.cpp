@@ -10,6 +10,7 @@
 
 #include "app/Context.h"
 #include "items/lookup/ItemHandOff.h"
+#include "master/lookup/CallerRegister.h"
 #include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
 
@@ -70,6 +71,10 @@ ItemLookupForm::ItemLookupForm(Context& ctx, const QString& name, ItemSearch::Ki
   }
 }
 
+CallerMarks ItemLookupForm::answeredCallers() const {
+  return orva::answeredCallers(ctx_.ws(), opening_ ? opening_->callers : CallerMarks{});
+}
+
 void ItemLookupForm::onLoad() {
   // The code the caller handed (none when it handed none).
   if (opening_) ctx_.ws().artsel = opening_->code;
@@ -119,9 +124,10 @@ void ItemLookupForm::choose(int row) {
   if (!chosen) return;
   Context& ctx = ctx_;
   const QList<ItemLookupFocus>& focus = focusAfterChoice();
+  const CallerMarks callers = answeredCallers();
   handOff(*chosen);
   close();
-  focusAfterItemChoice(ctx, focus);
+  focusAfterItemChoice(ctx, callers, focus);
 }
 
 bool ItemLookupForm::enterPressed(QWidget* field) {

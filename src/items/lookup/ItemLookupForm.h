@@ -51,6 +51,9 @@ class ItemLookupForm : public Form, public ItemLookupTarget {
 
   // The chosen row into the working state, then the hand-off.
   virtual void handOff(const ItemSearch::Row& row) = 0;
+  // The callers the choice goes to: those of the window that opened the
+  // look-up.
+  CallerMarks answeredCallers() const;
   virtual const QList<ItemLookupFocus>& focusAfterChoice() const = 0;
 
   void onLoad() override;

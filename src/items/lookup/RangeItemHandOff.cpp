@@ -4,6 +4,7 @@
 #include "items/lookup/ItemCallers.h"
 #include "items/lookup/ItemHandOff.h"
 #include "items/lookup/ItemLookupReads.h"
+#include "master/lookup/CallerRegister.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/db/Database.h"
 
@@ -18,10 +19,10 @@ bool RangeItemHandOff::dear(const QString& description) {
   db::Database* db = ctx_.dataDb();
   if (!db) return true;
   const QString handed = ws.artsel.str();
-  if (!takeChosenEan(ctx_, rangeItemLookupCallers())) return false;
+  if (!takeChosenEan(ctx_, callers_, rangeItemLookupCallers())) return false;
 
-  const auto served = [this, &ws](const ItemLookupCaller& caller) {
-    return itemCallerMarked(ws, caller) && ctx_.forms().isOpen(caller.form);
+  const auto served = [this](const ItemLookupCaller& caller) {
+    return itemCallerMarked(callers_, caller) && ctx_.forms().isOpen(caller.form);
   };
   const auto fromMaster = [this](const ItemLookupCaller& caller, const ItemMasterRow& item, const QString& code,
                                  const QString& shownDescription) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "master/lookup/LookupCaller.h"
+
 #include <QString>
 
 namespace orva {
@@ -25,7 +27,9 @@ struct ItemLookupCaller;
 // Callers that are not open receive nothing and are not opened.
 class RangeItemHandOff {
  public:
-  explicit RangeItemHandOff(Context& ctx) : ctx_(ctx) {}
+  // Serves the callers marked in `callers`: those of the window that opened
+  // the look-up.
+  RangeItemHandOff(Context& ctx, const CallerMarks& callers) : ctx_(ctx), callers_(callers) {}
 
   // False when the chosen EAN code is not in `codean`.
   bool dear(const QString& description);
@@ -33,6 +37,7 @@ class RangeItemHandOff {
  private:
   void put(const ItemLookupCaller& caller, const QString& box, const QString& value);
   Context& ctx_;
+  CallerMarks callers_;
 };
 
 }  // namespace items

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
 #include "items/supplierrows/ItemBoxTexts.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/ListParts.h"
@@ -111,7 +112,9 @@ void Art15::chooseRow(int row) {
   // The list tested is the one the opener is editing, whatever list another
   // form made the working one since.
   const QString list = opening_ && !opening_->list.isEmpty() ? opening_->list : ctx_.ws().lisatt.trimmed();
-  if (items::choosePriceRowItem(ctx_, kind_, code.toString(), description, list) != items::PriceRowChoice::Refused)
+  const CallerMarks callers = answeredCallers(ctx_.ws(), opening_ ? opening_->callers : CallerMarks{});
+  if (items::choosePriceRowItem(ctx_, kind_, code.toString(), description, list, callers) !=
+      items::PriceRowChoice::Refused)
     close();
 }
 

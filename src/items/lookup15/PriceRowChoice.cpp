@@ -57,11 +57,11 @@ bool listHoldsItem(db::Database& db, bool supplierList, const QString& list, con
 
 PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QString& code,
                                   const QString& description) {
-  return choosePriceRowItem(ctx, lookup, code, description, ctx.ws().lisatt.trimmed());
+  return choosePriceRowItem(ctx, lookup, code, description, ctx.ws().lisatt.trimmed(), answeredCallers(ctx.ws(), {}));
 }
 
 PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QString& code,
-                                  const QString& description, const QString& editedList) {
+                                  const QString& description, const QString& editedList, const CallerMarks& callers) {
   using namespace price_row_choice;
   WorkingState& ws = ctx.ws();
   ws.artsel = code;
@@ -74,7 +74,7 @@ PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QSt
   if (art15) {
     bool marked = false;
     for (const PriceRowLookupCaller& caller : priceRowLookupCallers()) {
-      if (!caller.anyItem || !callerMarked(ws, caller.entry)) continue;
+      if (!caller.anyItem || !callerMarked(callers, caller.entry)) continue;
       marked = true;
       if (!ctx.forms().isOpen(caller.form)) continue;
       serve(ctx, caller, *item);
@@ -82,13 +82,13 @@ PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QSt
     }
     if (marked) return PriceRowChoice::Chosen;
   }
-  const bool supplierList = !art15 || callerMarked(ws, callerEntry::ord12);
+  const bool supplierList = !art15 || callerMarked(callers, callerEntry::ord12);
   if (listHoldsItem(*db, supplierList, editedList, ws.artsel.str())) {
     ctx.messages().info(kMsgItemAlreadyInList);
     return PriceRowChoice::Refused;
   }
   for (const PriceRowLookupCaller& caller : priceRowLookupCallers()) {
-    if (caller.anyItem || !callerMarked(ws, caller.entry)) continue;
+    if (caller.anyItem || !callerMarked(callers, caller.entry)) continue;
     if (!art15 && caller.entry != callerEntry::ord12) continue;
     serve(ctx, caller, *item);
   }

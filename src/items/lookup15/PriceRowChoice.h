@@ -6,6 +6,7 @@
 
 namespace orva {
 class Context;
+struct CallerMarks;
 }
 
 namespace orva::items {
@@ -35,10 +36,11 @@ enum class PriceRowChoice {
 //  4. Art15 hands the item to the sale-list rows editor and then to the
 //     supplier-list rows editor, each when registered; Art15f to the
 //     supplier-list rows editor only.
-// Callers that are not open receive nothing. `editedList` is the list of
-// the test (3); without it, the working list `lisatt`.
+// Callers that are not open receive nothing; `callers` are those marked
+// when the look-up was opened. `editedList` is the list of the test (3);
+// without it, the working list `lisatt`, the callers those registered now.
 PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QString& code,
-                                  const QString& description, const QString& editedList);
+                                  const QString& description, const QString& editedList, const CallerMarks& callers);
 PriceRowChoice choosePriceRowItem(Context& ctx, PriceRowLookup lookup, const QString& code,
                                   const QString& description);
 

@@ -72,11 +72,15 @@ void lis01::elenco() {
   leaveFor(QStringLiteral("art06"));
 }
 
-// The card opened on no item is a new one: it sets its own "new item" mode.
+// The card opened on no item is a new one: it sets its own "new item" mode,
+// and starts as the kind chosen here ("Tutti" leaves the card's default).
 void lis01::nuovo() {
   FormRegistry& registry = forms();
+  ItemCardOpening opening;
+  if (Option1->isChecked()) opening.kind = "1";
+  else if (Option2->isChecked()) opening.kind = "2";
   close();
-  registry.show<art20>(QStringLiteral("art20"), ItemCardOpening{});
+  registry.show<art20>(QStringLiteral("art20"), opening);
 }
 
 }  // namespace orva

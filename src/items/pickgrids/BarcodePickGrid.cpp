@@ -31,7 +31,6 @@ BarcodePickGrid::BarcodePickGrid(Context& ctx, const QString& name, const QStrin
 }
 
 void BarcodePickGrid::onLoad() {
-  WorkingState& ws = ctx_.ws();
   db::Database* db = ctx_.dataDb();
   const Opening o = opening();
   doc_ = o.doc;
@@ -40,9 +39,7 @@ void BarcodePickGrid::onLoad() {
   // opening codes below then fill the grid).
   seedSearchBox(ricw, o.search);
   Q_EMIT ricw->textChanged(ricw->text());
-  if (db) {
-    ws.numrig = lastLineNumber(*db, documentTables(), document());
-  }
+  lastLine_ = db ? lastLineNumber(*db, documentTables(), document()) : 0;
   showPickRows(*codes_, openingRows());
   vedo();
   if (const std::optional<QString> description = priceListDescription(db, list_)) deslisw->setText(*description);

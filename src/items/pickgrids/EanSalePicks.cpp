@@ -4,6 +4,7 @@
 
 #include "documents/DocumentStore.h"
 #include "documents/LineWriter.h"
+#include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -34,12 +35,21 @@ bool readEanPicks(db::Database& db, QList<EanPick>* picks) {
   return rs.lastError().isEmpty();
 }
 
+// The discount of the order's customer, as its card has it.
+int customerDiscount(db::Database& db, const documents::DocumentTables& orders, const PickedDocument& doc) {
+  const std::optional<db::Recordset> header = documents::DocumentStore(db, orders).header(doc.key());
+  if (!header) return 0;
+  const std::optional<master::CustomerRecord> customer =
+      master::readCustomer(db, int32_t(header->number(QStringLiteral("cliente"))));
+  return customer ? customer->sconto.value_or(0) : 0;
+}
+
 }  // namespace ean_sale_picks_detail
 
-EanSaleRun appendEanSalePicks(db::Database& db, const PickedDocument& doc, int numrig, int discount) {
+EanSaleRun appendEanSalePicks(db::Database& db, const PickedDocument& doc, int lastLine) {
   using namespace ean_sale_picks_detail;
   EanSaleRun run;
-  run.lastLine = numrig;
+  run.lastLine = lastLine;
 
   db::Transaction tx(db);
   QList<EanPick> picks;
@@ -49,7 +59,8 @@ EanSaleRun appendEanSalePicks(db::Database& db, const PickedDocument& doc, int n
     return run;
   }
   const documents::DocumentVariants& kind = documents::kEanPickSaleVariants;
-  LineNumbers numbers(db, *kind.tables, doc, numrig);
+  const int discount = customerDiscount(db, *kind.tables, doc);
+  LineNumbers numbers(db, *kind.tables, doc, lastLine);
   documents::DocumentStore store(db, *kind.tables);
   auto item = db::Recordset::table(db, QStringLiteral("articoli"), QStringLiteral("primary"));
   int written = 0;

@@ -29,11 +29,13 @@ struct EanSaleRun : PickRun {
 // the barcode row itself (`codean.qtaord`) until it is confirmed. The
 // confirmation takes every barcode of the table whose quantity is not 0, in
 // description order, clears its quantity and makes it one line of the
-// customer order `doc` without a sale price, with the customer's discount
-// `discount` and the item's data and costs, numbered on from `numrig`. Each
+// customer order `doc` without a sale price, with the discount of the
+// order's customer (its card's, none for an order not stored) and the
+// item's data and costs, numbered on from the order's last line (`lastLine`,
+// or the last one stored when another form has added lines since). Each
 // line moves the stock of the item (`qven` up, `qgia` down, `valgia` down by
 // the quantity at the average cost) and of the barcode (`even` up, `egia`
 // down), nothing rounded, whatever the item's handling. One transaction.
-EanSaleRun appendEanSalePicks(db::Database& db, const PickedDocument& doc, int numrig, int discount);
+EanSaleRun appendEanSalePicks(db::Database& db, const PickedDocument& doc, int lastLine);
 
 }  // namespace orva::items

@@ -10,6 +10,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "documents/DocumentChange.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/InventoryRowCheck.h"
 #include "items/pickgrids/ListPicks.h"
@@ -89,10 +90,8 @@ void ListPickGrid::onLoad() {
   rows_->setFilter({QStringLiteral("codlis")}, {opening_.list});
   openingColumns_ = true;
   showPickRows(*rows_, listRows::all(stockedOnly()));
-  if (db) {
-    const documents::DocumentTables& lines = kind_ == Kind::Sale ? documents::kCustomerOrders : documents::kSupplierOrders;
-    ctx_.ws().numrig = lastLineNumber(*db, lines, opening_.doc);
-  }
+  const documents::DocumentTables& lines = kind_ == Kind::Sale ? documents::kCustomerOrders : documents::kSupplierOrders;
+  lastLine_ = db ? lastLineNumber(*db, lines, opening_.doc) : 0;
   vedo();
   if (const std::optional<QString> description = priceListDescription(db, opening_.list))
     deslisw->setText(*description);
@@ -161,13 +160,12 @@ void ListPickGrid::gridDoubleClicked(int row) {
 
 void ListPickGrid::conferma() {
   if (!DBGrid1->finishEditing()) return;
-  WorkingState& ws = ctx_.ws();
   db::Database* db = ctx_.dataDb();
   const PickedDocument& doc = opening_.doc;
   PickRun run;
   if (db) {
-    run = kind_ == Kind::Sale ? appendSaleListPicks(*db, opening_.list, doc, ws.numrig)
-                              : appendInventoryListPicks(*db, opening_.list, doc, ws.numrig);
+    run = kind_ == Kind::Sale ? appendSaleListPicks(*db, opening_.list, doc, lastLine_)
+                              : appendInventoryListPicks(*db, opening_.list, doc, lastLine_);
   }
   FormRegistry& registry = forms();
   const QString document = kind_ == Kind::Sale ? QStringLiteral("ven02") : QStringLiteral("ord02");
@@ -175,6 +173,10 @@ void ListPickGrid::conferma() {
     case PickOutcome::Written:
       // The document's entry form loads afresh, with the new lines: the
       // customer order on the order the grid was handed.
+      registry.announce(documents::documentChange(kind_ == Kind::Sale ? documents::kCustomerOrders
+                                                                      : documents::kSupplierOrders,
+                                                  doc.key()),
+                        this);
       close();
       if (kind_ == Kind::Sale) {
         registry.open<PickedDocumentEntry>(document, doc);
@@ -182,9 +184,6 @@ void ListPickGrid::conferma() {
         registry.close(document);
         registry.show(document);
       }
-      // The grids opened later on the document number on from the last line
-      // written (the entry forms do not read it).
-      ws.numrig = run.lastLine;
       return;
     case PickOutcome::NothingPicked:
       messages().show({kMsgNoProductPicked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});

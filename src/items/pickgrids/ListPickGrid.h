@@ -19,8 +19,10 @@ namespace items {
 // list `lisatt`): the user types a quantity against as many rows as needed,
 // each kept in the row's own `Colli` as soon as the row is left, and
 // "Confermi " turns every row with a quantity into a line of the document
-// it was opened on (PickGridOpening), numbered on from `numrig`, then closes
-// and reloads the document's entry form. The sale grid
+// it was opened on (PickGridOpening), numbered on from the document's last
+// line as the grid read it when it opened (or the last one stored when
+// another form has added lines since), then closes and reloads the
+// document's entry form. The sale grid
 // `art07` feeds a customer order and counts the quantities as sold in the
 // list rows; the inventory grid `art07i` feeds a supplier order, shows and
 // searches only the stocked rows, checks a row before saving it and has
@@ -56,6 +58,8 @@ class ListPickGrid : public Form, public PickGridOpened {
   virtual void conferma();
 
   InPlaceTableModel* rows() const { return rows_; }
+  // The document's last line number when the grid opened (`numrig`'s role).
+  int lastLine() const { return lastLine_; }
   // The grid column of the quantity.
   int quantityColumn() const;
 
@@ -78,6 +82,7 @@ class ListPickGrid : public Form, public PickGridOpened {
   QTimer* click_;
   // The columns of the opening stay until a search box changes.
   bool openingColumns_ = true;
+  int lastLine_ = 0;  // the document's last line number when the grid opened (`numrig`'s role)
 };
 
 }  // namespace items

@@ -13,8 +13,8 @@ enum class PickOutcome {
 
 struct PickRun {
   PickOutcome outcome = PickOutcome::Failed;
-  // The document's last line number after the run (the working state's
-  // `numrig`); as it was before when nothing was written.
+  // The document's last line number after the run; as it was before when
+  // nothing was written.
   int lastLine = 0;
   int lines = 0;  // lines written
 };

@@ -12,8 +12,8 @@ int lastLineNumber(db::Database& db, const documents::DocumentTables& tables, co
 }
 
 LineNumbers::LineNumbers(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc,
-                         int numrig)
-    : last_(std::max(numrig, lastLineNumber(db, tables, doc))) {}
+                         int knownLast)
+    : last_(std::max(knownLast, lastLineNumber(db, tables, doc))) {}
 
 std::optional<int> LineNumbers::next() {
   if (last_ >= documents::kLastLineNumber) return std::nullopt;

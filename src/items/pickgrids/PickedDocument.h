@@ -16,8 +16,8 @@ struct RunLine;
 
 namespace orva::items {
 
-// The document a pick grid appends lines to, as the working state names it:
-// company `codsoc`, year `annolav`, number `nrdoc`.
+// The document a pick grid appends lines to, as its opener names it:
+// company, year and number.
 struct PickedDocument {
   int company = 0;
   int year = 0;
@@ -58,12 +58,13 @@ using PickedDocumentEntry = OpenedOn<PickedDocument>;
 // none.
 int lastLineNumber(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc);
 
-// Gives the line numbers of one run: on from the working state's last line
-// number, or from the document's last stored line when another form has
-// added lines since the grid opened, so that no number is given twice.
+// Gives the line numbers of one run: on from the last line number the grid
+// knows of its document (`numrig`'s role), or from the document's last
+// stored line when another form has added lines since the grid read it, so
+// that no number is given twice.
 class LineNumbers {
  public:
-  LineNumbers(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc, int numrig);
+  LineNumbers(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc, int knownLast);
   // The next number; none when the document has no number left.
   std::optional<int> next();
   // Puts `line` under `doc` with the next number; false, leaving it as it

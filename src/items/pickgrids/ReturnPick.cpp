@@ -39,7 +39,7 @@ documents::LineCheckRequest pieceCheck(db::Database& db, const ReturnPickInput& 
 
 ReturnPickRun appendReturnPick(db::Database& db, const ReturnPickInput& in) {
   ReturnPickRun run;
-  run.lastLine = in.numrig;
+  run.lastLine = in.lastLine;
 
   db::Transaction tx(db);
   auto code = db::Recordset::table(db, QStringLiteral("codean"), QStringLiteral("keyean"));
@@ -64,7 +64,7 @@ ReturnPickRun appendReturnPick(db::Database& db, const ReturnPickInput& in) {
     return run;
   }
   const documents::DocumentVariants& kind = documents::kReturnPickVariants;
-  LineNumbers numbers(db, *kind.tables, in.doc, in.numrig);
+  LineNumbers numbers(db, *kind.tables, in.doc, in.lastLine);
   const std::optional<int> lineNo = numbers.next();
   if (!lineNo) {
     run.outcome = ReturnPickOutcome::LineLimit;

@@ -15,8 +15,8 @@ namespace orva::items {
 // One barcode chosen in the return pick grid: one piece returned.
 struct ReturnPickInput {
   PickedDocument doc;  // the return
-  int numrig = 0;      // its last line number, as the working state holds it
-  QString list;        // the working sale list `lisatt`
+  int lastLine = 0;    // its last line number, as the grid read it
+  QString list;        // the return's price list
   QString ean;         // the barcode chosen, with its model and size
   QString colour;
   QString size;
@@ -33,7 +33,7 @@ enum class ReturnPickOutcome {
 
 struct ReturnPickRun {
   ReturnPickOutcome outcome = ReturnPickOutcome::Failed;
-  int lastLine = 0;  // `numrig` after the choice
+  int lastLine = 0;  // the return's last line number after the choice
   QString item;      // the barcode's item, when the barcode was found
   std::optional<documents::LineCheckRefusal> refusal;  // for Refused
   QString vatCode;   // the VAT code the line check read, as the line stores it
@@ -49,7 +49,9 @@ struct ReturnPickRun {
 // itself is not touched. The piece first passes the check of a typed return
 // line, against the return's stored header (its supplier and date) and
 // lines: a VAT code `aliquote` lacks, an eighth VAT code of the return or an
-// item no longer on file is refused, and nothing is written. The line goes
+// item no longer on file is refused, and nothing is written. The line is
+// numbered after the return's last line (`lastLine`, or the last one stored
+// when another form has added lines since). The line goes
 // through the one line writer, which stores the return's totals with it.
 // One transaction.
 ReturnPickRun appendReturnPick(db::Database& db, const ReturnPickInput& in);

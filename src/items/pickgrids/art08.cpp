@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "app/Context.h"
+#include "documents/DocumentChange.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/EanSalePicks.h"
 #include "items/pickgrids/PickGridParts.h"
@@ -53,9 +54,10 @@ void art08::conferma() {
   if (!DBGrid1->finishEditing()) return;
   WorkingState& ws = ctx_.ws();
   EanSaleRun run;
-  if (db::Database* db = ctx_.dataDb()) run = appendEanSalePicks(*db, document(), ws.numrig, ws.scosel);
+  if (db::Database* db = ctx_.dataDb()) run = appendEanSalePicks(*db, document(), lastLine());
   if (run.outcome == PickOutcome::Written) {
-    ws.numrig = run.lastLine;
+    linesWritten(run.lastLine);
+    forms().announce(documents::documentChange(documentTables(), document().key()), this);
     ws.eansel = run.last.ean;
     ws.artsel = run.last.item;
     ws.colsel = run.last.colour;

@@ -9,7 +9,7 @@ namespace orva::items {
 // code stays in the code's own `qtaord` until "Confermi" (`Cmdesc`) turns
 // every code of the table with a quantity into a line of the customer order
 // it was opened on (PickGridOpening: the order, the working list and the
-// first search text), with the customer's discount `scosel`, moving the
+// first search text), with the discount of the order's customer, moving the
 // stock of the item and of the code. Closing it, by any means, brings the
 // order entry form `ven02` back.
 class art08 : public BarcodePickGrid, public PickGridOpened {

@@ -5,11 +5,13 @@
 #include <QStyle>
 
 #include "app/Context.h"
+#include "documents/DocumentChange.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/PickGridParts.h"
 #include "items/pickgrids/PickMessages.h"
 #include "items/pickgrids/ReturnPick.h"
 #include "platform/db/Database.h"
+#include "platform/types/FixedText.h"
 #include "platform/types/Val.h"
 #include "app/SharedMessages.h"
 
@@ -69,21 +71,26 @@ void art11::choose(int row) {
   if (ean.trimmed().isEmpty()) return;
   if (!DBGrid1->finishEditing()) return;
 
+  const FixedText<13> code = ean;
+  const FixedText<15> colour = codeCell(*codes_, row, "colare");
+  const FixedText<3> size = codeCell(*codes_, row, "tagliare");
+  // The piece's barcode, model and size, for the forms that follow.
   WorkingState& ws = ctx_.ws();
-  ws.eansel = ean;
+  ws.eansel = code;
   // The item is taken from the barcode row once it is found.
   ws.artsel = QString::number(qlonglong(val(ean.left(6))));
-  ws.colsel = codeCell(*codes_, row, "colare");
-  ws.tagsel = codeCell(*codes_, row, "tagliare");
+  ws.colsel = colour;
+  ws.tagsel = size;
 
   ReturnPickRun run;
   if (db::Database* db = ctx_.dataDb())
-    run = appendReturnPick(*db, {document(), ws.numrig, list(), ws.eansel.trimmed(), ws.colsel.str(), ws.tagsel.str()});
+    run = appendReturnPick(*db, {document(), lastLine(), list(), code.trimmed(), colour.str(), size.str()});
   if (!run.item.isEmpty()) ws.artsel = run.item;
   switch (run.outcome) {
     case ReturnPickOutcome::Written:
-      ws.numrig = run.lastLine;
+      linesWritten(run.lastLine);
       written_ = true;
+      forms().announce(documents::documentChange(documentTables(), document().key()), this);
       break;
     case ReturnPickOutcome::CodeMissing:
     case ReturnPickOutcome::NotInList:

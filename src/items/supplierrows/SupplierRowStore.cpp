@@ -1,5 +1,6 @@
 #include "items/supplierrows/SupplierRowStore.h"
 
+#include "documents/TypedVatCode.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -23,6 +24,8 @@ SupplierRowWrite writeSupplierRow(db::Database& data, const SupplierRowValues& v
   db::Transaction tx(data);
   auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
   if (!item.seek(code)) return SupplierRowWrite::NoItem;
+  // Checked where it is written: a rate deleted meanwhile is not taken.
+  if (!documents::vatCodeOnFile(data, v.vat.left(2).trimmed())) return SupplierRowWrite::UnknownVat;
   auto header = db::Recordset::table(data, QStringLiteral("fistini"), QStringLiteral("codlis"));
   const QVariant listName = header.seek(v.list) ? header.field(QStringLiteral("dsclistino")) : QVariant();
 

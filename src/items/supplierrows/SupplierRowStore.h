@@ -25,13 +25,15 @@ enum class SupplierRowWrite {
   Added,    // the list did not hold the item: a row was added
   Changed,  // the list's row of the item was rewritten
   NoItem,   // no item has the code: nothing written
+  UnknownVat,  // `aliquote` has no such VAT code: nothing written
   Failed,   // the archive refused: nothing written
 };
 
 // Writes the row of `values.item` in `values.list`, as one action: added
 // when the list does not hold the item (code blank-padded to 15 characters)
 // or changed when it does. Stored: the costs, discounts, goods-discount
-// text, levy and final cost computed from the boxes, the typed VAT code and
+// text, levy and final cost computed from the boxes, the typed VAT code (one
+// of `aliquote`, else nothing is written) and
 // the validity date; the item's description, supplier, supplier's code,
 // unit, group, packaging, handling type and van-sales flag as the item
 // card has them (Null where the item has Null); the list's description

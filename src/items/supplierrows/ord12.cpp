@@ -13,6 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "items/vatcodes/VatCodeRefusal.h"
 #include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
@@ -319,6 +320,9 @@ bool ord12::carica() {
   const items::SupplierRowValues values{listCode(), item, cost, smw->text(), ivaw->text(), *valid};
   switch (items::writeSupplierRow(*db, values)) {
     case items::SupplierRowWrite::NoItem: return false;
+    case items::SupplierRowWrite::UnknownVat:
+      items::refuseUnknownVatCode(*this, ivaw);
+      return false;
     case items::SupplierRowWrite::Failed: reportFailedWrite(WriteAction::Save, db, kMsgRowNotWritten); return false;
     case items::SupplierRowWrite::Added:
     case items::SupplierRowWrite::Changed: break;
@@ -446,7 +450,7 @@ bool ord12::enterPressed(QWidget* field) {
   } else if (field == umw) {
     ivaw->setFocus();
   } else if (field == ivaw) {
-    if (!noItem) then(calco(), datavw);
+    if (!noItem && items::vatCodeAccepted(*this, ctx_.dataDb(), ivaw->text(), ivaw)) then(calco(), datavw);
   } else if (field == datavw) {
     if (!noItem) carica();
   } else if (field == codw || field == ricw || field == forw || field == gruw) {

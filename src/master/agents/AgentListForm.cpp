@@ -47,6 +47,10 @@ void AgentListForm::onLoad() {
   chiaro();
 }
 
+void AgentListForm::recordChanged(const RecordChange& change) {
+  if (change.table == setup_.agents.table) fillList();
+}
+
 void AgentListForm::fillList() {
   const QString typed = DBCombo1->currentText();
   DBCombo1->clear();

@@ -4,6 +4,7 @@
 
 #include "master/agents/AgentCardForm.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 
 namespace orva {
 
@@ -27,8 +28,10 @@ struct AgentListSetup {
 // the working state follows the stored settings), deleted or sent to its
 // commissions. The chosen agent is `ageatt`/`dageatt`. Deleting and the
 // commissions follow each table's own rules, so they are the forms' own.
-class AgentListForm : public AgentCardForm {
+class AgentListForm : public AgentCardForm, public ChangeListener {
  public:
+  // An agent of its table added or changed elsewhere: listed afresh.
+  void recordChanged(const RecordChange& change) override;
   QComboBox* DBCombo1;    // the agents by name; its text is the name saved
   QPushButton* Command1;  // "Inserimento"
   QPushButton* Command2;  // "Provvigioni"

@@ -31,7 +31,9 @@ Form* openAgentLookup(Context& ctx, int entry, const QString& opener) {
 Form* openAgentLookup(Context& ctx, int entry, const QString& opener, const PartyLookupOpening& start) {
   if (!ctx.forms().has(QStringLiteral("age04"))) return nullptr;
   markCaller(ctx.ws(), entry);
-  return ctx.forms().show<age04>(QStringLiteral("age04"), AgentLookupOpening{opener, start});
+  PartyLookupOpening answering = start;
+  answering.callers = callerMarksOf(ctx.ws());
+  return ctx.forms().show<age04>(QStringLiteral("age04"), AgentLookupOpening{opener, answering});
 }
 
 Form* openAgentCard(Context& ctx, const QString& typedCode) {
@@ -56,7 +58,7 @@ bool serves(const AgentLookupCaller& caller, const QString& opener) {
 
 }  // namespace agent_lookup
 
-bool handAgentToCallers(Context& ctx, int32_t code, const QString& opener) {
+bool handAgentToCallers(Context& ctx, int32_t code, const QString& opener, const CallerMarks& callers) {
   db::Database* data = ctx.dataDb();
   if (!data) return false;
   const auto agent = master::readAgent(*data, code);
@@ -64,7 +66,7 @@ bool handAgentToCallers(Context& ctx, int32_t code, const QString& opener) {
   WorkingState& ws = ctx.ws();
   const QString digits = QString::number(agent->codage);
   for (const AgentLookupCaller& caller : agentLookupCallers()) {
-    if (!callerMarked(ws, caller.entry) || !agent_lookup::serves(caller, opener)) continue;
+    if (!callerMarked(callers, caller.entry) || !agent_lookup::serves(caller, opener)) continue;
     handToCaller(ctx.forms(), caller.form, QStringLiteral("codtraw"), digits);
     handToCaller(ctx.forms(), caller.form, QStringLiteral("destraw"), agent->dscagente);
   }

@@ -60,9 +60,10 @@ struct AgentLookupOpening {
 Form* openAgentCard(Context& ctx, const QString& typedCode);
 
 // The look-up's hand-off: reads the agent again and writes its code and
-// name into every marked caller; `dageatt` then takes its name. False, and
-// nothing written, when the agent is not in the table (any more).
-bool handAgentToCallers(Context& ctx, int32_t code, const QString& opener);
+// name into every caller marked in `callers` (those of the window that
+// opened it); `dageatt` then takes its name. False, and nothing written, when
+// the agent is not in the table (any more).
+bool handAgentToCallers(Context& ctx, int32_t code, const QString& opener, const CallerMarks& callers);
 
 // The look-up's list: by code from a number, or by name from a text.
 // Searching by code narrows the columns to code, name and address; the

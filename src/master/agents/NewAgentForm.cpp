@@ -70,7 +70,7 @@ void NewAgentForm::salva() {
   ctx_.ws().ageatt = *code;
   close();
   // An agents form already open lists the new agent too.
-  if (auto* list = registry.findAs<AgentListForm>(setup_.listForm)) list->fillList();
+  registry.announce(RecordChange{setup_.agents.table, {*code}});
   registry.show(setup_.listForm);
 }
 

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
 #include "master/agents/AgentStore.h"
 #include "master/agents/StaleGrid.h"
 #include "platform/forms/ListParts.h"
@@ -111,7 +112,8 @@ void age04::rowClicked(int row) { takeRow(row); }
 
 void age04::choose(int row) {
   if (!takeRow(row)) return;
-  handAgentToCallers(ctx_, ctx_.ws().ageatt, opener_);
+  handAgentToCallers(ctx_, ctx_.ws().ageatt, opener_,
+                     answeredCallers(ctx_.ws(), start_ ? start_->callers : CallerMarks{}));
   close();
 }
 

@@ -26,8 +26,7 @@ class age04 : public Form {
   QTableView* flex1;
 
   // The form that opened the look-up, among those that share an entry, and
-  // where the search starts. An open look-up takes the new opener and
-  // stays on its search, as it stands.
+  // where the search starts.
   void openOn(const AgentLookupOpening& opening) {
     opener_ = opening.opener;
     start_ = opening.start;

@@ -18,9 +18,9 @@ const QList<CarrierLookupCaller>& carrierLookupCallers() {
   return callers;
 }
 
-void handCarrierToCallers(const WorkingState& ws, FormRegistry& forms, int32_t code, const QString& name) {
+void handCarrierToCallers(const CallerMarks& callers, FormRegistry& forms, int32_t code, const QString& name) {
   for (const CarrierLookupCaller& c : carrierLookupCallers()) {
-    if (!callerMarked(ws, c.entry)) continue;
+    if (!callerMarked(callers, c.entry)) continue;
     handToCaller(forms, c.form, QStringLiteral("codtraw"), QString::number(code));
     handToCaller(forms, c.form, QStringLiteral("destraw"), name);
   }

@@ -7,7 +7,7 @@
 namespace orva {
 
 class FormRegistry;
-struct WorkingState;
+struct CallerMarks;
 
 // The forms served by the carrier look-up: each has the carrier code box
 // `codtraw` and the name box `destraw`, and registers its `chiama` entry
@@ -18,9 +18,9 @@ struct CarrierLookupCaller {
 };
 const QList<CarrierLookupCaller>& carrierLookupCallers();
 
-// Hands the chosen carrier to every caller whose entry holds "S" (two
+// Hands the chosen carrier to every caller marked in `callers` (two
 // entries may be set at once: both forms receive). Forms that are not open
 // receive nothing.
-void handCarrierToCallers(const WorkingState& ws, FormRegistry& forms, int32_t code, const QString& name);
+void handCarrierToCallers(const CallerMarks& callers, FormRegistry& forms, int32_t code, const QString& name);
 
 }  // namespace orva

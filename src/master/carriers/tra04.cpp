@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
 #include "master/carriers/CarrierCallers.h"
 #include "master/carriers/CarrierStore.h"
 #include "platform/forms/ListParts.h"
@@ -97,7 +98,8 @@ void tra04::choose(int row) {
   if (db::Database* data = ctx_.dataDb()) {
     if (const auto carrier = master::readCarrier(*data, ws.trasel)) {
       ws.dtrasel = carrier->dsctraspo;
-      handCarrierToCallers(ws, forms(), ws.trasel, carrier->dsctraspo);
+      handCarrierToCallers(answeredCallers(ws, opening_ ? opening_->callers : CallerMarks{}), forms(), ws.trasel,
+                           carrier->dsctraspo);
     }
   }
   close();

@@ -9,7 +9,7 @@
 
 namespace orva {
 
-bool handVatCodeToCallers(Context& ctx, const QString& code) {
+bool handVatCodeToCallers(Context& ctx, const CallerMarks& callers, const QString& code) {
   WorkingState& ws = ctx.ws();
   ws.ivasel = code;
   db::Database* data = ctx.dataDb();
@@ -19,7 +19,7 @@ bool handVatCodeToCallers(Context& ctx, const QString& code) {
   // The code as the table holds it, not as the grid showed it.
   const QString stored = rs.text(QStringLiteral("codali"));
   for (const VatLookupCaller& caller : vatLookupCallers()) {
-    if (callerMarked(ws, caller.entry)) handToCaller(ctx.forms(), caller.form, kVatCallerBox, stored);
+    if (callerMarked(callers, caller.entry)) handToCaller(ctx.forms(), caller.form, kVatCallerBox, stored);
   }
   return true;
 }

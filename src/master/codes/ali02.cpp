@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
 #include "master/codes/VatHandOff.h"
 #include "platform/forms/QueryGrid.h"
 
@@ -66,7 +67,8 @@ void ali02::searchChanged() {
 
 void ali02::chooseRow(int row) {
   const QVariant code = gridValue(*Data1, row, QStringLiteral("Codice"));
-  if (code.isValid()) handVatCodeToCallers(ctx_, code.toString());
+  if (code.isValid())
+    handVatCodeToCallers(ctx_, answeredCallers(ctx_.ws(), opening_ ? opening_->callers : CallerMarks{}), code.toString());
   close();
 }
 

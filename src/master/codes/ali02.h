@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -11,10 +14,11 @@ class Context;
 
 // The VAT-code look-up "Aliquote Iva": lists the codes by description from
 // the typed text on; Enter in the grid hands the chosen code to the
-// registered caller's VAT box (VatHandOff) and closes.
-class ali02 : public Form {
+// VAT box of the caller that opened it (VatHandOff) and closes.
+class ali02 : public Form, public LookupTarget {
  public:
   explicit ali02(Context& ctx);
+  void openOn(const LookupOpening& opening) override { opening_ = opening; }
 
   QTabWidget* SSTab1;
   QLineEdit* codcw;   // "Codice ": no search of its own
@@ -35,6 +39,7 @@ class ali02 : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::optional<LookupOpening> opening_;
   void search(const QString& where, const QVariantList& params);
   Context& ctx_;
   GridModel* Data1;

@@ -110,6 +110,7 @@ QLineEdit* pag01a::dayBox(int i) const {
 }
 
 void pag01a::onLoad() {
+  centreOnScreen();
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (opening_.term != 0) {

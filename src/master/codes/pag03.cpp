@@ -88,6 +88,7 @@ pag03::pag03(Context& ctx) : Form(ctx, QStringLiteral("pag03")), ctx_(ctx) {
 }
 
 void pag03::onLoad() {
+  centreOnScreen();
   where_.clear();
   params_.clear();
   order_ = pag03_detail::kByDescription;

@@ -23,6 +23,39 @@ inline const QString kMsgDateInvalid = QStringLiteral("Il campo Data Attiv. non 
 // app/SharedMessages.h.
 inline const QString kAskDeleteCustomer = askDeleteText(QStringLiteral("Cliente"));
 inline const QString kMsgCustomerNotDeleted = notDeletableText(QStringLiteral("Cliente"));
+// What else holds a customer back from its deletion: the rows that name it.
+inline const QString kMsgCustomerHasNotes =
+    QStringLiteral("Questo Cliente non può essere eliminato perchè ha delle bolle ...");
+inline const QString kMsgCustomerHasInvoices =
+    QStringLiteral("Questo Cliente non può essere eliminato perchè ha delle fatture ...");
+inline const QString kMsgCustomerHasOrders =
+    QStringLiteral("Questo Cliente non può essere eliminato perchè ha degli ordini ...");
+inline const QString kMsgCustomerHasSheets =
+    QStringLiteral("Questo Cliente non può essere eliminato perchè ha dei documenti di consegna ...");
+inline const QString kMsgCustomerHasSupplierOrders =
+    QStringLiteral("Questo Cliente non può essere eliminato perchè ha degli ordini a fornitori ...");
+inline const QString kMsgCustomerHasCounterSales =
+    QStringLiteral("Questo Cliente non può essere eliminato perchè ha delle vendite al banco ...");
+inline const QString kMsgCustomerOnRoute =
+    QStringLiteral("Questo Cliente non può essere eliminato perchè è in un giro di consegna ...");
+inline const QString kMsgCustomerInvoicedForOthers =
+    QStringLiteral("Questo Cliente non può essere eliminato perchè altri clienti sono fatturati a lui ...");
+
+// The sentence of a customer that the rows of `place` (a table naming
+// customers) hold back; due dates, and any place not named here, say the
+// list's own sentence.
+inline const QString& customerHeldMessage(const QString& place) {
+  const QString table = place.toLower();
+  if (table == u"bolte") return kMsgCustomerHasNotes;
+  if (table == u"fatte") return kMsgCustomerHasInvoices;
+  if (table == u"testa") return kMsgCustomerHasOrders;
+  if (table == u"ddctes") return kMsgCustomerHasSheets;
+  if (table == u"testao") return kMsgCustomerHasSupplierOrders;
+  if (table == u"vente" || table == u"ventet") return kMsgCustomerHasCounterSales;
+  if (table == u"sgiro") return kMsgCustomerOnRoute;
+  if (table == u"clienti") return kMsgCustomerInvoicedForOthers;
+  return kMsgCustomerNotDeleted;
+}
 
 // The code typed on the card belongs to another customer.
 inline QString codeTakenMessage(int32_t code, const QString& owner) {

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -44,7 +43,7 @@ cli02::cli02(Context& ctx)
 
 void cli02::onLoad() {
   adjustSize();
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
   RecordMenu::onLoad();
 }
 

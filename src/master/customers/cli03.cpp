@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 
@@ -78,7 +77,7 @@ cli03::cli03(Context& ctx) : Form(ctx, QStringLiteral("cli03")), ctx_(ctx) {
 
 void cli03::onLoad() {
   adjustSize();
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
   WorkingState& ws = ctx_.ws();
   QString state = ws.tiposel.str();
   state.replace(QChar(u'\0'), QChar(u' '));
@@ -111,7 +110,9 @@ void cli03::reload(int keepRow) {
   if (rows > 0) flex1->scrollTo(data1_->index(std::min(keepRow, rows - 1), 0));
 }
 
-void cli03::refreshCustomers() { reload(flex1->currentIndex().isValid() ? flex1->currentIndex().row() : row_); }
+void cli03::recordChanged(const RecordChange& change) {
+  if (change.table == u"clienti") reload(flex1->currentIndex().isValid() ? flex1->currentIndex().row() : row_);
+}
 
 void cli03::boxChanged(QLineEdit* box) {
   paintFieldBase(box, yellow());
@@ -195,12 +196,16 @@ void cli03::elimina() {
   takeCurrentRow();
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const auto remove = [this, &ws, data] {
+  // The list's sentence, unless the rows that hold the customer say better.
+  QString refusal = master::kMsgCustomerNotDeleted;
+  const auto remove = [this, &ws, data, &refusal] {
     if (ws.clisel == 0 || !data || !gridHasCustomer(ws.clisel)) return false;
-    const master::ListedCustomerDeletion done = master::deleteListedCustomer(*data, ws.clisel);
+    QString heldBy;
+    const master::ListedCustomerDeletion done = master::deleteListedCustomer(*data, ws.clisel, &heldBy);
+    if (done == master::ListedCustomerDeletion::InUse) refusal = master::customerHeldMessage(heldBy);
     return done == master::ListedCustomerDeletion::Deleted || done == master::ListedCustomerDeletion::Missing;
   };
-  const bool deleted = deleteConfirmed(*this, master::kAskDeleteCustomer, master::kMsgCustomerNotDeleted, data, remove);
+  const bool deleted = deleteConfirmed(*this, master::kAskDeleteCustomer, refusal, data, remove);
   if (!deleted) return;
   // The customer is gone: nothing is chosen any more.
   ws.clisel = 0;

@@ -3,7 +3,7 @@
 #include "app/RecordSearchBoxes.h"
 #include "app/RecordTexts.h"
 #include "master/customers/CustomerMessages.h"
-#include "master/customers/CustomerListView.h"
+#include "platform/forms/RecordChange.h"
 #include "master/customers/cli03Search.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
@@ -19,7 +19,7 @@ class Context;
 // the user types by name, VAT number, address, code or route; the chosen
 // customer (`clisel`, `dclisel`) is opened in the card, given its delivery
 // sites, or deleted. The first four search boxes are the record lists'.
-class cli03 : public Form, public RecordSearchBoxes, public CustomerListView {
+class cli03 : public Form, public RecordSearchBoxes, public ChangeListener {
  public:
   explicit cli03(Context& ctx);
 
@@ -53,8 +53,8 @@ class cli03 : public Form, public RecordSearchBoxes, public CustomerListView {
   void vedo();
   void chiaro() override;
 
-  // The card saved a customer: the list shows it as it is now.
-  void refreshCustomers() override;
+  // A card saved a customer: the list shows it as it is now.
+  void recordChanged(const RecordChange& change) override;
 
   const master::CustomerListSearch& search() const { return search_; }
 

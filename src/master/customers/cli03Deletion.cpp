@@ -3,13 +3,17 @@
 #include "platform/db/Database.h"
 #include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
 
 namespace orva::master {
 
-ListedCustomerDeletion deleteListedCustomer(db::Database& data, int32_t code) {
+ListedCustomerDeletion deleteListedCustomer(db::Database& data, int32_t code, QString* heldBy) {
   db::Transaction tx(data);
-  switch (db::recordUse(data, QStringLiteral("clienti"), {code})) {
-    case db::RecordUse::Used: return ListedCustomerDeletion::InUse;
+  const db::Reference* by = nullptr;
+  switch (db::recordUse(data, QStringLiteral("clienti"), {code}, &by)) {
+    case db::RecordUse::Used:
+      if (heldBy && by) *heldBy = by->table;
+      return ListedCustomerDeletion::InUse;
     case db::RecordUse::Unknown: return ListedCustomerDeletion::Failed;
     case db::RecordUse::Unused: break;
   }

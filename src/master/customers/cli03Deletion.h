@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 namespace orva::db {
@@ -14,7 +15,7 @@ enum class ListedCustomerDeletion { Deleted, Missing, InUse, Failed };
 // delivery sites and its own sub-accounts in the companies' charts of
 // accounts, in one transaction. Refused (InUse), and nothing deleted, while
 // documents or due dates name the customer or other customers are invoiced
-// to it.
-ListedCustomerDeletion deleteListedCustomer(db::Database& data, int32_t code);
+// to it; `heldBy`, when given, then names the table of the rows that do.
+ListedCustomerDeletion deleteListedCustomer(db::Database& data, int32_t code, QString* heldBy = nullptr);
 
 }  // namespace orva::master

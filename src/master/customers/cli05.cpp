@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 
 #include "app/Context.h"
@@ -16,7 +15,7 @@
 #include "master/blocks/PartySubAccount.h"
 #include "master/codes/CodeLists.h"
 #include "master/customers/CustomerColumnsOpening.h"
-#include "master/customers/CustomerListView.h"
+#include "platform/forms/RecordChange.h"
 #include "master/customers/CustomerMessages.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/customers/CustomerSave.h"
@@ -70,7 +69,7 @@ cli05::cli05(Context& ctx) : Form(ctx, QStringLiteral("cli05")), ctx_(ctx) {
 void cli05::onLoad() {
   WorkingState& ws = ctx_.ws();
   adjustSize();
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  centreOnScreen();
   Command3->setVisible(ws.prgfat == "A");
   // Forms of parts of the program not built yet are not there to open.
   Command3->setEnabled(forms().has(QStringLiteral("ddc04a")));
@@ -113,6 +112,8 @@ void cli05::onLoad() {
 
   registerAccountCaller(ws, accountCallerEntry::cli05);
   desclw->setFocus();
+  saved_ = false;
+  shown_.take(*this);
 }
 
 void cli05::fillLists() {
@@ -461,6 +462,7 @@ void cli05::closeAfterSave(HandBack handBack) {
   }
   desclw->clear();
   azzera();
+  saved_ = true;
   close();
 
   if (handBack == HandBack::No) return;
@@ -470,15 +472,20 @@ void cli05::closeAfterSave(HandBack handBack) {
     handToCaller(registry, QStringLiteral("ven07"), QStringLiteral("codcliw"), code);
     handToCaller(registry, QStringLiteral("ven07"), QStringLiteral("descliw"), ws.dclisel.trimmed());
     if (registry.has(QStringLiteral("ven07"))) registry.show(QStringLiteral("ven07"));
-  } else if (auto* list = dynamic_cast<CustomerListView*>(registry.find(QStringLiteral("cli03")))) {
-    list->refreshCustomers();
+  } else {
+    registry.announce(RecordChange{QStringLiteral("clienti"), {ws.clisel}});
   }
+}
+
+bool cli05::queryClose() {
+  if (saved_ || !shown_.changedIn(*this)) return true;
+  return messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
 }
 
 void cli05::exitCard() {
   FormRegistry& registry = forms();
   const bool toOrder = callerMarked(ctx_.ws(), callerEntry::ven02);
-  close();
+  if (!close()) return;
   const QString next = toOrder ? QStringLiteral("ven02") : QStringLiteral("cli03");
   if (registry.has(next)) registry.show(next);
 }

@@ -6,6 +6,7 @@
 #include "master/blocks/PartyBoxes.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/ShownBoxes.h"
 #include "platform/types/FixedText.h"
 
 class QGridLayout;
@@ -119,6 +120,9 @@ class cli05 : public Form,
   bool buttonEnterPressed(QPushButton* button) override;
   bool f3Pressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // However the card is closed, what was typed and not saved is not thrown
+  // away without asking.
+  bool queryClose() override;
 
  private:
   struct TypedFigures;
@@ -153,6 +157,10 @@ class cli05 : public Form,
   int32_t ownCode_ = 0;
   QString invoiceToName_;
   FixedText<1> stampDuty_;
+  // What the boxes showed once the customer was shown; a save closes the
+  // card without asking.
+  ShownBoxes shown_;
+  bool saved_ = false;
 };
 
 }  // namespace orva

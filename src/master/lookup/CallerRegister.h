@@ -5,12 +5,14 @@
 namespace orva {
 
 class FormRegistry;
+struct SiteLookupOpening;
 struct WorkingState;
 
 // The caller register `chiama` of the look-ups. Each form that calls the
 // customer or site look-up owns one fixed entry; when it loads it registers
-// itself, and from then on the look-ups hand their choice to it (the last
-// form that registered wins, even while an earlier caller is still open).
+// itself. A look-up opened through openLookupFor keeps the register as it
+// stood when it opened and answers the forms marked then; one opened
+// otherwise answers the form registered last.
 // The order line editor has a flag of its own, `chiamaord`, tested beside
 // the register.
 namespace callerEntry {
@@ -58,15 +60,18 @@ inline constexpr int inv02carrier = 48;  // inventory forms' carrier look-up
 // opening a look-up): entries 1 to 50 blanked, its own entry set to "S".
 void registerCaller(WorkingState& ws, int entry);
 // Opens the look-up `form` for the caller `entry`, registering the caller
-// again first: a look-up hands its choice to the form registered last,
-// whatever form opened since. Nothing when the look-up is not part of the
-// program.
+// again first: the look-up hands its choice to that caller, the window that
+// opened it, whatever form registers itself while it is open. Nothing when
+// the look-up is not part of the program.
 void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form);
 // The same for a party or an item look-up, handed where its search starts.
 void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form,
                    const PartyLookupOpening& opening);
 void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form,
                    const ItemLookupOpening& opening);
+// The delivery-site look-up `sed03` on the customer whose sites it lists.
+void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form,
+                   const SiteLookupOpening& opening);
 // F4 in a customer box: the card of the customer typed there, or the
 // customer look-up when the box names none (its name box seeded with the
 // customer named last), for the caller `entry`.
@@ -80,6 +85,17 @@ void registerOrderLineCaller(WorkingState& ws);
 
 // True when `entry` holds "S"; entry 0 stands for the flag `chiamaord`.
 bool callerMarked(const WorkingState& ws, int entry);
+// The register as it stands, for a look-up opened now.
+CallerMarks callerMarksOf(const WorkingState& ws);
+// The marks a look-up answers: those it was opened with, or, for one opened
+// with none, the register itself.
+CallerMarks answeredCallers(const WorkingState& ws, const CallerMarks& openedWith);
+// True when `entry` is marked in `marks`; entry 0 stands for the order line
+// editor.
+bool callerMarked(const CallerMarks& marks, int entry);
+// The second supplier-order form's and the logistic card's marks.
+bool secondOrderFormCalled(const CallerMarks& marks);
+bool logisticCardCalled(const CallerMarks& marks);
 inline constexpr int kOrderLineFlag = 0;
 
 }  // namespace orva

@@ -61,7 +61,7 @@ CustomerHandOff::Result CustomerHandOff::anagr(const CustomerRow& customer) {
   serveSite();
   serveListName();
 
-  if (callerMarked(ws, callerEntry::creaord)) result.routeRowAdded = addToRoute(customer);
+  if (callerMarked(callers_, callerEntry::creaord)) result.routeRowAdded = addToRoute(customer);
   return result;
 }
 
@@ -69,7 +69,7 @@ void CustomerHandOff::serveCallers(const CustomerRow& customer) {
   WorkingState& ws = ctx_.ws();
   FormRegistry& forms = ctx_.forms();
   for (const CustomerLookupCaller& caller : customerLookupCallers()) {
-    if (!callerMarked(ws, caller.entry)) continue;
+    if (!callerMarked(callers_, caller.entry)) continue;
     for (const CallerField& f : caller.fields)
       handToCaller(forms, caller.form, f.field, customer_handoff::valueFor(f.value, customer));
     if (caller.unica && !customer.unica.isNull()) ws.unisel = customer.unica.toString();
@@ -85,7 +85,7 @@ void CustomerHandOff::serveSite() {
   const QString& name = site->desede;
   const QString number = QString::number(ws.sedsel);
   for (const CustomerLookupCaller& caller : customerLookupCallers()) {
-    if (!caller.site || !callerMarked(ws, caller.entry)) continue;
+    if (!caller.site || !callerMarked(callers_, caller.entry)) continue;
     handToCaller(ctx_.forms(), caller.form, QStringLiteral("desedew"), name);
     handToCaller(ctx_.forms(), caller.form, QStringLiteral("codsedw"), number);
   }
@@ -100,7 +100,7 @@ void CustomerHandOff::serveListName() {
   if (list.eof()) return;
   const QString description = list.text(QStringLiteral("dsclistino"));
   for (const CustomerLookupCaller& caller : customerLookupCallers()) {
-    if (caller.listName && callerMarked(ws, caller.entry))
+    if (caller.listName && callerMarked(callers_, caller.entry))
       handToCaller(ctx_.forms(), caller.form, QStringLiteral("deslisw"), description);
   }
 }
@@ -134,7 +134,8 @@ bool CustomerHandOff::addToRoute(const CustomerRow& customer) {
 }
 
 void CustomerHandOff::rebuildRoute() {
-  if (auto* route = dynamic_cast<RouteRebuilder*>(ctx_.forms().find(QStringLiteral("creaord")))) route->crea_sgiro();
+  const CustomerRouteStop stop = routeStop_.value_or(CustomerRouteStop{ctx_.ws().agesel, ctx_.ws().sgirosel});
+  ctx_.forms().announce(routeChange(stop.carrier));
 }
 
 }  // namespace orva

@@ -13,23 +13,25 @@ struct CustomerRow;
 
 // The customer look-up's hand-off (`anagr`): what happens once the user has
 // chosen a customer, or one of its delivery sites. Reads `clisel` and
-// `sedsel` (0 after a customer row) from the working state.
+// `sedsel` (0 after a customer row) from the working state, and serves the
+// callers marked when the look-up was opened (`callers`).
 //  1. A suspended customer is refused with a notice; `statosel` becomes "S"
 //     and nothing else changes.
-//  2. Every caller whose register mark holds receives the customer's fields,
+//  2. Every caller marked receives the customer's fields,
 //     in the order of customerLookupCallers(); `dclisel`, `scosel` and
 //     `lisatt` take the customer's name, discount and price list.
 //  3. The chosen site (if any) goes to the callers that take a site, then
 //     the description of the new `lisatt` to those that take it.
-//  4. When the route form is the registered caller, the customer is added to
+//  4. When the route form is the caller marked, the customer is added to
 //     its route table at the route stop the look-up was opened on (without
 //     one, for the carrier `agesel` at the sequence `sgirosel`).
 // Callers that are not open receive nothing; the working state is written
 // all the same.
 class CustomerHandOff {
  public:
-  explicit CustomerHandOff(Context& ctx, const std::optional<CustomerRouteStop>& routeStop = std::nullopt)
-      : ctx_(ctx), routeStop_(routeStop) {}
+  CustomerHandOff(Context& ctx, const CallerMarks& callers,
+                  const std::optional<CustomerRouteStop>& routeStop = std::nullopt)
+      : ctx_(ctx), callers_(callers), routeStop_(routeStop) {}
 
   struct Result {
     bool accepted = false;
@@ -39,7 +41,8 @@ class CustomerHandOff {
   };
   Result anagr(const CustomerRow& customer);
 
-  // Has the route form, when open, rebuild and show its route.
+  // Tells the open forms that the route took the customer: the route form
+  // showing it rebuilds and shows its route.
   void rebuildRoute();
 
  private:
@@ -48,6 +51,7 @@ class CustomerHandOff {
   void serveListName();
   bool addToRoute(const CustomerRow& customer);
   Context& ctx_;
+  CallerMarks callers_;
   std::optional<CustomerRouteStop> routeStop_;
 };
 

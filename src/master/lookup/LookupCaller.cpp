@@ -8,6 +8,8 @@
 
 namespace orva {
 
+RecordChange routeChange(int32_t carrier) { return {QStringLiteral("sgiro"), {carrier}}; }
+
 bool receiveIntoField(Form& form, const QString& field, const QString& value) {
   if (auto* box = form.findChild<QLineEdit*>(field)) {
     box->setText(value);

@@ -1,16 +1,38 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "platform/forms/OpenedOn.h"
+#include "platform/forms/RecordChange.h"
 #include "platform/types/FixedText.h"
 
 namespace orva {
 
 class Form;
 class FormRegistry;
+
+struct WorkingState;
+
+// The caller register as it stood when a look-up was opened for its caller
+// (entries 1 to 50 of `chiama`, the order line editor's `chiamaord`, the
+// second supplier-order form's `chiamav`, the logistic card's `ape128`): the
+// look-up answers the forms marked then, the window that opened it, whatever
+// form registered itself since. Empty for a look-up opened with no caller
+// named; such a look-up answers the register itself, as it stands at each
+// step of its hand-off (`live`).
+struct CallerMarks {
+  std::array<bool, 51> entries{};
+  bool orderLine = false;
+  bool secondOrderForm = false;
+  bool logisticCard = false;
+  const WorkingState* live = nullptr;
+
+  bool empty() const;
+  bool operator==(const CallerMarks&) const = default;
+};
 
 // A form that receives the choice of a look-up (customers, delivery sites).
 // The look-ups do not hold their caller by reference: the caller registers
@@ -28,13 +50,9 @@ class LookupCaller {
   virtual void receive(const QString& field, const QString& value) = 0;
 };
 
-// The route form: after the customer look-up has added a customer to the
-// carrier's route table, the route form rebuilds and shows the route.
-class RouteRebuilder {
- public:
-  virtual ~RouteRebuilder() = default;
-  virtual void crea_sgiro() = 0;
-};
+// What a change of a carrier's route table (`sgiro`) announces: the route
+// form showing it rebuilds and shows the route.
+RecordChange routeChange(int32_t carrier);
 
 // The hand-over every form gets without writing anything: the text of the
 // form's text box (or editable combo box) named `field` becomes `value`, so
@@ -94,6 +112,7 @@ using ListItemLookupTarget = OpenedOn<ListItemLookupOpening>;
 struct PartyLookupOpening {
   int32_t code = 0;
   QString name;
+  CallerMarks callers{};  // filled by openLookupFor: the window the choice goes to
   bool operator==(const PartyLookupOpening&) const = default;
 };
 
@@ -105,6 +124,7 @@ using PartyLookupTarget = OpenedOn<PartyLookupOpening>;
 struct CustomerRouteStop {
   int32_t carrier = 0;
   int32_t sequence = 0;
+  bool operator==(const CustomerRouteStop&) const = default;
 };
 
 struct RouteCustomerLookupOpening {
@@ -125,9 +145,19 @@ struct ItemLookupOpening {
   QString code;
   QString description;
   QString list;
+  CallerMarks callers{};  // filled by openLookupFor: the window the choice goes to
   bool operator==(const ItemLookupOpening&) const = default;
 };
 
 using ItemLookupTarget = OpenedOn<ItemLookupOpening>;
+
+// What a look-up with nothing typed to start from opens on (the VAT codes):
+// the window it answers.
+struct LookupOpening {
+  CallerMarks callers{};
+  bool operator==(const LookupOpening&) const = default;
+};
+
+using LookupTarget = OpenedOn<LookupOpening>;
 
 }  // namespace orva

@@ -15,6 +15,7 @@
 
 #include "app/Context.h"
 #include "master/customers/cli05.h"
+#include "master/lookup/CallerRegister.h"
 #include "master/lookup/CustomerHandOff.h"
 #include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
@@ -228,7 +229,7 @@ void cli04::chooseSite(int row) {
 
 void cli04::handOffAndClose() {
   Context& ctx = ctx_;
-  CustomerHandOff handOff(ctx, routeStop_);
+  CustomerHandOff handOff(ctx, answeredCallers(ctx.ws(), opening_ ? opening_->callers : CallerMarks{}), routeStop_);
   CustomerHandOff::Result result;
   if (db::Database* db = ctx.dataDb()) {
     if (const auto customer = readCustomerRow(*db, ctx.ws().clisel)) result = handOff.anagr(*customer);

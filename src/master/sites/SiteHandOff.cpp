@@ -11,7 +11,7 @@
 
 namespace orva {
 
-void handOverSite(Context& ctx) {
+void handOverSite(Context& ctx, const CallerMarks& callers) {
   WorkingState& ws = ctx.ws();
   db::Database* db = ctx.dataDb();
   if (!db) return;
@@ -28,7 +28,7 @@ void handOverSite(Context& ctx) {
     const QString& address = site->indirizzo;
     const QString number = QString::number(ws.sedsel);
     for (const SiteLookupCaller& caller : siteLookupCallers()) {
-      if (!callerMarked(ws, caller.entry)) continue;
+      if (!callerMarked(callers, caller.entry)) continue;
       handToCaller(forms, caller.form, QStringLiteral("desedew"), name);
       if (caller.address) handToCaller(forms, caller.form, QStringLiteral("indsedw"), address);
       handToCaller(forms, caller.form, QStringLiteral("codsedw"), number);
@@ -40,7 +40,7 @@ void handOverSite(Context& ctx) {
   if (!list.eof()) {
     const QString description = list.text(QStringLiteral("dsclistino"));
     for (const SiteLookupCaller& caller : siteLookupCallers()) {
-      if (caller.listName && callerMarked(ws, caller.entry))
+      if (caller.listName && callerMarked(callers, caller.entry))
         handToCaller(forms, caller.form, QStringLiteral("deslisw"), description);
     }
   }

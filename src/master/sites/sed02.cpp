@@ -66,7 +66,7 @@ void sed02::reload() {
   const int keep = site_;
   reloadGrid(*sites_, ctx_.dataDb(),
              QStringLiteral("SELECT codsed AS Codice, desede AS Descrizione, indirizzo AS Indirizzo, citta AS \"Città\", "
-                            "codcliente FROM sedi WHERE codcliente = ? ORDER BY desede"),
+                            "codcliente AS Cliente FROM sedi WHERE codcliente = ? ORDER BY desede"),
              {opening_.customer});
   vedo();
   // The list opens on the site last worked on when it is there, otherwise

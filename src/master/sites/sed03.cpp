@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/sites/SiteHandOff.h"
 #include "platform/types/Val.h"
@@ -150,7 +151,7 @@ void sed03::choose() {
     ws.dsedsel = gridValue(*sites_, row, QStringLiteral("Descrizione")).toString();
   }
   ws.clisel = customer_;
-  handOverSite(ctx_);
+  handOverSite(ctx_, answeredCallers(ctx_.ws(), opening_ ? opening_->callers : CallerMarks{}));
   close();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -18,6 +19,7 @@ class Context;
 struct SiteLookupOpening {
   int32_t customer = 0;
   QString customerName;
+  CallerMarks callers{};  // filled by openLookupFor: the window the choice goes to
   bool operator==(const SiteLookupOpening&) const = default;
 };
 

@@ -167,17 +167,19 @@ void ord07::onLoad() {
   original_.clear();
   db::Database* db = ctx_.dataDb();
   const QString code = listCode();
+  QDate valid;
   if (db && !code.isEmpty()) {
     if (const auto header = readSupplierList(*db, code)) {
       original_ = header->codlis;
       codlisw->setText(header->codlis);
       deslisw->setText(header->dsclistino);
       notew->setPlainText(header->note);
+      valid = header->datval;
     }
   }
-  // The stored date is not shown: confirming without retyping it stores
-  // today's date.
-  datvalw->setText(formatDate(ctx_.clock().today()));
+  // The list's own date, which a change of description or notes leaves as
+  // it is; today's is proposed only to a list that has none.
+  datvalw->setText(formatDate(valid.isValid() ? valid : ctx_.clock().today()));
   codlisw->setFocus();
 }
 

@@ -54,9 +54,9 @@ QString valueOf(const master::SupplierRecord& s, SupplierValue v) {
   return {};
 }
 
-bool marked(const WorkingState& ws, const SupplierLookupCaller& c) {
-  if (!callerMarked(ws, c.entry)) return false;
-  const bool raised = ws.chiamav == "S";
+bool marked(const CallerMarks& callers, const SupplierLookupCaller& c) {
+  if (!callerMarked(callers, c.entry)) return false;
+  const bool raised = secondOrderFormCalled(callers);
   switch (c.secondOrderForm) {
     case SupplierLookupCaller::Flag::Ignored: return true;
     case SupplierLookupCaller::Flag::Raised: return raised;
@@ -96,10 +96,10 @@ const QList<SupplierLookupCaller>& supplierLookupCallers() {
   return callers;
 }
 
-bool handSupplierToCaller(const WorkingState& ws, FormRegistry& forms, const master::SupplierRecord& supplier) {
+bool handSupplierToCaller(const CallerMarks& callers, FormRegistry& forms, const master::SupplierRecord& supplier) {
   using namespace supplier_callers;
   for (const SupplierLookupCaller& c : supplierLookupCallers()) {
-    if (!marked(ws, c) || !forms.isOpen(c.form)) continue;
+    if (!marked(callers, c) || !forms.isOpen(c.form)) continue;
     for (const SupplierCallerBox& b : c.boxes) {
       const QString value = valueOf(supplier, b.value);
       if (b.value == V::PriceList && value.trimmed().isEmpty()) continue;

@@ -6,6 +6,7 @@
 namespace orva {
 
 class FormRegistry;
+struct CallerMarks;
 struct WorkingState;
 
 namespace master {
@@ -62,6 +63,6 @@ const QList<SupplierLookupCaller>& supplierLookupCallers();
 // Writes the supplier into the registered caller's boxes. A price list the
 // supplier has none of leaves the caller's price-list box as it was; other
 // empty fields empty their box. False when no open form was served.
-bool handSupplierToCaller(const WorkingState& ws, FormRegistry& forms, const master::SupplierRecord& supplier);
+bool handSupplierToCaller(const CallerMarks& callers, FormRegistry& forms, const master::SupplierRecord& supplier);
 
 }  // namespace orva

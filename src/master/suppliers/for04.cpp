@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "master/lookup/CallerRegister.h"
 #include "platform/forms/ListParts.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/suppliers/SupplierCallers.h"
@@ -141,7 +142,7 @@ void for04::anagr() {
     return;
   }
   ws.statosel = "A";
-  handSupplierToCaller(ws, forms(), *supplier);
+  handSupplierToCaller(answeredCallers(ws, opening_ ? opening_->callers : CallerMarks{}), forms(), *supplier);
 }
 
 void for04::nuovo() {

@@ -88,7 +88,7 @@ Currency parseFixedNumber(QString text, const FixedField& field, bool* ok) {
     if (fraction.size() > 4 && fraction[4] >= u'5') raw += 1;
   }
   // A number beyond what an amount holds is no number, never one wrapped round.
-  if (raw > __int128(Currency::kMaxUnits) * Currency::kScale) {
+  if (raw > Currency::kMaxRaw) {
     *ok = false;
     return {};
   }

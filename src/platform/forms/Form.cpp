@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace orva {
@@ -292,6 +293,10 @@ void Form::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void Form::centreOnScreen() {
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -95,6 +95,8 @@ class Form : public QWidget {
 
   // Gives every entry field the rest colour.
   virtual void chiaro();
+  // Puts the window in the middle of its screen, at the size it has now.
+  void centreOnScreen();
   // Moves the focus to the field after `from` in the entry order, skipping
   // fields that are disabled, hidden or take no focus; after the last field
   // it goes round to the first.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
@@ -40,6 +41,17 @@ QDate asDate(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return {};
   if (v.typeId() == QMetaType::QDate) return v.toDate();
   return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+// Two codes are the same when the rows naming one name the other: texts as
+// the ORVA collation compares them (trailing blanks and letter case aside).
+bool sameKey(const QVariantList& a, const QVariantList& b) {
+  if (a.size() != b.size()) return false;
+  for (int i = 0; i < a.size(); ++i) {
+    const bool texts = a.at(i).typeId() == QMetaType::QString && b.at(i).typeId() == QMetaType::QString;
+    if (texts ? db::orvaCompare(a.at(i).toString(), b.at(i).toString()) != 0 : a.at(i) != b.at(i)) return false;
+  }
+  return true;
 }
 
 // Cuts typed text at the field's width as the editor does.
@@ -364,6 +376,16 @@ bool InPlaceTableModel::write(Row& row, QString* refusal) {
     row.rowid = rowid;
     return true;
   }
+  // A code other rows name stays as it is: they would name a record no
+  // longer there. Asked inside the write's transaction.
+  const QVariantList stored = referenceKey(db, original_);
+  if (!stored.isEmpty() && !in_place_grid_detail::sameKey(stored, referenceKey(db, row.values))) {
+    switch (db::recordUse(db, def_.name, stored)) {
+      case db::RecordUse::Used: *refusal = kMsgGridKeyInUse; return false;
+      case db::RecordUse::Unknown: return false;
+      case db::RecordUse::Unused: break;
+    }
+  }
   auto rs = db::Recordset::query(db, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(db::sqltext::quoteIdentifier(def_.name)),
                                  {row.rowid});
   if (rs.eof()) return false;  // deleted meanwhile
@@ -374,26 +396,36 @@ bool InPlaceTableModel::write(Row& row, QString* refusal) {
   return rs.update() && tx.commit();
 }
 
-bool InPlaceTableModel::deleteStored(db::Database& db, const QList<int>& rows) {
+QVariantList InPlaceTableModel::referenceKey(db::Database& db, const QVector<QVariant>& values) const {
+  QVariantList key;
+  const db::References* references = db.schema().references(def_.name);
+  if (!references) return key;
+  for (const QString& column : references->key) {
+    const int f = fieldIndex(column);
+    key << (f < 0 ? QVariant() : values.value(f));
+  }
+  return key;
+}
+
+InPlaceTableModel::Deletion InPlaceTableModel::deleteStored(db::Database& db, const QList<int>& rows) {
   // One deletion, one transaction, however many rows.
   db::Transaction tx(db);
   const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::sqltext::quoteIdentifier(def_.name));
-  const db::References* references = db.schema().references(def_.name);
   for (int r : rows) {
     if (rows_.at(r).rowid == 0) continue;
     // A row that other rows still name stays, as the store would keep it
     // if it knew the relation: none of the rows goes.
-    if (references) {
-      QVariantList key;
-      for (const QString& column : references->key) {
-        const int f = fieldIndex(column);
-        key << (f < 0 ? QVariant() : rows_.at(r).values.at(f));
+    const QVariantList key = referenceKey(db, rows_.at(r).values);
+    if (!key.isEmpty()) {
+      switch (db::recordUse(db, def_.name, key)) {
+        case db::RecordUse::Used: return Deletion::InUse;
+        case db::RecordUse::Unknown: return Deletion::Failed;
+        case db::RecordUse::Unused: break;
       }
-      if (db::recordUse(db, def_.name, key) != db::RecordUse::Unused) return false;
     }
-    if (!db.exec(sql, {rows_.at(r).rowid})) return false;
+    if (!db.exec(sql, {rows_.at(r).rowid})) return Deletion::Failed;
   }
-  return tx.commit();
+  return tx.commit() ? Deletion::Deleted : Deletion::Failed;
 }
 
 void InPlaceTableModel::reportStoreRefusal(WriteAction action, const QString& refusal) {
@@ -489,8 +521,9 @@ bool InPlaceTableModel::removeRowList(QList<int> rows) {
     original_.clear();
   }
   db::Database* db = store_ ? store_() : nullptr;
-  if (!db || !deleteStored(*db, rows)) {
-    reportStoreRefusal(WriteAction::Delete, kMsgGridRowNotDeleted);
+  const Deletion done = db ? deleteStored(*db, rows) : Deletion::Failed;
+  if (done != Deletion::Deleted) {
+    reportStoreRefusal(WriteAction::Delete, done == Deletion::InUse ? kMsgGridRowInUse : kMsgGridRowNotDeleted);
     return false;
   }
   for (int r : std::as_const(rows)) {  // from the bottom up

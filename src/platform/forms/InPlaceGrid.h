@@ -33,8 +33,9 @@ namespace orva {
 // row, and deleting removes rows at once. What is typed is stored as typed: the only refusals
 // are a text that is no number in a numeric field (the field keeps its
 // value), a row whose unique key another row already has, a write the
-// store refuses (the row goes back to what is stored) and the deletion of a
-// row that rows of other tables still name (the schema's references). Text is cut at the
+// store refuses (the row goes back to what is stored), and the deletion of a
+// row, or a change of its code, while rows of other tables still name it
+// (the schema's references): they would name a record no longer there. Text is cut at the
 // field's declared width. Rows are read with bound filter values and written
 // one row per transaction.
 // Cells read as Italian users write them, whatever the machine's locale:
@@ -129,7 +130,7 @@ class InPlaceTableModel : public QAbstractTableModel {
   // Deletes the stored rows among `rows` (the blank line stays), in one
   // transaction; the row being edited is written first when it is not one
   // of them. False, with a message, when the store refused or another
-  // table still names one of them: then none goes.
+  // table still names one of them (said as such): then none goes.
   bool removeRowList(QList<int> rows);
 
  private:
@@ -144,7 +145,11 @@ class InPlaceTableModel : public QAbstractTableModel {
   db::ColumnType typeOf(int column) const { return def_.columns.at(column).type; }
   bool write(Row& row, QString* refusal);
   bool keyTaken(db::Database& db, const Row& row);
-  bool deleteStored(db::Database& db, const QList<int>& rows);
+  // The code by which other tables name a row holding `values`, in the
+  // order of the table's references; empty when nothing names its rows.
+  QVariantList referenceKey(db::Database& db, const QVector<QVariant>& values) const;
+  enum class Deletion { Deleted, InUse, Failed };
+  Deletion deleteStored(db::Database& db, const QList<int>& rows);
   void dropPendingNewRow();
   // A refused row: a new one is taken away, a stored one shows what is stored.
   void restoreRefusedRow(int row);

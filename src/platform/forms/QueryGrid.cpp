@@ -479,6 +479,16 @@ void selectFirstRow(QTableView& grid) {
   grid.setCurrentIndex(model->index(0, 0));
 }
 
+void selectRowWith(QTableView& grid, const GridModel& model, const QString& column, const QVariant& value) {
+  if (!value.isValid()) return;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    if (gridValue(model, row, column) == value) {
+      grid.setCurrentIndex(model.index(row, 0));
+      return;
+    }
+  }
+}
+
 QString searchFromText(const QString& typed) { return typed.isNull() ? QStringLiteral("") : typed; }
 
 }  // namespace orva

@@ -231,6 +231,9 @@ void widenToContents(QTableView& grid, int first, int last, int widest = 0);
 // Makes the first row the current one (the row Enter chooses), when there
 // is one.
 void selectFirstRow(QTableView& grid);
+// Makes the row whose `column` holds `value` the current one, when the grid
+// shows one (a list read again stays on the document it stood on).
+void selectRowWith(QTableView& grid, const GridModel& model, const QString& column, const QVariant& value);
 
 // The text of a search box as the bound value of a search "from" it: an
 // empty box is the empty text, from which every text is greater or equal;

@@ -52,7 +52,12 @@ double roundHalfEven(double value, int decimals) {
   return value < 0 ? -out : out;
 }
 
-bool Currency::holds(double v) { return std::isfinite(v) && std::fabs(v) <= double(kMaxUnits); }
+bool Currency::holds(double v) {
+  // The double nearest the range's end is the end itself: a stored amount of
+  // eleven nines and four is held, the next one a double can be is not.
+  static const double kEnd = double(kMaxRaw) / double(kScale);
+  return std::isfinite(v) && std::fabs(v) <= kEnd;
+}
 
 Currency Currency::fromDouble(double v) {
   if (std::isnan(v)) return {};

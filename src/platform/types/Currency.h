@@ -11,11 +11,12 @@ namespace orva {
 // old runtime's currency type. Conversions from floating point round to the
 // nearest 0.0001 with exact halves to even.
 //
-// The range is +-99.999.999.999 units: the archive keeps an amount as a
-// double, which holds 15 significant digits exactly, so with four decimals
-// no more than eleven whole digits read back as they were written (the
-// 64-bit count itself would reach about 9.22e14, where cents are lost on
-// the way to the disk). A conversion never wraps round: a value beyond the
+// The range is every amount of at most eleven whole digits and four
+// decimals, +-99.999.999.999,9999: the archive keeps an amount as a double,
+// which holds 15 significant digits exactly, so with four decimals no more
+// than eleven whole digits read back as they were written (the 64-bit count
+// itself would reach about 9.22e14, where cents are lost on the way to the
+// disk). A conversion never wraps round: a value beyond the
 // range saturates at its end (and one that is no number gives 0). Saturating keeps a computation from turning a huge amount into a
 // negative one, but the value is still wrong: whatever takes a number typed
 // by the user or read from a file checks `holds` first (or reads with
@@ -26,10 +27,11 @@ class Currency {
  public:
   static constexpr int64_t kScale = 10000;
   // The largest whole number of units every conversion, and the archive's
-  // storage, takes exactly to the fourth decimal.
+  // storage, takes exactly to the fourth decimal: eleven whole digits.
   static constexpr int64_t kMaxUnits = 99999999999;
-  // kMaxUnits in ten-thousandths: the largest magnitude within the range.
-  static constexpr int64_t kMaxRaw = kMaxUnits * kScale;
+  // The largest magnitude within the range, in ten-thousandths: kMaxUnits
+  // and four decimals, 99.999.999.999,9999.
+  static constexpr int64_t kMaxRaw = kMaxUnits * kScale + (kScale - 1);
   // The raw units of one at the last of `decimals` places (0 to 4, a value
   // outside taken as the nearer end): 10000 for whole units, 1 for four.
   static constexpr int64_t rawUnitOfDecimals(int decimals) {
@@ -39,7 +41,7 @@ class Currency {
 
   constexpr Currency() = default;
   static constexpr Currency fromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
-  // True when `v` is a number within the range (|v| up to kMaxUnits).
+  // True when `v` is a number within the range (|v| up to kMaxRaw's amount).
   static bool holds(double v);
   // Rounded to four decimals; saturates beyond the range (see above).
   static Currency fromDouble(double v);
@@ -77,7 +79,7 @@ class Currency {
   Currency percent(Currency rate, int decimals = 4) const;
 
   constexpr bool isZero() const { return raw_ == 0; }
-  // Within the range every conversion takes (up to kMaxUnits either way);
+  // Within the range every conversion takes (up to kMaxRaw either way);
   // the saturated ends lie beyond it.
   constexpr bool inRange() const { return raw_ >= -kMaxRaw && raw_ <= kMaxRaw; }
   constexpr auto operator<=>(const Currency&) const = default;

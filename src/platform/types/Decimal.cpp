@@ -280,7 +280,7 @@ Currency Decimal::toCurrency() const {
 }
 
 bool Decimal::fitsCurrency() const {
-  static const Decimal kLimit = fromUnits(Currency::kMaxUnits, 0);
+  static const Decimal kLimit = fromUnits(Currency::kMaxRaw, 4);
   return *this <= kLimit && *this >= -kLimit;
 }
 

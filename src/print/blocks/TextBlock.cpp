@@ -45,9 +45,12 @@ void TextBlock::draw(PageContext& page) const {
       s.setFontSize(t.size);
       s.setFontBold(t.style == Style::Bold);
       s.setForeColor(t.ink != kInkInForce ? QColor::fromRgba(t.ink) : ink);
-      const QString text = values.fill(QString::fromUtf8(t.text));
+      QString text = values.fill(QString::fromUtf8(t.text));
       if (t.fitTo > 0) shrinkToWidth(s, text, t.fitTo - x);
-      s.moveTo(x, y + t.dy);
+      if (t.cutAt > 0) text = cutToWidth(s, text, t.cutAt - x);
+      double top = y + t.dy;
+      if (t.bottom > 0) top = std::min(top, t.bottom - s.textHeight(text));
+      s.moveTo(x, top);
       lastStart = x;
       lastEnd = x + s.textWidth(text);
       if (t.end == End::LineEnd) s.print(text);

@@ -20,6 +20,16 @@ struct PlacedText {
     t.fitTo = right;
     return t;
   }
+  // The same text kept inside a box whose right edge is `right` and whose
+  // bottom is `bottom`: cut where its ink would pass the edge, as the
+  // surface measures it, and raised when its line would reach below the
+  // bottom (0: no such edge).
+  PlacedText inBox(double right, double bottom) const {
+    PlacedText t = *this;
+    t.cutAt = right;
+    t.bottom = bottom;
+    return t;
+  }
   // The same text in `colour`, or in another font than the block's.
   PlacedText inked(QRgb colour) const {
     PlacedText t = *this;
@@ -40,6 +50,8 @@ struct PlacedText {
   const char* when;
   double dy;  // below the row's Y
   double fitTo = 0;  // the X the text must not pass; 0: none
+  double cutAt = 0;  // the X where the text is cut; 0: none
+  double bottom = 0;  // the Y its line must not pass; 0: none
   QRgb ink = kInkInForce;    // the text's colour; none: the colour in force
   const char* face = nullptr;  // the text's font; none: the block's
 };

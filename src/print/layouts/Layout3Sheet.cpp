@@ -96,7 +96,7 @@ const TextBlock& transport() {
 }
 
 const TextBlock& totals() {
-  static const TextBlock block("times new roman", 0, {
+  static const TextBlock block("times new roman", 0, QList<TextRow>{
       TextRow(RowY::at(486), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}", End::LineEnd}}),
       TextRow(RowY::at(506), {
           {Place::at(380), 10, Style::Plain, "{vat.totiva:a}"},
@@ -104,11 +104,7 @@ const TextBlock& totals() {
       }),
       TextRow(RowY::at(526), {{Place::at(410), 10, Style::Bold, "{vat.totale:a}", End::LineEnd}}),
       TextRow(RowY::at(588), {{Place::at(205), 10, Style::Plain, "{doc.note}", End::LineEnd}}, "doc.note"),
-      TextRow(RowY::at(592), {{Place::at(10), 10, Style::Plain, "{carrier.dsctraspo}"}}, "carrier !type.archi=F"),
-      TextRow(RowY::at(602), {{Place::at(10), 10, Style::Plain, "{carrier.indirizzo}"}}, "carrier !type.archi=F"),
-      TextRow(RowY::at(616), {{Place::at(10), 10, Style::Plain, "{carrier.cap} {carrier.citta} {carrier.provincia}"}},
-              "carrier !type.archi=F"),
-  });
+  } + sheetCarrierRows("carrier !type.archi=F", 582));
   return block;
 }
 

@@ -37,8 +37,8 @@ BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns, List
                  kListingRowsFrom);
 }
 
-LineRows listingRows(const QList<OrderColumn>& columns) {
-  LineRows rows = orderLineRows(columns, 10, 8, 50, std::nullopt);
+LineRows listingRows(const QList<OrderColumn>& columns, CellText texts) {
+  LineRows rows = orderLineRows(columns, 10, 8, 50, std::nullopt, texts);
   rows.boxes->firstStep = 20 - kListingRowsFrom;
   return rows;
 }

@@ -41,8 +41,8 @@ BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns,
                       ListingPeriod period = ListingPeriod::FromFirstDate);
 // The rows under those columns: 10 high, the first 20 below the headings'
 // top (for a header leaving kListingRowsFrom), texts in 8 points 2 below
-// the top, 50 to a page.
-LineRows listingRows(const QList<OrderColumn>& columns);
+// the top, 50 to a page; the texts as `texts` says (OrderParts.h).
+LineRows listingRows(const QList<OrderColumn>& columns, CellText texts = CellText::AsWritten);
 // The same rows in the small fixed-pitch type (TERMINAL, 5 points) of the
 // wide statistics lists, where 8-point texts would run into the next column.
 LineRows smallListingRows(const QList<OrderColumn>& columns);

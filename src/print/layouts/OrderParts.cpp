@@ -11,12 +11,14 @@ BoxRow orderHeadings(RowY y, double height, double size, const QList<OrderColumn
 }
 
 LineRows orderLineRows(const QList<OrderColumn>& columns, double height, double size, int rowsPerPage,
-                       std::optional<double> pageBottom) {
+                       std::optional<double> pageBottom, CellText texts) {
   LineRows rows{"times new roman", RowY::step(height), rowsPerPage, {}};
   RowBoxes boxes{{}, height, 2, 5, pageBottom};
   for (const OrderColumn& c : columns) {
     boxes.cells << CellSpan{c.left, c.right};
-    if (c.content.text) rows.columns << Column(Place::at(c.left + c.textDx), c.content, size, Bold::Off);
+    if (!c.content.text) continue;
+    const Column column(Place::at(c.left + c.textDx), c.content, size, Bold::Off);
+    rows.columns << (texts == CellText::InsideCell ? column.within(c.right) : column);
   }
   rows.boxes = boxes;
   return rows;

@@ -26,8 +26,12 @@ BoxRow orderHeadings(RowY y, double height, double size, const QList<OrderColumn
 // texts 2 below the top in `size` points, the first row 5 below the headings
 // and each next `height` lower; a page ends at a count of `rowsPerPage`
 // rows or, when `pageBottom` is set, after a row that reaches it.
+// How the rows' texts stand in their cells: as the layout writes them (cut
+// at the characters its fields name), or kept inside the cell, a text cut at
+// the cell's edge as the surface measures it and a figure set smaller.
+enum class CellText { AsWritten, InsideCell };
 LineRows orderLineRows(const QList<OrderColumn>& columns, double height, double size, int rowsPerPage,
-                       std::optional<double> pageBottom);
+                       std::optional<double> pageBottom, CellText texts = CellText::AsWritten);
 // The first cell of the title rows: the print's date and, at `timeX`, its
 // time and the page number (10 points, plain).
 BoxCell printDateCell(double left, double right, double dateX, double timeX, double dy);

@@ -9,7 +9,6 @@ namespace orva::print {
 
 namespace return_continuous {
 
-constexpr const char* kContinuousReturnPricePattern = "###,##0.00000";
 // The row of the first VAT slot, beside the carriage terms, and the rows
 // the later slots share under it: the totals row stands 18 under the last.
 constexpr double kFirstSlotY = 497;
@@ -125,7 +124,7 @@ const DocumentLayout& returnContinuousLayout() {
           Column(Place::at(269), Content::of("{line.unitam}"), 8, Bold::Off).within(290),
           Column(Place::at(290), Content::number("line.quantita", kAmountPattern, Align::Pad, 7), 8, Bold::Off,
                  "line.quantita"),
-          Column(Place::at(370), Content::number("line.prezzo", kContinuousReturnPricePattern), 8, Bold::Off,
+          Column(Place::at(370), Content::number("line.prezzo", kReturnPricePattern), 8, Bold::Off,
                  "line.prezzo#").within(420),
           Column(Place::at(420), Content::number("line.sconto", kAmountPattern), 8, Bold::Off, "line.sconto#")
               .within(463),

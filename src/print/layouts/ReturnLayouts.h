@@ -4,6 +4,10 @@ namespace orva::print {
 
 struct DocumentLayout;
 
+// A return's unit price as its entry shows it: the decimals it holds, up to
+// four, and at least two (18,765; 18,50).
+inline constexpr const char* kReturnPricePattern = "###,##0.00##";
+
 // A return to a supplier (or any document of the returns tables) on an A4
 // sheet: the whole captioned frame, the letterhead, the destination and the
 // addressee, the document data, payment and bank on every page; 23 rows to

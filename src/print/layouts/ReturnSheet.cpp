@@ -11,9 +11,6 @@ namespace orva::print {
 
 namespace return_sheet {
 
-// Unit prices of the returns print to five decimals.
-constexpr const char* kReturnPricePattern = "###,##0.00000";
-
 const PageFrame& frame() {
   static const PageFrame block(
       "TERMINAL", 4,
@@ -63,7 +60,6 @@ const TextBlock& closing() {
 // VAT code (two blanks for no amount).
 const DocumentLayout& returnSheetLayout() {
   namespace blocks = return_sheet;
-  using return_sheet::kReturnPricePattern;
   static const TextBlock letterhead = noteSheetLetterhead(20);
   // Every slot holding an amount, from the row 520 down inside the VAT box.
   static const VatTable vatTable = sheetVatTable(520, 562);

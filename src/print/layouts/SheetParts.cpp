@@ -226,12 +226,16 @@ QList<TextRow> sheetInvoiceTotalRows() {
   };
 }
 
-QList<TextRow> sheetCarrierRows(const char* when) {
+QList<TextRow> sheetCarrierRows(const char* when, double boxTop) {
+  // Inside the box: a name too long is cut at its edge, the last line raised
+  // to end above its bottom.
+  const auto inBox = [boxTop](const char* text) {
+    return PlacedText(Place::at(10), 10, Style::Plain, text).inBox(200, boxTop + 40);
+  };
   return {
-      TextRow(RowY::at(622), {{Place::at(10), 10, Style::Plain, "{carrier.dsctraspo}"}}, when),
-      TextRow(RowY::at(632), {{Place::at(10), 10, Style::Plain, "{carrier.indirizzo}"}}, when),
-      TextRow(RowY::at(646), {{Place::at(10), 10, Style::Plain, "{carrier.cap} {carrier.citta} {carrier.provincia}"}},
-              when),
+      TextRow(RowY::at(boxTop + 10), {inBox("{carrier.dsctraspo}")}, when),
+      TextRow(RowY::at(boxTop + 20), {inBox("{carrier.indirizzo}")}, when),
+      TextRow(RowY::at(boxTop + 34), {inBox("{carrier.cap} {carrier.citta} {carrier.provincia}")}, when),
   };
 }
 

@@ -87,8 +87,9 @@ QList<TextRow> sheetTransportRows(double top);
 // the taxable total, the VAT, the stamp duty, the total due (bold) and the
 // notes;
 QList<TextRow> sheetInvoiceTotalRows();
-// the carrier's name and address from Y 622, when `when` holds.
-QList<TextRow> sheetCarrierRows(const char* when);
+// the carrier's name and address in the box "VETTORE CONDUCENTE" (X 2 to
+// 200, from Y `boxTop` 40 down), from 10 below its top, when `when` holds.
+QList<TextRow> sheetCarrierRows(const char* when, double boxTop = 612);
 
 // The heading rows of the sheets with a letterhead picture: the destination
 // at X 15 (its name in bold, or "I D E M") and the addressee at X 280 on

@@ -43,7 +43,9 @@ DocumentLayout makeStockListLayout() {
       total(RowY::next(15), " Totale Giacenze", "{doc.totgia}"),
       total(RowY::next(15), " Totale Valore", "{doc.totval}"),
   });
-  DocumentLayout layout{QStringLiteral("Controllo giacenze"), {header}, std::nullopt, listingRows(columns),
+  // A description or supplier longer than its cell is cut at the cell's edge.
+  DocumentLayout layout{QStringLiteral("Controllo giacenze"), {header}, std::nullopt,
+                        listingRows(columns, CellText::InsideCell),
                         std::nullopt, {totals}, 450, 650};
   // The totals take ten below the last row's top and six rows of 15.
   layout.closingTop = layout.pageHeight - (10 + 6 * 15);

@@ -1,5 +1,6 @@
 #include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
 
+#include "documents/AmountMessages.h"
 #include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineCheckVariants.h"
@@ -40,6 +41,7 @@ CounterLineOutcome outcomeOf(ReceivedLineOutcome o) {
     case ReceivedLineOutcome::NoDocument: return CounterLineOutcome::NoDocument;
     case ReceivedLineOutcome::Locked: return CounterLineOutcome::Locked;
     case ReceivedLineOutcome::ItemsDiffer: return CounterLineOutcome::ItemsDiffer;
+    case ReceivedLineOutcome::OutOfRange: return CounterLineOutcome::OutOfRange;
     case ReceivedLineOutcome::Failed: break;
   }
   return CounterLineOutcome::Failed;
@@ -95,6 +97,7 @@ QString counterLineMessage(const CounterLineResult& result) {
     case CounterLineOutcome::NoDocument: return kMsgCounterInvoiceMissing;
     case CounterLineOutcome::Locked: return kMsgCounterInvoiceLocked;
     case CounterLineOutcome::ItemsDiffer: return kMsgItemsDiffer;
+    case CounterLineOutcome::OutOfRange: return documents::kMsgAmountOutOfRange;
     case CounterLineOutcome::Failed: break;
   }
   return kMsgCounterInvoiceWriteFailed;

@@ -36,6 +36,7 @@ enum class CounterLineOutcome {
   NoDocument,   // the counter-invoice is gone
   Locked,       // handed to accounting
   ItemsDiffer,  // the line holds another item
+  OutOfRange,   // the line, the totals or a stock counter would pass what an amount holds: nothing written
   Failed,       // the store refused: nothing written
 };
 

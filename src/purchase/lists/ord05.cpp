@@ -81,8 +81,9 @@ void ord05::openOrder(int row, OrderOpening by) {
 
 void ord05::stampa() {
   const QModelIndex current = flex1->currentIndex();
+  // The order of the row, of the company and year the list lists.
   if (const std::optional<documents::DocumentKey> order = takeOrder(current.isValid() ? current.row() : -1))
-    showSupplierOrderPrint(ctx_, OrderPrintCaller::List, order->number, order->year);
+    showSupplierOrderPrint(ctx_, OrderPrintCaller::List, *order);
 }
 
 }  // namespace orva::purchase

@@ -1,6 +1,7 @@
 #include "purchase/notes/ReceivedLineEntry.h"
 
 #include "app/SharedMessages.h"
+#include "documents/AmountMessages.h"
 #include "documents/DocumentMessages.h"
 #include "documents/LineCheckVariants.h"
 #include "documents/LineWrite.h"
@@ -23,6 +24,7 @@ QString receivedEntryMessage(const ReceivedEntryResult& result, ReceivedDocument
     case O::UnknownVat: return documents::kMsgUnknownVat;
     case O::UnknownItem: return kMsgUnknownItem;
     case O::ItemsDiffer: return kMsgItemsDiffer;
+    case O::OutOfRange: return documents::kMsgAmountOutOfRange;
     case O::Locked:
       switch (document) {
         case ReceivedDocument::Order: return kMsgOrderFulfilledLocked;
@@ -112,6 +114,7 @@ ReceivedEntryResult checkAndWrite(db::Database& data, const ReceivedLineEntry& e
     case ReceivedLineOutcome::NoDocument: return {O::NoDocument};
     case ReceivedLineOutcome::Locked: return {O::Locked};
     case ReceivedLineOutcome::ItemsDiffer: return {O::ItemsDiffer, LineField::Item};
+    case ReceivedLineOutcome::OutOfRange: return {O::OutOfRange};
     case ReceivedLineOutcome::Failed: break;
   }
   return {O::Failed};

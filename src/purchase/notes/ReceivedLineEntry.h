@@ -47,6 +47,7 @@ enum class ReceivedEntryOutcome {
   ItemsDiffer,   // the line loaded holds another item
   Locked,        // the document may no longer change (its kind's sentence)
   NoDocument,    // its header is gone
+  OutOfRange,    // the line, the document's totals or a stock counter would pass what an amount holds
   Failed,        // the store refused: nothing changed
 };
 

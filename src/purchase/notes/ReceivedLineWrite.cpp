@@ -93,17 +93,20 @@ ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite
   write.stockSwitch = state.stockSwitch;
   write.receipt = state.receipt;
   const LineWriteResult written = writeDocumentLine(data, kind, write);
+  if (written.outcome == LineWriteOutcome::OutOfRange) return {Outcome::OutOfRange};
   if (written.outcome != LineWriteOutcome::Written) return {Outcome::Failed};
   // A changed cost revalues what had come in before at the new cost. An
   // order's line hands its costs to the item at every write and revalues
   // nothing: its goods came in at the cost they were written with.
   const bool order = w.document == ReceivedDocument::Order;
-  if (!w.line.textLine() && (order || costBefore != w.line.finishedCost) &&
-      !updateItemCost(data, itemCostUpdateOf(w.line, state.stockSwitch, state.receipt.updatesCosts,
-                                             order ? Currency() : receivedBefore,
-                                             (order ? w.line.finishedCost : costBefore).toCurrency(),
-                                             DiscountOrder::AsLine)))
-    return {Outcome::Failed};
+  if (!w.line.textLine() && (order || costBefore != w.line.finishedCost)) {
+    const StockWrite costs = updateItemCost(data, itemCostUpdateOf(w.line, state.stockSwitch,
+                                                                   state.receipt.updatesCosts,
+                                                                   order ? Currency() : receivedBefore,
+                                                                   (order ? w.line.finishedCost : costBefore).toCurrency(),
+                                                                   DiscountOrder::AsLine));
+    if (!costs) return {costs.outOfRange ? Outcome::OutOfRange : Outcome::Failed};
+  }
   if (!tx.commit()) return {Outcome::Failed};
   return {Outcome::Written, written.lineNo};
 }

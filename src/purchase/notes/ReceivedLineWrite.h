@@ -35,6 +35,7 @@ enum class ReceivedLineOutcome {
   NoDocument,   // its header is gone
   Locked,       // a note in a counter-invoice, a counter-invoice handed to accounting, a fulfilled order
   ItemsDiffer,  // the line loaded holds another item: delete it first
+  OutOfRange,   // the line, the document's totals or a stock counter would pass what an amount holds: nothing written
   Failed,       // the store refused: the line, stock and item costs are as they were
 };
 

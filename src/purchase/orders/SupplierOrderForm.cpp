@@ -341,7 +341,7 @@ void SupplierOrderForm::bolla(const QString& form) {
   forms().show<OrderReceiptTarget>(form, OrderReceiptOpening{key_, type});
 }
 
-void SupplierOrderForm::stampa() { showSupplierOrderPrint(ctx_, kind_.print, key_.number, key_.year); }
+void SupplierOrderForm::stampa() { showSupplierOrderPrint(ctx_, kind_.print, key_); }
 
 void SupplierOrderForm::elimina() {
   if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Information, MsgAnswer::No)) return;

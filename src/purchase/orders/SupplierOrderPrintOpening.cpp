@@ -11,13 +11,11 @@ QString supplierOrderPrintForm(const QString& prgfat, OrderPrintCaller caller) {
   return caller == OrderPrintCaller::OrderWithCustomer ? QStringLiteral("vindo02") : QStringLiteral("prt15");
 }
 
-void showSupplierOrderPrint(Context& ctx, OrderPrintCaller caller, int32_t number, int year) {
+void showSupplierOrderPrint(Context& ctx, OrderPrintCaller caller, const documents::DocumentKey& order) {
   const QString form = supplierOrderPrintForm(ctx.ws().prgfat.str(), caller);
   if (!ctx.forms().has(form)) return;
   // The supplier orders have one numbering, the form's own.
-  app::RangePrintOpening opening = app::RangePrintOpening::of(QString(), number);
-  opening.year = year;
-  ctx.forms().show<app::RangePrintTarget>(form, opening);
+  ctx.forms().show<app::RangePrintTarget>(form, app::RangePrintOpening::of({order.company, order.year, order.number, QString()}));
 }
 
 }  // namespace orva::purchase

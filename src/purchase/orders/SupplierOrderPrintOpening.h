@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "documents/DocumentTables.h"
+
 namespace orva {
 
 class Context;
@@ -19,9 +21,9 @@ enum class OrderPrintCaller { Order, OrderWithCustomer, List };
 // letterhead print `vindo02` from the order with a customer reference.
 QString supplierOrderPrintForm(const QString& prgfat, OrderPrintCaller caller);
 
-// Shows that print form on order `number` of `year`; nothing when the form
-// is not registered.
-void showSupplierOrderPrint(Context& ctx, OrderPrintCaller caller, int32_t number, int year);
+// Shows that print form on the order `order` (its company, year and
+// number); nothing when the form is not registered.
+void showSupplierOrderPrint(Context& ctx, OrderPrintCaller caller, const documents::DocumentKey& order);
 
 }  // namespace purchase
 }  // namespace orva

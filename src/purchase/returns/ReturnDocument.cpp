@@ -43,8 +43,8 @@ documents::LineCheckRequest lineCheck(db::Database& data, const ReturnLineReques
   documents::LineCheckRequest check =
       documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, e.discount, {}},
                                 {key, request.header.dateText, request.header.supplier});
-  // The code is stored as typed, so its slot and `aliquote` find it; a
-  // text line without one stores 0.
+  // The code is stored as the table writes it, so its slot and `aliquote`
+  // find it; a text line without one stores 0.
   const QString vat = e.vat.trimmed();
   check.storedVat = (request.textLine && vat.isEmpty() ? QStringLiteral("0") : vat).left(2);
   check.state = request.state;
@@ -177,7 +177,6 @@ static ReturnLineResult checkAndWriteReturnLine(db::Database& data, const Return
   line.description = e.description.left(50);
   line.unit = e.unit.left(2);
   line.clerk = h.clerk;
-  line.vat = check.storedVat;
   write.ownFields.set(QStringLiteral("colli"), line.quantity)
       .set(QStringLiteral("numbo"), 0)
       .set(QStringLiteral("bflag1"), request.textLine ? documents::line_state::kSale : request.state.left(1));

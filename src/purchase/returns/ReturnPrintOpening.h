@@ -11,9 +11,10 @@ namespace orva::purchase {
 // front back, or the returns' list, whose run leaves every form open.
 enum class ReturnPrintFrom { Entry, List };
 
-// The print form opened on one return: the returns have no series.
-inline app::RangePrintOpening returnPrintOpening(int32_t number, ReturnPrintFrom from) {
-  app::RangePrintOpening opening = app::RangePrintOpening::of(QString(), number);
+// The print form opened on one return, `key` (its company, year and
+// number): the returns have no series.
+inline app::RangePrintOpening returnPrintOpening(const documents::DocumentKey& key, ReturnPrintFrom from) {
+  app::RangePrintOpening opening = app::RangePrintOpening::of({key.company, key.year, key.number, QString()});
   if (from == ReturnPrintFrom::Entry) opening.after = app::AfterRangePrint::BackToReturns;
   return opening;
 }

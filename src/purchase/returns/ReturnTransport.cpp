@@ -45,13 +45,18 @@ std::optional<NoteTransport> storedReturnTransport(db::Database& data, const doc
   return t;
 }
 
-ReturnTransportOutcome saveReturnTransport(db::Database& data, const documents::DocumentKey& key,
-                                           const NoteTransport& t) {
+ReturnTransportSave saveReturnTransport(db::Database& data, const documents::DocumentKey& key,
+                                        const NoteTransport& t) {
   using return_transport::isNumber;
-  if (!parseDate(t.documentDate.trimmed()) || !parseDate(t.exitDate.trimmed())) return ReturnTransportOutcome::BadDate;
-  if (!isNumber(t.weight) || !isNumber(t.parcels) || !isNumber(t.charges)) return ReturnTransportOutcome::NotNumeric;
+  using enum ReturnTransportOutcome;
+  for (const auto& [text, box] : {std::pair{&t.documentDate, TransportBox::DocumentDate},
+                                  std::pair{&t.exitDate, TransportBox::ExitDate}})
+    if (!parseDate(text->trimmed())) return {BadDate, box};
+  for (const auto& [text, box] : {std::pair{&t.parcels, TransportBox::Parcels}, std::pair{&t.weight, TransportBox::Weight},
+                                  std::pair{&t.charges, TransportBox::Charges}})
+    if (!isNumber(*text)) return {NotNumeric, box};
   const std::optional<documents::FieldValues> read = transportFields(t);
-  if (!read) return ReturnTransportOutcome::NotNumeric;
+  if (!read) return {NotNumeric, TransportBox::None};
   // The sales note's own note date is not a field of a return.
   documents::FieldValues fields;
   for (const auto& [name, value] : read->entries())
@@ -61,9 +66,9 @@ ReturnTransportOutcome saveReturnTransport(db::Database& data, const documents::
       .set(QStringLiteral("numfa"), QVariant(qlonglong(key.number)));
   documents::DocumentStore returns(data, documents::kSupplierReturns);
   db::Transaction tx(data);
-  if (!returns.headerExists(key)) return ReturnTransportOutcome::Missing;
-  if (!returns.saveHeader(key, fields) || !tx.commit()) return ReturnTransportOutcome::Failed;
-  return ReturnTransportOutcome::Saved;
+  if (!returns.headerExists(key)) return {Missing};
+  if (!returns.saveHeader(key, fields) || !tx.commit()) return {Failed};
+  return {Saved};
 }
 
 }  // namespace orva::purchase

@@ -20,17 +20,25 @@ std::optional<NoteTransport> storedReturnTransport(db::Database& data, const doc
 
 enum class ReturnTransportOutcome {
   Saved,
-  BadDate,     // a date box empty or no date
-  NotNumeric,  // the weight, the packages or the charges empty or no number
+  BadDate,     // a date box empty or no date: `box`
+  NotNumeric,  // the packages, the weight or the charges empty or no number: `box`
   Missing,     // no header for the return
   Failed,
+};
+
+// The box a refusal names, the first at fault in the order the boxes are typed.
+enum class TransportBox { None, DocumentDate, ExitDate, Parcels, Weight, Charges };
+
+struct ReturnTransportSave {
+  ReturnTransportOutcome outcome = ReturnTransportOutcome::Failed;
+  TransportBox box = TransportBox::None;
 };
 
 // Checks every box first, then stores the transport data (the lists' texts
 // as 25 characters) with the note's year, number and date (`annofa`,
 // `numfa`, `datafa`: the return's own); one transaction. Nothing is written
 // after a refusal.
-ReturnTransportOutcome saveReturnTransport(db::Database& data, const documents::DocumentKey& key,
-                                           const NoteTransport& transport);
+ReturnTransportSave saveReturnTransport(db::Database& data, const documents::DocumentKey& key,
+                                        const NoteTransport& transport);
 
 }  // namespace orva::purchase

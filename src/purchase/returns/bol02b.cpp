@@ -1,5 +1,6 @@
 #include "purchase/returns/bol02b.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -7,6 +8,9 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "app/company/FieldColour.h"
+#include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
 #include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
@@ -33,6 +37,23 @@ bol02b::bol02b(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02b")
   head->setColumnStretch(2, 1);
   hideCopies();
   layOut(head);
+  // The boxes typed into rest white, as any box that takes input; those
+  // that only show the note's year, number and company are grey, so an
+  // empty weight or count is never taken for a box that cannot be typed in.
+  setHighlightColours(lightGreen(), QApplication::palette().color(QPalette::Active, QPalette::Base));
+  for (QLineEdit* shown : {annobow, numbow, desutew}) showOnly(shown);
+}
+
+QWidget* bol02b::boxOf(TransportBox box) const {
+  switch (box) {
+    case TransportBox::DocumentDate: return data1w;
+    case TransportBox::ExitDate: return data2w;
+    case TransportBox::Parcels: return colliw;
+    case TransportBox::Weight: return pesow;
+    case TransportBox::Charges: return spesew;
+    case TransportBox::None: break;
+  }
+  return nullptr;
 }
 
 void bol02b::onLoad() {
@@ -83,22 +104,33 @@ void bol02b::conferma() {
   elabora();
 }
 
+// Said, then the box at fault waits in the highlight for what it lacks.
+void bol02b::refuse(const QString& message, TransportBox box) {
+  messages().info(message);
+  QWidget* at = boxOf(box);
+  if (!at) return;
+  at->setFocus();
+  chiaro();
+  paintFieldBase(at, highlightColour());
+}
+
 bool bol02b::elabora() {
   ctx_.ws().dsccau = DBCombo4->currentText();
   db::Database* data = ctx_.dataDb();
   const documents::DocumentKey key = returnKey();
-  const ReturnTransportOutcome done = data ? saveReturnTransport(*data, key, transport()) : ReturnTransportOutcome::Failed;
-  switch (done) {
+  const ReturnTransportSave done = data ? saveReturnTransport(*data, key, transport()) : ReturnTransportSave{};
+  switch (done.outcome) {
     case ReturnTransportOutcome::Saved: break;
-    case ReturnTransportOutcome::BadDate: messages().info(kMsgBadDate); data1w->setFocus(); return false;
-    case ReturnTransportOutcome::NotNumeric: messages().info(kMsgNotNumeric); return false;
+    case ReturnTransportOutcome::BadDate: refuse(kMsgBadDate, done.box); return false;
+    case ReturnTransportOutcome::NotNumeric: refuse(kMsgNotNumeric, done.box); return false;
     case ReturnTransportOutcome::Missing: messages().critical(kMsgReturnNotSavedYet); return false;
     case ReturnTransportOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed); return false;
   }
   FormRegistry& registry = forms();
+  registry.announce(documents::documentChange(documents::kSupplierReturns, key), this);
   close();
   if (registry.has(QStringLiteral("prt13")))
-    registry.show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key.number, ReturnPrintFrom::Entry));
+    registry.show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key, ReturnPrintFrom::Entry));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "documentforms/DocumentOpening.h"
 #include "documentforms/NoteTransportDialog.h"
+#include "purchase/returns/ReturnTransport.h"
 
 namespace orva {
 
@@ -15,7 +16,8 @@ namespace purchase {
 // it holds nothing (tomorrow's departure, the time now, the reason of code
 // 2 for "DDTRESFOR", code 1 otherwise, carriage 1, carrier 2, aspect 1);
 // "Stampa" checks every box first, stores them and hands the return to the
-// document print form; the closing button stores nothing.
+// document print form; a box refused takes the focus and the highlight. The
+// closing button stores nothing.
 class bol02b : public NoteTransportDialog {
  public:
   explicit bol02b(Context& ctx);
@@ -34,6 +36,8 @@ class bol02b : public NoteTransportDialog {
 
  private:
   documents::DocumentKey returnKey() const;
+  QWidget* boxOf(TransportBox box) const;
+  void refuse(const QString& message, TransportBox box);
 
   DocumentOpening opening_;
 };

@@ -19,7 +19,8 @@ fat06::fat06(Context& ctx)
                          QStringLiteral(" Totale"), QStringLiteral("Stampa"), QStringLiteral("Stampa Fattura")},
                         &returnListQuery,
                         print::ListedType::Printed,
-                        &print::returnListLayout}) {
+                        &print::returnListLayout,
+                        &documents::kSupplierReturns}) {
   connect(Command1, &QPushButton::clicked, this, [this] { stampa(); });
   resize(900, 560);
 }
@@ -54,11 +55,12 @@ void fat06::stampa() {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  // The print form prints the returns of the working year.
-  ctx_.ws().annolav = filter_.year;
-  // The print closes no entry form after it.
+  // The return of the row, of the company and year the list lists; the
+  // print closes no entry form after it.
   if (forms().has(QStringLiteral("prt13")))
-    forms().show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(number, ReturnPrintFrom::List));
+    forms().show<app::RangePrintTarget>(QStringLiteral("prt13"),
+                                        returnPrintOpening({filter_.company, filter_.year, number, QString()},
+                                                           ReturnPrintFrom::List));
 }
 
 }  // namespace orva::purchase

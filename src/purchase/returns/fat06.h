@@ -13,6 +13,8 @@ namespace purchase {
 // a double click open the row's return in `fat07` (the list stays open);
 // "Stampa" hands it to the document print form; "Calcola Totali" sums the
 // returns listed; "Stampa Elenco" prints the list; closing shows `fat05`.
+// A return written or deleted by another form shows here at once (the
+// list follows the returns' writes, SupplierListForm).
 class fat06 : public SupplierListForm {
  public:
   explicit fat06(Context& ctx);

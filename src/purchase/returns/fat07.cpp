@@ -28,6 +28,7 @@
 #include "purchase/returns/ReturnDocument.h"
 #include "purchase/returns/ReturnMessages.h"
 #include "purchase/returns/ReturnPrintOpening.h"
+#include "purchase/lists/SupplierListForm.h"
 #include "purchase/returns/bol02b.h"
 
 namespace orva::purchase {
@@ -99,7 +100,6 @@ const ReturnedGoodsKind kSupplierReturn{
                   {"ivaw", "iva"},
                   {"umw", "UM"}},
     .trimsTakenBack = true,
-    .refreshedList = "fat06",
     .writeFailed = &kMsgReturnWriteFailed,
     .notSavedYet = &kMsgReturnNotSavedYet,
     .alreadyRegistered = &documents::kMsgSaleAlreadyRegistered,
@@ -157,6 +157,8 @@ fat07::fat07(Context& ctx) : ReturnedGoodsEntry(ctx, QStringLiteral("fat07"), fa
 void fat07::openDocument(const DocumentOpening& opening) {
   WorkingState& ws = ctx_.ws();
   ws.agesel = 0;
+  agent_ = 0;
+  sendsNoteFirst_ = false;
   state_ = QStringLiteral("V");
   db::Database* data = ctx_.dataDb();
   key_ = opening.key;
@@ -164,43 +166,47 @@ void fat07::openDocument(const DocumentOpening& opening) {
   docType_ = opening.type.trimmed();
   if (data) {
     if (std::optional<db::Recordset> h = documents::DocumentStore(*data, documents::kSupplierReturns).header(key_)) {
-      ws.forsel = int32_t(h->number(QStringLiteral("cliente")));
-      ws.dforsel = h->text(QStringLiteral("dsccliente"));
-      ws.sedsel = int(h->number(QStringLiteral("codsede")));
-      ws.lisatt = h->text(QStringLiteral("codlis"));
+      header_.party = int32_t(h->number(QStringLiteral("cliente")));
+      header_.partyName = h->text(QStringLiteral("dsccliente"));
+      header_.site = int(h->number(QStringLiteral("codsede")));
+      header_.priceList = h->text(QStringLiteral("codlis"));
+      header_.date = h->date(QStringLiteral("dataor"));
       if (!h->isNull(QStringLiteral("tipodoc"))) docType_ = h->text(QStringLiteral("tipodoc")).trimmed();
-      ws.datadoc = h->date(QStringLiteral("dataor"));
       held_ = key_.number;
-    } else {
-      // A new return names no supplier until one is chosen.
-      ws.dforsel = "";
     }
     if (const auto type = app::readDocumentType(*data, docType_)) {
       tipdocw->setText(type->description.toString().trimmed());
+      sendsNoteFirst_ = type->transport.toString().trimmed() == u"SI";
       ws.stafatt = type->transport.toString();
       ws.magatt = type->stock.toString();
       if (!type->series.isNull() && !type->series.toString().trimmed().isEmpty())
         key_.series = type->series.toString().trimmed();
     }
   }
-  codsedw->setText(held_ != 0 ? QString::number(ws.sedsel) : QString());
-  codforw->setText(QString::number(ws.forsel));
-  desforw->setText(ws.dforsel.trimmed());
+  // The supplier worked on, for the forms opened after the return.
+  ws.forsel = header_.party;
+  ws.dforsel = header_.partyName;
+  codsedw->setText(held_ != 0 ? QString::number(header_.site) : QString());
+  codforw->setText(QString::number(header_.party));
+  desforw->setText(header_.partyName.trimmed());
 }
 
 void fat07::showParty() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  if (const std::optional<ReturnSupplier> s = readReturnSupplier(*data, ws.forsel)) {
-    codforw->setText(QString::number(ws.forsel));
+  if (const std::optional<ReturnSupplier> s = readReturnSupplier(*data, header_.party)) {
+    codforw->setText(QString::number(header_.party));
     desforw->setText(s->name.trimmed());
+    header_.partyName = s->name;
     ws.dforsel = s->name;
-    if (s->agent) ws.agesel = *s->agent;
-    if (s->priceList) ws.lisatt = *s->priceList;
+    if (s->agent) agent_ = *s->agent;
+    if (s->priceList) header_.priceList = *s->priceList;
   }
   deslisw->clear();
-  codlisw->setText(ws.lisatt.trimmed());
+  codlisw->setText(header_.priceList.trimmed());
+  header_.priceList = codlisw->text();
+  ws.agesel = agent_;
   ws.lisatt = codlisw->text();
   if (const auto list = readSupplierList(*data, codlisw->text())) deslisw->setText(list->dsclistino);
 }
@@ -211,32 +217,31 @@ bool fat07::refusesParty(int32_t code) {
   const std::optional<ReturnSupplier> s = data ? readReturnSupplier(*data, code) : std::nullopt;
   if (!s || !s->suspended) return false;
   messages().info(kMsgCustomerSuspended);
-  codforw->setText(QString::number(ctx_.ws().forsel));
+  codforw->setText(QString::number(header_.party));
   return true;
 }
 
 void fat07::lookUpParty(bool byCode) {
   WorkingState& ws = ctx_.ws();
-  // From the name box the look-up starts from the supplier the working
-  // state holds.
+  // From the name box the look-up starts from the return's supplier.
   const PartyLookupOpening opening = byCode ? PartyLookupOpening{boxNumber(codforw), QString()}
-                                            : PartyLookupOpening{ws.forsel, ws.dforsel};
+                                            : PartyLookupOpening{header_.party, header_.partyName};
   registerCaller(ws, supplierCallerEntry::fat07);
   if (forms().has(QStringLiteral("for04"))) forms().show<PartyLookupTarget>(QStringLiteral("for04"), opening);
 }
 
 bool fat07::creot() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const ReturnHeader h = fat07_form::returnHeader(typedHeader(), ws.agesel);
+  const ReturnHeader h = fat07_form::returnHeader(typedHeader(), agent_);
   switch (saveReturnHeader(*data, h)) {
     case ReturnHeaderOutcome::Created:
     case ReturnHeaderOutcome::Rewritten:
       held_ = returnNumberOf(h);
       key_.number = held_;
-      ws.nrdoc = held_;
+      ctx_.ws().nrdoc = held_;
       numerw->setReadOnly(true);
+      announceWritten();
       return true;
     case ReturnHeaderOutcome::BadDate: messages().info(kMsgBadDate); dataw->setFocus(); return false;
     case ReturnHeaderOutcome::ZeroNumber: messages().critical(documents::kMsgInvoiceZeroNumber); return false;
@@ -251,9 +256,17 @@ bool fat07::creot() {
   return false;
 }
 
+// The return list as it stands, or the returns of the return's year.
 bool fat07::f12Pressed(QWidget* field) {
   if (field != codarw) return false;
-  closeAndShow(QStringLiteral("fat06"));
+  const QString list = QStringLiteral("fat06");
+  FormRegistry& registry = forms();
+  SupplierListFilter returnsOfTheYear;
+  returnsOfTheYear.company = key_.company;
+  returnsOfTheYear.year = key_.year;
+  close();
+  if (registry.isOpen(list)) registry.show(list);
+  else if (registry.has(list)) registry.show<SupplierListForm>(list, returnsOfTheYear);
   return true;
 }
 
@@ -265,7 +278,7 @@ std::optional<ReturnedGoodsEntry::ListedItem> fat07::readItem(db::Database& data
 
 ReturnedGoodsEntry::LineWritten fat07::writeLine(db::Database& data, const TypedLine& line) {
   ReturnLineRequest r;
-  r.header = fat07_form::returnHeader(line.header, ctx_.ws().agesel);
+  r.header = fat07_form::returnHeader(line.header, agent_);
   r.textLine = line.textLine;
   r.takenBack = line.takenBack;
   r.takenBackState = line.takenBackState;
@@ -347,17 +360,17 @@ void fat07::showState(const QString& state) {
 void fat07::stampa() {
   if (key_.number == 0 || held_ == 0) return;
   // A type that travels with a delivery note asks for its transport first.
-  if (ctx_.ws().stafatt.trimmed() == u"SI") {
+  if (sendsNoteFirst_) {
     if (forms().has(QStringLiteral("bol02b")))
       forms().show<bol02b>(QStringLiteral("bol02b"), DocumentOpening{key_, docType_});
     return;
   }
   if (forms().has(QStringLiteral("prt13")))
-    forms().show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key_.number, ReturnPrintFrom::Entry));
+    forms().show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key_, ReturnPrintFrom::Entry));
 }
 
 void fat07::daEan() {
-  if (ctx_.ws().forsel == 0 || desforw->text().trimmed().isEmpty()) {
+  if (header_.party == 0 || desforw->text().trimmed().isEmpty()) {
     messages().critical(documents::kMsgNoCustomer);
     codforw->setFocus();
     return;
@@ -370,9 +383,9 @@ void fat07::daEan() {
                                   formName(), refusal});
 }
 
+// The lines and totals are shown afresh on the grid's announcement.
 void fat07::linesPicked(const items::PickedDocument& doc) {
   if (doc.company != key_.company || doc.year != key_.year || doc.number != key_.number) return;
-  caltot();
   codarw->setFocus();
 }
 

@@ -11,9 +11,9 @@ class QTableView;
 
 namespace orva::purchase {
 
-// "Gestione Documenti": one return of goods to a supplier of the working
-// year (`reste`/`resmo`), opened by the returns front `fat05` on the next
-// number or by the return list `fat06` on `nrdoc`. Besides the frame's
+// "Gestione Documenti": one return of goods to a supplier (`reste`/`resmo`),
+// opened by the returns front `fat05` on the next number of the year typed
+// there or by the return list `fat06` on the row chosen. Besides the frame's
 // boxes: the type, the supplier and its price list; the header is stored
 // with the date, the supplier and the site typed, and then keeps its
 // number. The line row adds the discount; a line chosen in the grid comes
@@ -49,14 +49,14 @@ class fat07 : public ReturnedGoodsEntry, public items::PickedLinesReceiver {
   // "Da Ean": the return's supplier's barcodes of its price list, one
   // chosen a piece returned.
   void daEan();
-  // The pick grid wrote into the return: its lines and totals shown again.
+  // The pick grid wrote into the return: the focus back in the item code.
   void linesPicked(const items::PickedDocument& doc) override;
 
   const documents::DocumentKey& returnKey() const { return key_; }
 
  protected:
   void openDocument(const DocumentOpening& opening) override;
-  // The supplier `forsel` into the boxes, its agent and price list.
+  // The return's supplier into the boxes, its agent and price list.
   void showParty() override;
   // A suspended supplier.
   bool refusesParty(int32_t code) override;
@@ -77,6 +77,8 @@ class fat07 : public ReturnedGoodsEntry, public items::PickedLinesReceiver {
   void showState(const QString& state);
 
   QString state_ = QStringLiteral("V");  // `bflagatt`
+  int32_t agent_ = 0;                    // the supplier's agent, stored with the header (`agesel`'s role)
+  bool sendsNoteFirst_ = false;          // the type's print goes through the delivery-note dialog (`stafatt` "SI")
 };
 
 }  // namespace orva::purchase

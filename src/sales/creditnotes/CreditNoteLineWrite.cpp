@@ -41,9 +41,6 @@ documents::LineCheckRequest lineCheck(db::Database& data, const CreditNoteLineRe
   documents::LineCheckRequest check =
       documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, discount, {}},
                                 {h.key, h.dateText, h.customer});
-  // An item line keeps the numeric value of its VAT code ("04" is 4), a
-  // text line the code as typed.
-  check.storedVat = request.textLine ? e.vat.trimmed() : QString::number(documents::leadingCodeValue(e.vat));
   check.stored = h.heldNumber != 0 && h.key.number == h.heldNumber &&
                  documents::DocumentStore(data, documents::kInvoices).headerExists(h.key);
   check.rewrittenLine = request.takenBack;
@@ -140,7 +137,6 @@ static CreditNoteLineResult checkAndWriteCreditNoteLine(db::Database& data, cons
   documents::DocumentLine& line = write.line;
   documents::takeCheckedLine(line, checked);
   line.description = request.entry.description;
-  line.vat = check.storedVat;
   line.unit = request.entry.unit;
   line.clerk = request.header.clerk;
   // A credit note counts the goods given back as its packages.

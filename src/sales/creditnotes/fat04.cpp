@@ -7,6 +7,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/forms/RangePrintOpening.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStore.h"
 #include "documents/NumberedHeader.h"
 #include "master/customers/CustomerRecord.h"
@@ -85,7 +86,6 @@ const ReturnedGoodsKind kCreditNote{
                   {"prezzow", "Prezzo"},
                   {"ivaw", "iva"}},
     .trimsTakenBack = false,
-    .refreshedList = nullptr,
     .writeFailed = &kMsgInvoiceWriteFailed,
     .notSavedYet = &kMsgCreditNoteNotSavedYet,
     .alreadyRegistered = &kMsgSaleAlreadyRegistered,
@@ -103,60 +103,66 @@ fat04::fat04(Context& ctx) : ReturnedGoodsEntry(ctx, QStringLiteral("fat04"), fa
 }
 
 // The credit note opened on, under the series of its type (the one handed
-// when the type has none).
+// when the type has none); a stored one's customer, site and list are its
+// header's, which the registers the later forms read are told too.
 void fat04::openDocument(const DocumentOpening& opening) {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   docType_ = opening.type.trimmed();
   key_ = opening.key;
   key_.series = key_.series.trimmed();
+  customer_ = HeldCustomer{};
+  header_.priceList.clear();
   if (data) {
     if (const auto type = app::readDocumentType(*data, docType_); type && !type->series.isNull())
       key_.series = type->series.toString().trimmed();
   }
   if (data) {
     if (std::optional<db::Recordset> h = documents::DocumentStore(*data, documents::kInvoices).header(key_)) {
-      ws.clisel = int32_t(h->number(QStringLiteral("cliente")));
-      ws.sedsel = int(h->number(QStringLiteral("codsede")));
-      ws.lisatt = h->text(QStringLiteral("codlis"));
-      ws.datadoc = h->date(QStringLiteral("dataor"));
+      const StoredParty stored = storedPartyOf(*h);
+      header_.party = stored.code;
+      header_.site = stored.site;
+      header_.priceList = stored.priceList;
+      header_.date = h->date(QStringLiteral("dataor"));
+      rememberStoredParty(ws, stored);
+      ws.datadoc = header_.date;
       held_ = key_.number;
     }
   }
   Command4->setEnabled(forms().has(QStringLiteral("prt10")));
 }
 
+// The customer, its site and list: what the note's lines, header and
+// collection are written with is kept by the form.
 void fat04::showParty() {
-  WorkingState& ws = ctx_.ws();
+  const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  ws.pagsel = 0;
-  ws.pag2sel = 0;
-  if (const std::optional<master::CustomerRecord> c = master::readCustomer(*data, ws.clisel)) {
-    codcliw->setText(QString::number(ws.clisel));
+  customer_.payment = 0;
+  if (const std::optional<master::CustomerRecord> c = master::readCustomer(*data, header_.party)) {
+    codcliw->setText(QString::number(header_.party));
     descliw->setText(c->dsccliente);
-    ws.dclisel = c->dsccliente;
-    ws.scosel = c->sconto.value_or(0);
-    ws.pagsel = c->codpagamento.value_or(0);
-    ws.pag2sel = c->codpagamento2;
-    if (ws.codsoc == 2 && ws.pag2sel != 0) ws.pagsel = ws.pag2sel;
-    ws.lisatt = c->codlis;
+    header_.partyName = c->dsccliente;
+    customer_.discount = c->sconto.value_or(0);
+    customer_.payment = c->codpagamento.value_or(0);
+    // The second company is paid on the customer's second terms when it has them.
+    if (ws.codsoc == 2 && c->codpagamento2 != 0) customer_.payment = c->codpagamento2;
+    header_.priceList = c->codlis;
   }
-  if (const std::optional<InvoiceSite> site = readInvoiceSite(*data, ws.clisel, ws.sedsel)) {
+  if (const std::optional<InvoiceSite> site = readInvoiceSite(*data, header_.party, header_.site)) {
     desedew->setText(site->name);
-    codsedw->setText(QString::number(ws.sedsel));
+    codsedw->setText(QString::number(header_.site));
   }
   deslisw->clear();
-  if (codlisw->text().trimmed().isEmpty()) codlisw->setText(ws.lisatt.trimmed());
-  ws.lisatt = codlisw->text();
+  if (codlisw->text().trimmed().isEmpty()) codlisw->setText(header_.priceList.trimmed());
+  header_.priceList = codlisw->text();
   if (const std::optional<QString> name = readListName(*data, codlisw->text(), false)) deslisw->setText(*name);
 }
 
 void fat04::lookUpParty(bool byCode) {
-  // The half not typed starts from the customer the working state holds.
-  const WorkingState& ws = ctx_.ws();
-  openLookup(QStringLiteral("cli04"), byCode ? PartyLookupOpening{boxNumber(codcliw), ws.dclisel}
-                                             : PartyLookupOpening{ws.clisel, descliw->text()});
+  // The half not typed starts from the customer the note holds.
+  openLookup(QStringLiteral("cli04"), byCode ? PartyLookupOpening{boxNumber(codcliw), header_.partyName}
+                                             : PartyLookupOpening{header_.party, descliw->text()});
 }
 
 bool fat04::headerTyped(QWidget* box) {
@@ -168,11 +174,12 @@ bool fat04::headerTyped(QWidget* box) {
     dataw->setFocus();
     return false;
   }
+  const int32_t typed = typedNumber();
   ws.datadoc = *date;
-  ws.nrdoc = typedNumber();
+  ws.nrdoc = typed;
   db::Database* data = ctx_.dataDb();
   if (data && documents::numberUsedByAnother(*data, documents::kInvoices,
-                                             {key_.company, key_.year, ws.nrdoc, key_.series}, held_))
+                                             {key_.company, key_.year, typed, key_.series}, held_))
     messages().critical(kMsgCreditNoteNumberExists);
   return true;
 }
@@ -193,9 +200,12 @@ ReturnedGoodsEntry::LineWritten fat04::writeLine(db::Database& data, const Typed
   r.takenBack = line.takenBack;
   r.takenBackState = line.takenBackState;
   r.entry = {line.item, line.ean, line.description, line.quantity, line.unit, line.price, line.vat};
-  r.customerDiscount = ctx_.ws().scosel;
+  r.customerDiscount = customer_.discount;
   const CreditNoteLineResult result = writeCreditNoteLine(data, r);
-  if (result.written()) return {true, h.key.number, {}, false};
+  if (result.written()) {
+    announceWrite(h.key);
+    return {true, h.key.number, {}, false};
+  }
   return {false, 0, creditNoteLineRefusal(result), result.outcome == CreditNoteLineOutcome::ChangedMeanwhile};
 }
 
@@ -213,6 +223,8 @@ void fat04::calcola() {
     reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
   else if (!result.written())
     messages().critical(creditNoteLineRefusal(result).message);
+  else
+    announceWrite(key_);
   caltot();
   DBGrid1->setCurrentIndex(lines_->index(row, kQuantityColumn));
 }
@@ -221,6 +233,7 @@ void fat04::calcola() {
 // quantity from its lines.
 ReturnedGoodsEntry::ShownTotals fat04::readTotals(db::Database& data, bool store) {
   const CreditNoteTotals t = store ? storeCreditNoteTotals(data, key_) : creditNoteTotals(data, key_);
+  if (t.stored) announceWrite(key_);
   ShownTotals shown;
   if (t.headerFound) {
     shown.vatRows = t.held;
@@ -237,15 +250,20 @@ ReturnedGoodsEntry::ShownTotals fat04::readTotals(db::Database& data, bool store
 }
 
 bool fat04::deleteLine(db::Database& data, int lineNo) {
-  return deleteCreditNoteLine(data, key_, lineNo).change != CreditNoteChange::Failed;
+  if (deleteCreditNoteLine(data, key_, lineNo).change == CreditNoteChange::Failed) return false;
+  announceWrite(key_);
+  return true;
 }
 
-bool fat04::deleteDocument(db::Database& data) { return deleteCreditNote(data, key_) != CreditNoteChange::Failed; }
+bool fat04::deleteDocument(db::Database& data) {
+  if (deleteCreditNote(data, key_) == CreditNoteChange::Failed) return false;
+  announceWrite(key_);
+  return true;
+}
 
 ReturnedGoodsEntry::PaidRegistration fat04::registerPaid(db::Database& data) {
-  const WorkingState& ws = ctx_.ws();
-  switch (registerCreditNoteCollection(data, key_, ws.pagsel, ws.comatt, ctx_.clock().today()).change) {
-    case CreditNoteChange::Done: return {PaidChange::Done, {}};
+  switch (registerCreditNoteCollection(data, key_, customer_.payment, ctx_.ws().comatt, ctx_.clock().today()).change) {
+    case CreditNoteChange::Done: announceWrite(key_); return {PaidChange::Done, {}};
     case CreditNoteChange::Missing: return {PaidChange::Missing, {}};
     case CreditNoteChange::AlreadyRegistered: return {PaidChange::AlreadyRegistered, {}};
     case CreditNoteChange::Failed: break;
@@ -256,7 +274,15 @@ ReturnedGoodsEntry::PaidRegistration fat04::registerPaid(db::Database& data) {
 void fat04::stampa() {
   FormRegistry& registry = forms();
   if (registry.has(QStringLiteral("prt10")))
-    registry.show<app::RangePrintTarget>(QStringLiteral("prt10"), app::RangePrintOpening::of(key_.series, key_.number));
+    registry.show<app::RangePrintTarget>(QStringLiteral("prt10"), app::RangePrintOpening::of(key_));
+}
+
+// Shown by its name alone the form holds no credit note: a new one of the
+// working year, numbered as typed.
+DocumentOpening fat04::unhandedOpening() const { return DocumentEntryForm::unhandedOpening(); }
+
+void fat04::announceWrite(const documents::DocumentKey& note) {
+  forms().announce(documents::documentChange(documents::kInvoices, note), this);
 }
 
 // Closing shows the invoice list, or the invoice entry that opened it.

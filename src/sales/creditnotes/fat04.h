@@ -11,8 +11,11 @@ namespace orva::sales {
 // "Gestione Note Credito": one customer credit note of the working year,
 // under the series of its type (`numsel`, "NC"): returned goods come back
 // into stock, the VAT breakdown is the credit note's own, and the
-// collection is registered as money paid back. Opened by the invoice entry
-// ("Note Credito") on the next number of the series, or on `nrdoc`.
+// collection is registered as money paid back. Opened on a DocumentOpening
+// by the invoice entry ("Note Credito", the next number of the series) and
+// by the lists' picks. Its customer, site, list, discount and payment terms
+// are the form's own, read when the customer is confirmed (or from the
+// stored header); every write is announced to the open forms.
 // Besides the frame's boxes: "Numero", "Data" (as typed), "Cliente",
 // "Sede ", "Lis."; the totals "Totale Quantità" and "Totale Sconto"; the
 // line buttons and "Ricalcola Totali" under the line row, "Note" / "Art."
@@ -51,6 +54,19 @@ class fat04 : public ReturnedGoodsEntry {
   bool deleteDocument(db::Database& data) override;
   PaidRegistration registerPaid(db::Database& data) override;
   void gridLineTyped() override { calcola(); }
+  DocumentOpening unhandedOpening() const override;
+
+ private:
+  void announceWrite(const documents::DocumentKey& note);
+
+  // What the customer's card gave, besides its name: the discount that
+  // comes off every item line (`scocli`) and the terms the collection is
+  // registered on (`pagsel`).
+  struct HeldCustomer {
+    int discount = 0;
+    int32_t payment = 0;
+  };
+  HeldCustomer customer_;
 };
 
 }  // namespace orva::sales

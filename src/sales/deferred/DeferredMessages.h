@@ -56,6 +56,10 @@ inline const QString kMsgDeferredTooManyLines =
 inline const QString kMsgDeferredNoPaymentTerms =
     QStringLiteral("ATTENZIONE !!! Il cliente %1 e le sue bolle non hanno il codice di pagamento. "
                    "Nessuna fattura è stata creata ...");
+// An invoice whose totals would pass what an amount holds: %1 its customer.
+inline const QString kMsgDeferredAmountOutOfRange =
+    QStringLiteral("ATTENZIONE !!!! Importo troppo elevato: il totale della fattura del cliente %1 supererebbe il "
+                   "massimo consentito. Nessuna fattura è stata creata ...");
 inline const QString kMsgDeferredFailed =
     QStringLiteral("ATTENZIONE !!! Errore durante la creazione delle fatture: archivio non aggiornabile. "
                    "Nessuna fattura è stata creata e nessuna bolla è stata modificata ...");

@@ -194,6 +194,7 @@ PlannedLine plannedLine(int note, int line, const QVariant& quantity = {}, const
 struct PlannedInvoice {
   bool perishable = false;
   std::vector<PlannedLine> lines;
+  bool sumsInRange = true;  // no line summed past what an amount holds
 };
 
 // A group: its notes and their lines.
@@ -247,8 +248,8 @@ QString summedState(const NoteLine& line) {
   return state.isEmpty() ? QStringLiteral("V") : state.left(1).toUpper();
 }
 
-QVariant sumOf(const QVariant& a, const QVariant& b) {
-  return (Currency::fromVariant(a) + Currency::fromVariant(b)).toVariant();
+QVariant sumOf(const QVariant& a, const QVariant& b, CheckedMoney& money) {
+  return money.sum(Currency::fromVariant(a), Currency::fromVariant(b)).toVariant();
 }
 
 // Reference lines are numbered after the item lines, from 1001 while the
@@ -259,6 +260,7 @@ std::vector<PlannedInvoice> planSynthetic(const Group& group) {
   PlannedInvoice invoice;
   std::vector<PlannedLine> references;
   QHash<QString, size_t> byKey;
+  CheckedMoney money;
   for (int n = 0; n < int(group.notes.size()); ++n) {
     const std::vector<NoteLine>& lines = group.lines[size_t(n)];
     if (lines.empty()) continue;
@@ -279,11 +281,12 @@ std::vector<PlannedInvoice> planSynthetic(const Group& group) {
       }
       PlannedLine& sum = invoice.lines[*found];
       sum.summed = true;
-      sum.quantity = sumOf(sum.quantity, line.values[kQuantita]);
-      sum.total = sumOf(sum.total, line.values[kTotrig]);
+      sum.quantity = sumOf(sum.quantity, line.values[kQuantita], money);
+      sum.total = sumOf(sum.total, line.values[kTotrig], money);
     }
   }
   if (references.empty()) return {};
+  invoice.sumsInRange = money.inRange();
   int bns = 0;
   for (PlannedLine& line : invoice.lines) line.bns = ++bns;
   int reference = std::max(kFirstReferenceBase, bns);
@@ -374,6 +377,14 @@ class Run {
     const int32_t noted = group.notes.front()->codpagamento.toInt();
     return noted != 0 ? noted : customers_.payment(group.customer());
   }
+  // The site an invoice is made out to: the one its notes were delivered
+  // to (the form's, when it chose one), none when its notes went to several
+  // sites or the customer takes one invoice for all of them.
+  struct InvoiceSite {
+    int code = 0;
+    QString name;
+  };
+  InvoiceSite invoiceSite(const Group& group, const PlannedInvoice& invoice) const;
   bool check(const Group& group);
   // Takes each written line's values over: the group's lines are not read
   // once their invoice is written.
@@ -422,6 +433,19 @@ bool Run::forEachGroup(DeferredPhase phase, const std::function<bool(Group&)>& b
   return true;
 }
 
+Run::InvoiceSite Run::invoiceSite(const Group& group, const PlannedInvoice& invoice) const {
+  if (r_.oneInvoiceForAllSites) return {};
+  const SelectedNote* first = nullptr;
+  for (const PlannedLine& line : invoice.lines) {
+    const SelectedNote* note = group.notes[size_t(line.note)];
+    if (!first) first = note;
+    else if (note->site != first->site) return {};
+  }
+  if (!first || first->site == 0) return {};
+  // The form names the site it chose as the site's card does.
+  return {first->site, r_.site == first->site && !r_.siteName.isEmpty() ? r_.siteName : first->siteName.trimmed()};
+}
+
 bool Run::check(const Group& group) {
   for (const std::vector<NoteLine>& lines : group.lines)
     for (const NoteLine& line : lines)
@@ -441,6 +465,12 @@ bool Run::check(const Group& group) {
       continue;
     }
     const InvoiceSummary s = summarize(group, invoice, rates_, chargesOf(group));
+    // Totals the header cannot hold are refused before the store would be.
+    if (!invoice.sumsInRange || !s.summary.inRange) {
+      result_.customer = group.customer();
+      refusal_ = Outcome::AmountOutOfRange;
+      continue;
+    }
     // A line the summary cannot file would be invoiced and never charged.
     if (!s.summary.unknownStates.isEmpty()) {
       result_.code = s.summary.unknownStates.first();
@@ -510,13 +540,13 @@ bool Run::write(Group& group, documents::DocumentBatch& batch) {
       run.lineNo = planned.bns;
       if (!documents::writeRunLine(data_, documents::kDeferredInvoiceVariants, batch, run, row)) return false;
     }
-    const bool site = !r_.oneInvoiceForAllSites;
+    const InvoiceSite site = invoiceSite(group, invoice);
     documents::FieldValues header;
     header.set(QStringLiteral("dataor"), r_.invoiceDate)
         .set(QStringLiteral("dsccliente"), first.customerName)
         .set(QStringLiteral("cliente"), first.customer)
-        .set(QStringLiteral("codsede"), site ? r_.site : 0)
-        .set(QStringLiteral("dscsede"), site ? r_.siteName.left(35) : QString())
+        .set(QStringLiteral("codsede"), site.code)
+        .set(QStringLiteral("dscsede"), site.name.left(35))
         .set(QStringLiteral("regis"), first.regis)
         .set(QStringLiteral("commesso"), first.commesso)
         .set(QStringLiteral("codlis"), first.codlis)
@@ -620,6 +650,7 @@ QString deferredRunRefusal(const DeferredRunResult& result) {
       return kMsgDeferredNumberUsed.arg(result.usedNumber).arg(result.firstNumber).arg(result.lastNumber);
     case Outcome::TooManyLines: return kMsgDeferredTooManyLines.arg(result.customer);
     case Outcome::NoPaymentTerms: return kMsgDeferredNoPaymentTerms.arg(result.customer);
+    case Outcome::AmountOutOfRange: return kMsgDeferredAmountOutOfRange.arg(result.customer);
     case Outcome::Cancelled: return kMsgDeferredCancelled;
     case Outcome::Failed: break;
   }

@@ -37,7 +37,8 @@ namespace orva::sales {
 //
 // Before anything is written every selected note is read: an item line at
 // zero price or VAT code, a VAT code missing from `aliquote` or the eighth
-// code of one invoice, an invoice without payment terms, a number already
+// code of one invoice, an invoice without payment terms or whose totals (or
+// a line summed) would pass what an amount holds, a number already
 // used in the year and series, or an invoice with more lines than a
 // document holds refuses the whole run. The writes are one transaction: a
 // failure or a stop leaves notes, invoices and counters as they were.
@@ -52,8 +53,10 @@ struct DeferredRunRequest {
   int32_t firstNumber = 0;
   QString series;               // the invoices' numbering series (`serfat`)
   QString documentType;         // "FATTDIFF"
-  // The site chosen in the form, written on every header unless the
-  // customer chosen in the form takes one invoice for all its sites.
+  // The site chosen in the form and its name. Every invoice is made out to
+  // the site its notes were delivered to (none when they went to several),
+  // unless the customer chosen in the form takes one invoice for all its
+  // sites.
   int site = 0;
   QString siteName;
   bool oneInvoiceForAllSites = false;
@@ -72,6 +75,7 @@ struct DeferredRunResult {
     NumberUsed,      // `usedNumber` is already an invoice of the year and series
     TooManyLines,    // an invoice of `customer` would hold more lines than a document can
     NoPaymentTerms,  // neither the first note of `customer` nor the customer has payment terms
+    AmountOutOfRange,  // an invoice of `customer` would total past what an amount holds
     Cancelled,
     Failed,          // the store refused a write: `error`
   };

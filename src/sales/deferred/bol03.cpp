@@ -496,10 +496,10 @@ void bol03::creaFatture() {
   const DeferredRunResult result = RunningBar(ProgressBar1, Command7, Label10).run(
       [&](const RunStepReport& progress) { return runDeferredInvoicing(*data, *request, progress); });
   setRunning(false);
-  showRunEnd(result);
+  showRunEnd(*request, result);
 }
 
-void bol03::showRunEnd(const DeferredRunResult& result) {
+void bol03::showRunEnd(const DeferredRunRequest& request, const DeferredRunResult& result) {
   WorkingState& ws = ctx_.ws();
   if (!result.lastNoteSeries.isEmpty()) {
     ws.annodoc = result.lastNoteYear;
@@ -514,7 +514,7 @@ void bol03::showRunEnd(const DeferredRunResult& result) {
   }
   ws.nrdal = result.firstNumber;
   ws.nral = result.lastNumber;
-  firstMade_ = result.firstNumber;
+  firstMade_ = {request.selection.company, request.year, result.firstNumber, request.series};
   lastMade_ = result.lastNumber;
   // The numbers are taken: the box offers the next one.
   proposeFirstNumber();
@@ -614,11 +614,8 @@ QString bol03::printForm() const { return deferredInvoicePrintForm(ctx_.ws().prg
 // The print form of the layout opens on the invoices the run made.
 void bol03::stampaFatture() {
   const QString print = printForm();
-  app::RangePrintOpening made;
-  made.series = ctx_.ws().serfat.str().trimmed();
+  app::RangePrintOpening made = app::RangePrintOpening::range(firstMade_, lastMade_);
   made.type = app::doccode::kFattDiff;
-  made.firstNumber = firstMade_;
-  made.lastNumber = lastMade_;
   FormRegistry& registry = forms();
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show<app::RangePrintTarget>(print, made);

@@ -82,7 +82,7 @@ class bol03 : public Form {
   void openLookup(const QString& form);
   void openLookup(const QString& form, const PartyLookupOpening& opening);
   void setRunning(bool running);
-  void showRunEnd(const DeferredRunResult& result);
+  void showRunEnd(const DeferredRunRequest& request, const DeferredRunResult& result);
   QString printForm() const;
   // The series of the chosen delivery-note type, then of the last note a
   // check or run read; the next check or run selects it.
@@ -91,8 +91,9 @@ class bol03 : public Form {
   Context& ctx_;
   bool running_ = false;
   QString noteSeries_;
-  // The invoices the last run made: what "Stampa Fatture" prints.
-  int32_t firstMade_ = 0;
+  // The invoices the last run made (its company, year and series): what
+  // "Stampa Fatture" prints.
+  documents::DocumentKey firstMade_;
   int32_t lastMade_ = 0;
 };
 

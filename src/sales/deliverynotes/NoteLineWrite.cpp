@@ -91,7 +91,6 @@ static NoteLineResult checkAndWriteNoteLine(db::Database& data, const NoteLineRe
     if (const auto stored = documents::DocumentStore(data, *documents::kDeliveryNoteVariants.tables)
                                 .line(request.header.key, request.takenBack))
       line.discount2 = stored->money(QStringLiteral("sconto2"));
-  line.vat = e.vat.trimmed();
   line.unit = e.unit;
   line.clerk = request.clerk;
   write.ownFields.set(QStringLiteral("bflag1"), checked.state);

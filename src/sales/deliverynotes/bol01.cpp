@@ -146,7 +146,7 @@ bool bol01::elabora() {
   ws.nrdoc = r.order;
   ws.nrord = 0;
   forms().close(QStringLiteral("ven02"));
-  handToPrintForm(r.documentType, r.series, made.firstNumber, made.lastNumber);
+  handToPrintForm(r.documentType, {r.company, r.year, made.firstNumber, r.series}, made.lastNumber);
   return true;
 }
 

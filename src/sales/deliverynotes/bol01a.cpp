@@ -113,7 +113,7 @@ bool bol01a::elabora() {
   }
   ws.nrord = 0;
   forms().close(QStringLiteral("bol04"));
-  handToPrintForm(note_.type, key.series, ws.nratt, ws.nratt);
+  handToPrintForm(note_.type, key, key.number);
   return true;
 }
 

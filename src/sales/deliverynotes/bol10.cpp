@@ -71,9 +71,11 @@ void bol10::stampa() {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  // The note's own print form whatever the company's layout.
+  // The note's own print form whatever the company's layout, on the note of
+  // the company and year the list lists.
   const QString series = gridValue(*data1_, row, QStringLiteral("codtipdoc")).toString();
-  forms().show<app::RangePrintTarget>(QStringLiteral("prt11"), app::RangePrintOpening::of(series, note));
+  forms().show<app::RangePrintTarget>(QStringLiteral("prt11"),
+                                      app::RangePrintOpening::of({filter_.company, filter_.year, note, series}));
 }
 
 void bol10::stampaElenco() {

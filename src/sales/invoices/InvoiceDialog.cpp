@@ -10,6 +10,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/forms/RangePrintOpening.h"
+#include "documents/DocumentChange.h"
 #include "documents/Numbering.h"
 #include "documents/VatBreakdown.h"
 #include "master/customers/CustomerRecord.h"
@@ -80,25 +81,25 @@ int InvoiceDialog::openDialog(const InvoiceOpening& opening) {
   data2w->setText(formatDate(today));
   oraw->setText(timeText());
   clearDialogState();
-  ws.impbollo = Currency();
-  ws.imsspese = Currency();
+  stampDuty_ = Currency();
+  expensesVat_ = Currency();
   if (data)
     if (const auto customer = master::readCustomer(*data, invoice_.customer)) {
       notecw->setPlainText(customer->note);
-      if (customer->bolli == QStringLiteral("S")) ws.impbollo = customer->impbol.value_or(Currency());
+      if (customer->bolli == QStringLiteral("S")) stampDuty_ = customer->impbol.value_or(Currency());
     }
   data1w->setFocus();
   return year;
 }
 
 void InvoiceDialog::calcola() {
-  WorkingState& ws = ctx_.ws();
-  ws.imsspese = Currency();
+  const WorkingState& ws = ctx_.ws();
+  expensesVat_ = Currency();
   if (spesew->text().trimmed().isEmpty()) spesew->setText(QStringLiteral("0"));
   const Currency expenses = parseTypedAmount(spesew->text()).value_or(Currency());
   db::Database* data = ctx_.dataDb();
   if (expenses.isZero() || ws.ivatrasp.trimmed().isEmpty() || !data) return;
-  ws.imsspese = documents::expensesVat(expenses, ws.ivatrasp.str(), documents::VatRates::fromTable(*data));
+  expensesVat_ = documents::expensesVat(expenses, ws.ivatrasp.str(), documents::VatRates::fromTable(*data));
 }
 
 void InvoiceDialog::creaFattura() {
@@ -122,26 +123,24 @@ InvoiceRunRequest InvoiceDialog::request() const {
   r.stockSwitch = stockSwitch_;
   r.typedNumber = int32_t(parseNumber(numbow->text()).value_or(0));
   r.transport = transport();
-  r.stampDuty = ws.impbollo;
+  r.stampDuty = stampDuty_;
   r.stampDutyCode = ws.ivabolli.str();
   r.expensesCode = ws.ivatrasp.str();
-  r.expensesVat = ws.imsspese;
+  r.expensesVat = expensesVat_;
   return r;
 }
 
-bool InvoiceDialog::finishRun(const InvoiceRunResult& result, std::optional<int> year) {
+bool InvoiceDialog::finishRun(const InvoiceRunResult& result, const InvoiceRunRequest& request) {
   WorkingState& ws = ctx_.ws();
   if (result.outcome != InvoiceRunOutcome::Made) {
     sayRefusal(*this, ctx_.dataDb(), {invoiceRunMessage(result), false, {}});
     return false;
   }
-  ws.imsspese = Currency();
-  // The print form is handed the invoices just made, of the series they took.
-  app::RangePrintOpening made;
-  made.series = series_;
-  made.firstNumber = result.firstNumber;
-  made.lastNumber = result.lastNumber;
-  made.year = year;
+  expensesVat_ = Currency();
+  forms().announce(documents::documentsChange(documents::kInvoices), this);
+  // The print form is handed the invoices just made, of the year and series they took.
+  const app::RangePrintOpening made = app::RangePrintOpening::range(
+      {request.company, request.year, result.firstNumber, request.series}, result.lastNumber);
   const QString print = printForm();
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
@@ -153,9 +152,7 @@ bool InvoiceDialog::finishRun(const InvoiceRunResult& result, std::optional<int>
 }
 
 QString InvoiceDialog::printForm() {
-  WorkingState& ws = ctx_.ws();
-  if (ws.prgfat.trimmed().isEmpty()) ws.prgfat = "1";
-  return invoicePrintForm(ws.prgfat.str());
+  return layoutPrintForm(ctx_.ws().prgfat);
 }
 
 QString bol02d::printForm() {
@@ -186,10 +183,10 @@ bool bol02::elabora() {
     ws.annolav = r.year;
     ws.sedsel = 0;
     ws.nrord = 0;
+    forms().announce(documents::documentChange(documents::kCustomerOrders, opening_.order), this);
     forms().close(QStringLiteral("ven02"));
   }
-  // The print form proposes the order's year, as it always did after an order.
-  return finishRun(made, opening_.order.year != 0 ? std::optional<int>(opening_.order.year) : std::nullopt);
+  return finishRun(made, r);
 }
 
 bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
@@ -232,8 +229,9 @@ bool bol02d::elabora() {
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.annolav = r.year;
     ws.sedsel = 0;
+    forms().announce(documents::documentsChange(documents::kDayCounterSales), this);
   }
-  return finishRun(made);
+  return finishRun(made, r);
 }
 
 }  // namespace orva::sales

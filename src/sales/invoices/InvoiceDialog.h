@@ -58,6 +58,8 @@ class InvoiceDialog : public NoteTransportDialog {
 
   // The VAT of the transport expenses (`imsspese`).
   void calcola();
+  // What calcola last worked out, which the run charges.
+  Currency expensesVat() const { return expensesVat_; }
   // "Crea Fattura": the date and customer checks, then the run.
   void creaFattura();
   // The run; true when the invoice was written and handed over.
@@ -71,10 +73,10 @@ class InvoiceDialog : public NoteTransportDialog {
   // The run's request from the boxes, the opening and the series and stock
   // switch the type gave at the load.
   InvoiceRunRequest request() const;
-  // After a run: a refusal shown (false), or the print range handed to
-  // the print form of the layout (with the documents' year when the
-  // dialog knows it, else the print form's own).
-  bool finishRun(const InvoiceRunResult& result, std::optional<int> year = std::nullopt);
+  // After a run of `request`: a refusal shown (false), or the invoices it
+  // made (of the request's company, year and series) handed to the print
+  // form of the layout.
+  bool finishRun(const InvoiceRunResult& result, const InvoiceRunRequest& request);
   // The print form the company's layout opens after the run; empty when the
   // layout has none, which the dialog says.
   virtual QString printForm();
@@ -90,6 +92,10 @@ class InvoiceDialog : public NoteTransportDialog {
   // The series the invoice is numbered in and the type's stock switch.
   QString series_;
   QString stockSwitch_;
+  // The customer's stamp duty (`impbollo`) and the expenses' VAT
+  // (`imsspese`), which the run charges: the dialog's own.
+  Currency stampDuty_;
+  Currency expensesVat_;
 };
 
 // The invoice of the customer order it is handed (one, or two with the

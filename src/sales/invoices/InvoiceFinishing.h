@@ -55,7 +55,7 @@ struct FinishingEntry {
   Currency packages, weight;
   QString aspect, carriage, carriedBy, reason, note;  // the combos' texts, cut or padded to 25
   Currency expenses;
-  int32_t payment = 0;
+  std::optional<int32_t> payment;  // the terms stored or chosen; none: the header's are left as they are
 };
 
 enum class FinishingOutcome { Written, Missing, Locked, Failed };

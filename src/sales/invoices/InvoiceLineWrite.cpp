@@ -91,7 +91,6 @@ static InvoiceLineResult checkAndWriteInvoiceLine(db::Database& data, const Invo
   documents::DocumentLine& line = write.line;
   documents::takeCheckedLine(line, checked);
   line.description = e.description;
-  line.vat = check.storedVat;
   line.unit = e.unit;
   line.clerk = request.clerk;
   write.ownFields.set(QStringLiteral("sconto2"), line.discount2)

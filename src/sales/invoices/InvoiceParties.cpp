@@ -1,5 +1,6 @@
 #include "sales/invoices/InvoiceParties.h"
 
+#include "app/WorkingState.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/sites/SiteStore.h"
 #include "master/suppliers/SupplierStore.h"
@@ -41,6 +42,17 @@ std::optional<InvoiceSite> readInvoiceSite(db::Database& data, int32_t customer,
   const std::optional<SiteRecord> s = readSite(data, customer, site);
   if (!s) return std::nullopt;
   return InvoiceSite{s->desede, s->desede2};
+}
+
+StoredParty storedPartyOf(const db::Recordset& header) {
+  return {int32_t(header.number(QStringLiteral("cliente"))), int(header.number(QStringLiteral("codsede"))),
+          header.text(QStringLiteral("codlis"))};
+}
+
+void rememberStoredParty(WorkingState& ws, const StoredParty& party) {
+  ws.clisel = party.code;
+  ws.sedsel = party.site;
+  ws.lisatt = party.priceList;
 }
 
 std::optional<QString> readListName(db::Database& data, const QString& list, bool supplierList) {

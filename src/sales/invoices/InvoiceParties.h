@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <optional>
 
+namespace orva {
+struct WorkingState;
+}
 namespace orva::db {
 class Database;
+class Recordset;
 }
 
 namespace orva::sales {
@@ -30,6 +34,17 @@ struct InvoiceSite {
   QString name, name2;  // `desede`, `desede2`
 };
 std::optional<InvoiceSite> readInvoiceSite(db::Database& data, int32_t customer, int site);
+
+// What the stored header of an invoice or credit note names of its party.
+struct StoredParty {
+  int32_t code = 0;   // `cliente`: the customer, or the supplier of a supplier's type
+  int site = 0;       // `codsede`
+  QString priceList;  // `codlis`
+};
+StoredParty storedPartyOf(const db::Recordset& header);
+// The registers the forms shown after an entry read (`clisel`, `sedsel`,
+// `lisatt`) told the party of the document the entry opened on.
+void rememberStoredParty(WorkingState& ws, const StoredParty& party);
 
 // The name of a customer list (`listini`) or of a supplier list (`fistini`).
 std::optional<QString> readListName(db::Database& data, const QString& list, bool supplierList);

@@ -14,8 +14,8 @@ namespace orva::sales {
 namespace invoice_state {
 inline const QString& kLocked = documents::invoice_lock::kLocked;  // `fl1ts`
 inline const QString& kUnlocked = documents::invoice_lock::kUnlocked;
-inline const QString kAnnulled = QStringLiteral("A");  // `trxbloc`: annulled, stock given back
-inline const QString kImported = QStringLiteral("S");  // `trxbloc`: written by the handheld import
+inline const QString& kAnnulled = documents::invoice_mark::kAnnulled;  // `trxbloc`
+inline const QString& kImported = documents::invoice_mark::kImported;
 }  // namespace invoice_state
 
 // What the header of an invoice (or credit note) says of its life.

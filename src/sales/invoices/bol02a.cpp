@@ -11,6 +11,7 @@
 #include "app/company/DocumentTypes.h"
 #include "app/forms/RangePrintOpening.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
@@ -18,7 +19,6 @@
 #include "sales/invoices/InvoiceFinishing.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoicePrintForm.h"
-#include "sales/invoices/fat02.h"
 
 namespace orva::sales {
 
@@ -63,6 +63,8 @@ bol02a::bol02a(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02a")
   addFigures({{"Imponibile Merce", impomerw}, {"Imposta Merce", imposmerw}});
   addFigures({{"Totale imponibile", totimpw}, {"Totale Iva", totivaw}, {"Totale Fattura", totalew}});
   figures->setColumnStretch(4, 1);
+  connect(DBCombo5, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { payment_ = DBCombo5->itemData(index).toInt(); });
   layOut(head, figures);
   hideCopies();
   resize(760, 560);
@@ -115,6 +117,7 @@ void bol02a::onLoad() {
   notew->setText(load.note.trimmed());
   spesew->setText(load.expenses ? bol02a_dialog::amountText(*load.expenses) : QString());
   ivatraw->setText(load.expensesVatCode.trimmed().isEmpty() ? ws.ivatrasp.trimmed() : load.expensesVatCode.trimmed());
+  payment_ = load.payment;
   if (load.payment) {
     ws.pagsel = *load.payment;
     DBCombo5->setCurrentIndex(DBCombo5->findData(int(*load.payment)));
@@ -175,7 +178,7 @@ bool bol02a::elabora() {
   e.reason = DBCombo4->currentText();
   e.note = notew->text();
   e.expenses = parseTypedAmount(spesew->text()).value_or(Currency());
-  e.payment = ws.pagsel;
+  e.payment = payment_;
   // The document date is the invoice's: an empty one keeps the stored date.
   if (!e.documentDate.isValid()) {
     const FinishingLoad load = loadFinishing(*data, key_, ws.ivabolli.str());
@@ -185,7 +188,7 @@ bool bol02a::elabora() {
     case FinishingOutcome::Missing: return false;
     case FinishingOutcome::Locked: messages().info(kMsgFinishingLocked); break;
     case FinishingOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return false;
-    case FinishingOutcome::Written: break;
+    case FinishingOutcome::Written: forms().announce(documents::documentChange(documents::kInvoices, key_), this); break;
   }
   handToInvoicePrintForm();
   return true;
@@ -195,16 +198,12 @@ bool bol02a::elabora() {
 // not part of this program says so, the invoice being saved.
 void bol02a::handToInvoicePrintForm() {
   WorkingState& ws = ctx_.ws();
-  if (ws.prgfat.trimmed().isEmpty()) ws.prgfat = "1";
-  const QString print = invoicePrintForm(ws.prgfat.str());
+  const QString print = layoutPrintForm(ws.prgfat);
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
-  // The invoice entry behind shows the totals just written.
-  if (auto* entry = registry.findAs<fat02>(QStringLiteral("fat02")); entry && entry->invoiceKey().number == key_.number)
-    entry->caltot();
   close();
   if (print.isEmpty()) return;
-  if (registry.has(print)) registry.show<app::RangePrintTarget>(print, app::RangePrintOpening::of(key_.series, key_.number));
+  if (registry.has(print)) registry.show<app::RangePrintTarget>(print, app::RangePrintOpening::of(key_));
   else msgs.info(kMsgPrintLayoutMissing.arg(ws.prgfat.trimmed()));
 }
 

@@ -20,7 +20,9 @@ namespace sales {
 // into the invoice unless it is locked for accounting, and opens the print
 // form of the company's layout on the invoice. The invoice is the one its
 // opener hands: the number, the series of its type (the series handed when
-// the type has none) and the year (none, 0: the working year).
+// the type has none) and the year (none, 0: the working year). Once it has
+// written, it tells the open forms (the invoice entry behind shows the
+// totals written).
 class bol02a : public NoteTransportDialog {
  public:
   explicit bol02a(Context& ctx);
@@ -47,6 +49,9 @@ class bol02a : public NoteTransportDialog {
   // The invoice the dialog opens on, handed by its opener (the invoice
   // entry, the delivery-note entry) before the load.
   void openOn(const DocumentOpening& opening) { handed_ = opening; }
+  // The payment terms the write stores: the invoice's own, or the ones
+  // chosen in "Codice Pagamento"; none when it has none and none was chosen.
+  const std::optional<int32_t>& payment() const { return payment_; }
 
  protected:
   void onLoad() override;
@@ -60,6 +65,7 @@ class bol02a : public NoteTransportDialog {
   std::optional<DocumentOpening> handed_;
   documents::DocumentKey key_;
   bool found_ = false;
+  std::optional<int32_t> payment_;
   Currency goodsTaxable_, goodsVat_, stampDuty_;
 };
 

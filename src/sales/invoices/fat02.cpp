@@ -17,6 +17,7 @@
 #include "app/forms/RangePrintOpening.h"
 #include "documents/Numbering.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStore.h"
 #include "master/carriers/tra01.h"
 #include "master/codes/CodeStore.h"
@@ -34,6 +35,7 @@
 #include "sales/invoices/InvoiceCommands.h"
 #include "sales/invoices/InvoiceHeaderSave.h"
 #include "sales/invoices/InvoiceMessages.h"
+#include "sales/invoices/InvoiceParties.h"
 #include "sales/invoices/InvoiceState.h"
 
 namespace orva::sales {
@@ -208,6 +210,8 @@ void fat02::connectControls() {
 
 void fat02::onLoad() {
   WorkingState& ws = ctx_.ws();
+  // The registers a load of the invoice entry resets for the forms that
+  // read them after it; the form itself keeps its invoice in its members.
   ws.fataperta = true;
   ws.artsel = "";
   ws.artvec = "";
@@ -234,6 +238,7 @@ void fat02::onLoad() {
     showStoredSummary();
   else
     caltot();
+  loadingNew_ = false;
   ws.nuovodoc = "N";
   Command9->setEnabled(forms().has(QStringLiteral("bol02a")));
   Command5->setEnabled(forms().has(QStringLiteral("prt10r")));
@@ -241,58 +246,64 @@ void fat02::onLoad() {
   numerw->setFocus();
 }
 
-// The document of a form shown by name: the invoice the working state
-// names, in the year `annosel`.
-DocumentOpening fat02::unhandedOpening() const { return namedInWorkingState(ctx_.ws().annosel); }
-
 // The invoice the opener named: its header when it has one, whose type
-// holds over the one named.
+// holds over the one named. The stored party, site and list are the
+// invoice's; the registers the later forms read are told them too.
 void fat02::openInvoice(const DocumentOpening& opening) {
   WorkingState& ws = ctx_.ws();
   key_ = opening.key;
   key_.series = key_.series.trimmed();
   docType_ = opening.type.trimmed();
   held_ = 0;
+  party_ = HeldParty{};
+  site_ = 0;
+  priceList_.clear();
+  loadingNew_ = true;
   ws.nuovodoc = "S";
+  QDate storedDate;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  ws.datult = lastInvoiceDate(*data, key_).value_or(ctx_.clock().today());
+  lastInvoiceDate_ = lastInvoiceDate(*data, key_).value_or(ctx_.clock().today());
   std::optional<db::Recordset> header = documents::DocumentStore(*data, documents::kInvoices).header(key_);
   if (header) {
-    ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
-    ws.sedsel = int(header->number(QStringLiteral("codsede")));
-    ws.lisatt = header->text(QStringLiteral("codlis"));
+    const StoredParty stored = storedPartyOf(*header);
+    party_.code = stored.code;
+    site_ = stored.site;
+    priceList_ = stored.priceList;
+    rememberStoredParty(ws, stored);
     const QString type = header->text(QStringLiteral("tipodoc")).trimmed();
     if (!type.isEmpty()) docType_ = type;
-    ws.datadoc = header->date(QStringLiteral("dataor"));
+    storedDate = header->date(QStringLiteral("dataor"));
     if (!header->isNull(QStringLiteral("bolli"))) bolliw->setText(plainNumber(header->field(QStringLiteral("bolli"))));
     if (header->number(QStringLiteral("codtra")) != 0)
       codtraw->setText(QString::number(header->number(QStringLiteral("codtra"))));
     held_ = key_.number;
+    loadingNew_ = false;
     ws.nuovodoc = "N";
   }
   numerw->setText(QString::number(key_.number));
-  dataw->setText(formatDate(held_ != 0 ? ws.datadoc : ctx_.clock().today()));
-  codlisw->setText(ws.lisatt.trimmed());
+  dataw->setText(formatDate(held_ != 0 ? storedDate : ctx_.clock().today()));
+  codlisw->setText(priceList_.trimmed());
 }
 
+// The type's description and the switches the invoice is written by.
 void fat02::showDocumentType() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   const std::optional<app::DocumentType> type = data ? app::readDocumentType(*data, docType_) : std::nullopt;
-  if (type) {
-    tipdocw->setText(type->description.toString());
-    ws.stafatt = type->transport.toString();
-    ws.archatt = type->party.toString();
-    ws.magatt = type->stock.toString();
-    negativeQuantities_ = type->sign.toString().trimmed() == QStringLiteral("M");
-    ws.salvatt = type->savesPrices.isNull() ? 0 : type->savesPrices.toInt();
-    typeStampDuty_ = type->stampDuty.toString().trimmed();
-  }
-  stockSwitch_ = ws.magatt.trimmed();
+  if (!type) return;
+  tipdocw->setText(type->description.toString());
+  supplierParty_ = type->party.toString() == QStringLiteral("F");
+  stockSwitch_ = type->stock.toString().trimmed();
+  negativeQuantities_ = type->sign.toString().trimmed() == QStringLiteral("M");
+  recordsLastPrice_ = !type->savesPrices.isNull() && type->savesPrices.toInt() == 1;
+  typeStampDuty_ = type->stampDuty.toString().trimmed();
 }
 
-bool fat02::supplierParty() const { return ctx_.ws().archatt == "F"; }
+void fat02::recordChanged(const RecordChange& change) {
+  if (held_ != 0 && documents::changes(change, documents::kInvoices, key_)) caltot();
+}
+
+void fat02::announceWrite() { forms().announce(documents::documentChange(documents::kInvoices, key_), this); }
 
 bool fat02::eventFilter(QObject* watched, QEvent* event) {
   if (watched == codcliw && event->type() == QEvent::MouseButtonDblClick) {
@@ -360,11 +371,18 @@ bool fat02::f3Pressed(QWidget* field) {
   } else if (field == descliw) {
     openLookup(QStringLiteral("cli04"));
   } else if (field == codsedw) {
+    // The look-up lists the sites of the customer the box shows.
+    ws.clisel = fat02_frame::boxNumber(codcliw);
     openLookup(QStringLiteral("sed03"));
   } else if (field == codtraw) {
     // The name the look-up starts from is the one the working state holds.
     openLookup(QStringLiteral("tra04"), PartyLookupOpening{fat02_frame::boxNumber(codtraw), ws.dtrasel});
   } else if (field == codarw) {
+    // The look-up proposes this invoice's customer's last price when its
+    // type keeps last prices.
+    followPartyBox();
+    ws.clisel = party_.code;
+    ws.salvatt = recordsLastPrice_ ? 1 : 0;
     lookUpItem(fat02_frame::boxNumber(numerw));
   } else {
     return DocumentEntryForm::f3Pressed(field);
@@ -408,6 +426,7 @@ void fat02::annullaFattura() {
   const InvoiceChange done = data ? annulInvoice(*data, key_, stockSwitch_) : InvoiceChange::Failed;
   switch (done) {
     case InvoiceChange::Done:
+      announceWrite();
       messages().show({kMsgAnnulled, kTitleAnnul, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
       close();
       return;
@@ -422,7 +441,10 @@ void fat02::bloccaFattura() {
   db::Database* data = ctx_.dataDb();
   const LockToggle t = data ? toggleInvoiceLock(*data, key_) : LockToggle{};
   switch (t.change) {
-    case InvoiceChange::Done: messages().info(t.locked ? kMsgBlocked : kMsgUnblocked, kTitleBlock); return;
+    case InvoiceChange::Done:
+      announceWrite();
+      messages().info(t.locked ? kMsgBlocked : kMsgUnblocked, kTitleBlock);
+      return;
     case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleBlock); return;
     default: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
   }
@@ -437,6 +459,10 @@ void fat02::cancellaFattura() {
     reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
     return;
   }
+  announceWrite();
+  // The notes and sheets it was made from are open again.
+  forms().announce(documents::documentsChange(documents::kDeliveryNotes), this);
+  forms().announce(documents::documentsChange(documents::kDeliverySheets), this);
   ctx_.ws().clisel = 0;
   reopenOn(d.nextNumber, key_.year);
 }
@@ -476,9 +502,9 @@ void fat02::stampa() {
 void fat02::stampaRitenuta() {
   FormRegistry& registry = forms();
   if (!registry.has(QStringLiteral("prt10r"))) return;
-  app::RangePrintOpening opening = app::RangePrintOpening::of(key_.series, fat02_frame::boxNumber(numerw));
-  opening.year = key_.year;
-  registry.show<app::RangePrintTarget>(QStringLiteral("prt10r"), opening);
+  documents::DocumentKey invoice = key_;
+  invoice.number = fat02_frame::boxNumber(numerw);
+  registry.show<app::RangePrintTarget>(QStringLiteral("prt10r"), app::RangePrintOpening::of(invoice));
 }
 
 // The credit notes of the same year: the credit-note form opens on the next

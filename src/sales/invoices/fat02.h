@@ -9,13 +9,14 @@
 #include "documentforms/ItemFilledBoxes.h"
 #include "documents/FieldValues.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
+#include "sales/invoices/InvoiceHeaderSave.h"
 
 namespace orva::sales {
 
 struct InvoiceLineResult;
 struct InvoiceTotals;
 struct StampDuty;
-enum class InvoiceHeaderOutcome;
 
 // "Gestione Documenti": one invoice (or credit note) of a sales-invoice
 // type, written or reworked. The opener hands it the invoice's key and
@@ -24,10 +25,17 @@ enum class InvoiceHeaderOutcome;
 // confirmed and with every line; each confirmed line is written with its
 // stock, last price and the VAT summary. The form reads its boxes, calls
 // the invoice's logic (src/sales/invoices/) and shows what it answers.
+// What it writes comes from its boxes and from what it holds itself: the
+// party as its last confirmation read it, the site, the last invoice date
+// of the series, the line taken back and the type's switches; never from
+// the working state, which another window may have written meanwhile. It
+// announces every write of the invoice to the open forms, and shows the
+// totals afresh when another form (the finishing dialog) writes its
+// invoice.
 // Besides the frame's boxes: "Numero e Data", "Cliente" (F3 the look-up,
 // F4 the card), "Listino" (shown), "Sede di Consegna" (F3 the customer's
 // sites).
-class fat02 : public DocumentEntryForm {
+class fat02 : public DocumentEntryForm, public ChangeListener {
  public:
   explicit fat02(Context& ctx);
 
@@ -70,7 +78,9 @@ class fat02 : public DocumentEntryForm {
 
   // The form's procedures, public so tests drive the same paths as the keys.
 
-  // Shows the customer (or supplier) `clisel` and takes its terms; a suspended one is refused.
+  // Shows the party the invoice holds (or the one just confirmed in its
+  // box), its site and list, and takes its terms; a suspended one is
+  // refused while a new invoice loads.
   void anagr();
   // Checks the date and saves the header; false after a refusal (shown).
   bool creot();
@@ -114,6 +124,10 @@ class fat02 : public DocumentEntryForm {
 
   const documents::DocumentKey& invoiceKey() const { return key_; }
 
+  // Another form wrote the invoice shown (the finishing dialog): its
+  // figures are shown as they now are.
+  void recordChanged(const RecordChange& change) override;
+
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
@@ -121,7 +135,6 @@ class fat02 : public DocumentEntryForm {
   bool f4Pressed(QWidget* field) override;
   bool f12Pressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  DocumentOpening unhandedOpening() const override;
 
  private:
   void buildHeader();
@@ -149,13 +162,39 @@ class fat02 : public DocumentEntryForm {
   void showStoredSummary();
   bool confirmLocked();
   void reopenOn(int32_t number, int year);
-  bool supplierParty() const;
+  bool supplierParty() const { return supplierParty_; }
+  // The party of the code in the box, read afresh when the box names
+  // another than the one held (a look-up's choice not yet confirmed with
+  // Enter): what a header is written with is what the box shows.
+  void followPartyBox();
+  InvoiceHeaderRequest headerRequest(int32_t number, const QDate& date) const;
+  // Tells the open forms that the invoice was written.
+  void announceWrite();
+
+  // What the invoice's party gave when the form read it last (`anagr`):
+  // the header names it with these.
+  struct HeldParty {
+    int32_t code = 0;
+    QString name;  // the name stored with the invoice
+    int32_t agent = 0;
+    int32_t payment = 0;
+    int32_t invoiceTo = 0;  // `codfat`
+    bool active = false;    // read and not refused as suspended
+  };
 
   // key_ is the invoice shown; held_ the number under which it has a
   // header (0 until a new one is written).
   int32_t held_ = 0;
   QString docType_;
-  QString stockSwitch_;
+  HeldParty party_;
+  int site_ = 0;          // the site confirmed (or stored)
+  QString priceList_;     // the list the party or the stored header gave
+  QDate lastInvoiceDate_;  // of the series in the invoice's year, read at the load
+  bool loadingNew_ = false;  // a new invoice's load is under way
+  // The type's switches, read at the load.
+  QString stockSwitch_;    // `maga`
+  bool supplierParty_ = false;     // `archi` "F"
+  bool recordsLastPrice_ = false;  // `salvaprezzo` 1
   ItemFilledBoxes itemFilled_;  // what the last item read put into the line's boxes
   QString typeStampDuty_;  // the type's `bolli`
   bool negativeQuantities_ = false;

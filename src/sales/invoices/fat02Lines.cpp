@@ -52,55 +52,53 @@ QString amount(Currency value, const char* pattern) { return formatNumber(value,
 
 // The party, site, list and carrier, read afresh (`anagr`/`anagrf`): the
 // header writes the party's current agent, payment terms and invoice-to
-// customer.
+// customer, which the form holds from here on.
 void fat02::anagr() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   descliw->clear();
-  ws.dclisel = "";
+  party_.name.clear();
   const bool supplier = supplierParty();
   if (!supplier) {
     desedew->clear();
-    ws.pagsel = 0;
+    party_.payment = 0;
   }
   const std::optional<InvoiceParty> party =
-      supplier ? readInvoiceSupplier(*data, ws.clisel) : readInvoiceCustomer(*data, ws.clisel);
+      supplier ? readInvoiceSupplier(*data, party_.code) : readInvoiceCustomer(*data, party_.code);
   if (party) {
-    if (party->suspended && ws.nuovodoc == "S") {
+    if (party->suspended && loadingNew_) {
       messages().info(supplier ? kMsgSupplierSuspended : kMsgCustomerSuspended);
-      ws.statosel = "S";
+      party_.active = false;
       return;
     }
-    ws.statosel = "A";
-    codcliw->setText(QString::number(ws.clisel));
+    party_.active = true;
+    codcliw->setText(QString::number(party_.code));
     descliw->setText(party->name);
-    ws.dclisel = party->name;
-    ws.agesel = party->agent;
+    party_.name = party->name;
+    party_.agent = party->agent;
     if (!supplier) {
-      ws.pagsel = party->payment;
-      ws.cfatsel = party->invoiceTo;
+      party_.payment = party->payment;
+      party_.invoiceTo = party->invoiceTo;
       if (party->paysStampDuty && typeStampDuty_ == QStringLiteral("S") && bolliw->text().trimmed().isEmpty())
         bolliw->setText(party->stampDuty);
     }
-    if (!party->priceList.trimmed().isEmpty() || !supplier) ws.lisatt = party->priceList;
+    if (!party->priceList.trimmed().isEmpty() || !supplier) priceList_ = party->priceList;
   }
   if (!supplier) {
-    if (const std::optional<InvoiceSite> site = readInvoiceSite(*data, ws.clisel, ws.sedsel)) {
+    if (const std::optional<InvoiceSite> site = readInvoiceSite(*data, party_.code, site_)) {
       desedew->setText(site->name);
       desede2w->setText(site->name2);
-      codsedw->setText(QString::number(ws.sedsel));
+      codsedw->setText(QString::number(site_));
     }
   }
   deslisw->clear();
-  codlisw->setText(ws.lisatt.trimmed());
-  ws.lisatt = codlisw->text();
+  codlisw->setText(priceList_.trimmed());
+  priceList_ = codlisw->text();
   if (const std::optional<QString> name = readListName(*data, codlisw->text(), supplier)) deslisw->setText(*name);
   if (supplier) return;
-  ws.trasel = fat02_lines::boxNumber(codtraw);
-  if (ws.trasel != 0) {
-    if (const std::optional<master::CarrierRecord> carrier = master::readCarrier(*data, ws.trasel)) {
-      destraw->setText(carrier->dsctraspo);
+  if (const int32_t carrier = fat02_lines::boxNumber(codtraw); carrier != 0) {
+    if (const std::optional<master::CarrierRecord> c = master::readCarrier(*data, carrier)) {
+      destraw->setText(c->dsctraspo);
     } else {
       messages().critical(kMsgCarrierMissing);
       if (isVisible()) codtraw->setFocus();
@@ -108,30 +106,52 @@ void fat02::anagr() {
   }
 }
 
+// The party of a header is the one the box shows: a choice a look-up wrote
+// into the box and nobody confirmed yet is read now, without a word.
+void fat02::followPartyBox() {
+  const int32_t shown = fat02_lines::boxNumber(codcliw);
+  if (shown == party_.code) return;
+  db::Database* data = ctx_.dataDb();
+  if (!data) return;
+  party_ = HeldParty{};
+  party_.code = shown;
+  const std::optional<InvoiceParty> party =
+      supplierParty() ? readInvoiceSupplier(*data, shown) : readInvoiceCustomer(*data, shown);
+  if (!party) return;
+  party_.name = party->name;
+  party_.agent = party->agent;
+  party_.active = true;
+  if (!supplierParty()) {
+    party_.payment = party->payment;
+    party_.invoiceTo = party->invoiceTo;
+  }
+}
+
 void fat02::customerConfirmed() {
-  WorkingState& ws = ctx_.ws();
-  ws.clisel = fat02_lines::boxNumber(codcliw);
+  party_.code = fat02_lines::boxNumber(codcliw);
+  ctx_.ws().clisel = party_.code;
   anagr();
   codsedw->setFocus();
-  if (descliw->text().isEmpty() && ws.clisel != 0) {
+  if (descliw->text().isEmpty() && party_.code != 0) {
     messages().critical(kMsgCustomerMissing);
     codcliw->setFocus();
     return;
   }
-  if (ws.statosel == "A") creot();
+  if (party_.active) creot();
 }
 
 void fat02::siteConfirmed() {
-  WorkingState& ws = ctx_.ws();
-  ws.sedsel = fat02_lines::boxNumber(codsedw);
+  site_ = fat02_lines::boxNumber(codsedw);
+  ctx_.ws().sedsel = site_;
+  followPartyBox();
   anagr();
   codarw->setFocus();
-  if (descliw->text().isEmpty() && ws.clisel != 0) {
+  if (descliw->text().isEmpty() && party_.code != 0) {
     messages().critical(kMsgCustomerMissing);
     codcliw->setFocus();
     return;
   }
-  if (desedew->text().isEmpty() && ws.sedsel != 0) {
+  if (desedew->text().isEmpty() && site_ != 0) {
     messages().critical(kMsgSiteMissing);
     codsedw->setFocus();
     return;
@@ -140,20 +160,32 @@ void fat02::siteConfirmed() {
 }
 
 documents::FieldValues fat02::headerFields() const {
-  const WorkingState& ws = ctx_.ws();
   documents::DocumentHeader h;
-  h.customerName = documents::storedCustomerName(ws.dclisel.shown());
+  h.customerName = documents::storedCustomerName(party_.name);
   h.site = fat02_lines::boxNumber(codsedw);
   h.siteName = desedew->text();
-  h.clerk = ws.comatt;
+  h.clerk = ctx_.ws().comatt;
   h.priceList = codlisw->text();
   h.documentType = documents::storedDocumentType(docType_);
-  h.payment = ws.pagsel;
-  h.agent = ws.agesel;
+  h.payment = party_.payment;
+  h.agent = party_.agent;
   h.carrier = fat02_lines::boxNumber(codtraw);
   h.stampDuty = parseTypedAmount(bolliw->text()).value_or(Currency());
   // The customer to invoice is the invoice's own column.
-  return documents::headerFields(h).set(QStringLiteral("codfat"), ws.cfatsel);
+  return documents::headerFields(h).set(QStringLiteral("codfat"), party_.invoiceTo);
+}
+
+// The header as the form holds it, under `number`.
+InvoiceHeaderRequest fat02::headerRequest(int32_t number, const QDate& date) const {
+  InvoiceHeaderRequest r;
+  r.key = {key_.company, key_.year, number, key_.series};
+  r.heldNumber = held_;
+  r.customer = party_.code;
+  r.supplierParty = supplierParty();
+  r.date = date;
+  r.lastInvoiceDate = lastInvoiceDate_;
+  r.fields = headerFields();
+  return r;
 }
 
 // Answers a refusal of the header write; true when the user confirmed an
@@ -189,16 +221,15 @@ bool fat02::offerNextNumber(InvoiceHeaderOutcome outcome) {
 }
 
 void fat02::headerWritten(int32_t number) {
-  WorkingState& ws = ctx_.ws();
   const bool renumbered = number != held_;
   held_ = number;
   key_.number = number;
-  ws.nrdoc = number;
+  ctx_.ws().nrdoc = number;
+  announceWrite();
   if (renumbered) caltot();
 }
 
 bool fat02::creot() {
-  WorkingState& ws = ctx_.ws();
   if (bolliw->text().trimmed().isEmpty()) bolliw->setText(QStringLiteral("0"));
   const std::optional<QDate> date = typedDate();
   if (!date) {
@@ -206,17 +237,10 @@ bool fat02::creot() {
     dataw->setFocus();
     return false;
   }
-  ws.datadoc = *date;
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  InvoiceHeaderRequest r;
-  r.key = {key_.company, key_.year, fat02_lines::boxNumber(numerw), key_.series};
-  r.heldNumber = held_;
-  r.customer = ws.clisel;
-  r.supplierParty = supplierParty();
-  r.date = *date;
-  r.lastInvoiceDate = ws.datult;
-  r.fields = headerFields();
+  followPartyBox();
+  InvoiceHeaderRequest r = headerRequest(fat02_lines::boxNumber(numerw), *date);
   const StampDuty stamp = shownStampDuty();
   InvoiceHeaderOutcome outcome = saveInvoiceHeaderAndTotals(*data, r, stamp);
   if (outcome == InvoiceHeaderOutcome::EarlierDate && answerHeader(outcome)) {
@@ -261,6 +285,7 @@ bool fat02::dear() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
+  followPartyBox();
   if (itemFilled_.clearFor(codarw->text()) && Eanw->text().isEmpty()) {
     ws.colsel = "";
     ws.tagsel = "";
@@ -268,7 +293,7 @@ bool fat02::dear() {
   InvoiceItemFields f{descrw->text(), prezzow->text(), scow->text(), ivaw->text(), umw->text(), Eanw->text(),
                       ws.colsel.str(),  ws.tagsel.str()};
   const InvoiceItemResult r =
-      readInvoiceItem(*data, ws.codsoc, ws.clisel, codlisw->text(), codarw->text(), Eanw->text(), f);
+      readInvoiceItem(*data, key_.company, party_.code, codlisw->text(), codarw->text(), Eanw->text(), f);
   descrw->setText(r.fields.description);
   prezzow->setText(r.fields.price);
   scow->setText(r.fields.discount);
@@ -310,25 +335,20 @@ bool fat02::carica() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const std::optional<QDate> date = typedDate();
+  followPartyBox();
   InvoiceLineRequest r;
-  r.header.key = {key_.company, key_.year, fat02_lines::boxNumber(numerw), key_.series};
-  r.header.heldNumber = held_;
-  r.header.customer = fat02_lines::boxNumber(codcliw) != 0 ? ws.clisel : 0;
-  r.header.supplierParty = supplierParty();
-  r.header.date = date.value_or(QDate());
-  r.header.lastInvoiceDate = ws.datult;
-  r.header.fields = headerFields();
+  r.header = headerRequest(fat02_lines::boxNumber(numerw), date.value_or(QDate()));
   r.dateText = date ? formatDate(*date) : dataw->text();
   r.textLine = lineKind_ == documents::line_kind::kText;
-  r.takenBack = ws.rigsel;
+  r.takenBack = takenBack_;
   r.takenBackState = takenBackState_;
   r.entry = {codarw->text(), Eanw->text(), descrw->text(), Lottow->text(), colliw->text(), quanw->text(),
              umw->text(),    prezzow->text(), scow->text(), sco2w->text(), ivaw->text(),   Statow->text()};
   r.stockSwitch = stockSwitch_;
-  r.recordsLastPrice = ws.salvatt == 1;
+  r.recordsLastPrice = recordsLastPrice_;
   r.negativeQuantities = negativeQuantities_;
   r.clerk = ws.comatt;
-  r.stamp = {parseTypedAmount(bolliw->text()).value_or(Currency()), ws.ivabolli.str()};
+  r.stamp = shownStampDuty();
   InvoiceLineResult result = writeInvoiceLine(*data, r);
   if (result.outcome == InvoiceLineOutcome::HeaderRefused && result.header == InvoiceHeaderOutcome::EarlierDate &&
       answerHeader(result.header)) {
@@ -342,7 +362,6 @@ bool fat02::carica() {
   const bool written = result.written();
   if (written) {
     headerWritten(r.header.key.number);
-    ws.rigatt = result.lineNo;
     const bool textLine = lineKind_ == documents::line_kind::kText;
     lineKind_ = documents::line_kind::kItem;
     clearLine();
@@ -375,8 +394,8 @@ void fat02::clearLine() {
   ws.eansel = "";
   ws.artsel = "";
   ws.artvec = "";
-  ws.rigsel = 0;
   ws.tiprig = "V";
+  takenBack_ = 0;
   itemFilled_.forget();
   takenBackState_.clear();
   showLineButtons(false);
@@ -400,8 +419,8 @@ void fat02::takeBackLine(int row) {
                  {ivaw, "iva"},
                  {umw, "UM"},
                  {Statow, "Stato"}});
-  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kInvoices, key_, ws.rigsel);
+  takenBack_ = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kInvoices, key_, takenBack_);
   ws.tiprig = Statow->text().left(1);
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
@@ -435,11 +454,9 @@ void fat02::switchNote() {
 }
 
 void fat02::cancellaRiga() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const StampDuty stamp{parseTypedAmount(bolliw->text()).value_or(Currency()), ws.ivabolli.str()};
   const InvoiceLineDeletion d =
-      data ? deleteInvoiceLine(*data, key_, ws.rigsel, stockSwitch_, stamp) : InvoiceLineDeletion{};
+      data ? deleteInvoiceLine(*data, key_, takenBack_, stockSwitch_, shownStampDuty()) : InvoiceLineDeletion{};
   if (d.change == InvoiceChange::Locked) {
     messages().critical(kMsgInvoiceLocked);
     return;
@@ -452,6 +469,7 @@ void fat02::cancellaRiga() {
     reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
     return;
   }
+  announceWrite();
   annulla();
   prezzow->setText(QStringLiteral("0"));
   caltot();
@@ -480,6 +498,7 @@ void fat02::storeTotals() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const InvoiceTotals t = storeInvoiceTotals(*data, key_, shownStampDuty());
+  if (t.stored) announceWrite();
   if (!t.summary.inRange)
     messages().critical(kMsgAmountOutOfRange);
   else if (t.headerFound && !t.locked && !t.stored)

@@ -55,7 +55,8 @@ ListQuery invoiceListQuery(const InvoiceListFilter& filter) {
 }
 
 ListTotals invoiceListTotals(db::Database& data, const InvoiceListFilter& filter) {
-  const ListQuery q = invoice_list::conditionsOf(filter).query(
+  // The list shows an annulled invoice (with its mark); its totals leave it out.
+  const ListQuery q = invoice_list::conditionsOf(filter).countedInvoices().query(
       QStringLiteral("SELECT COUNT(*) AS n, SUM(totimp) AS imp, SUM(totiva) AS iva, SUM(totale) AS tot FROM fatte"),
       QString());
   auto rs = db::Recordset::query(data, q.sql, q.params);

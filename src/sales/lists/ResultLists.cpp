@@ -1,5 +1,6 @@
 #include "sales/lists/ResultLists.h"
 
+#include "documents/DocumentStates.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -29,13 +30,22 @@ QString resultListSql(ResultList list) {
   return {};
 }
 
+QString countedWorkRow(const QString& row, QVariantList& params) {
+  params << documents::invoice_mark::kAnnulled;
+  return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM fatte f WHERE f.codutente = %1.codutente AND f.anno = %1.anno "
+                        "AND f.numero = %1.numero AND f.codtipdoc = %1.codtipdoc AND f.tipodoc = %1.tipodoc AND NOT (%2))")
+      .arg(row, documents::countedInvoiceCondition(QStringLiteral("f.")));
+}
+
 Currency resultListTotal(db::Database& data, ResultList list, int clerk) {
+  QVariantList params{clerk};
   const QString sql =
-      list == ResultList::SalesDocuments
-          ? QStringLiteral("SELECT SUM(totale) AS t FROM stati01 WHERE codcom = ?")
-          : QStringLiteral("SELECT SUM(s.qua) AS t FROM stati01 s JOIN tipodoc d ON d.coddoc = s.tipodoc "
-                           "WHERE s.codcom = ? AND d.maga = 'SI'");
-  auto rs = db::Recordset::query(data, sql, {clerk});
+      (list == ResultList::SalesDocuments
+           ? QStringLiteral("SELECT SUM(s.totale) AS t FROM stati01 s WHERE s.codcom = ?")
+           : QStringLiteral("SELECT SUM(s.qua) AS t FROM stati01 s JOIN tipodoc d ON d.coddoc = s.tipodoc "
+                            "WHERE s.codcom = ? AND d.maga = 'SI'")) +
+      countedWorkRow(QStringLiteral("s"), params);
+  auto rs = db::Recordset::query(data, sql, params);
   return rs.eof() ? Currency() : rs.money(QStringLiteral("t"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 #include "platform/types/Currency.h"
 
@@ -24,7 +25,13 @@ enum class ResultList {
 QString resultListSql(ResultList list);
 
 // bol06, bol06a: the quantities of the rows whose type moves stock
-// (`tipodoc.maga` "SI"); bol09: the documents' totals (notes add 0).
+// (`tipodoc.maga` "SI"); bol09: the documents' totals (notes add 0). The
+// rows of an annulled invoice or credit note are listed and add nothing.
 Currency resultListTotal(db::Database& data, ResultList list, int clerk);
+
+// " AND" the condition that the work row `row` (of `stati01` or `stati02`)
+// counts in its list's totals: it is not one of an annulled invoice or
+// credit note. Its value is added to `params`.
+QString countedWorkRow(const QString& row, QVariantList& params);
 
 }  // namespace orva::sales

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/lists/InvoiceList.h"
+#include "sales/lists/ResultLists.h"
 
 namespace orva::sales {
 
@@ -151,9 +152,15 @@ QString checkListSql() {
 }
 
 CheckTotals checkListTotals(db::Database& data) {
+  // The list shows an annulled invoice; its totals leave it out.
+  QVariantList params;
+  const QString counted = countedWorkRow(QStringLiteral("s"), params);
   auto rs = db::Recordset::query(
-      data, QStringLiteral("SELECT COUNT(*) AS n, SUM(totimp) AS imp, SUM(totiva) AS iva, SUM(totale) AS tot "
-                           "FROM stati02"));
+      data,
+      QStringLiteral("SELECT COUNT(*) AS n, SUM(s.totimp) AS imp, SUM(s.totiva) AS iva, SUM(s.totale) AS tot "
+                     "FROM stati02 s WHERE 1") +
+          counted,
+      params);
   CheckTotals t;
   if (rs.eof()) return t;
   t.documents = int(rs.number(QStringLiteral("n")));

@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Context.h"
 #include "documentforms/DocumentPick.h"
 #include "documentforms/ListAmountTexts.h"
 #include "documentforms/ListFormParts.h"
+#include "documents/DocumentChange.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
@@ -106,6 +108,14 @@ void fat01::refresh() {
   selectFirstRow(*flex1);
 }
 
+void fat01::recordChanged(const RecordChange& change) {
+  if (!documents::changesKind(change, documents::kInvoices)) return;
+  const int row = currentRow(*flex1);
+  refresh();
+  const int rows = data1_->rowCount();
+  if (row > 0 && rows > 0) flex1->setCurrentIndex(data1_->index(std::min(row, rows - 1), 0));
+}
+
 void fat01::vedo() {
   setGridWidths(*flex1, 250, {1000, 800, 3500, 2500, 1300, 1300, 1300, 1400, 600, 600, 600, 600});
   // Today's fonts are wider than the old grid's: dates and numbers show whole.
@@ -152,11 +162,12 @@ void fat01::openRow(int row) {
 
 std::optional<app::RangePrintOpening> fat01::currentDocumentOpening() {
   const PickedDocument doc = pickedRow(*data1_, currentRow(*flex1), {"Numero", "anno", "Tipo", "Num", "Data"});
-  if (doc.number == 0 || ctx_.ws().annolav == 0) {
+  if (doc.number == 0 || doc.year == 0) {
     messages().show({kMsgNoInvoiceChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return std::nullopt;
   }
-  app::RangePrintOpening opening = app::RangePrintOpening::of(doc.series, doc.number);
+  // The invoice of the row, of the company and year the list lists.
+  app::RangePrintOpening opening = app::RangePrintOpening::of({filter_.company, doc.year, doc.number, doc.series});
   opening.type = doc.type;
   return opening;
 }

@@ -5,6 +5,7 @@
 #include "app/forms/RangePrintOpening.h"
 #include "documentforms/DocumentListForm.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 #include "sales/lists/InvoiceList.h"
 
 namespace orva {
@@ -18,8 +19,9 @@ namespace sales {
 // number and customer bounds, by number. A pick opens the document in its
 // entry form; "Ristampa" hands it to the print form of the company's
 // layout; "Stampa Fatture" hands it to the invoice print by range `prt09`;
-// "Calcola Totali" sums the list. Closing it shows `fat03` again.
-class fat01 : public DocumentGridForm {
+// "Calcola Totali" sums the list. Closing it shows `fat03` again. It reads
+// itself again when a form announces a change of the invoices.
+class fat01 : public DocumentGridForm, public ChangeListener {
  public:
   explicit fat01(Context& ctx);
 
@@ -52,6 +54,9 @@ class fat01 : public DocumentGridForm {
   void stampaFatture();
   // Reads the list again with the same selection.
   void refresh() override;
+  // An invoice or credit note written or deleted elsewhere: the list is
+  // read again, on the row it stood on.
+  void recordChanged(const RecordChange& change) override;
 
   // The invoices to list, handed by the selection; the list reads them at
   // its load (an open list keeps what it lists). A list built without them

@@ -49,6 +49,8 @@ fil03::fil03(Context& ctx)
 void fil03::onLoad() {
   CheckListForm::onLoad();
   const WorkingState& ws = ctx_.ws();
+  // The check's rows are the documents of the company it ran for.
+  company_ = ws.codsoc;
   setWindowTitle(QStringLiteral("Controllo Documenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
                  ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav) +
                  QStringLiteral(" Giro: ") + ws.dagesel.shown());
@@ -73,7 +75,6 @@ void fil03::stampaDocumenti() {
 }
 
 void fil03::reprint(const QString& printer) {
-  const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   GridModel& list = rows();
   while (list.canFetchMore()) list.fetchMore();
@@ -85,7 +86,7 @@ void fil03::reprint(const QString& printer) {
       const PickedDocument doc = pickedRow(list, row, {"Numero", "anno", "Tipo", "codtipdoc", "Data"});
       const QString form = batchReprintForm(doc.series);
       if (!form.isEmpty() && forms().has(form)) {
-        const documents::DocumentKey key{ws.codsoc, doc.year, doc.number, doc.series};
+        const documents::DocumentKey key{company_, doc.year, doc.number, doc.series};
         const documents::DocumentTables& tables =
             form == u"prt10c" ? documents::kInvoices : documents::kDeliveryNotes;
         if (!documents::DocumentStore(*data, tables).headerExists(key)) {

@@ -34,6 +34,8 @@ class fil03 : public CheckListForm {
   // year stays what it was. Closes the print forms and this list when
   // done.
   void reprint(const QString& printer);
+
+  int company_ = 0;  // the company whose documents the check listed
 };
 
 // The print form of the batch reprint for a numbering series; empty for a

@@ -29,6 +29,8 @@ documents::LineCheckRequest lineCheck(const OrderLineRequest& request, const Ord
       documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, e.discount, e.discount2},
                                 {request.header.key, request.dateText, request.customer});
   check.parcels = e.parcels;
+  // A text line without a code stores 0.
+  if (request.textLine && e.vat.trimmed().isEmpty()) check.storedVat = QStringLiteral("0");
   check.state = e.state;
   check.partySuspended = request.suspended;
   return check;
@@ -94,7 +96,6 @@ static OrderLineResult checkAndWriteOrderLine(db::Database& data, const OrderLin
   write.ownFields.set(QStringLiteral("sconto2"), line.discount2).set(QStringLiteral("bflag1"), checked.state);
   if (!request.textLine) {
     const ItemNames names = itemNames(data, checked.item.item);
-    line.vat = e.vat;
     line.unit = e.unit.left(2);
     line.clerk = request.clerk;
     line.colour = documents::paddedCode(checked.item.colour, 15);
@@ -105,7 +106,6 @@ static OrderLineResult checkAndWriteOrderLine(db::Database& data, const OrderLin
         .set(QStringLiteral("desgru"), names.group)
         .set(QStringLiteral("desfor"), names.supplier);
   } else {
-    line.vat = e.vat.trimmed().isEmpty() ? QStringLiteral("0") : e.vat;
     line.unit = e.unit;
     // A text line taken back keeps the packages it had.
     write.ownFields.set(QStringLiteral("colli"), request.takenBackParcels).set(QStringLiteral("sconto"), line.discount);

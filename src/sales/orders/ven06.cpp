@@ -102,10 +102,10 @@ void ven06::stampaOrdine() {
     return;
   }
   if (!forms().has(QStringLiteral("vindo04"))) return;
-  // The form proposes the chosen order alone, in the year the list lists.
-  app::RangePrintOpening opening = app::RangePrintOpening::of(QString(), number);
-  opening.year = filter_.year;
-  forms().show<app::RangePrintTarget>(QStringLiteral("vindo04"), opening);
+  // The form proposes the chosen order alone, of the company and year the
+  // list lists; the orders have one numbering, the form's own.
+  forms().show<app::RangePrintTarget>(QStringLiteral("vindo04"),
+                                      app::RangePrintOpening::of({filter_.company, filter_.year, number, QString()}));
 }
 
 void ven06::stampaBolla() {

@@ -12,11 +12,13 @@ class RouteGridModel : public MirroredGridModel {
  public:
   explicit RouteGridModel(QObject* parent = nullptr);
 
-  // The columns by their captions.
+  // The columns by their captions (those of the route sheet where it
+  // prints them).
   static inline const QString kCustomer = QStringLiteral("Codice");
-  static inline const QString kName = QStringLiteral("Ragione_Sociale");
+  static inline const QString kName = QStringLiteral("Ragione sociale");
   static inline const QString kSequence = QStringLiteral("Seq");
-  static inline const QString kItem = QStringLiteral("Cod_Art");
+  static inline const QString kSiteName = QStringLiteral("Sede Consegna");
+  static inline const QString kItem = QStringLiteral("Cod. Art.");
   static inline const QString kQuantity = QStringLiteral("Q_ta");
   static inline const QString kSold = QStringLiteral("Ven");
   static inline const QString kPrice = QStringLiteral("Prezzo");

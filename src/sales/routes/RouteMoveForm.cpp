@@ -54,9 +54,6 @@ void RouteMoveForm::confirm() {
   if (carica(*to_)) close();
 }
 
-void RouteMoveForm::refreshRouteForm(int32_t route) {
-  auto* routeForm = forms().findAs<creaord>(QStringLiteral("creaord"));
-  if (routeForm && routeForm->route() == route) routeForm->refresh();
-}
+void RouteMoveForm::refreshRouteForm(int32_t route) { forms().announce(routeChange(route), this); }
 
 }  // namespace orva::sales

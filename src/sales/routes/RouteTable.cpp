@@ -119,8 +119,8 @@ bool buildRouteStops(db::Database& data, int32_t route) {
 
 RouteQuery routeGridQuery(int32_t route, int company) {
   return {QStringLiteral(
-              "SELECT codcliente AS Codice, dsccliente AS Ragione_Sociale, indirizzo AS Indirizzo, sgiro AS Seq, "
-              "dscsede AS Sede_Consegna, telefono AS Telefono, articoli AS Cod_Art, descrizione AS Descrizione, "
+              "SELECT codcliente AS Codice, dsccliente AS \"Ragione sociale\", indirizzo AS Indirizzo, sgiro AS Seq, "
+              "dscsede AS \"Sede Consegna\", telefono AS Telefono, articoli AS \"Cod. Art.\", descrizione AS Descrizione, "
               "quantita AS Q_ta, giac AS Giac, diff AS Ven, prezzo AS Prezzo, codsede, tipodocs AS Tipo_Doc, stampa, "
               "ns, CASE WHEN numdoc IS NOT NULL AND utedoc = ? THEN tipdoc || ' ' || numdoc ELSE '' END AS Documento, "
               "rowid AS riga FROM sgiro WHERE agente = ? ORDER BY sgiro, codcliente, ns, rowid"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/RecordChange.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -24,6 +26,8 @@ namespace orva::sales {
 // initial quantities typed stay. One transaction; false when the store
 // refused (nothing written).
 bool computeTruckLoad(db::Database& data, int32_t route);
+// What a load computed anew announces to the forms showing it.
+inline RecordChange truckLoadChange(int32_t route) { return {QStringLiteral("carico"), {route}}; }
 
 // The initial quantity typed for an item of the load: the need follows.
 // False when the route's load has no row for the item or the store refused.

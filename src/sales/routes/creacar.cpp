@@ -139,6 +139,11 @@ void creacar::reload() {
 
 void creacar::vedo() { setGridWidths(*flex1, 250, {1000, 3500, 1000, 1000, 1000, 1000, 1000}); }
 
+void creacar::recordChanged(const RecordChange& change) {
+  const RecordChange own = truckLoadChange(route_);
+  if (route_ != 0 && change.touches(own.table, own.key)) caltot();
+}
+
 void creacar::caltot() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/RecordChange.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -24,7 +26,7 @@ namespace sales {
 // carton items. The initial quantity of an item is typed here, an item the
 // route does not need is added by hand, the load is printed and the route
 // closed into another.
-class creacar : public Form {
+class creacar : public Form, public ChangeListener {
  public:
   explicit creacar(Context& ctx);
 
@@ -56,6 +58,8 @@ class creacar : public Form {
 
   // Remaining quantities and carton totals.
   void caltot();
+  // The load of its route computed anew: shown as it is now.
+  void recordChanged(const RecordChange& change) override;
   // The grid's column widths.
   void vedo();
   // A click on the grid's row `row` (-1: the heading).

@@ -302,9 +302,9 @@ void creaord::showRoute() {
   scrollToSequence(seqini_);
 }
 
-void creaord::refresh() {
-  if (route_ == 0 || flex1->isHidden()) return;
-  reloadRoute();
+void creaord::recordChanged(const RecordChange& change) {
+  if (route_ == 0 || !change.touches(routeChange(route_).table, routeChange(route_).key)) return;
+  crea_sgiro();
   // The money totals were counted on rows that have changed since.
   for (QLineEdit* box : {timpw, tdiffw, saldow}) box->clear();
 }
@@ -339,7 +339,7 @@ void creaord::vedo() {
   // Today's fonts are wider than the old grid's: names, addresses, sites and
   // descriptions show whole as far as a reasonable width goes.
   constexpr int kWidestText = 320;
-  for (const QString& caption : {RouteGridModel::kName, QStringLiteral("Indirizzo"), QStringLiteral("Sede_Consegna"),
+  for (const QString& caption : {RouteGridModel::kName, QStringLiteral("Indirizzo"), RouteGridModel::kSiteName,
                                  QStringLiteral("Descrizione")}) {
     const int column = grid_->columnIndex(caption);
     if (column < 0) continue;

@@ -33,7 +33,7 @@ class RouteGridModel;
 // route's documents are made, its totals and truck load computed, rows
 // removed and the route sheet printed. Everything it writes goes to the
 // route it showed, whatever another form leaves in the working state.
-class creaord : public Form, public RouteRebuilder {
+class creaord : public Form, public ChangeListener {
  public:
   explicit creaord(Context& ctx);
 
@@ -93,9 +93,11 @@ class creaord : public Form, public RouteRebuilder {
 
   // Builds the route's stops and shows them (the route choice, the
   // customer look-up after it added a stop, the Delete key).
-  void crea_sgiro() override;
-  // Reads the route's rows again (after a move changed them).
-  void refresh();
+  void crea_sgiro();
+  // The route shown changed elsewhere (a customer added by the look-up,
+  // moved to another route): built and shown again.
+  void recordChanged(const RecordChange& change) override;
+
   // The route grid's column widths; the row id column hidden.
   void vedo();
   // The column widths of the grid of the stop's invoices.

@@ -165,15 +165,9 @@ void creaord::calcolo_carico() {
     return;
   }
   if (!route_commands::confirmed(messages(), kAskShowLoad, kTitleMakeLoad)) return;
-  const RouteOpening route{route_, routeName_};
-  // A load form already open shows the load just computed, of this route.
-  auto* open = forms().findAs<creacar>(QStringLiteral("creacar"));
-  if (open && open->route() == route_) {
-    open->caltot();
-    forms().show<creacar>(QStringLiteral("creacar"), route);
-  } else {
-    forms().open<creacar>(QStringLiteral("creacar"), route);
-  }
+  // A load form already open on this route shows the load just computed.
+  forms().announce(truckLoadChange(route_), this);
+  forms().show<creacar>(QStringLiteral("creacar"), RouteOpening{route_, routeName_});
 }
 
 void creaord::stampa() {

@@ -233,7 +233,7 @@ void creaord::deleteRow() {
 void creaord::showInvoices(int32_t customer) {
   F_vendite->show();
   reloadGrid(*invoices_, ctx_.dataDb(),
-             QStringLiteral("SELECT dataor AS Data, numero AS Numero, dsccliente AS Ragione_Sociale, totale AS Importo "
+             QStringLiteral("SELECT dataor AS Data, numero AS Numero, dsccliente AS \"Ragione sociale\", totale AS Importo "
                             "FROM fatte WHERE codutente = ? AND cliente = ? ORDER BY dataor DESC"),
              {ctx_.ws().codsoc, customer});
   vedo_ven();

@@ -9,11 +9,13 @@
 #include "app/company/DocumentTypes.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/DocumentSelection.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStates.h"
 #include "master/carriers/tra01.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/sites/SiteStore.h"
+#include "master/sites/sed03.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
@@ -102,6 +104,12 @@ void SheetEntryBase::onLoad() {
   ws.pagsel = 0;
   ws.dclisel = "";
   ws.dsedsel = "";
+  customer_ = 0;
+  customerName_.clear();
+  site_ = 0;
+  list_.clear();
+  payment_ = 0;
+  agent_ = 0;
   customerState_ = QStringLiteral(" ");
   openSheet();
   anagr();
@@ -111,10 +119,7 @@ void SheetEntryBase::onLoad() {
 // customer, site, list, carrier, month, column values and date shown.
 void SheetEntryBase::openSheet() {
   WorkingState& ws = ctx_.ws();
-  if (!handed_)
-    opening_ = {ws.numdoc, ws.numsel.trimmed(), ws.nuovodoc == "S", ws.mesesel, ws.dmesesel.trimmed(),
-                ws.docsel.trimmed(), std::nullopt};
-  key_ = opening_.key(ws.codsoc, ws.annolav);
+  key_ = opening_.key();
   for (QLineEdit* b : {numerw, codcliw, descliw, codlisw, deslisw, codsedw, desedew, indsedw, locsedw, telefonow,
                        codtraw, destraw})
     b->clear();
@@ -134,9 +139,13 @@ void SheetEntryBase::openSheet() {
   } else {
     ws.nuovodoc = "N";
     key_.series = sheet->key.series;
-    ws.clisel = sheet->customer;
-    ws.sedsel = sheet->site;
-    ws.lisatt = sheet->priceList;
+    customer_ = sheet->customer;
+    site_ = sheet->site;
+    list_ = sheet->priceList;
+    // The customer and site worked on, for the forms opened after the sheet.
+    ws.clisel = customer_;
+    ws.sedsel = site_;
+    ws.lisatt = list_;
     if (sheet->carrier != 0) codtraw->setText(QString::number(sheet->carrier));
     month_ = sheet->month;
     monthName_ = sheet->monthName.trimmed();
@@ -155,42 +164,49 @@ void SheetEntryBase::anagr() {
   if (!data) return;
   ws.pagsel = 0;
   ws.pag2sel = 0;
+  payment_ = 0;
   customerFound_ = false;
-  if (const std::optional<master::CustomerRecord> customer = master::readCustomer(*data, ws.clisel)) {
+  if (const std::optional<master::CustomerRecord> customer = master::readCustomer(*data, customer_)) {
     customerFound_ = true;
-    codcliw->setText(QString::number(ws.clisel));
+    codcliw->setText(QString::number(customer_));
     descliw->setText(customer->dsccliente);
-    ws.dclisel = customer->dsccliente;
-    ws.scosel = customer->sconto.value_or(0);
-    ws.lisatt = customer->codlis;
+    customerName_ = customer->dsccliente;
+    list_ = customer->codlis;
     agent_ = customer->agente;
-    ws.pag2sel = customer->codpagamento2;
-    ws.pagsel = orderPaymentCode(ws.codsoc, customer->codpagamento.value_or(0), customer->codpagamento2);
+    payment_ = orderPaymentCode(key_.company, customer->codpagamento.value_or(0), customer->codpagamento2);
     customerState_ = customer->stato;
-    ws.statosel = customer->stato;
     bofa_ = customer->bofa.trimmed().toUpper();
+    // The customer worked on, for the forms opened after the sheet.
+    ws.dclisel = customerName_;
+    ws.scosel = customer->sconto.value_or(0);
+    ws.pag2sel = customer->codpagamento2;
+    ws.pagsel = payment_;
+    ws.statosel = customer->stato;
   }
   // The site of this customer; a customer without it is served at its own address.
-  if (const std::optional<SiteRecord> site = customerFound_ ? readSite(*data, ws.clisel, ws.sedsel) : std::nullopt) {
-    codsedw->setText(QString::number(ws.sedsel));
+  if (const std::optional<SiteRecord> site = customerFound_ ? readSite(*data, customer_, site_) : std::nullopt) {
+    codsedw->setText(QString::number(site_));
     desedew->setText(site->desede);
     indsedw->setText(site->indirizzo);
     locsedw->setText(site->citta);
     telefonow->setText(site->telefono1);
   } else if (customerFound_) {
-    ws.sedsel = 0;
+    site_ = 0;
     for (QLineEdit* b : {codsedw, desedew, indsedw, locsedw, telefonow}) b->clear();
   }
+  ws.sedsel = site_;
   deslisw->clear();
-  codlisw->setText(ws.lisatt.trimmed());
-  ws.lisatt = codlisw->text();
+  codlisw->setText(list_.trimmed());
+  list_ = codlisw->text();
+  ws.lisatt = list_;
   if (const std::optional<QString> list = readPriceListName(*data, codlisw->text())) deslisw->setText(*list);
-  ws.trasel = selectionNumber(codtraw);
+  const int32_t carrier = selectionNumber(codtraw);
+  ws.trasel = carrier;
   destraw->clear();
   // No carrier is none: only a code that names nobody is said.
-  if (ws.trasel != 0) {
-    if (const std::optional<QString> carrier = readCarrierName(*data, ws.trasel)) {
-      destraw->setText(*carrier);
+  if (carrier != 0) {
+    if (const std::optional<QString> name = readCarrierName(*data, carrier)) {
+      destraw->setText(*name);
     } else {
       messages().critical(kMsgCarrierMissing);
       if (isVisible()) codtraw->setFocus();
@@ -224,36 +240,37 @@ bool SheetEntryBase::creot() {
     dataw->setFocus();
     return false;
   }
+  const int32_t carrier = selectionNumber(codtraw);
   ws.datadoc = *date;
-  ws.trasel = selectionNumber(codtraw);
+  ws.trasel = carrier;
   if (customerState_.trimmed() == QStringLiteral("S")) {
     messages().critical(kMsgOrderSuspended);
     return false;
   }
   // A new sheet is numbered only once it has a customer: a date or a
   // column value confirmed before writes nothing and uses no number.
-  if (key_.number == 0 && ws.clisel == 0) return false;
+  if (key_.number == 0 && customer_ == 0) return false;
   if (!customerFound_) {
     messages().critical(kMsgSheetCustomerMissing);
     return false;
   }
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  if (ws.trasel != 0 && !readCarrierName(*data, ws.trasel)) {
+  if (carrier != 0 && !readCarrierName(*data, carrier)) {
     messages().critical(kMsgCarrierMissing);
     return false;
   }
   SheetHeader h;
   h.date = *date;
-  h.customer = ws.clisel;
+  h.customer = customer_;
   h.customerName = descliw->text();
-  h.site = ws.sedsel;
+  h.site = site_;
   h.siteName = desedew->text();
   h.clerk = ws.comatt;
   h.priceList = codlisw->text();
   h.agent = agent_;
-  h.payment = ws.pagsel;
-  h.carrier = ws.trasel;
+  h.payment = payment_;
+  h.carrier = carrier;
   h.documentType = opening_.documentType.trimmed().isEmpty() ? app::doccode::kDdc : opening_.documentType.trimmed();
   h.month = month_;
   h.monthName = monthName_;
@@ -273,21 +290,26 @@ bool SheetEntryBase::creot() {
   numerw->setText(QString::number(saved.number));
   ws.numdoc = saved.number;
   ws.nuovodoc = "N";
+  announceWritten();
   if (created) numberChanged();
   headerSaved();
   return true;
 }
 
+void SheetEntryBase::announceWritten() {
+  forms().announce(documents::documentChange(documents::kDeliverySheets, key_), this);
+}
+
 void SheetEntryBase::customerConfirmed() {
-  WorkingState& ws = ctx_.ws();
-  ws.clisel = selectionNumber(codcliw);
+  customer_ = selectionNumber(codcliw);
+  ctx_.ws().clisel = customer_;
   anagr();
   if (!customerFound_) {
     messages().critical(kMsgSheetCustomerMissing);
     codcliw->setFocus();
     return;
   }
-  if (ws.statosel.trimmed() != QStringLiteral("A")) {
+  if (customerState_.trimmed() != QStringLiteral("A")) {
     messages().critical(kMsgSheetCustomerSuspended);
     return;
   }
@@ -297,14 +319,13 @@ void SheetEntryBase::customerConfirmed() {
 }
 
 void SheetEntryBase::siteConfirmed() {
-  WorkingState& ws = ctx_.ws();
   const int32_t site = selectionNumber(codsedw);
   db::Database* data = ctx_.dataDb();
-  if (site != 0 && (site > 32767 || !data || !readSite(*data, ws.clisel, site))) {
+  if (site != 0 && (site > 32767 || !data || !readSite(*data, customer_, site))) {
     messages().critical(kMsgSiteMissing);
     return;
   }
-  ws.sedsel = site;
+  site_ = site;
   anagr();
   creot();
 }
@@ -390,6 +411,7 @@ void SheetEntryBase::elimina() {
       case SheetDeletion::Invoiced: messages().critical(kMsgSheetInvoicedStays); return;
       case SheetDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgSheetDeleteFailed); return;
     }
+    announceWritten();
   }
   // Nothing the form holds is written back into a sheet that is gone.
   key_.number = 0;
@@ -408,7 +430,6 @@ void SheetEntryBase::openLookup(const QString& form, const PartyLookupOpening& o
 }
 
 bool SheetEntryBase::enterPressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
   for (int k = 0; k < kSheetColumns; ++k) {
     if (field != divw[size_t(k)]) continue;
     if (creot() && k + 1 < kSheetColumns) divw[size_t(k + 1)]->setFocus();
@@ -423,7 +444,7 @@ bool SheetEntryBase::enterPressed(QWidget* field) {
     customerConfirmed();
   } else if (field == descliw) {
     // A customer chosen in the look-up is loaded before it is written.
-    if (selectionNumber(codcliw) != ws.clisel || !customerFound_) {
+    if (selectionNumber(codcliw) != customer_ || !customerFound_) {
       customerConfirmed();
       return false;
     }
@@ -443,15 +464,19 @@ bool SheetEntryBase::enterPressed(QWidget* field) {
 
 bool SheetEntryBase::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
-  // The half of a look-up's opening not typed is what the working state
-  // holds, as it always was.
+  // The half of a look-up's opening not typed is the sheet's customer's
+  // name; the carrier's is the one worked on last, as it always was.
   if (field == codcliw) {
-    openLookup(QStringLiteral("cli04"), PartyLookupOpening{selectionNumber(codcliw), ws.dclisel});
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{selectionNumber(codcliw), customerName_});
   } else if (field == descliw) {
     openLookup(QStringLiteral("cli04"), PartyLookupOpening{0, descliw->text()});
   } else if (field == codsedw) {
-    if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
-    else messages().critical(kMsgNoCustomerChosen);
+    if (customer_ == 0) {
+      messages().critical(kMsgNoCustomerChosen);
+    } else if (forms().has(QStringLiteral("sed03"))) {
+      registerCaller(ws, callerEntry_);
+      forms().show<sed03>(QStringLiteral("sed03"), SiteLookupOpening{customer_, customerName_});
+    }
   } else if (field == codtraw) {
     openLookup(QStringLiteral("tra04"), PartyLookupOpening{selectionNumber(codtraw), ws.dtrasel});
   } else {
@@ -477,17 +502,13 @@ bool SheetEntryBase::f4Pressed(QWidget* field) {
 
 bool SheetEntryBase::queryClose() {
   finishDays();
+  // The list the entry was opened from or its selection chose, which has
+  // shown every write of the sheet.
+  FormRegistry& registry = forms();
+  if (registry.has(QStringLiteral("ddc01"))) registry.show<ddc01>(QStringLiteral("ddc01"), opening_.list);
   WorkingState& ws = ctx_.ws();
   ws.clisel = 0;
   ws.dclisel = "";
-  // The list shows the sheets as they are now.
-  FormRegistry& registry = forms();
-  if (auto* list = registry.findAs<ddc01>(QStringLiteral("ddc01"))) list->refresh();
-  // The list the entry was opened from or its selection chose; opened by
-  // name alone, the one the working state names now. An open list is
-  // raised as it stands.
-  if (registry.has(QStringLiteral("ddc01")))
-    registry.show<ddc01>(QStringLiteral("ddc01"), opening_.list.value_or(sheetListOfSelection(ws)));
   return true;
 }
 

@@ -19,22 +19,23 @@ class Context;
 
 namespace sales {
 
-// The sheet an entry is opened on, in the working year: its number and the
+// The sheet an entry is opened on: its company, year and number and the
 // series of the sheets' type; a new sheet (`isNew`, or a number not on
-// file) is one of `month` (with its name), numbered when it is saved. The
-// header is saved as of `documentType` (the sheets' own when empty). The
-// entry closed shows `list` (none: the list the working state names then).
+// file) is one of `month` (with its name) in that company and year,
+// numbered when it is saved. The header is saved as of `documentType` (the
+// sheets' own when empty). The entry closed shows `list`.
 struct SheetOpening {
+  int company = 0;
+  int year = 0;
   int32_t number = 0;
   QString series;
   bool isNew = false;
   int month = 0;
   QString monthName;
   QString documentType;
-  std::optional<SheetListFilter> list;
+  SheetListFilter list;
 
-  // Its key in the company's working year.
-  documents::DocumentKey key(int company, int year) const { return {company, year, number, series.trimmed()}; }
+  documents::DocumentKey key() const { return {company, year, number, series.trimmed()}; }
   bool operator==(const SheetOpening&) const = default;
 };
 
@@ -43,10 +44,10 @@ struct SheetOpening {
 // and their keys, the customer, site, list and carrier loaded from the
 // archive, the header save (a new sheet is numbered and stored only once
 // it has a customer), the deletion and the closing. Opened on a sheet (its
-// opening; by name alone, the sheet the working state names: `nuovodoc`,
-// `numdoc`, `numsel`, `mesesel`/`dmesesel`, `docsel`), a form holds the sheet it
-// opened from then on; opening never writes. Each variant states its day rows, totals, prices,
-// print and invoice form.
+// opening), a form holds the sheet it opened from then on, with its
+// customer, site, list and payment as the clerk confirmed them; opening
+// never writes. Every write of the sheet is told to the open forms. Each
+// variant states its day rows, totals, prices, print and invoice form.
 class SheetEntryBase : public Form {
  public:
   SheetEntryBase(Context& ctx, const QString& name, int callerEntry, const QString& invoiceForm);
@@ -87,10 +88,7 @@ class SheetEntryBase : public Form {
   void elimina();
 
   // The sheet to open, handed before the load.
-  void openOn(const SheetOpening& opening) {
-    opening_ = opening;
-    handed_ = true;
-  }
+  void openOn(const SheetOpening& opening) { opening_ = opening; }
 
   // The sheet the form holds: number 0 until a new one is saved.
   const documents::DocumentKey& sheetKey() const { return key_; }
@@ -130,10 +128,13 @@ class SheetEntryBase : public Form {
                         PerColumn<ColumnPrice>* prices);
   // The recording's answer, said when refused; true when written.
   bool pricesRecorded(db::Database& data, const SheetPrices& written);
+  // Tells the open forms the sheet changed.
+  void announceWritten();
+  // The customer the sheet holds: stored, or confirmed in its box.
+  int32_t customer() const { return customer_; }
 
   Context& ctx_;
   SheetOpening opening_;
-  bool handed_ = false;
   documents::DocumentKey key_;
   int month_ = 0;
   QString monthName_;
@@ -148,10 +149,16 @@ class SheetEntryBase : public Form {
 
   int callerEntry_;
   QString invoiceForm_;
+  // The sheet's customer (`clisel`'s role), as its card gave it.
+  int32_t customer_ = 0;
+  QString customerName_;   // `dclisel`'s role
   bool customerFound_ = false;
   QString customerState_;  // `stato` of the customer last loaded
   QString bofa_;           // its delivery mode: "B" notes, "F" invoices
   int32_t agent_ = 0;
+  int32_t payment_ = 0;    // the customer's payment terms (`pagcli`)
+  int site_ = 0;           // `sedsel`'s role
+  QString list_;           // the price list shown (`lisatt`'s role)
 };
 
 }  // namespace sales

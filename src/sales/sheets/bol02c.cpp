@@ -11,6 +11,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "app/forms/RangePrintOpening.h"
+#include "documents/DocumentChange.h"
 #include "documents/Numbering.h"
 #include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
@@ -42,6 +43,8 @@ bol02c::bol02c(Context& ctx, const SheetInvoiceDialogKind& kind)
   descliw = displayBox(*this, "descliw");
   notecw = displayBox(*this, "notecw");
   DBCombo5 = makePaymentTermsList();
+  connect(DBCombo5, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { payment_ = DBCombo5->itemData(index).toInt(); });
 
   QGridLayout* head = headGrid(nufatuw, QStringLiteral("Fattura"));
   auto* customer = new QGroupBox(QStringLiteral("Cliente"), this);
@@ -90,14 +93,14 @@ void bol02c::onLoad() {
   }
   stockSwitch_ = ws.magatt.trimmed();
   series_ = ws.numsel.trimmed();
-  const documents::CounterKey counter{ws.codsoc, series_, year};
+  const documents::CounterKey counter{company(), series_, year};
   numbow->clear();
   if (data) {
     if (const std::optional<int32_t> next = documents::Numbering(*data).proposeNext(counter))
       numbow->setText(QString::number(*next));
     lastInvoice_ = int32_t(data->scalar(QStringLiteral("SELECT MAX(numero) FROM fatte WHERE codutente = ? AND anno = ? "
                                                        "AND codtipdoc = ?"),
-                                        {ws.codsoc, year, series_})
+                                        {company(), year, series_})
                                .toLongLong());
   }
   nufatuw->setText(QString::number(lastInvoice_));
@@ -109,15 +112,19 @@ void bol02c::onLoad() {
   data2w->setText(data1w->text());
   stampDuty_ = Currency();
   ivaspese_ = Currency();
+  payment_ = 0;
+  invoiceTo_ = 0;
   if (const std::optional<master::CustomerRecord> customer = data ? master::readCustomer(*data, opening_.customer) : std::nullopt) {
     notecw->setText(customer->note);
     if (customer->bolli.trimmed() == QStringLiteral("S")) stampDuty_ = customer->impbol.value_or(Currency());
-    ws.cfatsel = customer->codfat;
-    ws.pagsel = customer->codpagamento.value_or(0);
-    DBCombo5->setCurrentIndex(DBCombo5->findData(int(ws.pagsel)));
+    invoiceTo_ = customer->codfat;
+    payment_ = customer->codpagamento.value_or(0);
+    ws.cfatsel = invoiceTo_;
+    ws.pagsel = payment_;
+    DBCombo5->setCurrentIndex(DBCombo5->findData(int(payment_)));
   }
   desutew->setText(ws.dessoc.trimmed());
-  setWindowTitle(QStringLiteral("Creazione Fattura  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
+  setWindowTitle(QStringLiteral("Creazione Fattura  ") + QString::number(company()) + QStringLiteral("  ") +
                  ws.dessoc.shown() + QStringLiteral("  ") + QString::number(year));
   data1w->setFocus();
 }
@@ -191,7 +198,7 @@ bool bol02c::elabora() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   SheetInvoiceRequest r;
-  r.company = ws.codsoc;
+  r.company = company();
   r.sheetYear = sheetYear_;
   r.sheetNumber = sheetNumber_;
   r.year = int(val(annobow->text()));
@@ -213,8 +220,8 @@ bool bol02c::elabora() {
   r.aspect = DBCombo1->currentText();
   r.carriage = DBCombo2->currentText();
   r.carriedBy = DBCombo3->currentText();
-  r.payment = ws.pagsel;
-  r.invoiceTo = ws.cfatsel;
+  r.payment = payment_;
+  r.invoiceTo = invoiceTo_;
   r.stampDuty = stampDuty_;
   r.transportVat = ws.ivatrasp.str();
   const SheetInvoiceResult done = kind_.run(*data, r);
@@ -227,7 +234,9 @@ bool bol02c::elabora() {
     return false;
   }
   ws.annolav = r.year;
-  handOn(done.number);
+  forms().announce(documents::documentChange(documents::kDeliverySheets, opening_.sheet), this);
+  forms().announce(documents::documentChange(documents::kInvoices, {r.company, r.year, done.number, r.series}), this);
+  handOn({r.company, r.year, done.number, r.series});
   return true;
 }
 
@@ -241,8 +250,9 @@ bool bol02c::queryClose() {
 // form (the company's layout form when the program has none of the
 // sheets) opens on the invoice, which becomes the document worked on (so
 // that form's PDF file is made of it), or the list of sheets is given back.
-void bol02c::handOn(int32_t number) {
+void bol02c::handOn(const documents::DocumentKey& invoice) {
   WorkingState& ws = ctx_.ws();
+  const int32_t number = invoice.number;
   ws.nrdoc = number;
   ws.numdoc = 0;
   FormRegistry& registry = forms();
@@ -253,7 +263,7 @@ void bol02c::handOn(int32_t number) {
   registry.close(QString::fromLatin1(kind_.entryForm));
   close();
   if (!print.isEmpty() && registry.has(print)) {
-    app::RangePrintOpening opening = app::RangePrintOpening::of(series_, number);
+    app::RangePrintOpening opening = app::RangePrintOpening::of(invoice);
     // The sheets' own print form goes back to the sheets after its run.
     if (print == sheetsPrint) opening.after = app::AfterRangePrint::BackToSheets;
     registry.show<app::RangePrintTarget>(print, opening);

@@ -72,6 +72,9 @@ class bol02c : public NoteTransportDialog {
 
   // The sheet to invoice, handed before the load.
   void openOn(const SheetInvoiceOpening& opening) { opening_ = opening; }
+  // The payment terms chosen in "Codice Pagamento" (the customer's at the
+  // opening), which the invoice is made with.
+  int32_t payment() const { return payment_; }
 
  protected:
   void onLoad() override;
@@ -82,7 +85,8 @@ class bol02c : public NoteTransportDialog {
 
  private:
   bool readAmount(QLineEdit* box, Currency* value);
-  void handOn(int32_t number);
+  void handOn(const documents::DocumentKey& invoice);
+  int company() const { return opening_.sheet.company; }
 
   const SheetInvoiceDialogKind& kind_;
   SheetInvoiceOpening opening_;
@@ -93,6 +97,8 @@ class bol02c : public NoteTransportDialog {
   Currency ivaspese_;
   QString stockSwitch_;
   QString series_;  // the series of the invoice made, the type's (`numsel` when it names none)
+  int32_t payment_ = 0;    // `pagsel`'s role
+  int32_t invoiceTo_ = 0;  // the customer's invoice-to customer (`cfatsel`'s role)
 };
 
 // The invoice of a four-column sheet (`ddc02a`): the dialog of the

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "app/Context.h"
+#include "documents/DocumentChange.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
@@ -47,13 +48,12 @@ void ddc01::refresh() {
   reloadGrid(*data1_, ctx_.dataDb(), q.sql, q.params);
   vedo();
   selectFirstRow(*flex1);
-  for (int row = 0; shown.isValid() && row < data1_->rowCount(); ++row) {
-    if (gridValue(*data1_, row, QStringLiteral("numero")) == shown) {
-      flex1->setCurrentIndex(data1_->index(row, 0));
-      break;
-    }
-  }
+  selectRowWith(*flex1, *data1_, QStringLiteral("numero"), shown);
   showTotals(false);
+}
+
+void ddc01::recordChanged(const RecordChange& change) {
+  if (documents::changesKind(change, documents::kDeliverySheets)) refresh();
 }
 
 void ddc01::vedo() {
@@ -66,15 +66,22 @@ void ddc01::openRow(int row) {
   const WorkingState& ws = ctx_.ws();
   if (row < 0 || row >= data1_->rowCount()) return;
   const int32_t number = gridValue(*data1_, row, QStringLiteral("numero")).toInt();
-  if (number == 0 || ws.annolav == 0) {
+  if (number == 0 || filter_.year == 0) {
     messages().show({kMsgSheetNoneChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
   // An entry still open on another sheet opens afresh on this one.
-  forms().open<SheetEntryBase>(sheetEntryForm(ws),
-                               SheetOpening{number, ws.numsel.trimmed(), false, ws.mesesel, ws.dmesesel.trimmed(),
-                                            gridValue(*data1_, row, QStringLiteral("Tipo")).toString().trimmed(),
-                                            filter_});
+  forms().open<SheetEntryBase>(
+      sheetEntryForm(ws),
+      SheetOpening{.company = filter_.company,
+                   .year = filter_.year,
+                   .number = number,
+                   .series = filter_.series,
+                   .isNew = false,
+                   .month = 0,
+                   .monthName = QString(),
+                   .documentType = gridValue(*data1_, row, QStringLiteral("Tipo")).toString().trimmed(),
+                   .list = filter_});
 }
 
 void ddc01::stampa() {

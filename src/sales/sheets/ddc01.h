@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentforms/DocumentListForm.h"
+#include "platform/forms/RecordChange.h"
 #include "sales/sheets/SheetList.h"
 
 namespace orva {
@@ -13,10 +14,9 @@ namespace sales {
 // `ddc03` hands it (opened by name alone, the selection's choices in the
 // working state), by number. "Gestione " or a
 // double click opens the chosen sheet in the company's sheet entry, in
-// front of the list; closing the list shows the selection again. The entry
-// reads the list again when it closes (a sheet made, changed or deleted
-// shows as it is).
-class ddc01 : public DocumentListForm {
+// front of the list; closing the list shows the selection again. A sheet
+// made, changed or deleted anywhere shows as it is at once.
+class ddc01 : public DocumentListForm, public ChangeListener {
  public:
   explicit ddc01(Context& ctx);
 
@@ -30,6 +30,7 @@ class ddc01 : public DocumentListForm {
   void vedo();
   // Reads the list again, staying on the sheet that was current.
   void refresh() override;
+  void recordChanged(const RecordChange& change) override;
 
   const SheetListFilter& filter() const { return filter_; }
 

@@ -176,7 +176,7 @@ void ddc02::caltot() {
     // A column whose item the customer never bought shows no price, so
     // another customer's price is never taken for this one's.
     const std::optional<documents::LastSale> last =
-        documents::lastSale(*data, key_.company, ctx_.ws().clisel, items[size_t(k)]);
+        documents::lastSale(*data, key_.company, customer(), items[size_t(k)]);
     prew[size_t(k)]->setText(last ? ddc02_form::priceText(last->price) : QString());
     scow[size_t(k)]->setText(last ? ddc02_form::priceText(last->discount) : QString());
   }
@@ -194,7 +194,7 @@ bool ddc02::agg_up() {
   DBGrid1->finishEditing();
   const SheetDays days = sumSheetDays(*data, key_.company, key_.year, key_.number);
   return pricesRecorded(
-      *data, recordSheetPrices(*data, key_.company, ctx_.ws().clisel, *date, items, days.totals, prices));
+      *data, recordSheetPrices(*data, key_.company, customer(), *date, items, days.totals, prices));
 }
 
 void ddc02::dayEntered() {

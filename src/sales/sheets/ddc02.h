@@ -17,9 +17,8 @@ namespace sales {
 
 // "Gestione Documenti di Consegna": the entry of one monthly delivery sheet
 // (nine product columns). Opened by the selection `ddc03` on a new sheet of
-// the chosen month and by the list `ddc01` on a stored one, through the
-// working state (`nuovodoc`, `numdoc`, `annolav`, `numsel`, `docsel`,
-// `mesesel`/`dmesesel`); it holds the sheet it opened from then on. The
+// the chosen month and by the list `ddc01` on a stored one, each handing
+// its opening; it holds the sheet it opened from then on. The
 // header is written as its fields are confirmed (a new sheet once it has a
 // customer: numbered from the counter, with its 31 day rows); quantities and
 // lots are typed in the day grid, Enter there shows the month's totals and

@@ -165,7 +165,7 @@ void ddc02a::loadDays() {
 void ddc02a::showColumns(bool prices) {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const GenericColumns columns = readGenericColumns(*data, ctx_.ws().clisel);
+  const GenericColumns columns = readGenericColumns(*data, customer());
   const QString list = priceList_.isEmpty() ? codlisw->text().trimmed() : priceList_;
   for (int j = 1; j <= kSheetColumns; ++j) {
     const QString& item = columns.items[size_t(j)];
@@ -286,7 +286,7 @@ bool ddc02a::agg_up() {
   db::Database* data = ctx_.dataDb();
   const std::optional<QDate> date = pricesDate();
   if (!data || !date) return false;
-  const GenericColumns columns = readGenericColumns(*data, ctx_.ws().clisel);
+  const GenericColumns columns = readGenericColumns(*data, customer());
   // Position p stands under column p + 1; positions 7 and 8 have no price box.
   PerColumn<QLineEdit*> priceBoxes{};
   PerColumn<bool> hasItem{};
@@ -299,7 +299,7 @@ bool ddc02a::agg_up() {
   const PerProduct<Currency> totals =
       genericTotals(readGenericDays(*data, key_.company, key_.year, key_.number), key_.year, month_);
   return pricesRecorded(
-      *data, recordGenericPrices(*data, key_.company, ctx_.ws().clisel, *date, columns, totals, prices));
+      *data, recordGenericPrices(*data, key_.company, customer(), *date, columns, totals, prices));
 }
 
 void ddc02a::fattura() {

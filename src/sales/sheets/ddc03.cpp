@@ -195,8 +195,14 @@ void ddc03::creaDdc() {
   SheetListFilter back = sheetListOfSelection(ws);
   back.customer = 0;
   back.customerName.clear();
-  const SheetOpening opening{0, ws.numsel.trimmed(), true, ws.mesesel, ws.dmesesel.trimmed(), ws.docsel.trimmed(),
-                             back};
+  const SheetOpening opening{.company = ws.codsoc,
+                             .year = ws.annolav,
+                             .series = ws.numsel.trimmed(),
+                             .isNew = true,
+                             .month = ws.mesesel,
+                             .monthName = ws.dmesesel.trimmed(),
+                             .documentType = ws.docsel.trimmed(),
+                             .list = back};
   FormRegistry& registry = forms();
   close();
   // An entry still open on another sheet starts afresh on the new one.

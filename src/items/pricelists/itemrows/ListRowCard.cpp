@@ -1,5 +1,6 @@
 #include "items/pricelists/itemrows/ListRowCard.h"
 
+#include "documents/TypedVatCode.h"
 #include "items/pricelists/SalePrice.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -121,6 +122,8 @@ CardSave saveListRow(db::Database& data, const QString& list, const QString& ite
     return CardSave::BadValue;
 
   db::Transaction tx(data);
+  // Checked where it is written: a rate deleted meanwhile is not taken.
+  if (!documents::vatCodeOnFile(data, edit.vatCode.trimmed())) return CardSave::UnknownVat;
   auto row = db::Recordset::query(data, kFirstRow, {item, list});
   if (row.eof()) return CardSave::Failed;
   row.edit();

@@ -57,8 +57,8 @@ CardRefusal checkCard(const QString& code, const QString& cost, const CardRowEdi
 // Writes the card's fields into the first row of `item` in `list`: the
 // description, unit, markup, sale price, packaging, VAT code and flag, the
 // validity date and the promotion (discount, price, first and last day).
-// One transaction.
-enum class CardSave { Saved, BadValue, Failed };
+// One transaction. A VAT code `aliquote` lacks (UnknownVat) writes nothing.
+enum class CardSave { Saved, BadValue, UnknownVat, Failed };
 CardSave saveListRow(db::Database& data, const QString& list, const QString& item, const CardRowEdit& edit,
                      int workingYear);
 

@@ -24,6 +24,7 @@
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "items/pricelists/itemrows/ListRowCard.h"
 #include "items/pricelists/itemrows/lis04.h"
+#include "items/vatcodes/VatCodeRefusal.h"
 #include "master/codes/CodeLists.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -42,9 +43,7 @@ const QString kBarcodes = QStringLiteral("ean01");
 const QString kItemRows = QStringLiteral("lis04");
 
 // The item's rows in all lists, when open, show the row as it is now.
-void refreshItemRows(FormRegistry& registry) {
-  if (auto* rows = registry.findAs<lis04>(kItemRows)) rows->rowsChanged();
-}
+void refreshItemRows(FormRegistry& registry) { registry.announce(RecordChange{QStringLiteral("listi01"), {}}); }
 // What the save leaves in `errnum`: a value its field cannot take, or a row
 // the store would not write.
 constexpr int kErrBadValue = 13;
@@ -310,6 +309,11 @@ bool art13::salva() {
   db::Database* data = ctx_.dataDb();
   const items::CardSave saved =
       data ? items::saveListRow(*data, list_, item_, edit, ws.annolav) : items::CardSave::Failed;
+  if (saved == items::CardSave::UnknownVat) {
+    ws.errnum = kErrBadValue;
+    items::refuseUnknownVatCode(*this, DBCombo4);
+    return false;
+  }
   if (saved != items::CardSave::Saved) {
     ws.errnum = saved == items::CardSave::BadValue ? kErrBadValue : kErrNotStored;
     // A value that is no number is a data error; a row the archive did not

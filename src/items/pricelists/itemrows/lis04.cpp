@@ -86,7 +86,8 @@ void lis04::reread() {
   quiet_ = false;
 }
 
-void lis04::rowsChanged() {
+void lis04::recordChanged(const RecordChange& change) {
+  if (change.table != u"listi01") return;
   DBGrid1->finishEditing();
   reread();
 }

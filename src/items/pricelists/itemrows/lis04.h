@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/RecordChange.h"
+
 #include <QDate>
 
 #include "items/pricelists/itemrows/ItemRowsForm.h"
@@ -12,7 +14,7 @@ namespace orva {
 // the row chosen. The item is the one the items list had chosen when the
 // form opened; the row made current last is the chosen one, handed on as the
 // working list and date.
-class lis04 : public items::ItemRowsForm {
+class lis04 : public items::ItemRowsForm, public ChangeListener {
  public:
   explicit lis04(Context& ctx);
 
@@ -31,7 +33,7 @@ class lis04 : public items::ItemRowsForm {
   void scheda();
   // The rows were changed elsewhere (the card saved or deleted one): what
   // is typed here is written, then the rows are read again.
-  void rowsChanged();
+  void recordChanged(const RecordChange& change) override;
 
   // The chosen row: its list code (two blanks: none) and validity date.
   const QString& chosenList() const { return chosenList_; }

@@ -1,5 +1,6 @@
 #include "items/pricelists/rows/RowStore.h"
 
+#include "documents/TypedVatCode.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -24,6 +25,8 @@ RowStored storeRow(db::Database& data, const RowEntry& entry) {
   auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
   if (!item.seek(entry.item)) return RowStored::UnknownItem;
   const QString code = item.text(QStringLiteral("codart"));
+  // Checked where it is written: a rate deleted meanwhile is not taken.
+  if (!documents::vatCodeOnFile(data, entry.vatCode.trimmed())) return RowStored::UnknownVat;
 
   auto row = db::Recordset::table(data, QStringLiteral("listi01"), QStringLiteral("codlis"));
   const bool there = row.seek({entry.list, code});

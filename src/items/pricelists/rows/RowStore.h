@@ -44,11 +44,13 @@ enum class RowStored {
   Added,        // the list had no row for the item: one was added
   Updated,      // the list's row of the item was written over
   UnknownItem,  // the items have no such code: nothing stored
+  UnknownVat,   // `aliquote` has no such VAT code: nothing stored
   Refused,      // the store refused the write: nothing stored
 };
 
 // Stores the row of (list, item): updates the row that is there or adds the
-// missing one, in one transaction.
+// missing one, in one transaction. The VAT code must be one of `aliquote`,
+// as the documents that take the row's prices file it.
 RowStored storeRow(db::Database& data, const RowEntry& entry);
 
 }  // namespace orva::items::pricerows

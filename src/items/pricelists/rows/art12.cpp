@@ -15,6 +15,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "items/vatcodes/VatCodeRefusal.h"
 #include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
 #include "platform/forms/FormButtons.h"
@@ -464,6 +465,10 @@ void art12::carica() {
     codarw->setFocus();
     return;
   }
+  if (stored == RowStored::UnknownVat) {
+    items::refuseUnknownVatCode(*this, ivaw);
+    return;
+  }
   if (stored == RowStored::Refused) {
     reportFailedWrite(WriteAction::Save, data, items::kMsgDataNotValid);
     return;
@@ -629,12 +634,13 @@ bool art12::enterPressed(QWidget* field) {
       scontow->setText(formatNumber(*discount, QString::fromLatin1(kPercentPattern)));
     ivaw->setFocus();
   } else if (field == ivaw) {
-    if (!entryHasItem()) return false;
+    if (!entryHasItem() || !items::vatCodeAccepted(*this, ctx_.dataDb(), ivaw->text(), ivaw)) return false;
     calco();
     przpubw->setFocus();
   } else if (field == przpubw) {
     if (!entryHasItem()) return false;
     normalise(przpubw);
+    if (!items::vatCodeAccepted(*this, ctx_.dataDb(), ivaw->text(), ivaw)) return false;
     calco();
     ctx_.ws().artsel = codarw->text();
     carica();
