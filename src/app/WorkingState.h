@@ -117,7 +117,6 @@ struct WorkingState {
   FixedText<15> artsel;
   FixedText<13> eansel;
   Currency costmov;
-  FixedText<1> aggcos;
   FixedText<2> ivasel;
   FixedText<1> tiprig;
   FixedText<10> datain;
@@ -233,13 +232,8 @@ struct WorkingState {
   int mesesel = 0;                // month of the sheets selected or of a new sheet
   FixedText<12> dmesesel;         // its name; a blank first character is no month
 
-  // Supplier documents picked in a list
-  int32_t nrdocf = 0;             // number of the supplier document being worked on
-  int annodocf = 0;               // its year
-  FixedText<1> danuovo;           // "S": the supplier order was begun with its selection's "Nuovo";
-                                  //   the entry form shows the selection again when it closes
-  FixedText<1> daelenco;          // "S": the supplier order was reached through its list, or a line
-                                  //   was chosen in its grid; blank while new lines are inserted
+  // The year of the supplier documents last chosen in a selection
+  int annodocf = 0;
 };
 
 }  // namespace orva

@@ -137,8 +137,17 @@ Step orderedGiven(const Run& r) {
 
 Step vatRate(const Run& r) {
   const std::optional<Decimal> rate = purchaseBoxNumber(r.request.vat);
-  if (!rate || rate->isZero()) return refused(LineFault::UnknownVat);
+  if (!rate || rate->isZero()) return refused(LineFault::BadVatRate);
   return {};
+}
+
+// A code the totals cannot count (one `aliquote` lacks) would leave the
+// line's VAT out of them; a blank code or one reading 0 is a line without VAT.
+Step purchaseVat(const Run& r) {
+  const QString typed = r.request.vat.trimmed();
+  if (typed.isEmpty()) return {};
+  if (const std::optional<Decimal> value = purchaseBoxNumber(typed); value && value->isZero()) return {};
+  return vatCodeOnFile(r.data, typed) ? Step() : refused(LineFault::UnknownVat);
 }
 
 // No cost below nought, no discount above 100%, and a total an amount
@@ -391,6 +400,7 @@ Step runStep(Run& r, LineStep step) {
     case LineStep::CostBoxes: return costBoxes(r);
     case LineStep::OrderedGiven: return orderedGiven(r);
     case LineStep::VatRate: return vatRate(r);
+    case LineStep::PurchaseVat: return purchaseVat(r);
     case LineStep::CostLimits: return costLimits(r);
     case LineStep::PurchaseItem: return purchaseItem(r);
   }

@@ -61,7 +61,9 @@ enum class LineStep : uint8_t {
                   // BadCost (NotNumeric, its box)
   OrderedGiven,   // an item line (a code neither empty nor beginning with a blank) has its ordered
                   // quantity typed, and not 0 where the request says `zeroOrderedRefused`: ZeroQuantity
-  VatRate,        // the VAT code reads as a rate other than 0: UnknownVat
+  VatRate,        // the VAT code reads as a rate other than 0: BadVatRate
+  PurchaseVat,    // a VAT code given (neither blank nor reading 0, the lines the totals count
+                  // untaxed) is in `aliquote`, as typed: UnknownVat
   CostLimits,     // checkCostLimits, then the total on the quantity `amountOn` names: BadCost
   PurchaseItem,   // the item of the code (purchaseItemOf; none looked for on a text line): UnknownItem
 };
@@ -88,7 +90,8 @@ enum class LineFault : uint8_t {
   ZeroQuantity,  // no quantity: a blank box, or 0 on an item line
   QuantityNotNegative,
   NoVat,
-  UnknownVat,
+  UnknownVat,   // a VAT code `aliquote` lacks
+  BadVatRate,   // a VAT code that reads as no rate other than 0
   UnknownItem,
   UnknownBarcode,
   BarcodeOfOtherItem,
@@ -304,6 +307,7 @@ Outcome sameNamedOutcome(LineFault fault) {
       break;
     case F::NoVat: if constexpr (requires { O::NoVat; }) return O::NoVat; break;
     case F::UnknownVat: if constexpr (requires { O::UnknownVat; }) return O::UnknownVat; break;
+    case F::BadVatRate: if constexpr (requires { O::BadVatRate; }) return O::BadVatRate; break;
     case F::UnknownItem: if constexpr (requires { O::UnknownItem; }) return O::UnknownItem; break;
     case F::UnknownBarcode: if constexpr (requires { O::UnknownBarcode; }) return O::UnknownBarcode; break;
     case F::BarcodeOfOtherItem: if constexpr (requires { O::BarcodeOfOtherItem; }) return O::BarcodeOfOtherItem; break;

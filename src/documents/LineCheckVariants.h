@@ -154,8 +154,9 @@ inline constexpr LineCheckRule kWholeInventoryLineCheck{
     .vatCode = kSingleInventoryLineCheck.vatCode,
     .slotOnlyWhenPriced = kSingleInventoryLineCheck.slotOnlyWhenPriced};
 // Purchase lines: their own boxes read as numbers in the editor's order,
-// the costs' limits and the line's total, the item; no slot check (the
-// counter-invoice's summary is made when it is confirmed).
+// a VAT code given that `aliquote` has, the costs' limits and the line's
+// total, the item; no slot check (the counter-invoice's summary is made
+// when it is confirmed).
 //
 // The boxes of the editors with sale prices in their order: the received
 // quantity, the sale price, price with VAT and markup, the first discount
@@ -180,7 +181,7 @@ constexpr CostBoxes priceEditorBoxes(BlankBox received, BlankBox prices, BlankBo
 // quantity.
 inline constexpr LineCheckRule kSupplierOrderLineCheck{
     .document = &kSupplierOrderVariants,
-    .steps = {LineStep::CostBoxes, LineStep::CostLimits, LineStep::PurchaseItem},
+    .steps = {LineStep::CostBoxes, LineStep::PurchaseVat, LineStep::CostLimits, LineStep::PurchaseItem},
     .costBoxes = priceEditorBoxes(BlankBox::Zero, BlankBox::NoNumber, BlankBox::NotZero)};
 
 // Counter-invoices with price lists (`Ord01c`): the received quantity
@@ -201,11 +202,13 @@ inline constexpr CostBoxes kReceivedCostBoxes{{{PurchaseBox::Received, BlankBox:
                                                {PurchaseBox::Levy, BlankBox::Zero},
                                                {PurchaseBox::Finished, BlankBox::Zero}}};
 // Lines received on a supplier order (`Ord01`): the boxes, an item line's
-// ordered quantity, the limits and the total on the quantity received or,
-// with none, the one ordered (neither: the amount stored stays), the item.
+// ordered quantity, a VAT code given that `aliquote` has, the limits and
+// the total on the quantity received or, with none, the one ordered
+// (neither: the amount stored stays), the item.
 inline constexpr LineCheckRule kReceivedOrderLineCheck{
     .document = &kSupplierOrderVariants,
-    .steps = {LineStep::CostBoxes, LineStep::OrderedGiven, LineStep::CostLimits, LineStep::PurchaseItem},
+    .steps = {LineStep::CostBoxes, LineStep::OrderedGiven, LineStep::PurchaseVat, LineStep::CostLimits,
+              LineStep::PurchaseItem},
     .costBoxes = kReceivedCostBoxes,
     .amountOn = AmountQuantity::ReceivedElseOrderedKept};
 // Lines of a recorded delivery note (`Ord01b`): the same, the total always
@@ -216,12 +219,13 @@ inline constexpr LineCheckRule kReceivedNoteLineCheck{
     .costBoxes = kReceivedCostBoxes};
 // Counter-invoice lines (`Ord13`): the counter-invoice still open before
 // anything else, the boxes, an item line's ordered quantity, a VAT code
-// that reads as a rate other than 0, the limits and the total on the
-// quantity received or, with none, the one ordered, the item.
+// that reads as a rate other than 0 and that `aliquote` has, the limits and
+// the total on the quantity received or, with none, the one ordered, the
+// item.
 inline constexpr LineCheckRule kReceivedCounterInvoiceLineCheck{
     .document = &kCounterInvoiceVariants,
     .steps = {LineStep::DocumentOpen, LineStep::CostBoxes, LineStep::OrderedGiven, LineStep::VatRate,
-              LineStep::CostLimits, LineStep::PurchaseItem},
+              LineStep::PurchaseVat, LineStep::CostLimits, LineStep::PurchaseItem},
     .costBoxes = kReceivedCostBoxes,
     .amountOn = AmountQuantity::ReceivedElseOrdered};
 

@@ -41,7 +41,9 @@ namespace working_state_size_test {
 // 177: the pick grids' last line number, which each grid now keeps for its
 // own document.
 // 175: the counter sale's customer discount and invoicing choice, the sale form's own.
-constexpr int kWorkingStateFields = 175;
+// 171: the supplier order's number and its ways back (selection, list), now in
+// the openings of the forms on it, and the supplier's cost flag nothing read.
+constexpr int kWorkingStateFields = 171;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

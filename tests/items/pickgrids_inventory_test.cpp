@@ -6,6 +6,7 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/InventoryRowCheck.h"
 #include "items/pickgrids/ListPicks.h"
+#include "items/pickgrids/OrderListPicks.h"
 #include "items/pickgrids/PickMessages.h"
 #include "items/pickgrids/art07i.h"
 #include "pickgrids_fixture.h"
@@ -104,10 +105,19 @@ class Art07iTest : public InventoryPickTest {
   void SetUp() override {
     InventoryPickTest::SetUp();
   }
-  // On supplier order 9 and the list "01".
+  // On supplier order 9 and the list "01", the order's writer standing in
+  // for the order (the supplier order's own is tested with its form): it
+  // keeps the rows it is handed and answers `answer`.
   art07i* form() {
-    return fx.ctx().forms().show<art07i>(QStringLiteral("art07i"), PickGridOpening{{ws().codsoc, ws().annolav, 9}, "01", ""});
+    OrderListPickOpening opening{{ws().codsoc, ws().annolav, 9}, "01", "ord02", {}};
+    opening.write = [this](db::Database&, const QList<PickedListRow>& rows) {
+      handed = rows;
+      return answer;
+    };
+    return fx.ctx().forms().show<art07i>(QStringLiteral("art07i"), opening);
   }
+  QList<PickedListRow> handed;
+  OrderPicksRun answer{PickOutcome::Written, 1};
   static QStringList codes(art07i* f) { return gridColumn(*f->rows(), "codart"); }
   // Types a quantity against a row and leaves the row.
   static bool type(art07i* f, const QString& code, const QString& quantity) {
@@ -168,24 +178,48 @@ TEST_F(Art07iTest, ARowWithAnEmptyCellIsNotSaved) {
   EXPECT_EQ(listField("01", "A1", "Colli").toDouble(), 8);
 }
 
-TEST_F(Art07iTest, ConfirmingWritesTheLinesAndReloadsTheSupplierOrder) {
+// "Confermi " hands the order every row with a quantity, by description,
+// whatever search is on screen, empties their quantities once the order
+// wrote them and brings the order back as it stands; a row the order
+// refuses is said in its words and leaves every quantity where it was.
+TEST_F(Art07iTest, ConfirmingHandsTheRowsToTheOrderAndBringsItBack) {
   fx.ctx().forms().show("ord02");
   art07i* f = form();
   EXPECT_TRUE(type(f, "B2", "2"));
+  f->codw->setText("B");
   f->Command1->click();
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
-  EXPECT_EQ(lineNumbers("ordini", "codutente", 1, 2012, 9), (QList<int>{1, 2}));
-  EXPECT_EQ(lineField(2, "articoli").toString(), "B2");
-  EXPECT_EQ(lineField(2, "colli").toDouble(), 24);
+  ASSERT_EQ(handed.size(), 2);
+  EXPECT_EQ(handed[0].item, "A1");  // ACQUA MINERALE, 3 from the list
+  EXPECT_EQ(handed[0].quantity, Currency::fromInt(3));
+  EXPECT_EQ(handed[0].vat, "10");
+  EXPECT_EQ(handed[0].ean, "8000000000011");
+  EXPECT_EQ(handed[0].price, Decimal(2));
+  EXPECT_EQ(handed[1].item, "B2");
+  EXPECT_EQ(handed[1].description, "BISCOTTI");
+  EXPECT_EQ(handed[1].unit, "CF");
+  EXPECT_TRUE(listField("01", "A1", "Colli").isNull());
+  EXPECT_TRUE(listField("01", "B2", "Colli").isNull());
   EXPECT_FALSE(isOpen("art07i"));
-  EXPECT_EQ(loads["ord02"], 2);
+  EXPECT_EQ(loads["ord02"], 1) << "the order is brought back as it stands";
+  EXPECT_EQ(test::count(*data, "ordini"), 0) << "the grid writes no line itself";
 
-  // Nothing left to write: the message, and the supplier order stays.
+  // Nothing left to write: the message, and the order hears of nothing.
+  handed.clear();
   f = form();
   f->Command1->click();
   EXPECT_EQ(msgs().lastText(), kMsgNoProductPicked);
+  EXPECT_TRUE(handed.isEmpty());
   EXPECT_FALSE(isOpen("art07i"));
-  EXPECT_EQ(loads["ord02"], 2);
+
+  // A row the order refuses: its sentence, and the quantities stay.
+  exec("UPDATE listi01 SET Colli = 4 WHERE codart = 'B2'");
+  answer = {PickOutcome::Failed, 0, QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...")};
+  f = form();
+  f->Command1->click();
+  EXPECT_EQ(msgs().lastText(), answer.refusal);
+  EXPECT_EQ(listField("01", "B2", "Colli").toDouble(), 4);
+  EXPECT_FALSE(isOpen("art07i"));
 }
 
 }  // namespace

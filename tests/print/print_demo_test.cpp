@@ -400,9 +400,8 @@ TEST_F(PrintDemoTest, TheSupplierOrderFormsStampaPrintsItsOrderInTheCompanysLayo
   const QString supplier = orders.text(QStringLiteral("dscfornitore")).trimmed();
   for (const char* layout : {"1", "5"}) {
     fx.ws().prgfat = layout;
-    fx.ws().nrdocf = number;
-    fx.ws().annodocf = year;
-    auto* order = dynamic_cast<purchase::ord02*>(fx.ctx().forms().show(QStringLiteral("ord02")));
+    auto* order = fx.ctx().forms().show<purchase::ord02>(
+        QStringLiteral("ord02"), purchase::SupplierOrderOpening{{fx.ws().codsoc, year, number, {}}});
     ASSERT_NE(order, nullptr);
     order->Command4->click();
     const QString printForm = QString::fromLatin1(QByteArray(layout) == "5" ? "vindo02b" : "prt15");

@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
@@ -73,21 +74,17 @@ TEST_F(CounterInvoiceFormsTest, NuovoProposesTheNumberAfterTheLastOrOneWithoutCo
 }
 
 // Closing a counter-invoice shows again the form it was opened from: the
-// selection after its "Nuovo", the list after one of the list's rows,
-// whatever another form left in the working state; after its confirmation
-// only the selection.
+// selection after its "Nuovo", the list after one of the list's rows, as
+// its opening says; after its confirmation only the selection.
 TEST_F(CounterInvoiceFormsTest, ClosingTheCounterInvoiceShowsTheFormItWasOpenedFrom) {
   setInvoiceCounter(8);
   addInvoice(8);
-  WorkingState& ws = app.ws();
   auto* front = open<ord09>("ord09");
   ASSERT_NE(front, nullptr);
   front->Command2->click();
   auto* entry = find<ord11>("ord11");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(find<ord09>("ord09"), nullptr);
-  ws.danuovo = " ";
-  ws.daelenco = "S";
   entry->close();
   ASSERT_NE(find<ord09>("ord09"), nullptr) << "the new counter-invoice shows its selection again";
   EXPECT_EQ(find<ord10>("ord10"), nullptr);
@@ -101,8 +98,6 @@ TEST_F(CounterInvoiceFormsTest, ClosingTheCounterInvoiceShowsTheFormItWasOpenedF
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->numerw->text(), "8");
   EXPECT_EQ(find<ord09>("ord09"), nullptr);
-  ws.danuovo = "S";
-  ws.daelenco = " ";
   entry->close();
   EXPECT_NE(find<ord10>("ord10"), nullptr) << "opened from the list, it shows the list again";
   EXPECT_EQ(find<ord09>("ord09"), nullptr) << "not the selection";
@@ -142,7 +137,7 @@ TEST_F(CounterInvoiceFormsTest, ALineClickedOpensTheEditorOnTheCounterInvoicesLi
   ASSERT_NE(entry, nullptr);
   ASSERT_EQ(entry->flex1->model()->rowCount(), 2);
   WorkingState& ws = app.ws();
-  ws.nrdocf = 99;
+  ws.nrdoc = 99;
   ws.annodocf = 2011;
   ws.numsel = QStringLiteral("ZZ");
   ws.rigsel = 1;
@@ -153,6 +148,49 @@ TEST_F(CounterInvoiceFormsTest, ALineClickedOpensTheEditorOnTheCounterInvoicesLi
   EXPECT_EQ(editor->lineNumber(), 2);
   EXPECT_EQ(editor->codarw->text().trimmed(), "B");
   EXPECT_EQ(editor->colliw->text().trimmed(), "4");
+}
+
+// The counter-invoice's editor opens with "Listino Riferimento" chosen; a
+// line confirmed with the reference list's prices as the boxes show them
+// (to the cent) leaves the row's prices as they are, with their decimals,
+// while a price the clerk types is written as typed, decimals and all.
+TEST_F(CounterInvoiceFormsTest, TheReferencePricesTheClerkLeavesAloneKeepTheirDecimals) {
+  addInvoice(8);
+  addInvoiceLine(8, 1, QStringLiteral("A"), 10, 10, 1.5, 15, QStringLiteral("22"));
+  ASSERT_TRUE(data.exec("UPDATE listi01 SET przart = 27.443, przpub = 33.481, ricart = 30.125 WHERE codart = 'A' "
+                        "AND codlis = '01'"));
+  const auto listField = [this](const char* field) {
+    return value(QStringLiteral("SELECT %1 FROM listi01 WHERE codart = 'A' AND codlis = '01'")
+                     .arg(QString::fromLatin1(field)))
+        .toDouble();
+  };
+  auto* entry = openInvoice(8);
+  ASSERT_NE(entry, nullptr);
+  entry->lineClicked(0);
+  auto* editor = find<Ord01c>("Ord01c");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->lisr->isChecked()) << "the counter-invoice's editor opens on the reference list";
+  EXPECT_EQ(editor->pvw->text(), "27,44");
+  EXPECT_EQ(editor->pviw->text(), "33,48");
+  editor->costobw->setText(QStringLiteral("1,6"));
+  for (QLineEdit* discount : {editor->sco1w, editor->sco2w, editor->sco3w}) discount->setText(QStringLiteral("0"));
+  editor->Command3->click();
+  ASSERT_EQ(app.msgs().texts(), QStringList());
+  EXPECT_EQ(value("SELECT costof FROM ordinif WHERE bnumer = 8 AND bns = 1").toDouble(), 1.6);
+  EXPECT_EQ(listField("przart"), 27.443) << "not rewritten to the cent it showed";
+  EXPECT_EQ(listField("przpub"), 33.481);
+  EXPECT_EQ(listField("ricart"), 30.125);
+  EXPECT_EQ(listField("cofart"), 1.6) << "the row takes the line's cost all the same";
+
+  entry->lineClicked(0);
+  editor = find<Ord01c>("Ord01c");
+  ASSERT_NE(editor, nullptr);
+  editor->pvw->setText(QStringLiteral("28,125"));
+  for (QLineEdit* discount : {editor->sco1w, editor->sco2w, editor->sco3w}) discount->setText(QStringLiteral("0"));
+  editor->Command3->click();
+  ASSERT_EQ(app.msgs().texts(), QStringList());
+  EXPECT_EQ(listField("przart"), 28.125) << "a price typed keeps its decimals";
+  EXPECT_EQ(listField("przpub"), 33.481) << "the price with VAT left alone";
 }
 
 // F3 in the lines opens the item search on the counter-invoice's supplier;
@@ -172,7 +210,7 @@ TEST_F(CounterInvoiceFormsTest, TheItemSearchOfTheLinesOpensTheReceivedLineEdito
   ASSERT_NE(search, nullptr);
   EXPECT_EQ(search->deslisw->text(), entry->desforw->text().trimmed());
   WorkingState& ws = app.ws();
-  ws.nrdocf = 99;
+  ws.nrdoc = 99;
   ws.annodocf = 2011;
   ws.rigsel = 1;
   int row = -1;
@@ -263,7 +301,7 @@ TEST_F(CounterInvoiceFormsTest, TheImportAndTheConfirmationWorkOnTheCounterInvoi
   ASSERT_TRUE(shown.startsWith("FORNITURE ALIMENTARI")) << shown.toStdString();
   const auto elsewhere = [this] {
     WorkingState& ws = app.ws();
-    ws.nrdocf = 3;
+    ws.nrdoc = 3;
     ws.annodocf = 2010;
     ws.numsel = QStringLiteral("XX");
     ws.docsel = QStringLiteral("FATTACQDIFF");

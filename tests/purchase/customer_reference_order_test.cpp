@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include "master/lookup/CallerRegister.h"
+#include "purchase/counterinvoices/ord11.h"
 #include "master/sites/sed03.h"
 #include "purchase/orders/Ord01d.h"
 #include "purchase/orders/SupplierOrderMessages.h"
@@ -26,13 +27,10 @@ class CustomerReferenceOrderTest : public test::SupplierOrdersFixture {
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
 
+  // The order as the selection's "Nuovo" (number 0) or the list opens it.
   vindo03* open(int32_t number) {
-    WorkingState& ws = app.ws();
-    ws.annodocf = kYear;
-    ws.nrdocf = number;
-    ws.nuovodoc = number == 0 ? "S" : "N";
-    ws.danuovo = number == 0 ? "S" : "";
-    return dynamic_cast<vindo03*>(app.ctx().forms().show(QStringLiteral("vindo03")));
+    const SupplierOrderBack back = number == 0 ? SupplierOrderBack::Selection : SupplierOrderBack::List;
+    return app.ctx().forms().show<vindo03>(QStringLiteral("vindo03"), SupplierOrderOpening{order(number), back});
   }
   void addSplit(int32_t number, int bns, const char* ean, double ordered, double confirmed) {
     addRow("ordean", {{"codutente", kCompany}, {"bannoc", kYear}, {"bnumer", number}, {"bns", bns},
@@ -61,7 +59,13 @@ TEST_F(CustomerReferenceOrderTest, ANewOrderKeepsItsCustomerSiteAndNoteAndNotThe
   EXPECT_EQ(orderField(42, "notec").toString(), "URGENTE");
   EXPECT_TRUE(orderField(42, "agente").isNull()) << "the agent is the plain order's";
   EXPECT_EQ(orderField(42, "fl2ts").toString(), "O");
-  EXPECT_EQ(app.ws().lisfor.trimmed(), "F1") << "the line editor prices from the supplier's list";
+  f->insArticoli();
+  auto* editor = app.ctx().forms().findAs<Ord01d>(QStringLiteral("Ord01d"));
+  ASSERT_NE(editor, nullptr);
+  app.ws().lisfor = "F2";
+  enter(editor->codarw, QStringLiteral("A"));
+  EXPECT_EQ(editor->costobw->text(), "0,500") << "the line editor prices from the supplier's list";
+  editor->close();
 
   // A later Enter rewrites the same order.
   f->riforw->setText(QStringLiteral("RIF-9"));
@@ -120,6 +124,37 @@ TEST_F(CustomerReferenceOrderTest, LinesWrittenInTheEditorRefreshTheOrdersQuanti
   EXPECT_EQ(f->flex1->model()->rowCount(), 1);
   EXPECT_EQ(f->totcow->text(), "12");
   EXPECT_EQ(f->qcow->text(), "4");
+}
+
+// A counter-invoice started for another supplier while the order is open
+// (its supplier and price list in the working state): the order's next
+// header save names its own supplier, and its line editor prices from that
+// supplier's list.
+TEST_F(CustomerReferenceOrderTest, TheOrderKeepsItsSupplierWhileACounterInvoiceIsStartedForAnother) {
+  addRow("fornitori", {{"codfornitore", 9}, {"dscfornitore", "ALTRO FORNITORE"}, {"stato", "A"}, {"codlif", "F2"}});
+  addRow("listi02", {{"codlis", "F2"}, {"codart", "A"}, {"dsclistino", "ALTRO LISTINO"}, {"cobart", 9.0},
+                     {"sc1art", 0.0}, {"sc2art", 0.0}, {"sc3art", 0.0}, {"cofart", 9.0}, {"Conan", 0.0}});
+  vindo03* f = open(0);
+  ASSERT_NE(f, nullptr);
+  enter(f->codforw, QStringLiteral("7"));
+  ASSERT_EQ(f->numerw->text(), "42");
+
+  auto* invoice = app.ctx().forms().show<ord11>(
+      QStringLiteral("ord11"), counterInvoiceOfType(&data, kCompany, kYear, 1, QStringLiteral("FATTACQIMM")));
+  ASSERT_NE(invoice, nullptr);
+  enter(invoice->codforw, QStringLiteral("9"));
+  ASSERT_EQ(value("SELECT codfor FROM testaof WHERE numero = 1").toInt(), 9);
+
+  f->riforw->setText(QStringLiteral("RIF-9"));
+  test::pressInForm(f->riforw, Qt::Key_Return);
+  EXPECT_EQ(orderField(42, "rifor").toString(), "RIF-9");
+  EXPECT_EQ(orderField(42, "codfor").toInt(), 7);
+  EXPECT_TRUE(orderField(42, "dscfornitore").toString().startsWith("FORNITURE ALIMENTARI"));
+  f->insArticoli();
+  auto* editor = app.ctx().forms().findAs<Ord01d>(QStringLiteral("Ord01d"));
+  ASSERT_NE(editor, nullptr);
+  enter(editor->codarw, QStringLiteral("A"));
+  EXPECT_EQ(editor->costobw->text(), "0,500") << "the order's supplier's list, not the counter-invoice's";
 }
 
 TEST_F(CustomerReferenceOrderTest, ConfirmingEverythingConfirmsTheLinesAndTheirBarcodeRows) {

@@ -3,7 +3,9 @@
 #include <QPushButton>
 
 #include "purchase/counterinvoices/ReceiptMessages.h"
+#include "platform/forms/QueryGrid.h"
 #include "purchase/counterinvoices/ord04a.h"
+#include "purchase/lists/SupplierListForm.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/orders/ord02.h"
 #include "purchase/orders/ord04.h"
@@ -26,9 +28,8 @@ class ReceiptFormsTest : public test::ReceiptsFixture {
   void TearDown() override { app.ctx().forms().closeAll(); }
 
   ord02* openOrder(int32_t number) {
-    app.ws().annodocf = kYear;
-    app.ws().nrdocf = number;
-    return dynamic_cast<ord02*>(app.ctx().forms().show(QStringLiteral("ord02")));
+    return app.ctx().forms().show<ord02>(QStringLiteral("ord02"),
+                                         SupplierOrderOpening{order(number), SupplierOrderBack::List});
   }
   template <class F>
   F* shown(const char* name) {
@@ -64,7 +65,6 @@ TEST_F(ReceiptFormsTest, TheNoteIsRecordedOnTheOrderItWasOpenedFor) {
   EXPECT_EQ(orderField(51, "fl1ts").toString().trimmed(), "");
   EXPECT_FALSE(isOpen("ord04"));
   EXPECT_FALSE(isOpen("ord02"));
-  EXPECT_EQ(app.ws().nrdocf, 0);
 }
 
 TEST_F(ReceiptFormsTest, TheNoteRefusesBeforeWritingAnything) {
@@ -215,6 +215,39 @@ TEST_F(ReceiptFormsTest, WithoutItsTypeTheCounterInvoiceProposesNoNumberAndIsRef
   EXPECT_EQ(count("SELECT COUNT(*) FROM testaof"), 0);
   EXPECT_EQ(orderField(60, "fl1ts").toString().trimmed(), "");
   EXPECT_TRUE(isOpen("ord04a"));
+}
+
+// The lists open while a window takes an order's goods in show what it
+// wrote at once: the note list the note recorded, the counter-invoice list
+// the counter-invoice made.
+TEST_F(ReceiptFormsTest, TheOpenListsShowTheNoteAndTheCounterInvoiceJustMade) {
+  addOrder(50);
+  addLine(50, 1, "A", 10, 10.0, 1.6);
+  addOrder(60);
+  addReceived(60, 1, "A", 10, 100, 1000, "20");
+  auto* notes = app.ctx().forms().show<SupplierListForm>(QStringLiteral("ord15"), SupplierListFilter{kCompany, kYear});
+  ASSERT_NE(notes, nullptr);
+  ASSERT_EQ(notes->rows().rowCount(), 0);
+  SupplierListFilter invoiced{kCompany, kYear};
+  invoiced.type = QStringLiteral("FATTACQIMM");
+  auto* invoices = app.ctx().forms().show<SupplierListForm>(QStringLiteral("ord10"), invoiced);
+  ASSERT_NE(invoices, nullptr);
+  ASSERT_EQ(invoices->rows().rowCount(), 0);
+
+  openOrder(50)->Command1->click();
+  ord04* note = shown<ord04>("ord04");
+  ASSERT_NE(note, nullptr);
+  test::enterText(note->numbow, QStringLiteral("B-77"));
+  ASSERT_TRUE(note->creaBolla());
+  ASSERT_EQ(notes->rows().rowCount(), 1) << "the note list shows the note recorded";
+  EXPECT_EQ(gridValue(notes->rows(), 0, QStringLiteral("Numbol")).toString(), "B-77");
+
+  openOrder(60)->Command3->click();
+  ord04a* counter = shown<ord04a>("ord04a");
+  ASSERT_NE(counter, nullptr);
+  counter->numbow->setText(QStringLiteral("314"));
+  ASSERT_TRUE(counter->creaFattura());
+  ASSERT_EQ(invoices->rows().rowCount(), 1) << "the counter-invoice list shows the counter-invoice made";
 }
 
 }  // namespace

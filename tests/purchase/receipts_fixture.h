@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/format/ItalianNumber.h"
+#include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
 #include "purchase/supplier_orders_fixture.h"
 #include "support/Money.h"
 
@@ -27,6 +28,28 @@ class ReceiptsFixture : public SupplierOrdersFixture {
     addLine(order, bns, item, received, received, cost);
     ASSERT_TRUE(data.exec("UPDATE ordini SET totrig = ?, iva = ?, bflag2 = ? WHERE bnumer = ? AND bns = ?",
                           {total, vat, goods, order, bns}));
+  }
+
+  // The documents the received-line editors work on: an open order (50:
+  // line 1, 10 of A at 1,50), a recorded note (80: line 1, 10 of A at 1,50,
+  // in stock) and a counter-invoice made from order 60 (number 1: line 2,
+  // 10 of A at 1,50, after the order's reference).
+  void addReceivedDocuments() {
+    addOrder(50);
+    addLine(50, 1, "A", 10, 0.0, 1.5);
+    addOrder(80, "E", "B", QStringLiteral("DDTACQ"));
+    addLine(80, 1, "A", 10, 10.0, 1.5);
+    addOrder(60);
+    addReceived(60, 1, "A", 10, 1.5, 15, "20");
+    purchase::CounterInvoiceFromOrder r;
+    r.order = order(60);
+    r.number = 1;
+    r.year = kYear;
+    r.date = kToday;
+    r.supplierInvoice = 9;
+    r.supplierYear = kYear;
+    r.supplierDate = kToday;
+    ASSERT_EQ(purchase::makeCounterInvoice(data, r, kToday).outcome, purchase::CounterInvoiceOutcome::Made);
   }
 
   // Every write of `table` refused from now on.

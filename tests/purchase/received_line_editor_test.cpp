@@ -26,21 +26,7 @@ class ReceivedLineEditorTest : public test::ReceiptsFixture {
   void SetUp() override {
     ReceiptsFixture::SetUp();
     logIn();
-    addOrder(50);
-    addLine(50, 1, "A", 10, 0.0, 1.5);
-    addOrder(80, "E", "B", QStringLiteral("DDTACQ"));
-    addLine(80, 1, "A", 10, 10.0, 1.5);
-    addOrder(60);
-    addReceived(60, 1, "A", 10, 1.5, 15, "20");
-    CounterInvoiceFromOrder r;
-    r.order = order(60);
-    r.number = 1;
-    r.year = kYear;
-    r.date = kToday;
-    r.supplierInvoice = 9;
-    r.supplierYear = kYear;
-    r.supplierDate = kToday;
-    ASSERT_EQ(makeCounterInvoice(data, r, kToday).outcome, CounterInvoiceOutcome::Made);
+    addReceivedDocuments();
     ASSERT_TRUE(data.exec("UPDATE articoli SET qgia = 100, valgia = 150, cosmp = 1.5"));
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
@@ -183,11 +169,15 @@ TEST_F(ReceivedLineEditorTest, DeletingANoteLineTakesItsGoodsOutAndTellsTheNote)
   EXPECT_EQ(app.ctx().forms().find(QStringLiteral("Ord01b")), nullptr);
 }
 
+// F3 in the order's lines: the item search, whose choice opens the order's
+// received-line editor on a new line of that order, whatever document
+// another form left in the working state meanwhile.
 TEST_F(ReceivedLineEditorTest, F3InTheOrderLinesOpensTheItemSearchAndItsChoiceStartsANewLine) {
-  app.ws().annodocf = kYear;
-  app.ws().nrdocf = 50;
-  auto* order = dynamic_cast<ord02*>(app.ctx().forms().show(QStringLiteral("ord02")));
+  auto* order = app.ctx().forms().show<ord02>(QStringLiteral("ord02"), SupplierOrderOpening{this->order(50)});
   ASSERT_NE(order, nullptr);
+  app.ws().annodocf = kYear - 1;
+  app.ws().nrdoc = 80;
+  app.ws().rigsel = 1;
   chooseOnF3(order, order->flex1, QStringLiteral("B"));
   auto* e = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord01"));
   ASSERT_NE(e, nullptr);

@@ -152,6 +152,8 @@ TEST_F(SupplierLineWriteTest, EveryListGetsItsOwnMarkupAndTheCodesVat) {
       {"55", "13.0000"},  // no VAT from 50
       {"", "7.0000"},     // the price with VAT as the box shows it
   };
+  // The code of 50 and more is one of the table's, as every code a line stores.
+  addRow("aliquote", {{"codali", "55"}, {"perce", 0.0}, {"dscaliquo", "ESENTE"}});
   for (const auto& c : cases) {
     ASSERT_TRUE(data.exec("DELETE FROM listi01 WHERE codart = 'A'") && data.exec("DELETE FROM ordini"));
     SupplierLineRequest r = request(QStringLiteral("A"), "1", "1", "10");

@@ -12,10 +12,21 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/QueryGrid.h"
+#include "purchase/orders/SupplierOrderOpening.h"
 #include "support/AppFixture.h"
+#include "support/StandInForm.h"
 #include "support/StandInPrintForm.h"
 
 namespace orva::test {
+
+// The order entries' stand-in: it keeps the opening it was handed.
+class OrderEntryStandIn : public StandInForm, public purchase::SupplierOrderEntryTarget {
+ public:
+  using StandInForm::StandInForm;
+  void openOn(const purchase::SupplierOrderOpening& opening) override { handed = opening; }
+  bool isOn(const purchase::SupplierOrderOpening& opening) const override { return handed == opening; }
+  purchase::SupplierOrderOpening handed;
+};
 
 // A company with the standard document types and this year's counters, two
 // suppliers, the supplier documents' selections and lists registered with
@@ -44,7 +55,11 @@ class SupplierListsFixture : public ::testing::Test {
                          {"cap", "95100"}, {"citta", "CATANIA"}, {"stato", "A"}});
     purchase::registerSupplierListForms(app.ctx());
     master::registerSupplierForms(app.ctx());
-    for (const char* form : {"ord02", "vindo03", "ord02b", "ord11"}) standIn(QString::fromLatin1(form));
+    for (const char* form : {"ord02b", "ord11"}) standIn(QString::fromLatin1(form));
+    for (const char* form : {"ord02", "vindo03"}) {
+      const QString name = QString::fromLatin1(form);
+      app.ctx().forms().registerForm(name, [this, name] { return new OrderEntryStandIn(app.ctx(), name); });
+    }
     app.ctx().forms().registerForm("prt15", [this] { return new StandInPrintForm(app.ctx(), "prt15"); });
   }
 
@@ -86,6 +101,9 @@ class SupplierListsFixture : public ::testing::Test {
     return app.ctx().forms().findAs<StandInPrintForm>(QString::fromLatin1(name));
   }
   StandInForm* standInOpen(const char* name) { return app.ctx().forms().findAs<StandInForm>(QString::fromLatin1(name)); }
+  OrderEntryStandIn* orderEntryOpen(const char* name) {
+    return app.ctx().forms().findAs<OrderEntryStandIn>(QString::fromLatin1(name));
+  }
   bool isOpen(const char* name) { return app.ctx().forms().isOpen(QString::fromLatin1(name)); }
   template <class F>
   F* open(const char* name) {

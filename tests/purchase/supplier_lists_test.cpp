@@ -72,28 +72,34 @@ TEST_F(SupplierListTest, AnOrderOpensInTheLayoutsFormByThePathTaken) {
     ord05* list = orderList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), "Gestione Ordini a Fornitori");
+    // Another year left in the working state changes nothing: the order
+    // opens on the list's own year.
+    app.ws().annodocf = 2013;
     list->Command4->click();
-    test::StandInForm* entry = standInOpen(c.byButton);
+    test::OrderEntryStandIn* entry = orderEntryOpen(c.byButton);
     ASSERT_TRUE(entry) << c.layout;
     const WorkingState& seen = entry->seen;
     EXPECT_EQ(seen.nuovodoc, "N");
-    EXPECT_EQ(seen.nrdocf, 7);
-    EXPECT_EQ(seen.annodocf, kYear);
+    EXPECT_EQ(entry->handed.order.company, kCompany);
+    EXPECT_EQ(entry->handed.order.number, 7);
+    EXPECT_EQ(entry->handed.order.year, kYear);
+    // The order form shows the list again when it closes.
+    EXPECT_EQ(entry->handed.back, SupplierOrderBack::List);
     EXPECT_EQ(seen.datadoc, QDate(2012, 3, 8));
-    EXPECT_EQ(seen.daelenco, "S");  // the order form shows the list again when it closes
     EXPECT_EQ(seen.nrdal, 7);
     EXPECT_EQ(seen.nral, 7);
     entry->close();
     EXPECT_TRUE(isOpen("ord05"));
 
     list->pressKey(list->flex1, Qt::Key_Return);
-    ASSERT_TRUE(standInOpen(c.byGrid)) << c.layout;
-    standInOpen(c.byGrid)->close();
+    ASSERT_TRUE(orderEntryOpen(c.byGrid)) << c.layout;
+    EXPECT_EQ(orderEntryOpen(c.byGrid)->handed.order.number, 7);
+    orderEntryOpen(c.byGrid)->close();
     const QRect first = list->flex1->visualRect(list->flex1->model()->index(0, 1));
     QTest::mouseClick(list->flex1->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseDClick(list->flex1->viewport(), Qt::LeftButton, {}, first.center());
-    ASSERT_TRUE(standInOpen(c.byGrid)) << c.layout;
-    standInOpen(c.byGrid)->close();
+    ASSERT_TRUE(orderEntryOpen(c.byGrid)) << c.layout;
+    orderEntryOpen(c.byGrid)->close();
     EXPECT_TRUE(app.msgs().texts().isEmpty());
     list->close();
     find<ord03>("ord03")->close();
@@ -153,7 +159,7 @@ TEST_F(SupplierListTest, TheDeliveryNoteAndTheCounterInvoiceOpenByTheirOwnKeys) 
   EXPECT_FALSE(notes->Command1->isVisibleTo(notes));  // no document print here
   // Another note's number and year left in the working state change
   // nothing: the note opens on the row's key.
-  app.ws().nrdocf = 3;
+  app.ws().nrdoc = 3;
   app.ws().annodocf = 2013;
   notes->pressKey(notes->flex1, Qt::Key_Return);
   ord02b* note = find<ord02b>("ord02b");
@@ -180,7 +186,7 @@ TEST_F(SupplierListTest, TheDeliveryNoteAndTheCounterInvoiceOpenByTheirOwnKeys) 
   EXPECT_EQ(invoices->windowTitle(), "Gestione Controffature Fornitori");
   ASSERT_EQ(listed(invoices), QList<int>{3});
   app.ws().annodocf = 2013;
-  app.ws().nrdocf = 4;
+  app.ws().nrdoc = 4;
   app.ws().docsel = QStringLiteral("FATTACQIMM");
   invoices->Command4->click();
   ord11* invoice = find<ord11>("ord11");

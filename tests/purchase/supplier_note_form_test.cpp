@@ -43,7 +43,6 @@ TEST_F(SupplierNoteFormTest, FindsTheCompanysNoteAndLoadsItsSupplierWithoutChang
   addNote(71);
   addLine(71, 1, "A", 10, 8.0, 1.5);
   addLine(71, 2, "B", 4, 4.0, 2.0);
-  app.ws().aggcos = "N";
   ord02b* f = open();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->order().number, 71);
@@ -53,7 +52,6 @@ TEST_F(SupplierNoteFormTest, FindsTheCompanysNoteAndLoadsItsSupplierWithoutChang
   EXPECT_TRUE(f->numbolw->isVisibleTo(f));
   EXPECT_FALSE(f->numfaw->isVisibleTo(f)) << "no invoice recorded";
   EXPECT_EQ(f->cittaw->text(), "ROMA");
-  EXPECT_EQ(app.ws().aggcos.str(), "S") << "the note's own supplier's cost flag";
   EXPECT_EQ(app.ws().annolav, kYear);
   EXPECT_EQ(f->totcow->text(), "14,00");
   EXPECT_EQ(f->qcow->text(), "12,00");
@@ -133,7 +131,7 @@ TEST_F(SupplierNoteFormTest, ALineClickedOpensItsEditorOnTheNotesLine) {
   ord02b* f = open();
   ASSERT_NE(f, nullptr);
   WorkingState& ws = app.ws();
-  ws.nrdocf = 50;
+  ws.nrdoc = 50;
   ws.annodocf = 2011;
   ws.rigsel = 1;
   ws.artsel = "A";

@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include "items/barcodes/ean02.h"
+#include "documents/DocumentMessages.h"
 #include "items/linesearch/art07o.h"
+#include "items/pickgrids/art07i.h"
 #include "master/suppliers/for04.h"
 #include "platform/db/Database.h"
 #include "platform/forms/InPlaceGrid.h"
@@ -31,22 +33,15 @@ class SupplierOrderFormsTest : public test::SupplierOrdersFixture {
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
 
-  // What the selection's "Nuovo" leaves: a new order of the year.
+  // What the selection's "Nuovo" opens: a new order of the year.
   ord02* openNew() {
-    WorkingState& ws = app.ws();
-    ws.annodocf = kYear;
-    ws.nrdocf = 0;
-    ws.nuovodoc = "S";
-    ws.danuovo = "S";
-    return show<ord02>("ord02");
+    return app.ctx().forms().show<ord02>(QStringLiteral("ord02"),
+                                         SupplierOrderOpening{order(0), SupplierOrderBack::Selection});
   }
+  // An order as its list opens it.
   ord02* openExisting(int32_t number) {
-    WorkingState& ws = app.ws();
-    ws.annodocf = kYear;
-    ws.nrdocf = number;
-    ws.nuovodoc = "N";
-    ws.daelenco = "S";
-    return show<ord02>("ord02");
+    return app.ctx().forms().show<ord02>(QStringLiteral("ord02"),
+                                         SupplierOrderOpening{order(number), SupplierOrderBack::List});
   }
   template <class F>
   F* show(const char* name) {
@@ -77,6 +72,16 @@ class SupplierOrderFormsTest : public test::SupplierOrdersFixture {
     for (int step = 0; step < 12 && QApplication::focusWidget() != e->Command3; ++step) enterHere();
     ASSERT_EQ(QApplication::focusWidget(), e->Command3);
     enterHere();
+  }
+  // `text` typed into the current cell of an in-place grid as the clerk
+  // types it, then Enter.
+  static void typeInGrid(QWidget* grid, const QString& text) {
+    QTest::keyClicks(grid, text.left(1));  // the first key opens the cell's editor
+    QWidget* cellEditor = QApplication::focusWidget();
+    ASSERT_NE(cellEditor, grid);
+    QTest::keyClicks(cellEditor, text.mid(1));
+    QTest::keyClick(cellEditor, Qt::Key_Return);
+    QTest::qWait(50);
   }
   // A click on the row of the order's grid that shows line `bns`.
   static void clickLine(ord02* f, int bns) {
@@ -120,7 +125,7 @@ TEST_F(SupplierOrderFormsTest, ANewOrderIsNumberedAndCreatedWhenItsSupplierIsCon
   EXPECT_EQ(f->cittaw->text(), "ROMA");
   EXPECT_TRUE(f->Command5->isEnabled());
   EXPECT_EQ(orderField(42, "agente").toInt(), 3);
-  EXPECT_EQ(app.ws().nrdocf, 42);
+  EXPECT_EQ(f->order().number, 42);
 
   enter(f->codforw, QStringLiteral("7"));
   enter(f->riforw, QStringLiteral("RIF 12"));
@@ -259,6 +264,108 @@ TEST_F(SupplierOrderFormsTest, LinesAreTypedInTheEditorAndTheOrderShowsThem) {
 
   e->close();
   EXPECT_EQ(f->totcow->text(), "12,50") << "closing the editor shows the totals";
+}
+
+// The base cost confirmed with Enter while the ordered quantity is empty:
+// the sentence names the quantity's box and the focus goes there; confirmed
+// again once the quantity is typed, the cost goes on to the discounts.
+TEST_F(SupplierOrderFormsTest, EnterInTheBaseCostWithoutAnOrderedQuantityNamesThatBox) {
+  addOrder(42);
+  ord02* f = openExisting(42);
+  f->insArticoli();
+  Ord01d* e = editor();
+  ASSERT_NE(e, nullptr);
+  typeAsUser(e->codarw, QStringLiteral("A"));
+  ASSERT_EQ(QApplication::focusWidget(), e->colliw);
+  ASSERT_EQ(e->colliw->text(), "");
+  typeAsUser(e->costobw, QStringLiteral("2"));
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("Il campo Q.Ordinata non contiene dati numerici validi !!!")});
+  EXPECT_EQ(QApplication::focusWidget(), e->colliw);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 42"), 0);
+
+  // In the box at fault itself the sentence is the plain one.
+  app.msgs().clear();
+  e->colliw->setText(QStringLiteral("x"));
+  e->costobw->setText(QStringLiteral("2"));
+  e->colliw->setFocus();
+  e->calcos();
+  EXPECT_EQ(texts(), QStringList{kMsgNotNumeric});
+
+  app.msgs().clear();
+  typeAsUser(e->colliw, QStringLiteral("5"));
+  typeAsUser(e->costobw, QStringLiteral("2"));
+  EXPECT_EQ(texts(), QStringList());
+  EXPECT_EQ(QApplication::focusWidget(), e->sco1w);
+}
+
+// "Da Listino" (Alt+L) on an order: the pick grid on the stocked rows of
+// the order's list; the quantities typed in its grid, confirmed, become the
+// order's own lines, written as its line editor writes them (the item's
+// pack, the list price as the cost, the VAT code), and the order shows them
+// with its totals. A row whose VAT code the table lacks is refused in the
+// line editor's words: nothing is written, the quantities stay in the rows.
+TEST_F(SupplierOrderFormsTest, DaListinoTurnsTheQuantitiesPickedIntoTheOrdersLines) {
+  addOrder(42);
+  addLine(42, 1, "C", 1, 0.0, 1.0);
+  addRow("listi01", {{"codlis", "F1"}, {"codart", "A"}, {"desart", "PASTA"}, {"umart", "CF"}, {"imbart", 6},
+                     {"przart", 2.10}, {"ivart", "04"}, {"tipges", "M"}, {"ea1art", "8000000000017"}});
+  addRow("listi01", {{"codlis", "F1"}, {"codart", "B"}, {"desart", "RISO"}, {"umart", "KG"}, {"imbart", 1},
+                     {"przart", 1.50}, {"ivart", "22"}, {"tipges", "M"}});
+  ord02* f = openExisting(42);
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->Command10->isEnabled());
+  const auto pickGrid = [this] { return app.ctx().forms().findAs<items::art07i>(QStringLiteral("art07i")); };
+  // The button's key: the toolkit presses it as a click of the button.
+  const auto daListinoByKey = [&] {
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->codforw->setFocus();
+    QTest::keyClick(f->codforw, Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pickGrid() != nullptr; }));
+  };
+  daListinoByKey();
+  auto* grid = pickGrid();
+  ASSERT_NE(grid, nullptr);
+  InPlaceTableModel* rows = grid->rows();
+  ASSERT_EQ(rows->storedRows(), 2) << "the stocked rows of the order's list";
+
+  QApplication::setActiveWindow(grid);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(grid));
+  grid->DBGrid1->setFocus();
+  // The rows by description: PASTA, then RISO.
+  grid->DBGrid1->setCurrentIndex(rows->index(0, grid->quantityColumn()));
+  typeInGrid(grid->DBGrid1, QStringLiteral("3"));
+  grid->DBGrid1->setCurrentIndex(rows->index(1, grid->quantityColumn()));
+  typeInGrid(grid->DBGrid1, QStringLiteral("2"));
+  QTest::mouseClick(grid->Command1, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !app.ctx().forms().isOpen(QStringLiteral("art07i")); }));
+  EXPECT_EQ(texts(), QStringList());
+  EXPECT_EQ(lineNumbers(42), "1,2,3");
+  EXPECT_EQ(lineField(42, 2, "articoli").toString().trimmed(), "A");
+  EXPECT_EQ(lineField(42, 2, "codutente").toInt(), kCompany);
+  EXPECT_EQ(lineField(42, 2, "quantita").toDouble(), 3.0);
+  EXPECT_EQ(lineField(42, 2, "colli").toDouble(), 18.0) << "the item's pack of 6";
+  EXPECT_EQ(lineField(42, 2, "costof").toDouble(), 2.1);
+  EXPECT_EQ(lineField(42, 2, "iva").toString(), "04");
+  EXPECT_EQ(lineField(42, 2, "eanrig").toString(), "8000000000017");
+  EXPECT_EQ(lineField(42, 3, "articoli").toString().trimmed(), "B");
+  EXPECT_EQ(value("SELECT COUNT(*) FROM movimenti").toInt(), 0) << "no customer-order line";
+  EXPECT_TRUE(value("SELECT Colli FROM listi01 WHERE codlis = 'F1' AND codart = 'A'").isNull());
+  // 1 + 6,30 + 3,00 ordered, with their VAT.
+  EXPECT_EQ(f->totcow->text(), "6,00");
+  EXPECT_EQ(f->imponw->text(), "10,30");
+  EXPECT_EQ(f->flex1->model()->rowCount(), 3);
+
+  // A VAT code the table lacks: refused, nothing written.
+  ASSERT_TRUE(data.exec("UPDATE listi01 SET Colli = 4, ivart = '77' WHERE codlis = 'F1' AND codart = 'B'"));
+  app.msgs().clear();
+  daListinoByKey();
+  grid = pickGrid();
+  ASSERT_NE(grid, nullptr);
+  QTest::mouseClick(grid->Command1, Qt::LeftButton);
+  EXPECT_EQ(texts(), QStringList{documents::kMsgUnknownVat});
+  EXPECT_EQ(lineNumbers(42), "1,2,3");
+  EXPECT_EQ(value("SELECT Colli FROM listi01 WHERE codlis = 'F1' AND codart = 'B'").toDouble(), 4.0);
 }
 
 TEST_F(SupplierOrderFormsTest, TheEditorFindsItemsByBarcodeOnlyFromTheEighthCharacter) {
@@ -415,7 +522,7 @@ TEST_F(SupplierOrderFormsTest, TheItemSearchOpensTheEditorAgainOnItsOwnOrderAndL
     e->desarw->setText(QStringLiteral("PAS"));
     press(e->desarw, Qt::Key_F3);
     WorkingState& ws = app.ws();
-    ws.nrdocf = 99;
+    ws.nrdoc = 99;
     ws.annodocf = kYear - 1;
     ws.rigsel = 7;
     ws.dforsel = "ALTRO FORNITORE";
@@ -522,17 +629,9 @@ TEST_F(SupplierOrderFormsTest, TheBarcodeSplitOfALineIsOpenedFromItsEditorAndKep
   QCoreApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), s->DBGrid1);
   ASSERT_EQ(s->DBGrid1->currentIndex(), rows->index(0, qord));
-  const auto typeQuantity = [&](const QString& text) {
-    QTest::keyClicks(s->DBGrid1, text.left(1));  // the first key opens the cell's editor
-    QWidget* cellEditor = QApplication::focusWidget();
-    ASSERT_NE(cellEditor, s->DBGrid1);
-    QTest::keyClicks(cellEditor, text.mid(1));
-    QTest::keyClick(cellEditor, Qt::Key_Return);
-    QTest::qWait(50);
-  };
-  typeQuantity(QStringLiteral("3"));
+  typeInGrid(s->DBGrid1, QStringLiteral("3"));
   QTest::keyClick(s->DBGrid1, Qt::Key_Down);
-  typeQuantity(QStringLiteral("2"));
+  typeInGrid(s->DBGrid1, QStringLiteral("2"));
   QTest::keyClick(s->DBGrid1, Qt::Key_C, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return split() == nullptr; }));
   EXPECT_EQ(texts(), QStringList());

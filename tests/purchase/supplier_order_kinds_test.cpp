@@ -36,11 +36,7 @@ TEST_F(SupplierOrderKindsTest, TheBadgeAndTheConfirmationOfEveryQuantityFollowTh
     addLine(43, 1, "A", 4, 0.0, 2.0);
     addRow("ordean", {{"codutente", kCompany}, {"bannoc", kYear}, {"bnumer", 43}, {"bns", 1},
                       {"eanare", "8000000000017"}, {"codare", "A"}, {"qord", 4.0}, {"qcon", 0.0}});
-    WorkingState& ws = app.ws();
-    ws.annodocf = kYear;
-    ws.nrdocf = 43;
-    ws.nuovodoc = "N";
-    auto* f = dynamic_cast<SupplierOrderForm*>(app.ctx().forms().show(QString::fromLatin1(c.form)));
+    auto* f = app.ctx().forms().show<SupplierOrderForm>(QString::fromLatin1(c.form), SupplierOrderOpening{order(43)});
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Command8->isVisible(), c.showsControlled);
     if (c.showsControlled) EXPECT_EQ(f->Command8->text(), "CONTROLLATO");

@@ -151,10 +151,10 @@ TEST_F(SupplierSelectionTest, AYearTypedListsThatYearAndNeverChangesTheWorkingYe
       EXPECT_EQ(note->order().number, 5);
       note->close();
     } else {
-      test::StandInForm* entry = standInOpen(c.entry);
+      test::OrderEntryStandIn* entry = orderEntryOpen(c.entry);
       ASSERT_TRUE(entry) << c.entry;
-      EXPECT_EQ(entry->seen.annodocf, 2011) << c.entry;
-      EXPECT_EQ(entry->seen.nrdocf, 5) << c.entry;
+      EXPECT_EQ(entry->handed.order.year, 2011) << c.entry;
+      EXPECT_EQ(entry->handed.order.number, 5) << c.entry;
       entry->close();
     }
     EXPECT_EQ(app.ws().annolav, kYear) << c.entry;
@@ -172,19 +172,21 @@ TEST_F(SupplierSelectionTest, NuovoStartsANewOrderOfTheYearInTheLayoutsOrderForm
   for (const Case& c : cases) {
     app.ws().prgfat = c.layout;
     app.ws().forsel = 10;
-    app.ws().daelenco = "S";
     ord03* form = open<ord03>("ord03");
     ASSERT_TRUE(form);
     form->Annow->setText("2013");
     form->Command2->click();
     EXPECT_FALSE(isOpen("ord03")) << c.layout;
-    test::StandInForm* entry = standInOpen(c.form);
+    test::OrderEntryStandIn* entry = orderEntryOpen(c.form);
     ASSERT_TRUE(entry) << c.layout;
     const WorkingState& seen = entry->seen;
     EXPECT_EQ(seen.nuovodoc, "S");
-    EXPECT_EQ(seen.danuovo, "S");
-    EXPECT_EQ(seen.daelenco, " ");  // closing it shows the selection, not a list
-    EXPECT_EQ(seen.nrdocf, 0);
+    // A new order of the year in the box, whose form shows the selection,
+    // not a list, when it closes.
+    EXPECT_EQ(entry->handed.order.company, kCompany);
+    EXPECT_EQ(entry->handed.order.number, 0);
+    EXPECT_EQ(entry->handed.order.year, 2013);
+    EXPECT_EQ(entry->handed.back, SupplierOrderBack::Selection);
     EXPECT_EQ(seen.annodocf, 2013);
     EXPECT_EQ(seen.annolav, kYear);
     EXPECT_EQ(seen.forsel, 0);

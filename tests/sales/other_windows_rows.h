@@ -13,4 +13,7 @@ FirstWindow supplierReturnWindow();
 FirstWindow inventoryWindow();
 FirstWindow customerOrderWindow();
 FirstWindow counterSaleWindow();
+FirstWindow supplierOrderWindow();
+FirstWindow supplierNoteWindow();
+FirstWindow counterInvoiceWindow();
 }  // namespace orva::test

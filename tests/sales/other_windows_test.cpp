@@ -28,6 +28,7 @@ TEST(OtherWindowsTest, EachOtherWindowOpensItsForms) {
       {"a delivery note started for customer 1", {"bol04"}},
       {"the menu's invoice print", {"prt10"}},
       {"a new supplier order", {"ord02"}},
+      {"a new counter-invoice started for supplier 3", {"ord11"}},
   };
   AppFixture fx;
   QString error;
@@ -53,6 +54,9 @@ QList<FirstWindow> firstWindows() {
       inventoryWindow(),
       customerOrderWindow(),
       counterSaleWindow(),
+      supplierOrderWindow(),
+      supplierNoteWindow(),
+      counterInvoiceWindow(),
   };
 }
 

@@ -10,6 +10,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/FormRegistry.h"
+#include "purchase/counterinvoices/ord11.h"
+#include "purchase/lists/CounterSelectionForms.h"
 #include "purchase/lists/ord03.h"
 #include "sales/deliverynotes/bol04.h"
 #include "sales/deliverynotes/bol05.h"
@@ -31,6 +33,16 @@ F* opened(Context& ctx, const char* name) {
 void newInvoice(Context& ctx) {
   runToolbarKey(ctx, QStringLiteral("fat"));
   if (auto* selection = opened<sales::fat03>(ctx, "fat03")) selection->nuovoDocumento();
+}
+
+void newCounterInvoice(Context& ctx, const QString& supplier) {
+  runMenuEntry(ctx, QStringLiteral("fatfor"));
+  if (auto* selection = opened<purchase::ord09>(ctx, "ord09")) selection->nuovo();
+  if (auto* invoice = opened<purchase::ord11>(ctx, "ord11")) {
+    invoice->codforw->setFocus();
+    invoice->codforw->setText(supplier);
+    invoice->pressKey(invoice->codforw, Qt::Key_Return);
+  }
 }
 
 void newNote(Context& ctx, const QString& customer) {
@@ -73,6 +85,7 @@ QList<OtherWindow> otherWindows() {
          runMenuEntry(ctx, QStringLiteral("mnuordfor"));
          if (auto* selection = opened<purchase::ord03>(ctx, "ord03")) selection->nuovo();
        }},
+      {"a new counter-invoice started for supplier 3", [](Context& ctx) { newCounterInvoice(ctx, QStringLiteral("3")); }},
   };
 }
 

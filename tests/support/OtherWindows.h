@@ -23,7 +23,7 @@ struct OtherWindow {
 // credit note, a new customer order, the toolbar's counter sale, the
 // deferred invoicing opened and left unrun, a delivery note started for
 // customer 1 (and one merely opened), the menu's invoice print, a new
-// supplier order.
+// supplier order, a new counter-invoice started for supplier 3.
 QList<OtherWindow> otherWindows();
 
 // A window entering a document (a row of the table of the other-windows

@@ -25,7 +25,8 @@ namespace items {
 // document's entry form. The sale grid
 // `art07` feeds a customer order and counts the quantities as sold in the
 // list rows; the inventory grid `art07i` feeds a supplier order, shows and
-// searches only the stocked rows and checks a row before saving it.
+// searches only the stocked rows, checks a row before saving it and has
+// its confirmation written by the order (art07i.h).
 class ListPickGrid : public Form, public PickGridOpened {
  public:
   void openOn(const PickGridOpening& opening) override { opening_ = opening; }
@@ -50,11 +51,11 @@ class ListPickGrid : public Form, public PickGridOpened {
   // Enter in `ricw` (sale grid): the rows whose description holds the text.
   void textSearch();
   // A click in the grid: the form closes and opens again on the whole list.
-  void gridClicked();
+  virtual void gridClicked();
   // A double click: quantity 1 on a row without one.
   void gridDoubleClicked(int row);
   // "Confermi ".
-  void conferma();
+  virtual void conferma();
 
   InPlaceTableModel* rows() const { return rows_; }
   // The document's last line number when the grid opened (`numrig`'s role).

@@ -1,17 +1,33 @@
 #pragma once
 
 #include "items/pickgrids/ListPickGrid.h"
+#include "items/pickgrids/OrderListPicks.h"
 
 namespace orva::items {
 
-// The inventory pick grid "Immissione Inventario": quantities against the stocked
-// rows of the working sale list become lines of the supplier order `nrdoc`
-// of year `annolav` and company `codsoc`, valued at the list price, with no
-// stock movement; the supplier-order entry form `ord02` then loads afresh.
-// The opener sets those and `lisatt`.
-class art07i : public ListPickGrid {
+// The inventory pick grid "Immissione Inventario", opened by the supplier
+// order being entered ("Da Listino" of `ord02`) on the order and its list:
+// quantities against the stocked rows of the list become lines of that
+// order, each written as the order's line editor writes a line typed (the
+// line check and writer the order hands the grid, OrderListPicks.h), at
+// the list price, with no stock movement while the order is open. The
+// grid then closes and brings the order back, told of the lines; a row
+// the order's line check refuses is said in the order's words and nothing
+// is written.
+class art07i : public ListPickGrid, public OrderListPickTarget {
  public:
-  explicit art07i(Context& ctx) : ListPickGrid(ctx, Kind::Inventory) {}
+  explicit art07i(Context& ctx) : ListPickGrid(ctx, Kind::Inventory), ctx_(ctx) {}
+
+  using ListPickGrid::openOn;
+  void openOn(const OrderListPickOpening& opening) override;
+  // "Confermi ".
+  void conferma() override;
+  // A click in the grid: the form opens again on the order it was opened on.
+  void gridClicked() override;
+
+ private:
+  Context& ctx_;
+  OrderListPickOpening order_;
 };
 
 }  // namespace orva::items

@@ -1,6 +1,7 @@
 #include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
 
 #include "documents/AmountMessages.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineCheckVariants.h"
 #include "documents/LineWrite.h"
@@ -91,6 +92,7 @@ QString counterLineMessage(const CounterLineResult& result) {
   switch (result.outcome) {
     case CounterLineOutcome::Written: return {};
     case CounterLineOutcome::NotNumeric: return lineCostMessage({result.box, result.fault});
+    case CounterLineOutcome::UnknownVat: return documents::kMsgUnknownVat;
     case CounterLineOutcome::UnknownItem: return kMsgUnknownItem;
     case CounterLineOutcome::NoDocument: return kMsgCounterInvoiceMissing;
     case CounterLineOutcome::Locked: return kMsgCounterInvoiceLocked;
@@ -128,7 +130,7 @@ CounterLineResult checkAndWrite(db::Database& data, SupplierLineRequest& r) {
   if (r.lists != SalePriceLists::None && !item.code.isEmpty()) {
     QList<SaleListPrices> prices;
     if (r.lists == SalePriceLists::Reference) {
-      prices << SaleListPrices{r.referenceList, r.referenceListName, n.price, n.markup, n.withVat};
+      prices << referenceListPrices(r, n);
     } else {
       const std::optional<QList<SaleListPrices>> every =
           everySaleListPrices(data, n.finished, r.boxes.vat, r.referenceList, n.markup, n.withVat);

@@ -31,6 +31,7 @@ std::optional<QList<SaleListPrices>> everySaleListPrices(db::Database& data, con
 enum class CounterLineOutcome {
   Written,
   NotNumeric,   // `box` names the box that holds no number or one out of bounds
+  UnknownVat,   // a VAT code `aliquote` lacks
   UnknownItem,  // the ordered quantity then shows "0"
   NoDocument,   // the counter-invoice is gone
   Locked,       // handed to accounting
@@ -50,7 +51,8 @@ QString counterLineMessage(const CounterLineResult& result);
 
 // "Conferma" of `Ord01c` (`carica`), on the boxes after computeCounterLineCost:
 // empty prices and markup show "0"; the check by kCounterInvoiceLineCheck
-// (the boxes, their bounds, the item), then in the same transaction the line through the received-line write
+// (the boxes, a VAT code given that `aliquote` has, their bounds, the
+// item), then in the same transaction the line through the received-line write
 // (its stock and costs by the counter-invoice's type and supplier; refused
 // on a counter-invoice handed to accounting) and the chosen sale lists'
 // rows: the reference list's with the prices as shown, or every list's

@@ -10,7 +10,6 @@
 #include "purchase/counterinvoices/CounterInvoiceEntry.h"
 #include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
-#include "purchase/counterinvoices/ord11.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 
 namespace orva::purchase {
@@ -49,8 +48,7 @@ bool Ord01c::calcos() {
   const LineCostRefusal refused = computeCounterLineCost(boxes, quanciw->text());
   showCostBoxes(boxes);
   if (!refused) return true;
-  messages().critical(lineCostMessage(refused));
-  if (QLineEdit* box = boxOf(refused.box)) box->setFocus();
+  sayCostRefusal(refused);
   return false;
 }
 
@@ -65,16 +63,17 @@ bool Ord01c::carica() {
   colliw->setText(r.boxes.ordered);
   switch (result.outcome) {
     case CounterLineOutcome::Written: break;
-    case CounterLineOutcome::NotNumeric:
-      messages().critical(counterLineMessage(result));
-      if (QLineEdit* box = boxOf(result.box)) box->setFocus();
-      return false;
+    case CounterLineOutcome::NotNumeric: sayCostRefusal({result.box, result.fault}); return false;
     case CounterLineOutcome::Failed:
       reportFailedWrite(WriteAction::Save, data, counterLineMessage(result));
       return false;
+    case CounterLineOutcome::UnknownVat:
+      messages().critical(counterLineMessage(result));
+      ivaw->setFocus();
+      return false;
     default: messages().critical(counterLineMessage(result)); return false;
   }
-  refreshEntry();
+  announceLines();
   clearForNextLine();
   return true;
 }
@@ -94,20 +93,8 @@ void Ord01c::elimina() {
     }
   }
   ctx_.ws().rigsel = 0;
+  announceLines();
   close();
-}
-
-void Ord01c::refreshEntry() {
-  if (auto* entry = forms().findAs<ord11>(QStringLiteral("ord11")); entry && entry->invoice().number == key_.number &&
-                                                                    entry->invoice().year == key_.year) {
-    entry->reloadLines();
-    entry->caltot();
-  }
-}
-
-bool Ord01c::queryClose() {
-  refreshEntry();
-  return true;
 }
 
 }  // namespace orva::purchase

@@ -11,8 +11,8 @@ namespace orva::purchase {
 // received quantity in place of the ordered one; its write brings the
 // received goods in by the counter-invoice's type and supplier and prices
 // the reference list, or every list but "00"; a counter-invoice handed to
-// accounting refuses every change. The entry form's lines and totals
-// follow each write and deletion.
+// accounting refuses every change. Each write and deletion is announced:
+// the entry form's lines and totals follow them.
 class Ord01c : public Ord01d {
  public:
   explicit Ord01c(Context& ctx);
@@ -23,17 +23,12 @@ class Ord01c : public Ord01d {
 
  protected:
   void onLoad() override;
-  bool queryClose() override;
   void takeOrder(const SupplierLineOpening& opening) override;
   const documents::DocumentTables& lineTables() const override;
   // The card's costs first, its list row's over them.
   LineItemRule itemRule() const override { return LineItemRule::CardThenList; }
   int callerEntryOf() const override;
   bool documentLocked() override;
-
- private:
-  // The entry form's grid and totals as the store now has them.
-  void refreshEntry();
 };
 
 }  // namespace orva::purchase

@@ -12,6 +12,7 @@
 #include "app/Context.h"
 #include "app/company/WorkingYearCounter.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
@@ -72,7 +73,7 @@ void ord04a::layOut() {
 
 void ord04a::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.docsel = documents::doccode::kFattAcqImm;
+  ws.docsel = opening_.type;
   ws.magatt = "";
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
   annordw->setText(QString::number(ws.annolav));
@@ -94,7 +95,7 @@ void ord04a::proposeNumber() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const std::optional<documents::DocumentType> type = documents::readDocumentType(*data, ws.docsel.trimmed());
+  const std::optional<documents::DocumentType> type = documents::readDocumentType(*data, opening_.type.trimmed());
   const QString series = type ? type->series.toString().trimmed() : QString();
   if (series.isEmpty()) return;
   ws.numsel = series;
@@ -106,11 +107,11 @@ void ord04a::proposeNumber() {
 
 // The header data already recorded on the order.
 void ord04a::showOrder() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   state_.clear();
   delivery_.clear();
-  key_ = documents::supplierOrderKey(ws.codsoc, ws.annodocf, ws.nrdocf,
+  const documents::DocumentKey& order = opening_.order;
+  key_ = documents::supplierOrderKey(order.company, order.year, order.number,
                                      data ? documents::supplierOrderSeries(*data) : QStringLiteral("OF"));
   std::optional<db::Recordset> h;
   if (data) h = documents::DocumentStore(*data, documents::kSupplierOrders).header(key_);
@@ -152,7 +153,6 @@ bool ord04a::creaFattura() {
     numbow->setFocus();
     return false;
   }
-  WorkingState& ws = ctx_.ws();
   const std::optional<QDate> supplierDate = typedReceiptDate();
   if (!supplierDate) return false;
   if (state_ == documents::supplier_order::kFulfilled) {
@@ -176,7 +176,8 @@ bool ord04a::creaFattura() {
   CounterInvoiceFromOrder r;
   r.order = key_;
   r.number = *number;
-  r.year = ws.annolav;
+  // The year the window shows, the working year it opened in.
+  r.year = annordw->text().trimmed().toInt();
   r.date = *date;
   r.supplierInvoice = *supplierInvoice;
   r.supplierYear = annobow->text().toInt();
@@ -189,7 +190,11 @@ bool ord04a::creaFattura() {
   if (!data) return false;
   const CounterInvoiceResult result = makeCounterInvoice(*data, r, ctx_.clock().today());
   switch (result.outcome) {
-    case CounterInvoiceOutcome::Made: messages().info(kMsgCounterInvoiceMade); break;
+    case CounterInvoiceOutcome::Made:
+      forms().announce(documents::documentChange(documents::kSupplierOrders, key_), this);
+      forms().announce(documents::documentsChange(documents::kCounterInvoices), this);
+      messages().info(kMsgCounterInvoiceMade);
+      break;
     case CounterInvoiceOutcome::NoOrder: messages().critical(counterInvoiceMessage(result)); break;
     case CounterInvoiceOutcome::Failed:
       reportFailedWrite(WriteAction::Save, data, counterInvoiceMessage(result));

@@ -8,13 +8,14 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RunningBar.h"
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
 #include "purchase/counterinvoices/NoteImport.h"
-#include "purchase/counterinvoices/ord11.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 
 namespace orva::purchase {
@@ -94,11 +95,11 @@ void ord05a::elabora() {
     case NoteImportOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed); return;
   }
   FormRegistry& registry = forms();
+  // The counter-invoice's entry hears of its new lines and shows them with
+  // their totals, in front.
+  registry.announce(documents::documentChange(documents::kCounterInvoices, invoice_), this);
   close();
-  // The counter-invoice shows its new lines and totals.
-  if (auto* entry = registry.findAs<ord11>(QStringLiteral("ord11"))) {
-    entry->reloadLines();
-    entry->caltot();
+  if (Form* entry = registry.find(QStringLiteral("ord11"))) {
     entry->show();
     entry->raise();
   }

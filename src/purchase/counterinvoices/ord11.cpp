@@ -11,7 +11,7 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
-#include "documentforms/DocumentListForm.h"
+#include "documents/DocumentChange.h"
 #include "documents/NumberingMessages.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -181,6 +181,9 @@ void ord11::openInvoice() {
   key_ = opening_.key;
   key_.series = key_.series.trimmed();
   held_ = 0;
+  supplier_ = 0;
+  supplierList_.clear();
+  stockSwitch_.clear();
   std::optional<db::Recordset> header;
   if (data) header = documents::DocumentStore(*data, documents::kCounterInvoices).header(key_);
   if (!header) {
@@ -189,8 +192,9 @@ void ord11::openInvoice() {
   }
   held_ = key_.number;
   enableDocumentButtons(true);
-  ws.forsel = int32_t(header->number(QStringLiteral("codfor")));
-  codforw->setText(QString::number(ws.forsel));
+  supplier_ = int32_t(header->number(QStringLiteral("codfor")));
+  ws.forsel = supplier_;
+  codforw->setText(QString::number(supplier_));
   type_ = header->text(QStringLiteral("tipodoc")).trimmed();
   ws.docsel = type_;
   fatforw->setText(header->isNull(QStringLiteral("numfa")) ? QString()
@@ -203,7 +207,8 @@ void ord11::openInvoice() {
   dataw->setText(shownDate(header->field(QStringLiteral("dataor"))));
   header.reset();
   if (const auto type = documents::readDocumentType(*data, type_)) {
-    ws.magatt = type->stock.toString();
+    stockSwitch_ = type->stock.toString();
+    ws.magatt = stockSwitch_;
     // The counter-invoice keeps the series of its own type.
     if (!type->series.toString().trimmed().isEmpty()) key_.series = type->series.toString().trimmed();
     desdocw->setText(type->description.toString());
@@ -245,22 +250,23 @@ void ord11::caltot() {
 void ord11::anagr() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const std::optional<master::SupplierRecord> s = data ? master::readSupplier(*data, ws.forsel) : std::nullopt;
+  const std::optional<master::SupplierRecord> s = data ? master::readSupplier(*data, supplier_) : std::nullopt;
   if (!s) return;
   showSupplierBoxes({desforw, indirw, capw, cittaw, pivaw}, ws, *s);
   Provw->setText(s->provincia);
-  if (s->codlif && !s->codlif->isEmpty()) ws.lisfor = *s->codlif;
-  if (!s->aggcosti.isEmpty()) ws.aggcos = s->aggcosti;
+  if (s->codlif && !s->codlif->isEmpty()) {
+    supplierList_ = *s->codlif;
+    ws.lisfor = supplierList_;
+  }
 }
 
 bool ord11::creot() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  if (ws.forsel == 0 || !data) return false;
+  if (supplier_ == 0 || !data) return false;
   CounterInvoiceHeaderRequest r;
   r.key = key_;
   r.heldNumber = held_;
-  r.supplier = ws.forsel;
+  r.supplier = supplier_;
   r.supplierName = desforw->text();
   r.type = type_;
   r.today = ctx_.clock().today();
@@ -282,8 +288,14 @@ bool ord11::creot() {
       reportFailedWrite(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed);
       return false;
   }
-  if (auto* list = forms().findAs<DocumentGridForm>(QStringLiteral("ord10"))) list->refresh();
+  forms().announce(documents::documentChange(documents::kCounterInvoices, key_), this);
   return true;
+}
+
+void ord11::recordChanged(const RecordChange& change) {
+  if (held_ == 0 || !documents::changes(change, documents::kCounterInvoices, key_)) return;
+  reloadLines();
+  caltot();
 }
 
 // Another user saved a counter-invoice under the number this one showed:
@@ -302,11 +314,11 @@ void ord11::proposeNextNumber() {
 
 void ord11::receive(const QString& field, const QString& value) {
   receiveIntoField(*this, field, value);
-  if (field == QStringLiteral("codforw")) ctx_.ws().forsel = int32_t(value.trimmed().toLongLong());
+  // The supplier chosen in the look-up is the one the next save names.
+  if (field == QStringLiteral("codforw")) supplier_ = int32_t(value.trimmed().toLongLong());
 }
 
 bool ord11::enterPressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
   if (field == codforw) {
     if (!codforw->text().trimmed().isEmpty()) {
       bool whole = false;
@@ -315,13 +327,14 @@ bool ord11::enterPressed(QWidget* field) {
         messages().critical(kMsgNotNumeric);
         return false;
       }
-      ws.forsel = code;
+      supplier_ = code;
+      ctx_.ws().forsel = code;
     }
     anagr();
     const bool saved = creot();
     if (saved) enableDocumentButtons(true);
     // A supplier or number refused keeps the focus on the code.
-    if (saved || ws.forsel == 0) desforw->setFocus();
+    if (saved || supplier_ == 0) desforw->setFocus();
     return false;
   }
   if (field == desforw) {
@@ -355,7 +368,8 @@ bool ord11::f3Pressed(QWidget* field) {
     forms().close(QStringLiteral("Ord13"));
     if (!forms().has(QStringLiteral("art07o"))) return true;
     registerCaller(ctx_.ws(), callerEntry::Ord13);
-    forms().show<art07o>(QStringLiteral("art07o"), receivedLineSearch());
+    forms().show<art07o>(QStringLiteral("art07o"),
+                         receivedLineSearch(forms(), QStringLiteral("Ord13"), key_, desforw->text()));
     return true;
   }
   return false;
@@ -380,17 +394,6 @@ bool ord11::queryClose() {
   return true;
 }
 
-// The item search shows the invoice's supplier; the item chosen opens the
-// received-line editor on a new line of this invoice.
-items::LineItemSearchOpening ord11::receivedLineSearch() const {
-  FormRegistry* registry = &forms();
-  const documents::DocumentKey invoice = key_;
-  const auto reopen = [registry, invoice](const QString& chosenItem) -> Form* {
-    return registry->show<ReceivedLineEditor>(QStringLiteral("Ord13"), ReceivedLineOpening{invoice, 0, chosenItem});
-  };
-  return {ItemLookupOpening{}, desforw->text(), {QStringLiteral("Ord13"), reopen}};
-}
-
 CounterInvoiceHandOver ord11::handedOver() const {
   // The supplier the boxes show, which every Enter and look-up choice in
   // the code writes into the header.
@@ -410,7 +413,7 @@ void ord11::openLineEditor(int line, const QString& item) {
   chiaro();
   // Opened from the list, the counter-invoice's lines take the received
   // quantity after their item.
-  const SupplierLineOpening opening{key_, desforw->text(), ctx_.ws().lisfor.str(),
+  const SupplierLineOpening opening{key_, desforw->text(), supplierList_,
                                     parseTypedDate(dataw->text(), key_.year).value_or(ctx_.clock().today()), line,
                                     item, opening_.back == CounterInvoiceBack::List};
   forms().open<Ord01c>(QStringLiteral("Ord01c"), opening);
@@ -420,7 +423,7 @@ void ord11::articoli() {
   WorkingState& ws = ctx_.ws();
   ws.artsel = "";
   ws.rigsel = 0;
-  if (desforw->text().startsWith(QStringLiteral("  ")) || desforw->text().isEmpty() || ws.forsel == 0) {
+  if (desforw->text().startsWith(QStringLiteral("  ")) || desforw->text().isEmpty() || supplier_ == 0) {
     messages().critical(kMsgChooseSupplier);
     return;
   }
@@ -428,8 +431,7 @@ void ord11::articoli() {
 }
 
 void ord11::lineClicked(int row) {
-  WorkingState& ws = ctx_.ws();
-  if (ws.magatt.trimmed() == QStringLiteral("NO")) {
+  if (stockSwitch_.trimmed() == QStringLiteral("NO")) {
     messages().critical(kMsgDeferredNotEditable);
     return;
   }
@@ -477,6 +479,7 @@ void ord11::cancellaFattura() {
       return;
     case CounterInvoiceDeletion::Deleted: break;
   }
+  forms().announce(documents::documentChange(documents::kCounterInvoices, key_), this);
   // The deletion shows the selection itself, not the form it came from.
   showNothingOnClosing();
   FormRegistry& registry = forms();
@@ -497,7 +500,7 @@ void ord11::stampa() {
   h.number = numerw->text();
   h.date = dataw->text();
   h.company = ctx_.ws().dessoc.str();
-  h.supplier = ctx_.ws().dforsel.str();
+  h.supplier = desforw->text();
   h.address = indirw->text();
   h.postCode = capw->text();
   h.town = cittaw->text();

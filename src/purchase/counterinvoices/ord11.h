@@ -7,6 +7,7 @@
 #include "items/linesearch/LineEditorCallers.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordChange.h"
 #include "purchase/counterinvoices/CounterInvoiceHandOver.h"
 #include "purchase/notes/ReceivedLineEditor.h"
 
@@ -55,8 +56,12 @@ CounterInvoiceOpening counterInvoiceOfType(db::Database* data, int company, int 
 // delivery-note import `ord05a`, the confirmation `ord04b`, the print, the
 // block with its blinking "Bloccata" marker, and the deletion. The form
 // reads its boxes, calls the counter-invoice's logic (CounterInvoiceEntry.h)
-// and shows what it answers.
-class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
+// and shows what it answers. It keeps the supplier its boxes show (as
+// stored, typed and confirmed, or chosen in the look-up), that supplier's
+// price list and the type's stock switch, and builds its saves, lines and
+// print from them; a write of the counter-invoice by another form (its line
+// editors, the import) shows its lines and totals afresh.
+class ord11 : public Form, public LookupCaller, public ChangeListener {
  public:
   explicit ord11(Context& ctx);
 
@@ -103,7 +108,7 @@ class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
   // same paths as the controls.
   void caltot();          // the totals from the stored lines
   void reloadLines();     // the grid read again
-  void anagr();           // the supplier `forsel` into the boxes
+  void anagr();           // the counter-invoice's supplier into the boxes
   bool creot();           // the header save; false when nothing was saved
   void importoBolle();
   void conferma();
@@ -116,13 +121,11 @@ class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
 
   const documents::DocumentKey& invoice() const { return key_; }
   bool blocked() const { return blocked_; }
+  int32_t supplier() const { return supplier_; }
   void receive(const QString& field, const QString& value) override;
-  // A line written or deleted by the received-line editor `Ord13`: the
-  // grid and the totals show the lines as they now stand.
-  void linesChanged() override {
-    reloadLines();
-    caltot();
-  }
+  // A write of this counter-invoice by another form: the grid and the
+  // totals show the lines as they now stand.
+  void recordChanged(const RecordChange& change) override;
 
  protected:
   void onLoad() override;
@@ -137,8 +140,6 @@ class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
   void layOut();
   void openInvoice();
   void enableDocumentButtons(bool enabled);
-  // What the item search of a new received line is handed.
-  items::LineItemSearchOpening receivedLineSearch() const;
   // The line editor on `line` (0: a new one) with `item`, the counter-invoice held.
   void openLineEditor(int line, const QString& item);
   void openSupplierLookup();
@@ -152,6 +153,9 @@ class ord11 : public Form, public LookupCaller, public ReceivedLinesHost {
   documents::DocumentKey key_;
   int32_t held_ = 0;  // the number the form holds a header under; 0 until one is saved
   QString type_;
+  int32_t supplier_ = 0;  // the supplier the boxes show, the one every save names
+  QString supplierList_;  // its price list (`codlif`), where the line editor prices the lines
+  QString stockSwitch_;   // the type's stock switch (`maga`): "NO" takes no lines by hand
   bool blocked_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/Context.h"
 #include "documentforms/ListAmountTexts.h"
+#include "documents/DocumentChange.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/ListingDocument.h"
@@ -30,6 +31,10 @@ void SupplierListForm::onLoad() {
 }
 
 void SupplierListForm::refresh() { showRows(kind_.query(filter_)); }
+
+void SupplierListForm::recordChanged(const RecordChange& change) {
+  if (kind_.documents && documents::changesKind(change, *kind_.documents)) refresh();
+}
 
 namespace supplier_list_form {
 

@@ -3,6 +3,8 @@
 #include <QDate>
 
 #include "documentforms/DocumentListForm.h"
+#include "documents/DocumentTables.h"
+#include "platform/forms/RecordChange.h"
 #include "print/layouts/ListLayouts.h"
 #include "purchase/lists/SupplierDocumentLists.h"
 
@@ -24,8 +26,9 @@ namespace purchase {
 // The list works on the filter its selection hands it (openOn). A list
 // shown again by a form that hands it none (a document entry closing after
 // its list was closed) lists what the last selection handed on in the
-// working state.
-class SupplierListForm : public DocumentListForm {
+// working state. A list that names its documents' kind reads itself again
+// whenever a form announces a write of a document of that kind.
+class SupplierListForm : public DocumentListForm, public ChangeListener {
  public:
   // The selection's filter, handed before the list loads.
   void openOn(const SupplierListFilter& filter) {
@@ -40,6 +43,8 @@ class SupplierListForm : public DocumentListForm {
   void vedo() override;
   // The list read again with its own filter.
   void refresh() override;
+  // A document of the list's kind written: the list read again.
+  void recordChanged(const RecordChange& change) override;
   // "Stampa Elenco".
   void stampaElenco();
 
@@ -52,6 +57,9 @@ class SupplierListForm : public DocumentListForm {
     print::ListedType printed;
     // The list's own printout; none prints the supplier documents' listing.
     const print::DocumentLayout& (*layout)() = nullptr;
+    // The kind of the documents listed, whose writes the list follows;
+    // none: it follows none.
+    const documents::DocumentTables* documents = nullptr;
   };
   SupplierListForm(Context& ctx, const QString& name, const Kind& kind, GridModel* rows = nullptr);
 

@@ -17,6 +17,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "purchase/lists/SupplierDocumentLists.h"
 #include "purchase/lists/SupplierOrderEntry.h"
+#include "purchase/orders/SupplierOrderOpening.h"
 
 namespace orva::purchase {
 
@@ -93,9 +94,6 @@ void ord03::typeChosen(int row) {
 
 void ord03::gestione() {
   if (!handOn(Annow)) return;
-  // The order form opened from the list shows the list again, not this form.
-  ctx_.ws().daelenco = "S";
-  ctx_.ws().danuovo = " ";
   SupplierListFilter filter = chosenFilter();
   filter.orders = chosenOrders();
   leaveForList(QStringLiteral("ord05"), filter);
@@ -109,13 +107,15 @@ QString ord03::chosenOrders() const {
 }
 
 void ord03::nuovo() {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdocf = 0;
   if (!beginNewDocument(Annow)) return;
-  // The new order's form shows this form again, not a list.
-  ws.danuovo = "S";
-  ws.daelenco = " ";
-  leaveFor(supplierOrderForm(ws.prgfat.str(), OrderOpening::Button));
+  // A new order of the year in the box, whose form shows this form again
+  // when it closes.
+  const int company = ctx_.ws().codsoc;
+  const SupplierOrderOpening opening{{company, selectionNumber(Annow), 0, {}}, SupplierOrderBack::Selection};
+  const QString entry = supplierOrderForm(ctx_.ws().prgfat.str(), OrderOpening::Button);
+  FormRegistry& registry = forms();
+  close();
+  if (registry.has(entry)) registry.show<SupplierOrderEntryTarget>(entry, opening);
 }
 
 bool ord03::enterPressed(QWidget* field) {

@@ -15,10 +15,10 @@ namespace purchase {
 // "Gestione Ordini a Fornitori": the front of the supplier orders. The user
 // picks the orders' state, the document type (it shows the last number of
 // the type's series in the year) and the bounds; "Gestione" hands the
-// choice to the list `ord05`, which the order form then shows again when
-// it closes (`daelenco`); "Nuovo" starts a new order of the year in the
-// order form of the company's layout, which shows this form again when it
-// closes (`danuovo`).
+// choice to the list `ord05`, whose orders open showing the list again
+// when they close; "Nuovo" starts a new order of the year in the order
+// form of the company's layout, which shows this form again when it
+// closes.
 class ord03 : public SupplierSelectionForm {
  public:
   explicit ord03(Context& ctx);

@@ -9,6 +9,7 @@
 #include "documents/DocumentStates.h"
 #include "platform/forms/FormRegistry.h"
 #include "purchase/lists/SupplierListMessages.h"
+#include "purchase/orders/SupplierOrderOpening.h"
 #include "purchase/orders/SupplierOrderPrintOpening.h"
 
 namespace orva::purchase {
@@ -30,7 +31,9 @@ ord05::ord05(Context& ctx)
                        {{QStringLiteral("Gestione Ordini a Fornitori"), QStringLiteral("ord03"), QStringLiteral("Totale"),
                          QStringLiteral("Stampa"), QString()},
                         &supplierOrderListQuery,
-                        print::ListedType::Blank},
+                        print::ListedType::Blank,
+                        nullptr,
+                        &documents::kSupplierOrders},
                        new SupplierOrderRows) {
   Command4->setToolTip(QStringLiteral("Visualizza o Modifica Ordine"));
   // "Gestione " opens by the button's rule, which differs from the grid's.
@@ -51,37 +54,36 @@ void ord05::onLoad() {
   Command1->setEnabled(forms().has(supplierOrderPrintForm(ws.prgfat.str(), OrderPrintCaller::List)));
 }
 
-bool ord05::takeOrder(int row) {
+std::optional<documents::DocumentKey> ord05::takeOrder(int row) {
   WorkingState& ws = ctx_.ws();
   ws.nuovodoc = "N";
   ws.datadoc = rowDate(row, QStringLiteral("Data"));
-  ws.nrdocf = rowNumber(row, QStringLiteral("Numero"));
-  ws.nrdal = ws.nrdocf;
-  ws.nral = ws.nrdocf;
-  if (ws.nrdocf == 0 || filter_.year == 0) {
+  const int32_t number = rowNumber(row, QStringLiteral("Numero"));
+  ws.nrdal = number;
+  ws.nral = number;
+  if (number == 0 || filter_.year == 0) {
     messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
-    return false;
+    return std::nullopt;
   }
   // The order of this list's year, whatever the working state says now.
-  ws.annodocf = filter_.year;
-  return true;
+  return documents::DocumentKey{filter_.company, filter_.year, number, {}};
 }
 
 void ord05::rowClicked(int row) { takeOrder(row); }
 
 void ord05::openOrder(int row, OrderOpening by) {
-  if (!takeOrder(row)) return;
+  const std::optional<documents::DocumentKey> order = takeOrder(row);
+  if (!order) return;
   const QString form = supplierOrderForm(ctx_.ws().prgfat.str(), by);
-  if (forms().has(form)) forms().show(form);
+  // The order opened from the list shows the list again when it closes.
+  if (forms().has(form)) forms().show<SupplierOrderEntryTarget>(form, SupplierOrderOpening{*order, SupplierOrderBack::List});
 }
 
 void ord05::stampa() {
   const QModelIndex current = flex1->currentIndex();
-  const int row = current.isValid() ? current.row() : -1;
   // The order of the row, of the company and year the list lists.
-  if (takeOrder(row))
-    showSupplierOrderPrint(ctx_, OrderPrintCaller::List,
-                           {filter_.company, filter_.year, rowNumber(row, QStringLiteral("Numero")), QString()});
+  if (const std::optional<documents::DocumentKey> order = takeOrder(current.isValid() ? current.row() : -1))
+    showSupplierOrderPrint(ctx_, OrderPrintCaller::List, *order);
 }
 
 }  // namespace orva::purchase

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "documents/DocumentTables.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/lists/SupplierListForm.h"
 #include "purchase/lists/SupplierOrderEntry.h"
@@ -40,10 +43,10 @@ class ord05 : public SupplierListForm {
   void onLoad() override;
 
  private:
-  // The order of row `row` handed on (`nuovodoc`, `datadoc`, `nrdocf`,
-  // `annodocf`, the print range `nrdal`/`nral`); false, after the message,
-  // when the row has no order.
-  bool takeOrder(int row);
+  // The order of row `row` (company, year, number), its date and number
+  // left as the last chosen (`nuovodoc`, `datadoc`, the print range
+  // `nrdal`/`nral`); none, after the message, when the row has no order.
+  std::optional<documents::DocumentKey> takeOrder(int row);
 };
 
 }  // namespace purchase

@@ -16,7 +16,9 @@ ord10::ord10(Context& ctx)
                        {{QStringLiteral("Gestione Controffature Fornitori"), QStringLiteral("ord09"),
                          QStringLiteral(" Totale"), QString(), QString()},
                         &counterInvoiceListQuery,
-                        print::ListedType::Printed}) {
+                        print::ListedType::Printed,
+                        nullptr,
+                        &documents::kCounterInvoices}) {
   Command1->hide();
   resize(900, 560);
 }

@@ -11,7 +11,7 @@ namespace purchase {
 // "Gestione Controffature Fornitori", the list: the counter-invoices of the
 // type its selection chose (`docsel`), by number. "Gestione ", Enter and a
 // double click open the row's counter-invoice in the counter-invoice form
-// `ord11` (`nrdocf`, `annodocf` the list's year).
+// `ord11`, of the list's year, which shows the list again when it closes.
 class ord10 : public SupplierListForm {
  public:
   explicit ord10(Context& ctx);

@@ -15,7 +15,9 @@ ord15::ord15(Context& ctx)
                        {{QStringLiteral("Gestione Bolle Fornitori"), QStringLiteral("ord14"), QStringLiteral(" Totale"),
                          QString(), QString()},
                         &supplierNoteListQuery,
-                        print::ListedType::Printed}) {
+                        print::ListedType::Printed,
+                        nullptr,
+                        &documents::kSupplierOrders}) {
   Command1->hide();
   resize(900, 560);
 }

@@ -7,10 +7,12 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
 #include "documents/SupplierOrders.h"
+#include "items/linesearch/art07o.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
@@ -127,20 +129,19 @@ void ReceivedLineEditor::layOut() {
   resize(1000, 130);
 }
 
-ReceivedLineOpening ReceivedLineEditor::unhandedOpening() const {
-  const WorkingState& ws = ctx_.ws();
-  ReceivedLineOpening left;
-  left.document.company = ws.codsoc;
-  left.document.year = ws.annodocf;
-  left.document.number = ws.nrdocf;
-  left.line = ws.rigsel;
-  left.item = ws.artsel.str();
-  return left;
+items::LineItemSearchOpening receivedLineSearch(FormRegistry& forms, const QString& editor,
+                                                const documents::DocumentKey& document, const QString& supplierName,
+                                                const ItemLookupOpening& start, int line) {
+  FormRegistry* registry = &forms;
+  const auto reopen = [registry, editor, document, line](const QString& chosenItem) -> Form* {
+    return registry->show<ReceivedLineEditor>(editor, ReceivedLineOpening{document, line, chosenItem});
+  };
+  return {start, supplierName, {editor, reopen}};
 }
 
 void ReceivedLineEditor::onLoad() {
   WorkingState& ws = ctx_.ws();
-  const ReceivedLineOpening opening = handed_ ? *handed_ : unhandedOpening();
+  const ReceivedLineOpening opening = handed_.value_or(ReceivedLineOpening{});
   readDocument(opening);
   lineNo_ = opening.line;
   loadLine(opening.item);
@@ -423,10 +424,11 @@ bool ReceivedLineEditor::carica(bool zeroRefused) {
     messages().critical(receivedEntryMessage(r, kind_.document));
     // An item no card has leaves nothing ordered.
     if (r.outcome == ReceivedEntryOutcome::UnknownItem) colliw->setText(QStringLiteral("0"));
-    if (QLineEdit* box = boxOf(r.box)) box->setFocus();
+    if (r.outcome == ReceivedEntryOutcome::UnknownVat) ivaw->setFocus();
+    else if (QLineEdit* box = boxOf(r.box)) box->setFocus();
     return false;
   }
-  tellHost();
+  announceLines();
   clearForNextLine();
   return true;
 }
@@ -448,9 +450,10 @@ void ReceivedLineEditor::clearForNextLine() {
   codarw->setFocus();
 }
 
-void ReceivedLineEditor::tellHost() {
-  if (auto* host = dynamic_cast<ReceivedLinesHost*>(forms().find(QString::fromLatin1(kind_.host))))
-    host->linesChanged();
+void ReceivedLineEditor::announceLines() {
+  const documents::DocumentTables& tables =
+      kind_.document == ReceivedDocument::CounterInvoice ? documents::kCounterInvoices : documents::kSupplierOrders;
+  forms().announce(documents::documentChange(tables, key_), this);
 }
 
 void ReceivedLineEditor::elimina() {
@@ -468,7 +471,7 @@ void ReceivedLineEditor::elimina() {
     }
   }
   ctx_.ws().rigsel = 0;
-  tellHost();
+  announceLines();
   close();
 }
 
@@ -479,8 +482,7 @@ bool ReceivedLineEditor::f3Pressed(QWidget* field) {
     return true;
   }
   if (field == desarw) {
-    openLookupFor(forms(), ws, kind_.callerEntry, QStringLiteral("art07o"),
-                  ItemLookupOpening{QString(), desarw->text().left(35), QString()});
+    openItemSearch(ItemLookupOpening{QString(), desarw->text().left(35), QString()});
     return true;
   }
   if (field == ivaw && !kind_.typedVat) {
@@ -490,9 +492,15 @@ bool ReceivedLineEditor::f3Pressed(QWidget* field) {
   return false;
 }
 
-void ReceivedLineEditor::openItemSearch() {
-  openLookupFor(forms(), ctx_.ws(), kind_.callerEntry, QStringLiteral("art07o"),
-                ItemLookupOpening{codarw->text(), QString(), QString()});
+void ReceivedLineEditor::openItemSearch() { openItemSearch(ItemLookupOpening{codarw->text(), QString(), QString()}); }
+
+// The search comes back to this editor, or, should it be closed by then,
+// opens it again on its document and line with the item chosen.
+void ReceivedLineEditor::openItemSearch(const ItemLookupOpening& start) {
+  if (!forms().has(QStringLiteral("art07o"))) return;
+  registerCaller(ctx_.ws(), kind_.callerEntry);
+  forms().show<art07o>(QStringLiteral("art07o"),
+                       receivedLineSearch(forms(), formName(), key_, supplierName_, start, stored_ ? lineNo_ : 0));
 }
 
 bool ReceivedLineEditor::queryClose() {

@@ -6,6 +6,7 @@
 
 #include "documents/DocumentTables.h"
 #include "documents/PurchaseLine.h"
+#include "items/linesearch/LineEditorCallers.h"
 #include "platform/forms/Form.h"
 #include "purchase/notes/ReceivedLineWrite.h"
 #include "purchase/orders/SupplierLineCost.h"
@@ -16,19 +17,12 @@ class QPushButton;
 
 namespace orva {
 class Context;
-}
+class FormRegistry;
+}  // namespace orva
 
 namespace orva::purchase {
 
 struct LineItemBoxes;
-
-// A form whose lines a received-line editor writes: told after each write
-// or deletion, so it shows its lines and totals as they now stand.
-class ReceivedLinesHost {
- public:
-  virtual ~ReceivedLinesHost() = default;
-  virtual void linesChanged() = 0;
-};
 
 // What the three received-line editors do differently on the form: the
 // supplier order's (`Ord01`), the recorded delivery note's (`Ord01b`) and
@@ -66,6 +60,14 @@ struct ReceivedLineOpening {
   bool operator==(const ReceivedLineOpening&) const = default;
 };
 
+// What the item search is handed for a line of `document` in the
+// received-line editor `editor`: where it starts, the supplier it shows and
+// the way back, which opens the editor on line `line` (0: a new one) of the
+// document with the item chosen, should the editor be closed by then.
+items::LineItemSearchOpening receivedLineSearch(FormRegistry& forms, const QString& editor,
+                                                const documents::DocumentKey& document, const QString& supplierName,
+                                                const ItemLookupOpening& start = {}, int line = 0);
+
 // "Inserimento Articolo": one line of goods received at a time, opened on
 // the line of the document its opener hands it, or on a new line (one after
 // the last, or the line handed when no line has it), with the item the
@@ -74,7 +76,8 @@ struct ReceivedLineOpening {
 // discount, levy, final cost, five decimals), the ordered and received
 // quantities and the VAT code; the line is written with its stock and cost
 // change (writeReceivedEntry) and deleted with its goods taken back
-// (deleteReceivedLine).
+// (deleteReceivedLine). Each write and deletion is announced to the open
+// forms, the document's own form among them.
 class ReceivedLineEditor : public Form {
  public:
   ReceivedLineEditor(Context& ctx, const ReceivedLineEditorKind& kind);
@@ -99,10 +102,9 @@ class ReceivedLineEditor : public Form {
   QPushButton* Command1;  // closes
 
   const ReceivedLineEditorKind& kind() const { return kind_; }
-  // The document, line and item it works on, handed before its load. An
-  // editor the item search shows anew is handed nothing: it opens on what
-  // its host left in the working state (`annodocf`, `nrdocf`, `rigsel`,
-  // `artsel`).
+  // The document, line and item it works on, handed before its load (the
+  // item search that shows it anew hands it its way back). Handed nothing,
+  // it opens on no document.
   void openOn(const ReceivedLineOpening& opening) { handed_ = opening; }
   // The line the editor works on: the one loaded, or the number a new
   // line takes (one after the document's last line when it opened).
@@ -128,7 +130,6 @@ class ReceivedLineEditor : public Form {
  private:
   void buildBoxes();
   void layOut();
-  ReceivedLineOpening unhandedOpening() const;
   void readDocument(const ReceivedLineOpening& opening);
   void loadLine(const QString& item);
   void itemConfirmed();
@@ -138,8 +139,10 @@ class ReceivedLineEditor : public Form {
   bool refusedBeforeWriting(bool andLock);
   void showOrderLineItem(const LineItemLoad& load);
   void openItemSearch();
+  void openItemSearch(const ItemLookupOpening& start);
   void clearForNextLine();
-  void tellHost();
+  // The open forms told that the document's lines changed.
+  void announceLines();
   SupplierLineBoxes costBoxes() const;
   QLineEdit* boxOf(LineField box) const;
   LineItemBoxes itemBoxes() const;

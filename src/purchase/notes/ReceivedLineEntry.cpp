@@ -21,6 +21,7 @@ QString receivedEntryMessage(const ReceivedEntryResult& result, ReceivedDocument
     case O::NotNumeric: return lineCostMessage({result.box, result.fault});
     case O::ZeroOrdered: return documents::kMsgOrderedZero;
     case O::WrongVat: return kMsgVatCodeWrong;
+    case O::UnknownVat: return documents::kMsgUnknownVat;
     case O::UnknownItem: return kMsgUnknownItem;
     case O::ItemsDiffer: return kMsgItemsDiffer;
     case O::OutOfRange: return documents::kMsgAmountOutOfRange;
@@ -43,7 +44,7 @@ namespace received_entry {
 constexpr documents::FaultOutcome<ReceivedEntryOutcome> kFaults[] = {
     {documents::LineFault::BadCost, ReceivedEntryOutcome::NotNumeric},
     {documents::LineFault::ZeroQuantity, ReceivedEntryOutcome::ZeroOrdered},
-    {documents::LineFault::UnknownVat, ReceivedEntryOutcome::WrongVat},
+    {documents::LineFault::BadVatRate, ReceivedEntryOutcome::WrongVat},
 };
 
 const documents::LineCheckRule& ruleOf(ReceivedDocument document) {

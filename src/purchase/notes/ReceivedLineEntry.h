@@ -42,6 +42,7 @@ enum class ReceivedEntryOutcome {
   NotNumeric,    // `box` names the box that holds no number, or one out of bounds (`fault`)
   ZeroOrdered,   // an item line whose ordered quantity is 0, or empty
   WrongVat,      // the VAT code does not read as a rate other than 0
+  UnknownVat,    // a VAT code `aliquote` lacks
   UnknownItem,   // a code that no item has
   ItemsDiffer,   // the line loaded holds another item
   Locked,        // the document may no longer change (its kind's sentence)
@@ -63,7 +64,8 @@ QString receivedEntryMessage(const ReceivedEntryResult& result, ReceivedDocument
 // Checks the line by its document's rule (kReceivedOrderLineCheck,
 // kReceivedNoteLineCheck, kReceivedCounterInvoiceLineCheck: every number
 // of the boxes, an empty box 0; the lock first where the kind says so, the
-// ordered quantity of an item line, the VAT code where required, the
+// ordered quantity of an item line, the VAT code where required (a code
+// given always in `aliquote`), the
 // bounds of the numbers, the item) and writes the line through
 // writeReceivedLine, its amount on the quantity the rule names, in the
 // same transaction, under the editor's line number.

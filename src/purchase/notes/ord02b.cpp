@@ -10,7 +10,7 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
-#include "documentforms/DocumentListForm.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
 #include "documents/SupplierOrders.h"
@@ -165,29 +165,29 @@ void ord02b::findNote() {
   }
   key_ = *found;
   ws.nrdoc = key_.number;
-  ws.forsel = int32_t(h->number(QStringLiteral("codfor")));
-  codforw->setText(QString::number(ws.forsel));
+  supplier_ = int32_t(h->number(QStringLiteral("codfor")));
+  ws.forsel = supplier_;
+  codforw->setText(QString::number(supplier_));
   datacow->setText(shownDate(h->field(QStringLiteral("dataco"))));
   desforw->setText(h->text(QStringLiteral("dscfornitore")));
   ws.dforsel = desforw->text();
   riforw->setText(h->text(QStringLiteral("rifor")));
   dataw->setText(shownDate(h->field(QStringLiteral("dataor"))));
-  ws.docsel = h->text(QStringLiteral("tipodoc"));
+  type_ = h->text(QStringLiteral("tipodoc"));
+  ws.docsel = type_;
   showRecordedDocuments({numbolw, datbolw, numfaw, datfaw}, {noteLabels_, invoiceLabels_}, *h);
   h.reset();
   anagr();
-  if (const auto type = documents::readDocumentType(*data, ws.docsel.trimmed())) ws.magatt = type->stock.toString();
+  if (const auto type = documents::readDocumentType(*data, type_.trimmed())) ws.magatt = type->stock.toString();
 }
 
 void ord02b::anagr() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const std::optional<master::SupplierRecord> s = data ? master::readSupplier(*data, ws.forsel) : std::nullopt;
+  const std::optional<master::SupplierRecord> s = data ? master::readSupplier(*data, supplier_) : std::nullopt;
   if (!s) return;
   showSupplierBoxes({desforw, indirw, capw, cittaw, pivaw}, ws, *s);
   if (s->codlif && !s->codlif->isEmpty()) ws.lisatt = *s->codlif;
-  // The note's own supplier values what its lines bring in.
-  ws.aggcos = s->aggcosti;
 }
 
 void ord02b::reloadLines() {
@@ -202,7 +202,6 @@ void ord02b::reloadLines() {
 }
 
 void ord02b::caltot() {
-  if (ctx_.ws().nuovodoc == "S") return;
   db::Database* data = ctx_.dataDb();
   if (!data || lines_->rowCount() == 0) return;
   const documents::SupplierOrderTotals t = documents::supplierOrderTotals(*data, key_);
@@ -211,25 +210,28 @@ void ord02b::caltot() {
 }
 
 bool ord02b::creot() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   SupplierNoteHeader h;
-  h.supplier = ws.forsel;
+  h.supplier = supplier_;
   h.supplierName = desforw->text();
   h.reference = riforw->text();
   h.delivery = typedDate(datacow).value_or(QDate());
-  h.type = ws.docsel.str();
+  h.type = type_;
   if (!saveSupplierNoteHeader(*data, key_, h, ctx_.clock().today())) {
     reportFailedWrite(WriteAction::Save, data, kMsgReceiptWriteFailed);
     return false;
   }
-  refreshOrderList();
+  announceNote();
   return true;
 }
 
-void ord02b::refreshOrderList() {
-  if (auto* list = forms().findAs<DocumentGridForm>(QStringLiteral("ord05"))) list->refresh();
+void ord02b::announceNote() { forms().announce(documents::documentChange(documents::kSupplierOrders, key_), this); }
+
+void ord02b::recordChanged(const RecordChange& change) {
+  if (!documents::changes(change, documents::kSupplierOrders, key_)) return;
+  reloadLines();
+  caltot();
 }
 
 void ord02b::chiaro() {
@@ -254,7 +256,11 @@ bool ord02b::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-void ord02b::receive(const QString& field, const QString& value) { receiveIntoField(*this, field, value); }
+void ord02b::receive(const QString& field, const QString& value) {
+  receiveIntoField(*this, field, value);
+  // The supplier chosen in the look-up is the one the next save names.
+  if (field == QStringLiteral("codforw")) supplier_ = wholeNumber(value).value_or(0);
+}
 
 bool ord02b::f3Pressed(QWidget* field) {
   if (field != codforw && field != desforw) return false;
@@ -296,14 +302,14 @@ void ord02b::cancellaBolla() {
     case NoteCancellation::Cancelled: break;
   }
   close();
-  refreshOrderList();
+  announceNote();
 }
 
 void ord02b::stampa() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const ShownSupplierNote shown{numbolw->text(), datbolw->text(), datacow->text(), numerw->text(), dataw->text(),
-                                ctx_.ws().dforsel.str(), capw->text(), indirw->text(), cittaw->text(), qcow->text()};
+                                desforw->text(), capw->text(), indirw->text(), cittaw->text(), qcow->text()};
   print::printOnCurrentPrinter(ctx_, print::supplierNotePrintLayout(),
                                supplierNoteDocument(*data, key_, shown, ctx_.clock().now()));
   close();

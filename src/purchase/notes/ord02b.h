@@ -8,6 +8,7 @@
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 #include "purchase/notes/ReceivedLineEditor.h"
 
 namespace orva {
@@ -35,8 +36,11 @@ struct SupplierNoteOpening {
 // date are written back on each Enter (`saveSupplierNoteHeader`); its lines
 // open in the line editor `Ord01b`; "Cancella Bolla" takes the delivered
 // goods back out of stock (`cancelSupplierNote`); "Stampa" prints it on the
-// current printer. Closing it shows the note list `ord15` again.
-class ord02b : public Form, public LookupCaller, public ReceivedLinesHost {
+// current printer. Closing it shows the note list `ord15` again. It keeps
+// the note's supplier and type as it read them (or as the look-up chose
+// the supplier) and saves and prints from them; a write of its order by
+// another form (the line editor) shows its lines and totals afresh.
+class ord02b : public Form, public LookupCaller, public ChangeListener {
  public:
   explicit ord02b(Context& ctx);
 
@@ -68,7 +72,7 @@ class ord02b : public Form, public LookupCaller, public ReceivedLinesHost {
   void caltot();
   // The header write; false when nothing was written (said).
   bool creot();
-  // The supplier of `forsel` into the boxes, with its price list and cost flag.
+  // The note's supplier into the boxes.
   void anagr();
   void cancellaBolla();
   void stampa();
@@ -77,10 +81,7 @@ class ord02b : public Form, public LookupCaller, public ReceivedLinesHost {
   const documents::DocumentKey& order() const { return key_; }
 
   void receive(const QString& field, const QString& value) override;
-  void linesChanged() override {
-    reloadLines();
-    caltot();
-  }
+  void recordChanged(const RecordChange& change) override;
   void chiaro() override;
 
  protected:
@@ -96,12 +97,14 @@ class ord02b : public Form, public LookupCaller, public ReceivedLinesHost {
   void layOut();
   void findNote();
   SupplierNoteOpening opening_;
-  void refreshOrderList();
+  void announceNote();
 
   Context& ctx_;
   GridModel* lines_;
   QList<QLabel*> noteLabels_, invoiceLabels_;
   documents::DocumentKey key_;
+  int32_t supplier_ = 0;  // the note's supplier: as stored, or as the look-up chose it
+  QString type_;          // its document type, as stored
 };
 
 }  // namespace orva::purchase

@@ -15,6 +15,7 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStore.h"
 #include "documents/SupplierOrders.h"
 #include "items/barcodes/ean02.h"
@@ -27,8 +28,6 @@
 #include "platform/forms/QueryGrid.h"
 #include "purchase/orders/LineItemBoxes.h"
 #include "purchase/orders/SupplierOrderMessages.h"
-#include "purchase/orders/ord02.h"
-#include "purchase/orders/vindo03.h"
 
 namespace orva::purchase {
 
@@ -256,10 +255,12 @@ void Ord01d::loadLine(const QString& handedItem) {
   db::Database* data = ctx_.dataDb();
   std::optional<db::Recordset> line;
   if (data && lineNo_ != 0) line = documents::DocumentStore(*data, lineTables()).line(key_, lineNo_);
+  shownListPrices_.reset();
   if (!line) {
     lineNo_ = 0;
     showSplitButton();
     // The item handed over is the one the editor's look-ups and views go by.
+    item_ = handedItem;
     ws.artsel = handedItem;
     if (!handedItem.startsWith(QStringLiteral("  ")) && !handedItem.trimmed().isEmpty()) {
       codarw->setText(handedItem.trimmed());
@@ -272,6 +273,7 @@ void Ord01d::loadLine(const QString& handedItem) {
   const QString item = line->text(QStringLiteral("articoli"));
   codarw->setText(item.trimmed().isEmpty() ? item : item.trimmed());
   loadedItem_ = item;
+  item_ = item;
   ws.artsel = item;
   umw->setText(line->text(QStringLiteral("unitam")));
   costobw->setText(shownAs(*line, QStringLiteral("costob"), kQuantityPattern));
@@ -315,6 +317,7 @@ void Ord01d::codiciEan() {
 // The prices of the item's row of the reference list.
 void Ord01d::showListPrices(const QString& item) {
   using namespace ord01d_detail;
+  shownListPrices_.reset();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   auto row = db::Recordset::query(*data,
@@ -325,6 +328,7 @@ void Ord01d::showListPrices(const QString& item) {
   pvw->setText(shownAs(row, QStringLiteral("przart"), kAmountPattern));
   percew->setText(shownAs(row, QStringLiteral("ricart"), kPercentPattern));
   pviw->setText(shownAs(row, QStringLiteral("przpub"), kAmountPattern));
+  shownListPrices_ = ShownListPrices{item, pvw->text(), pviw->text(), percew->text()};
 }
 
 void Ord01d::startNewLine() {
@@ -332,6 +336,7 @@ void Ord01d::startNewLine() {
   lineNo_ = 0;
   openedOn_ = 0;
   loadedItem_.clear();
+  shownListPrices_.reset();
   showSplitButton();
 }
 
@@ -357,18 +362,6 @@ bool Ord01d::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
-void Ord01d::refreshOrder() {
-  if (ctx_.ws().prgfat == "4" || ctx_.ws().prgfat == "5") {
-    if (auto* order = forms().findAs<vindo03>(QStringLiteral("vindo03"))) order->caltot();
-    return;
-  }
-  if (auto* order = forms().findAs<ord02>(QStringLiteral("ord02"))) order->caltot();
-}
-
-bool Ord01d::queryClose() {
-  // The order shows its lines and totals as they now stand.
-  refreshOrder();
-  return true;
-}
+void Ord01d::announceLines() { forms().announce(documents::documentChange(lineTables(), key_), this); }
 
 }  // namespace orva::purchase

@@ -54,7 +54,8 @@ struct SupplierLineOpening {
 // show the item's sale-list rows, supplier-list rows and earlier receipts.
 // The editor holds the order, its supplier and date, and the line it
 // loaded from when it loads; a written line leaves it ready for the next
-// one. It reads its boxes, calls the line's logic (SupplierLineCost.h,
+// one. Each write and deletion is announced to the open forms, the order's
+// entry among them. It reads its boxes, calls the line's logic (SupplierLineCost.h,
 // SupplierLineItem.h, SupplierLineWrite.h) and shows what it answers.
 class Ord01d : public Form, public items::LineItemLoader {
  public:
@@ -134,10 +135,9 @@ class Ord01d : public Form, public items::LineItemLoader {
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
-  bool queryClose() override;
-  // The order form of the company's layout shows its lines and totals as
-  // they now stand.
-  void refreshOrder();
+  // The open forms told that the document's lines changed: the document's
+  // own form shows its lines and totals as they now stand.
+  void announceLines();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The document the opener hands over; the tables its lines are in; the
@@ -168,6 +168,9 @@ class Ord01d : public Form, public items::LineItemLoader {
   SupplierLineRequest lineRequest() const;
   void showCostBoxes(const SupplierLineBoxes& boxes);
   QLineEdit* boxOf(LineField box) const;
+  // A refusal of the box `refused` names: said (naming the box when the
+  // clerk is in another one), the focus put on that box.
+  void sayCostRefusal(const LineCostRefusal& refused);
   LineItemBoxes itemBoxes() const;
   void clearForNextLine();
   // "Codici Ean" offered for a supplier-order line that is stored and whose
@@ -187,10 +190,19 @@ class Ord01d : public Form, public items::LineItemLoader {
   // store is written under it when no line has it; 0 after the last.
   int openedOn_ = 0;
   QString loadedItem_;    // the item of the line as it was loaded; blank for a new line
+  QString item_;          // the line's item, the one its views and prices go by (`artsel`'s role)
   QString supplierName_;  // the order's supplier
   QString supplierList_;  // its price list
   QDate date_;            // the order's date
   QString referenceList_, referenceListName_;
+  // The reference list row's prices as the boxes showed them when the line
+  // loaded, and the item they are of (none when it has no row there): a box
+  // still showing its text, on the same item, is a price the clerk left
+  // alone.
+  struct ShownListPrices {
+    QString item, price, priceWithVat, markup;
+  };
+  std::optional<ShownListPrices> shownListPrices_;
   std::optional<SupplierLineOpening> handed_;
 };
 

@@ -19,8 +19,6 @@
 #include "purchase/orders/SupplierLineWrite.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/orders/SupplierOrderState.h"
-#include "purchase/orders/ord02.h"
-#include "purchase/orders/vindo03.h"
 
 // The line editor's keys, its item, its cost and its write.
 
@@ -65,9 +63,17 @@ bool Ord01d::calcos() {
   const LineCostRefusal refused = computeLineCost(boxes);
   showCostBoxes(boxes);
   if (!refused) return true;
-  messages().critical(lineCostMessage(refused));
-  if (QLineEdit* box = boxOf(refused.box)) box->setFocus();
+  sayCostRefusal(refused);
   return false;
+}
+
+void Ord01d::sayCostRefusal(const LineCostRefusal& refused) {
+  QLineEdit* box = boxOf(refused.box);
+  // Enter in one box refused for another (the base cost confirmed with no
+  // ordered quantity): the sentence says which box, and the focus goes there.
+  const bool elsewhere = box && focusWidget() != box;
+  messages().critical(elsewhere ? lineCostMessageElsewhere(refused) : lineCostMessage(refused));
+  if (box) box->setFocus();
 }
 
 void Ord01d::tqt() { calcos(); }
@@ -111,7 +117,8 @@ void Ord01d::itemConfirmed() {
   WorkingState& ws = ctx_.ws();
   const QString barcode = takeTypedBarcode(ctx_.dataDb(), codarw);
   if (!barcode.isEmpty()) ws.eansel = barcode;
-  ws.artsel = codarw->text();
+  item_ = codarw->text();
+  ws.artsel = item_;
   if (codarw->text().isEmpty()) {
     openItemSearch();
     return;
@@ -151,7 +158,8 @@ void Ord01d::supplierCodeConfirmed() {
     messages().critical(kMsgUnknownItem);
     return;
   }
-  ctx_.ws().artsel = found->code;
+  item_ = found->code;
+  ctx_.ws().artsel = item_;
   codarw->setText(found->code.trimmed());
   showLineItemView(itemBoxes(), found->view);
 }
@@ -163,8 +171,10 @@ LineItemBoxes Ord01d::itemBoxes() const {
 void Ord01d::artico() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // The item in the code box: typed, or written there by the item search.
+  item_ = codarw->text();
   const LineItemRule rule = itemRule();
-  const LineItemLoad load = loadLineItem(*data, ctx_.ws().artsel.str(), supplierList_, rule);
+  const LineItemLoad load = loadLineItem(*data, item_, supplierList_, rule);
   if (load.found == LineItemFound::Unknown) {
     messages().critical(kMsgUnknownItem);
     return;
@@ -184,17 +194,17 @@ void Ord01d::showView(QTableView* grid, GridModel* model, const QString& sql, co
 }
 
 void Ord01d::vedo_lisv() {
-  const ItemViewQuery q = saleListRowsView(ctx_.ws().artsel.str());
+  const ItemViewQuery q = saleListRowsView(item_);
   showView(listiv, saleRows_, q.sql, q.params, {550, 1350, 600, 800, 800});
 }
 
 void Ord01d::vedo_lisf() {
-  const ItemViewQuery q = supplierListRowsView(ctx_.ws().artsel.str());
+  const ItemViewQuery q = supplierListRowsView(item_);
   showView(listi, supplierRows_, q.sql, q.params, {1700, 800, 600, 550, 500, 800});
 }
 
 void Ord01d::vedo_car() {
-  const ItemViewQuery q = earlierReceiptsView(ctx_.ws().artsel.str(), key_.company);
+  const ItemViewQuery q = earlierReceiptsView(item_, key_.company);
   showView(carichi, receipts_, q.sql, q.params, {1100, 700, 2300, 700, 800});
 }
 
@@ -259,6 +269,9 @@ SupplierLineRequest Ord01d::lineRequest() const {
                               : list->isChecked() ? SalePriceLists::All : SalePriceLists::None;
   r.referenceList = referenceList_;
   r.referenceListName = referenceListName_;
+  if (shownListPrices_ && shownListPrices_->item.trimmed().compare(codarw->text().trimmed(), Qt::CaseInsensitive) == 0)
+    r.kept = {pvw->text() == shownListPrices_->price, pviw->text() == shownListPrices_->priceWithVat,
+              percew->text() == shownListPrices_->markup};
   r.today = ctx_.clock().today();
   return r;
 }
@@ -272,20 +285,17 @@ bool Ord01d::carica() {
   colliw->setText(r.boxes.ordered);
   switch (result.outcome) {
     case SupplierLineOutcome::Written: break;
-    case SupplierLineOutcome::NotNumeric:
+    case SupplierLineOutcome::NotNumeric: sayCostRefusal({result.box, result.fault}); return false;
+    case SupplierLineOutcome::UnknownVat:
       messages().critical(supplierLineMessage(result));
-      if (QLineEdit* box = boxOf(result.box)) box->setFocus();
+      ivaw->setFocus();
       return false;
     case SupplierLineOutcome::UnknownItem: messages().critical(supplierLineMessage(result)); return false;
     case SupplierLineOutcome::Failed:
       reportFailedWrite(WriteAction::Save, data, supplierLineMessage(result));
       return false;
   }
-  if (ctx_.ws().prgfat == "4" || ctx_.ws().prgfat == "5") {
-    if (auto* order = forms().findAs<vindo03>(QStringLiteral("vindo03"))) order->caltot();
-  } else if (auto* order = forms().findAs<ord02>(QStringLiteral("ord02"))) {
-    order->reloadLines();
-  }
+  announceLines();
   clearForNextLine();
   return true;
 }
@@ -299,6 +309,8 @@ void Ord01d::clearForNextLine() {
   ws.artsel = "";
   ws.costmov = Currency();
   ws.rigsel = 0;
+  item_.clear();
+  shownListPrices_.reset();
   lineNo_ = 0;
   openedOn_ = 0;
   loadedItem_.clear();
@@ -315,6 +327,7 @@ void Ord01d::elimina() {
     return;
   }
   ctx_.ws().rigsel = 0;
+  announceLines();
   close();
 }
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 
 #include "app/Context.h"
-#include "documentforms/DocumentListForm.h"
 #include "platform/forms/Form.h"
 #include "platform/PlatformMessages.h"
 #include "platform/format/ItalianNumber.h"
@@ -74,9 +73,8 @@ void leaveForOrderList(Form& entry) {
   FormRegistry& registry = entry.forms();
   registry.close(QStringLiteral("Ord01d"));
   entry.close();
-  if (!registry.has(QStringLiteral("ord05"))) return;
-  registry.show(QStringLiteral("ord05"));
-  if (auto* list = registry.findAs<DocumentGridForm>(QStringLiteral("ord05"))) list->refresh();
+  // The list heard of the deletion and lists the orders as they now stand.
+  if (registry.has(QStringLiteral("ord05"))) registry.show(QStringLiteral("ord05"));
 }
 
 std::optional<CounterInvoiceCharges> typedCharges(Form& form, QLineEdit* sco1w, QLineEdit* sco2w, QLineEdit* spesew,

@@ -51,9 +51,9 @@ QGridLayout* transportRows(QWidget* parent, const ReasonBox& reason, QLineEdit* 
 // After a receipt: the window, the order entry (either of the two) and the
 // order list close and the order selection is shown.
 void leaveForOrderSelection(Form& form);
-// After an order is deleted: its line editor (which would write into the
-// order that is gone) and the entry close, and the order list is shown
-// afresh.
+// After an order is deleted (and announced): its line editor (which would
+// write into the order that is gone) and the entry close, and the order
+// list is shown.
 void leaveForOrderList(Form& entry);
 
 // Each box's amount into its place, an empty box 0; false at the first box

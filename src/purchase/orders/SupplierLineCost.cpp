@@ -46,6 +46,12 @@ QString lineCostMessage(const LineCostRefusal& r) {
   return kMsgNotNumeric;
 }
 
+QString lineCostMessageElsewhere(const LineCostRefusal& r) {
+  if (r.fault == LineCostFault::NotNumeric && r.box != LineField::None)
+    return kMsgBoxNotNumeric.arg(supplier_line_cost::captionOf(r.box));
+  return lineCostMessage(r);
+}
+
 namespace supplier_line_cost {
 
 // An empty box reads "0" from now on.

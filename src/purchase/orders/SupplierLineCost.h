@@ -43,6 +43,9 @@ inline std::optional<Decimal> lineBoxNumber(const QString& text) { return docume
 
 // The refusal as the line editors say it, naming the box by its caption.
 QString lineCostMessage(const LineCostRefusal& refusal);
+// The same said while the clerk is in another box: a box that holds no
+// number is named too.
+QString lineCostMessageElsewhere(const LineCostRefusal& refusal);
 
 // The line's cost (`calcos`), on the boxes' texts, in the editor's order:
 //  1. base, discounts and ordered quantity must be numbers (an empty box is

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/SharedMessages.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineCheckVariants.h"
@@ -33,10 +34,6 @@ constexpr documents::FaultOutcome<SupplierLineOutcome> kFaults[] = {
 
 using Numbers = PurchaseLineNumbers;
 
-// The prices of the reference list, as the boxes show them.
-QList<ListPrices> referencePrices(const SupplierLineRequest& r, const Numbers& n) {
-  return {{r.referenceList, r.referenceListName, n.price, n.markup, n.withVat}};
-}
 
 // The prices of every sale list: the final cost marked up by the list's
 // markup (a list without one sells at the cost), plus the VAT the line's
@@ -66,6 +63,10 @@ std::optional<QList<ListPrices>> everyListPrices(db::Database& data, const Suppl
 
 }  // namespace supplier_line_write
 
+SaleListPrices referenceListPrices(const SupplierLineRequest& r, const documents::PurchaseNumbers& n) {
+  return {r.referenceList, r.referenceListName, n.price, n.markup, n.withVat, r.kept};
+}
+
 bool writeSaleListRow(db::Database& data, const SupplierLineRequest& r, const PurchaseItem& item,
                       const SaleListPrices& p, bool keepListName) {
   auto row = db::Recordset::table(data, QStringLiteral("listi01"), QStringLiteral("codlis"));
@@ -87,10 +88,11 @@ bool writeSaleListRow(db::Database& data, const SupplierLineRequest& r, const Pu
   row.setField(QStringLiteral("tipges"), item.type);
   row.setField(QStringLiteral("desgru"), item.group);
   row.setField(QStringLiteral("imbart"), item.pack);
-  row.setField(QStringLiteral("przart"), p.price);
-  row.setField(QStringLiteral("ricart"), p.markup);
+  // A price the clerk left as the box showed it stays as the row holds it.
+  if (!found || !p.kept.price) row.setField(QStringLiteral("przart"), p.price);
+  if (!found || !p.kept.markup) row.setField(QStringLiteral("ricart"), p.markup);
   row.setField(QStringLiteral("datval"), QVariant(r.today));
-  row.setField(QStringLiteral("przpub"), p.withVat);
+  if (!found || !p.kept.priceWithVat) row.setField(QStringLiteral("przpub"), p.withVat);
   return row.update();
 }
 
@@ -125,6 +127,7 @@ QString supplierLineMessage(const SupplierLineResult& result) {
   switch (result.outcome) {
     case SupplierLineOutcome::Written: return {};
     case SupplierLineOutcome::NotNumeric: return lineCostMessage({result.box, result.fault});
+    case SupplierLineOutcome::UnknownVat: return documents::kMsgUnknownVat;
     case SupplierLineOutcome::UnknownItem: return kMsgUnknownItem;
     case SupplierLineOutcome::Failed: break;
   }
@@ -135,6 +138,7 @@ documents::LineCheckRequest purchaseLineCheck(const SupplierLineRequest& r) {
   const SupplierLineBoxes& b = r.boxes;
   documents::LineCheckRequest check;
   check.item = r.item;
+  check.vat = b.vat;
   check.key = r.key;
   check.boxes = {r.received, b.ordered, b.base, b.discount1, b.discount2, b.discount3, b.levy, b.finished,
                  b.markup,   b.price,   b.priceWithVat};
@@ -155,7 +159,7 @@ SupplierLineResult checkAndWrite(db::Database& data, SupplierLineRequest& r) {
   // Only an item line names a list row's item.
   const bool pricesLists = r.lists != SalePriceLists::None && !item.code.isEmpty();
   QList<ListPrices> prices;
-  if (pricesLists && r.lists == SalePriceLists::Reference) prices = referencePrices(r, n);
+  if (pricesLists && r.lists == SalePriceLists::Reference) prices = {referenceListPrices(r, n)};
 
   const SupplierOrderState order = readSupplierOrderState(data, r.key, r.today);
   if (!order.exists) return {Outcome::Failed, LineField::None, 0};

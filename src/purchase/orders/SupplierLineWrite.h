@@ -24,6 +24,16 @@ enum class SalePriceLists {
   All,        // "Tutti  i listini": the item's row of every sale list, priced by each list's markup
 };
 
+// Which of the reference list row's prices the editor shows as the row
+// holds them, untouched by the clerk: the write leaves those as the row has
+// them (the box shows a price to cents, the row may hold more decimals).
+struct KeptListPrices {
+  bool price = false;         // pvw
+  bool priceWithVat = false;  // pviw
+  bool markup = false;        // percew
+  bool operator==(const KeptListPrices&) const = default;
+};
+
 // The line editor's boxes as the write (`carica`) reads them; the cost
 // boxes have been through computeLineCost.
 struct SupplierLineRequest {
@@ -45,12 +55,14 @@ struct SupplierLineRequest {
   SalePriceLists lists = SalePriceLists::None;
   QString referenceList;       // the reference sale list's code
   QString referenceListName;   // and its description
+  KeptListPrices kept;         // its row's prices left as shown
   QDate today;
 };
 
 enum class SupplierLineOutcome {
   Written,
   NotNumeric,   // a box holds no number or one out of bounds, or the ordered quantity is 0: `box` names it
+  UnknownVat,   // a VAT code `aliquote` lacks
   UnknownItem,  // a code that is no item
   Failed,       // the store refused (or the order is gone): nothing written
 };
@@ -70,11 +82,18 @@ using PurchaseLineNumbers = documents::PurchaseNumbers;
 documents::PurchaseLine supplierPurchaseLine(const SupplierLineRequest& request, const PurchaseItem& item,
                                              const PurchaseLineNumbers& numbers);
 
-// The prices one sale list's row of the item takes.
+// The prices one sale list's row of the item takes; a row already there
+// keeps those `kept` names.
 struct SaleListPrices {
   QString list, listName;
   Decimal price, markup, withVat;
+  KeptListPrices kept{};
 };
+
+// The prices of the reference list's row as the editor's boxes show them
+// (`numbers` as the line check read them), those the clerk left untouched
+// kept as the row holds them.
+SaleListPrices referenceListPrices(const SupplierLineRequest& request, const documents::PurchaseNumbers& numbers);
 // Writes the item's row of one sale list (`listi01`) from the line's boxes
 // and `prices`, adding it when the list has none; with `keepListName` a
 // row already there keeps its list description. False when the store
@@ -103,7 +122,8 @@ std::optional<documents::CheckedLine> checkSupplierLine(db::Database& data, cons
 }
 
 // Checks the line by kSupplierOrderLineCheck (the boxes in the editor's
-// order, their bounds, the item: its pack, type and group; a line without
+// order, a VAT code given that `aliquote` has, their bounds, the item: its
+// pack, type and group; a line without
 // an item code or a text line has pack 1 and neither) and, in the same
 // transaction, writes the line through the document core (a new line under
 // `newLineNumber` when no line has it, else after the last;

@@ -8,8 +8,10 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
+#include "documents/DocumentTypes.h"
 #include "documents/SupplierOrders.h"
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
@@ -78,10 +80,14 @@ void SupplierOrderForm::buildButtons() {
 
 void SupplierOrderForm::loadOrder() {
   WorkingState& ws = ctx_.ws();
+  // The supplier registers start blank; the order keeps its own supplier.
   ws.dforsel = "";
   ws.forsel = 0;
-  ws.aggcos = "";
   ws.magatt = "";
+  supplierList_.clear();
+  const SupplierOrderBack back = opening_ ? opening_->back : SupplierOrderBack::Nothing;
+  backToSelection_ = back == SupplierOrderBack::Selection;
+  backToList_ = back == SupplierOrderBack::List;
   registerLookups();
   qcow->setText(QStringLiteral("0"));
   hideRecordedDocuments({numbolw, datbolw, numfaw, datfaw}, {noteLabels_, invoiceLabels_});
@@ -95,17 +101,40 @@ void SupplierOrderForm::loadOrder() {
                  ws.dessoc.str().leftJustified(30, u' ', true) + QStringLiteral("  ") + QString::number(ws.annolav));
 }
 
-// The order the opener named: its header when it has one.
+bool SupplierOrderForm::isOn(const SupplierOrderOpening& opening) const {
+  const documents::DocumentKey& o = opening.order;
+  if (o.company != key_.company || o.year != key_.year) return false;
+  return o.number == 0 ? !hasHeader_ : o.number == key_.number;
+}
+
+void SupplierOrderForm::recordChanged(const RecordChange& change) {
+  if (hasHeader_ && documents::changes(change, documents::kSupplierOrders, key_)) caltot();
+}
+
+void SupplierOrderForm::announceOrder() { forms().announce(documents::documentChange(documents::kSupplierOrders, key_), this); }
+
+// The order the opener named: its header when it has one. Opened on none,
+// the form starts a new order of the company's working year.
 void SupplierOrderForm::openOrder() {
   using supplier_order_form::shownStoredDate;
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  key_ = documents::supplierOrderKey(ws.codsoc, ws.annodocf, ws.nrdocf,
+  documents::DocumentKey handed;
+  if (opening_) {
+    handed = opening_->order;
+  } else {
+    handed.company = ws.codsoc;
+    handed.year = ws.annolav;
+  }
+  key_ = documents::supplierOrderKey(handed.company, handed.year, handed.number,
                                      data ? documents::supplierOrderSeries(*data) : QStringLiteral("OF"));
+  supplier_ = 0;
   std::optional<db::Recordset> header;
   if (data && key_.number != 0) header = documents::DocumentStore(*data, documents::kSupplierOrders).header(key_);
   hasHeader_ = header.has_value();
   if (!header) {
+    // A new order takes its number when its header is first saved.
+    key_.number = 0;
     const QString today = formatDate(ctx_.clock().today());
     dataw->setText(today);
     datacow->setText(today);
@@ -146,7 +175,6 @@ void SupplierOrderForm::showState(const QString& fulfilment) {
 SupplierOrderForm::ShownSupplier SupplierOrderForm::showSupplierRecord(int32_t code) {
   WorkingState& ws = ctx_.ws();
   ws.statosel = "A";
-  ws.aggcos = "";
   db::Database* data = ctx_.dataDb();
   const std::optional<master::SupplierRecord> s = data ? master::readSupplier(*data, code) : std::nullopt;
   if (!s) return {};
@@ -158,8 +186,10 @@ SupplierOrderForm::ShownSupplier SupplierOrderForm::showSupplierRecord(int32_t c
   showSupplierBoxes({desforw, indirw, capw, cittaw, pivaw}, ws, *s);
   // The supplier's list is where the line editor prices the lines; the
   // working sale list stays as it is.
-  if (s->codlif && !s->codlif->isEmpty()) ws.lisfor = *s->codlif;
-  if (!s->aggcosti.isEmpty()) ws.aggcos = s->aggcosti;
+  if (s->codlif && !s->codlif->isEmpty()) {
+    supplierList_ = *s->codlif;
+    ws.lisfor = supplierList_;
+  }
   return {true, false, s->agefor};
 }
 
@@ -188,10 +218,9 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   }
   key_.number = result.number;
   hasHeader_ = true;
-  ws.nrdocf = result.number;
-  ws.annodocf = key_.year;
   ws.nuovodoc = "N";
   numerw->setText(QString::number(result.number));
+  announceOrder();
   return result;
 }
 
@@ -240,9 +269,8 @@ bool SupplierOrderForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool SupplierOrderForm::queryClose() {
-  WorkingState& ws = ctx_.ws();
-  if (ws.danuovo == "S" && forms().has(QStringLiteral("ord03"))) forms().show(QStringLiteral("ord03"));
-  if (ws.daelenco == "S" && forms().has(QStringLiteral("ord05"))) forms().show(QStringLiteral("ord05"));
+  if (backToSelection_ && forms().has(QStringLiteral("ord03"))) forms().show(QStringLiteral("ord03"));
+  if (backToList_ && forms().has(QStringLiteral("ord05"))) forms().show(QStringLiteral("ord05"));
   return true;
 }
 
@@ -251,29 +279,19 @@ bool SupplierOrderForm::queryClose() {
 void SupplierOrderForm::openLineEditor(int line, const QString& item, bool clicked) {
   chiaro();
   // A line clicked takes the received quantity after its item.
-  const SupplierLineOpening opening{key_, desforw->text(), ctx_.ws().lisfor.str(),
+  const SupplierLineOpening opening{key_, desforw->text(), supplierList_,
                                     typedDate(dataw).value_or(ctx_.clock().today()), line, item, clicked};
   Ord01d* editor = forms().show<Ord01d>(QStringLiteral("Ord01d"), opening);
   // An editor left open goes on from what it shows, on a new line.
   if (editor && line == 0) editor->startNewLine();
 }
 
-void SupplierOrderForm::handOrderOn() {
-  WorkingState& ws = ctx_.ws();
-  ws.nrdocf = key_.number;
-  ws.annodocf = key_.year;
-  ws.forsel = supplier();
-  ws.dforsel = desforw->text();
-  ws.datadoc = typedDate(dataw).value_or(ctx_.clock().today());
-}
-
 void SupplierOrderForm::insArticoli() {
   WorkingState& ws = ctx_.ws();
   ws.artsel = "";
-  ws.daelenco = "";
+  backToList_ = false;
   ws.dforsel = desforw->text();
-  ws.datadoc = typedDate(dataw).value_or(ctx_.clock().today());
-  if (ws.dforsel.str().startsWith(QStringLiteral("  ")) || desforw->text().isEmpty()) {
+  if (desforw->text().startsWith(QStringLiteral("  ")) || desforw->text().isEmpty()) {
     messages().critical(kMsgChooseSupplier);
     return;
   }
@@ -295,7 +313,7 @@ void SupplierOrderForm::lineClicked(int row) {
   const QString item = gridValue(*lines_, row, QStringLiteral("Codice")).toString();
   // A row without a line number names no line to open.
   if (!whole) return;
-  ctx_.ws().daelenco = "S";
+  backToList_ = true;
   forms().close(QStringLiteral("Ord01d"));
   openLineEditor(line, item, true);
 }
@@ -305,6 +323,7 @@ void SupplierOrderForm::confermaQuantita() {
   if (!data || lines_->rowCount() == 0) return;
   if (!confirmAllQuantities(*data, key_, ctx_.clock().today(), kind_.splits))
     reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+  else announceOrder();
   // The order shows its lines as they now stand.
   caltot();
 }
@@ -316,15 +335,13 @@ void SupplierOrderForm::bolla(const QString& form) {
   }
   // The delivery note and the counter-invoice are later parts of the program.
   if (!forms().has(form)) return;
-  handOrderOn();
   forms().close(QStringLiteral("ord03"));
-  forms().show(form);
+  const QString type =
+      form == QStringLiteral("ord04") ? documents::doccode::kDdtAcq : documents::doccode::kFattAcqImm;
+  forms().show<OrderReceiptTarget>(form, OrderReceiptOpening{key_, type});
 }
 
-void SupplierOrderForm::stampa() {
-  handOrderOn();
-  showSupplierOrderPrint(ctx_, kind_.print, key_);
-}
+void SupplierOrderForm::stampa() { showSupplierOrderPrint(ctx_, kind_.print, key_); }
 
 void SupplierOrderForm::elimina() {
   if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Information, MsgAnswer::No)) return;
@@ -335,7 +352,7 @@ void SupplierOrderForm::elimina() {
     case SupplierOrderDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed); return;
     case SupplierOrderDeletion::Deleted: break;
   }
-  ctx_.ws().nrdocf = 0;
+  announceOrder();
   leaveForOrderList(*this);
 }
 

@@ -9,8 +9,10 @@
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 #include "purchase/orders/SupplierOrderCommands.h"
 #include "purchase/orders/SupplierOrderHeader.h"
+#include "purchase/orders/SupplierOrderOpening.h"
 #include "purchase/orders/SupplierOrderPrintOpening.h"
 
 class QGridLayout;
@@ -46,11 +48,14 @@ struct SupplierOrderFormKind {
 // commands every order has: "BOLLA" and "Controfattura" (the supplier's
 // note and the counter-invoice on the order), "Stampa", "Ins. Articoli ",
 // "Elimina Ordine", the confirmation of every quantity, exit, and the
-// "EVASO" badge. The order is the one the working state names when the
-// form loads (company, `annodocf`, `nrdocf`); the form holds it from then
-// on. What the header holds besides, its boxes and their keys are the
-// deriving form's.
-class SupplierOrderForm : public Form, public LookupCaller {
+// "EVASO" badge. The order is the one its opener hands it
+// (SupplierOrderOpening); the form holds it from then on, with the
+// supplier its boxes show and that supplier's price list, and builds every
+// save, line and print of the order from them. It tells the open forms of
+// every write of the order, and shows the order afresh when another form
+// (its line editors, the pick grid) writes it. What the header holds
+// besides, its boxes and their keys are the deriving form's.
+class SupplierOrderForm : public Form, public LookupCaller, public ChangeListener, public SupplierOrderEntryTarget {
  public:
   QLineEdit* numerw = nullptr;   // "Numero", shown
   QLineEdit* dataw = nullptr;    // "Data": the order's date, given to new lines
@@ -78,6 +83,16 @@ class SupplierOrderForm : public Form, public LookupCaller {
   QPushButton* Command7;  // confirms every quantity ordered
   QPushButton* Command8;  // the "EVASO" badge, no action
   QPushButton* Command2;  // exit
+
+  // The order to show and the form to go back to, handed before the form
+  // loads.
+  void openOn(const SupplierOrderOpening& opening) override { opening_ = opening; }
+  // Whether the form works on the order `opening` names already: that
+  // stored order, or, for a new one, the new order of the same year not
+  // saved yet.
+  bool isOn(const SupplierOrderOpening& opening) const override;
+  // A write of the order by another form: its lines and totals afresh.
+  void recordChanged(const RecordChange& change) override;
 
   // The form's procedures, public so the line editor and tests drive the
   // same paths as the controls.
@@ -107,8 +122,10 @@ class SupplierOrderForm : public Form, public LookupCaller {
   // The buttons every order has; the deriving form makes its boxes and its
   // own buttons first.
   void buildButtons();
-  // The order the working state names, read and shown.
+  // The order the opening names, read and shown.
   void loadOrder();
+  // The open forms told that the order changed.
+  void announceOrder();
 
   bool f3Pressed(QWidget* field) override;
   bool f4Pressed(QWidget* field) override;
@@ -116,7 +133,7 @@ class SupplierOrderForm : public Form, public LookupCaller {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The supplier the order names.
-  virtual int32_t supplier() const { return supplier_; }
+  int32_t supplier() const { return supplier_; }
   // The supplier's look-up and the line editor's hand back to this form.
   virtual void registerLookups() = 0;
   // The header's own fields into the boxes (the header read).
@@ -125,9 +142,9 @@ class SupplierOrderForm : public Form, public LookupCaller {
   virtual bool showSupplier() = 0;
   virtual void enableOrderButtons(bool enabled) = 0;
 
-  // The supplier `code` into its boxes and the working state (`dforsel`,
-  // its list `lisfor`, `aggcos`); a suspended one is said, marked
-  // (`statosel` "S") and not shown.
+  // The supplier `code` into its boxes and its price list into the order's
+  // own (`lisfor`'s role: where the line editor prices the lines); a
+  // suspended one is said, marked (`statosel` "S") and not shown.
   struct ShownSupplier {
     bool found = false;
     bool suspended = false;
@@ -137,9 +154,6 @@ class SupplierOrderForm : public Form, public LookupCaller {
   // Saves the header with the supplier and the boxes (and `customer`);
   // a refusal or failure is said. The result either way.
   SupplierOrderHeaderResult saveHeader(const std::optional<SupplierOrderCustomer>& customer);
-  // The working state the supplier's note, the counter-invoice and the
-  // print forms read: the order, its supplier and date.
-  void handOrderOn();
   // The line editor on `line` (0: a new one) with `item`, the order held;
   // `clicked` when a row of the lines was clicked.
   void openLineEditor(int line, const QString& item, bool clicked);
@@ -152,9 +166,21 @@ class SupplierOrderForm : public Form, public LookupCaller {
   const SupplierOrderFormKind& kind_;
   GridModel* lines_ = nullptr;
   QList<QLabel*> noteLabels_, invoiceLabels_;
+  std::optional<SupplierOrderOpening> opening_;
   documents::DocumentKey key_;
   bool hasHeader_ = false;
+  // The supplier the order names: as stored, confirmed in its boxes or
+  // chosen in the look-up.
   int32_t supplier_ = 0;
+  // The price list of the supplier last shown (its `codlif`), where the
+  // line editor prices the order's lines.
+  QString supplierList_;
+  // What closing the window shows again: the selection (the order was
+  // begun by its "Nuovo"), the list (opened from it, or a line of the
+  // grid was clicked: the list it was reached by); "Ins. Articoli "
+  // forgets the list.
+  bool backToSelection_ = false;
+  bool backToList_ = false;
 
  private:
   void openOrder();

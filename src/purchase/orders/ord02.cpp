@@ -12,6 +12,7 @@
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/SupplierOrders.h"
+#include "items/linesearch/art07o.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/suppliers/SupplierStore.h"
@@ -22,6 +23,7 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/orders/SupplierOrderCommands.h"
+#include "purchase/orders/SupplierOrderPicks.h"
 #include "purchase/orders/ReceiptFormParts.h"
 #include "purchase/orders/SupplierOrderMessages.h"
 
@@ -40,7 +42,7 @@ const SupplierOrderFormKind kOrder{
     .splits = SplitConfirmation::Untouched,
     .showsControlled = true,
     .buttonOrder = {"Command1", "Command3", "Command2", "Command4", "Command5", "Command6", "Command7", "Command9",
-                    "Command8"},
+                    "Command10", "Command8"},
 };
 
 QColor blue() { return QColor(0, 0, 255); }
@@ -56,8 +58,11 @@ void paintText(QLineEdit* box, const QColor& colour) {
 ord02::ord02(Context& ctx) : SupplierOrderForm(ctx, ord02_detail::kOrder) {
   buildBoxes();
   Command9 = commandButton(*this, "Command9", QStringLiteral("Creazione Lotti"), QStringLiteral("Creazione lotti"));
+  Command10 = commandButton(*this, "Command10", QStringLiteral("Da &Listino"),
+                            QStringLiteral("Immissione Articoli da listino"));
   buildButtons();
   connect(Command9, &QPushButton::clicked, this, [this] { creaLotti(); });
+  connect(Command10, &QPushButton::clicked, this, [this] { daListino(); });
   layOut();
   setEntryOrder({datacow, riforw, desforw, numerw, dataw, codforw});
 }
@@ -127,7 +132,8 @@ void ord02::layOut() {
   lower->addWidget(totals, 1);
   lower->addWidget(Command8);
   page->addLayout(lower);
-  page->addLayout(splitButtonRow({Command1, Command3, Command5, Command7, Command9}, {Command4, Command6, Command2}));
+  page->addLayout(
+      splitButtonRow({Command1, Command3, Command5, Command10, Command7, Command9}, {Command4, Command6, Command2}));
   resize(1100, 680);
 }
 
@@ -141,6 +147,7 @@ void ord02::registerLookups() { registerSupplierOrderCaller(ctx_.ws()); }
 
 void ord02::enableOrderButtons(bool enabled) {
   for (QPushButton* b : {Command1, Command3, Command4, Command5, Command6, Command7}) b->setEnabled(enabled);
+  Command10->setEnabled(enabled && forms().has(QStringLiteral("art07i")));
 }
 
 void ord02::caltot() {
@@ -211,7 +218,7 @@ bool ord02::enterPressed(QWidget* field) {
     return false;
   }
   if (field == desforw) {
-    supplierConfirmed(ctx_.ws().forsel, Command5);
+    supplierConfirmed(supplier_, Command5);
     if (!suspended_) paintBox(desforw, highlightColour());
     return false;
   }
@@ -220,13 +227,37 @@ bool ord02::enterPressed(QWidget* field) {
 
 bool ord02::f3Pressed(QWidget* field) {
   if (field != flex1 || !hasHeader_) return SupplierOrderForm::f3Pressed(field);
-  // The item chosen starts a new line in the received-line editor.
-  WorkingState& ws = ctx_.ws();
-  handOrderOn();
-  ws.rigsel = 0;
+  // The item chosen starts a new line of this order in the received-line
+  // editor, whatever line another editor left behind.
   forms().close(QStringLiteral("Ord01"));
-  openLookupFor(forms(), ws, callerEntry::ord02, QStringLiteral("art07o"), ItemLookupOpening{});
+  if (!forms().has(QStringLiteral("art07o"))) return true;
+  registerCaller(ctx_.ws(), callerEntry::ord02);
+  forms().show<art07o>(QStringLiteral("art07o"),
+                       receivedLineSearch(forms(), QStringLiteral("Ord01"), key_, desforw->text()));
   return true;
+}
+
+void ord02::daListino() {
+  if (!hasHeader_ || !forms().has(QStringLiteral("art07i"))) return;
+  // What every line takes of the order, as the order now shows it.
+  SupplierLineRequest order;
+  order.key = key_;
+  order.supplierName = desforw->text();
+  order.date = typedDate(dataw).value_or(ctx_.clock().today());
+  order.today = ctx_.clock().today();
+  const items::OrderListPickOpening opening{
+      {key_.company, key_.year, key_.number},
+      supplierList_,
+      formName(),
+      [order](db::Database& data, const QList<items::PickedListRow>& rows) {
+        return writeSupplierOrderPicks(data, order, rows);
+      }};
+  forms().show<items::OrderListPickTarget>(QStringLiteral("art07i"), opening);
+}
+
+void ord02::linesPicked(const items::PickedDocument&) {
+  caltot();
+  flex1->setFocus();
 }
 
 void ord02::creaLotti() {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "purchase/notes/ReceivedLineEditor.h"
+#include "items/pickgrids/PickedDocument.h"
 #include "purchase/orders/SupplierOrderForm.h"
 
 namespace orva::purchase {
@@ -16,8 +16,10 @@ namespace orva::purchase {
 // its boxes, calls the order's logic (SupplierOrderHeader.h,
 // SupplierOrderCommands.h, the core's supplierOrderTotals) and shows what
 // it answers. F3 in the lines starts a received line through the item
-// search.
-class ord02 : public SupplierOrderForm, public ReceivedLinesHost {
+// search (the received-line editor `Ord01`); "Da Listino" opens the
+// inventory pick grid `art07i` on the order and its supplier's list, whose
+// quantities come back as lines of the order.
+class ord02 : public SupplierOrderForm, public items::PickedLinesReceiver {
  public:
   explicit ord02(Context& ctx);
 
@@ -28,17 +30,21 @@ class ord02 : public SupplierOrderForm, public ReceivedLinesHost {
   QLineEdit* imposw;  // "Imposta"
   QLineEdit* totalw;  // "Totale"
 
-  QPushButton* Command9;  // "Creazione Lotti"
+  QPushButton* Command9;   // "Creazione Lotti"
+  QPushButton* Command10;  // "Da Listino" (Alt+L): the lines from the list's rows
 
   void caltot() override;
   bool creot() override;
   // Loads the supplier typed or chosen; false when it is suspended.
   bool anagr(int32_t supplier);
   void creaLotti();  // "Creazione Lotti"
+  // "Da Listino": the pick grid on the order, its rows written through the
+  // order's line check and writer.
+  void daListino();
+  // The pick grid wrote lines into the order: they show, with the totals.
+  void linesPicked(const items::PickedDocument& doc) override;
 
   void receive(const QString& field, const QString& value) override;
-  // A line written or deleted by the received-line editor `Ord01`.
-  void linesChanged() override { caltot(); }
 
  protected:
   void onLoad() override;

@@ -10,6 +10,7 @@
 
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentTypes.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -67,23 +68,23 @@ void ord04::layOut() {
 
 void ord04::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.docsel = documents::doccode::kDdtAcq;
-  const int thisYear = ctx_.clock().today().year();
-  annordw->setText(QString::number(ws.annodocf != 0 ? ws.annodocf : thisYear));
-  numordw->setText(QString::number(ws.nrdocf));
+  ws.docsel = opening_.type;
+  const int year = opening_.order.year;
+  annordw->setText(QString::number(year != 0 ? year : ctx_.clock().today().year()));
+  numordw->setText(QString::number(opening_.order.number));
   reason.load(ctx_);
   showOrder();
   setWindowTitle(QStringLiteral("Gestione Ordini a Fornitori  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
-                 ws.dessoc.str().leftJustified(30, u' ', true) + QStringLiteral("  ") + QString::number(ws.annodocf));
+                 ws.dessoc.str().leftJustified(30, u' ', true) + QStringLiteral("  ") + QString::number(year));
   numbow->setFocus();
 }
 
 // The order's header: the note recorded on it, or a new one for today.
 void ord04::showOrder() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   state_.clear();
-  key_ = documents::supplierOrderKey(ws.codsoc, ws.annodocf, ws.nrdocf,
+  const documents::DocumentKey& order = opening_.order;
+  key_ = documents::supplierOrderKey(order.company, order.year, order.number,
                                      data ? documents::supplierOrderSeries(*data) : QStringLiteral("OF"));
   std::optional<db::Recordset> h;
   if (data) h = documents::DocumentStore(*data, documents::kSupplierOrders).header(key_);
@@ -158,9 +159,9 @@ bool ord04::creaBolla() {
   }
   WorkingState& ws = ctx_.ws();
   ws.forsel = 0;
-  ws.nrdocf = 0;
   ws.docsel = "";
   ws.numsel = "";
+  forms().announce(documents::documentChange(documents::kSupplierOrders, key_), this);
   leaveForOrderSelection(*this);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
 #include "purchase/orders/ReceiptFormParts.h"
+#include "purchase/orders/SupplierOrderOpening.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,15 +15,17 @@ class Context;
 namespace orva::purchase {
 
 // "Gestione Ordini a Fornitori" (the delivery note): the supplier's
-// delivery note recorded on the order the opener holds (`nrdocf`,
-// `annodocf`): its number and date, the transport reason, packages, weight,
-// expenses and a note. "Crea Bolla" records it through
-// `recordDeliveryNote`, which brings the delivered goods into stock; the
-// order's number is shown, never typed, so the note goes on the order the
-// window was opened for.
-class ord04 : public Form {
+// delivery note recorded on the order the opener hands it: its number and
+// date, the transport reason, packages, weight, expenses and a note. "Crea
+// Bolla" records it through `recordDeliveryNote`, which brings the
+// delivered goods into stock; the order's number is shown, never typed, so
+// the note goes on the order the window was opened for.
+class ord04 : public Form, public OrderReceiptTarget {
  public:
   explicit ord04(Context& ctx);
+
+  // The order, handed before the window loads.
+  void openOn(const OrderReceiptOpening& opening) override { opening_ = opening; }
 
   QLineEdit* numordw;  // "Numero" (Ordine), shown
   QLineEdit* annordw;  // "Anno" (Ordine), shown
@@ -50,6 +53,7 @@ class ord04 : public Form {
   void showOrder();
 
   Context& ctx_;
+  OrderReceiptOpening opening_;
   documents::DocumentKey key_;
   QString state_;  // the order's fulfilment as the window loaded it
 };

@@ -139,8 +139,6 @@ void vindo03::onLoad() {
   (hasHeader_ ? static_cast<QWidget*>(Command5) : codforw)->setFocus();
 }
 
-int32_t vindo03::supplier() const { return ctx_.ws().forsel; }
-
 // The header's customer, site and note.
 void vindo03::showHeader(const db::Recordset& header) {
   if (!header.isNull(QStringLiteral("notec"))) notecw->setText(header.text(QStringLiteral("notec")));
@@ -170,10 +168,11 @@ void vindo03::caltot() {
 
 bool vindo03::anagr() {
   WorkingState& ws = ctx_.ws();
-  if (showSupplierRecord(ws.forsel).suspended) return false;
+  if (showSupplierRecord(supplier_).suspended) return false;
   db::Database* data = ctx_.dataDb();
   if (!data) return true;
-  if (const std::optional<int32_t> customer = vindo03_detail::codeIn(codcliw)) {
+  const std::optional<int32_t> customer = vindo03_detail::codeIn(codcliw);
+  if (customer) {
     ws.clisel = *customer;
     if (const auto c = master::readCustomer(*data, *customer)) {
       codcliw->setText(QString::number(*customer));
@@ -182,7 +181,7 @@ bool vindo03::anagr() {
   }
   if (const std::optional<int32_t> site = vindo03_detail::codeIn(codsedw)) {
     ws.sedsel = *site;
-    if (const auto s = readSite(*data, ws.clisel, *site)) desedew->setText(s->desede);
+    if (const auto s = readSite(*data, customer.value_or(0), *site)) desedew->setText(s->desede);
   }
   return true;
 }
@@ -191,8 +190,7 @@ bool vindo03::creot() {
   using vindo03_detail::codeIn;
   const std::optional<int32_t> customer = codeIn(codcliw);
   const std::optional<int32_t> site = codeIn(codsedw);
-  WorkingState& ws = ctx_.ws();
-  if (ws.forsel == 0) return false;
+  if (supplier_ == 0) return false;
   if (!customer || !site) {
     messages().critical(kMsgNotNumeric);
     (customer ? codsedw : codcliw)->setFocus();
@@ -201,22 +199,24 @@ bool vindo03::creot() {
   return saveHeader(SupplierOrderCustomer{*customer, descliw->text(), *site, notecw->text()}).saved();
 }
 
-void vindo03::supplierConfirmed(QWidget* next) {
-  if (!anagr()) return;
-  if (!creot()) return;
-  chiaro();
-  enableOrderButtons(true);
-  next->setFocus();
+bool vindo03::supplierConfirmed(QWidget* next) {
+  if (!anagr()) return false;
+  if (creot()) {
+    chiaro();
+    enableOrderButtons(true);
+    next->setFocus();
+  }
+  return true;
 }
 
 void vindo03::receive(const QString& field, const QString& value) {
   receiveIntoField(*this, field, value);
-  if (field == QStringLiteral("codforw")) ctx_.ws().forsel = int32_t(value.trimmed().toLongLong());
+  // The supplier chosen in the look-up is the one the next save names.
+  if (field == QStringLiteral("codforw")) supplier_ = int32_t(value.trimmed().toLongLong());
   if (field == QStringLiteral("codcliw")) ctx_.ws().clisel = int32_t(value.trimmed().toLongLong());
 }
 
 bool vindo03::enterPressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
   if (field == riforw || field == datacow || field == notecw) {
     creot();
     chiaro();
@@ -231,13 +231,13 @@ bool vindo03::enterPressed(QWidget* field) {
       messages().critical(kMsgNotNumeric);
       return false;
     }
-    ws.forsel = code;
+    supplier_ = code;
+    ctx_.ws().forsel = code;
     supplierConfirmed(desforw);
     return false;
   }
   if (field == desforw) {
-    supplierConfirmed(Command5);
-    if (ws.statosel == "A") paintBox(desforw, highlightColour());
+    if (supplierConfirmed(Command5)) paintBox(desforw, highlightColour());
     return false;
   }
   if (field == codcliw) {
@@ -272,7 +272,7 @@ bool vindo03::f3Pressed(QWidget* field) {
     }
     registerLookups();
     if (forms().has(QStringLiteral("sed03")))
-      forms().show<sed03>(QStringLiteral("sed03"), SiteLookupOpening{customer, ctx_.ws().dclisel.str()});
+      forms().show<sed03>(QStringLiteral("sed03"), SiteLookupOpening{customer, descliw->text()});
     return true;
   }
   return SupplierOrderForm::f3Pressed(field);

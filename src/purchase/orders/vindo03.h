@@ -37,8 +37,6 @@ class vindo03 : public SupplierOrderForm {
   bool f3Pressed(QWidget* field) override;
   bool queryClose() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // The supplier is the working state's, whatever the look-up chose last.
-  int32_t supplier() const override;
   void registerLookups() override;
   void showHeader(const db::Recordset& header) override;
   bool showSupplier() override { return anagr(); }
@@ -47,7 +45,8 @@ class vindo03 : public SupplierOrderForm {
  private:
   void buildBoxes();
   void layOut();
-  void supplierConfirmed(QWidget* next);
+  // The supplier held, shown and saved; false when it is suspended.
+  bool supplierConfirmed(QWidget* next);
   void openCustomerLookup();
 };
 

@@ -13,6 +13,7 @@
 #include "app/company/WorkingYearCounter.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/CustomerOrders.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
 #include "documents/Numbering.h"
@@ -69,10 +70,13 @@ void vindo05::onLoad() {
   ws.docsel = documents::doccode::kOrdFor;
   ws.magatt = "";
   ws.lisfor = "";
+  supplier_ = 0;
+  supplierName_.clear();
   supplierList_.clear();
   supplierAgent_ = 0;
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
-  annordw->setText(QString::number(ws.annolav));
+  customerOrder_ = opening_.customerOrder;
+  annordw->setText(QString::number(customerOrder_.year != 0 ? customerOrder_.year : ws.annolav));
   numordw->clear();
   datordw->clear();
   clearCharges();
@@ -105,6 +109,7 @@ void vindo05::proposeNumber() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const QString series = documents::supplierOrderSeries(*data);
+  series_ = series.trimmed();
   ws.numsel = series;
   if (const auto next = documents::Numbering(*data).proposeNext(app::workingYearCounter(ws, series))) {
     numbow->setText(QString::number(*next));
@@ -114,17 +119,17 @@ void vindo05::proposeNumber() {
 }
 
 void vindo05::showCustomerOrder() {
-  WorkingState& ws = ctx_.ws();
   customerOrderState_.clear();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  customerOrder_ = documents::orderKey(ws.codsoc, ws.annolav, ws.nrord, documents::orderSeries(*data));
+  customerOrder_ = documents::orderKey(customerOrder_.company, customerOrder_.year, customerOrder_.number,
+                                       documents::orderSeries(*data));
   std::optional<db::Recordset> h = documents::DocumentStore(*data, documents::kCustomerOrders).header(customerOrder_);
   if (!h) return;
   // Its state decides whether it may be turned into a supplier order; one
   // turned already names the supplier order made from it.
   customerOrderState_ = h->text(QStringLiteral("fl1ts")).trimmed();
-  suppliedOrder_ = documents::supplierOrderKey(ws.codsoc, int(h->number(QStringLiteral("annofa"))),
+  suppliedOrder_ = documents::supplierOrderKey(customerOrder_.company, int(h->number(QStringLiteral("annofa"))),
                                                int32_t(h->number(QStringLiteral("numfa"))),
                                                documents::supplierOrderSeries(*data));
   if (h->isNull(QStringLiteral("dataor"))) return;
@@ -136,13 +141,15 @@ void vindo05::showCustomerOrder() {
 void vindo05::supplierChosen(int row) {
   WorkingState& ws = ctx_.ws();
   if (row < 0) return;
-  ws.dforsel = DBCombo3->itemText(row);
-  ws.forsel = int32_t(DBCombo3->itemData(row).toLongLong());
+  supplierName_ = DBCombo3->itemText(row);
+  supplier_ = int32_t(DBCombo3->itemData(row).toLongLong());
+  ws.dforsel = supplierName_;
+  ws.forsel = supplier_;
   supplierList_.clear();
   supplierAgent_ = 0;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  if (const std::optional<master::SupplierRecord> s = master::readSupplier(*data, ws.forsel)) {
+  if (const std::optional<master::SupplierRecord> s = master::readSupplier(*data, supplier_)) {
     supplierList_ = s->codlif.value_or(QString());
     supplierAgent_ = s->agefor.value_or(0);
   }
@@ -150,9 +157,7 @@ void vindo05::supplierChosen(int row) {
 }
 
 bool vindo05::caltot() {
-  WorkingState& ws = ctx_.ws();
-  ws.annodocf = annobow->text().trimmed().toInt();
-  ws.nrdocf = numbow->text().trimmed().toInt();
+  ctx_.ws().annodocf = annobow->text().trimmed().toInt();
   db::Database* data = ctx_.dataDb();
   const std::optional<CounterInvoiceCharges> c = charges();
   if (!data || !c) return false;
@@ -161,14 +166,13 @@ bool vindo05::caltot() {
 }
 
 std::optional<CustomerOrderSupplyRequest> vindo05::supplyRequest() {
-  WorkingState& ws = ctx_.ws();
   const std::optional<int32_t> number = wholeNumber(numbow->text());
   if (!number) {
     messages().critical(kMsgNotNumeric);
     numbow->setFocus();
     return std::nullopt;
   }
-  if (ws.forsel == 0) {
+  if (supplier_ == 0) {
     messages().critical(kMsgNoSupplierChosen);
     DBCombo3->setFocus();
     return std::nullopt;
@@ -194,16 +198,16 @@ std::optional<CustomerOrderSupplyRequest> vindo05::supplyRequest() {
   if (!c) return std::nullopt;
   CustomerOrderSupplyRequest r;
   r.customerOrder = customerOrder_;
-  r.order = documents::supplierOrderKey(ws.codsoc, annobow->text().trimmed().toInt(), *number, ws.numsel.trimmed());
+  r.order = documents::supplierOrderKey(customerOrder_.company, annobow->text().trimmed().toInt(), *number, series_);
   r.orderDate = *date;
   r.customerOrderYear = annordw->text().trimmed().toInt();
-  r.supplier = ws.forsel;
-  r.supplierName = ws.dforsel.str();
+  r.supplier = supplier_;
+  r.supplierName = supplierName_;
   r.priceList = supplierList_;
   r.supplierAgent = supplierAgent_;
-  r.customer = ws.clisel;
-  r.customerName = ws.dclisel.str();
-  r.site = ws.sedsel;
+  r.customer = opening_.customer;
+  r.customerName = opening_.customerName;
+  r.site = opening_.site;
   r.causale = reason.description();
   r.note = notew->text();
   if (!readTypedAmounts(*this, {{pesow, &r.weight}, {colliw, &r.packages}})) return std::nullopt;
@@ -245,10 +249,10 @@ bool vindo05::creaOrdine() {
     messages().critical(customerOrderSupplyMessage(written));
     return false;
   }
-  ws.nrdocf = r.order.number;
   ws.annodocf = r.order.year;
   ws.agesel = 0;
-  if (const auto customer = master::readCustomer(*data, ws.clisel)) ws.agesel = customer->agente;
+  if (const auto customer = master::readCustomer(*data, r.customer)) ws.agesel = customer->agente;
+  registry.announce(documents::documentChange(documents::kSupplierOrders, r.order), this);
   if (plan.copyOwed) quervan(r.order);
   ws.nrord = 0;
   ws.docsel = "";

@@ -5,7 +5,6 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
-#include "documents/DocumentChange.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/returns/ReturnList.h"
@@ -20,7 +19,8 @@ fat06::fat06(Context& ctx)
                          QStringLiteral(" Totale"), QStringLiteral("Stampa"), QStringLiteral("Stampa Fattura")},
                         &returnListQuery,
                         print::ListedType::Printed,
-                        &print::returnListLayout}) {
+                        &print::returnListLayout,
+                        &documents::kSupplierReturns}) {
   connect(Command1, &QPushButton::clicked, this, [this] { stampa(); });
   resize(900, 560);
 }
@@ -46,10 +46,6 @@ void fat06::openRow(int row) {
   // A return still open in the entry form is shown as it stands; another
   // one replaces it.
   if (forms().has(QStringLiteral("fat07"))) forms().open<fat07>(QStringLiteral("fat07"), opening);
-}
-
-void fat06::recordChanged(const RecordChange& change) {
-  if (documents::changesKind(change, documents::kSupplierReturns)) refresh();
 }
 
 void fat06::stampa() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/forms/RecordChange.h"
 #include "purchase/lists/SupplierListForm.h"
 
 namespace orva {
@@ -14,15 +13,15 @@ namespace purchase {
 // a double click open the row's return in `fat07` (the list stays open);
 // "Stampa" hands it to the document print form; "Calcola Totali" sums the
 // returns listed; "Stampa Elenco" prints the list; closing shows `fat05`.
-// A return written or deleted by another form shows here at once.
-class fat06 : public SupplierListForm, public ChangeListener {
+// A return written or deleted by another form shows here at once (the
+// list follows the returns' writes, SupplierListForm).
+class fat06 : public SupplierListForm {
  public:
   explicit fat06(Context& ctx);
 
   void openRow(int row) override;
   // "Stampa": the row's return as a range of one to the print form.
   void stampa();
-  void recordChanged(const RecordChange& change) override;
 
  protected:
   void onLoad() override;

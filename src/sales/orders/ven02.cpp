@@ -20,6 +20,7 @@
 #include "master/carriers/tra01.h"
 #include "master/codes/CodeStore.h"
 #include "master/lookup/CallerRegister.h"
+#include "purchase/orders/CustomerOrderSupplyOpening.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
@@ -422,12 +423,14 @@ void ven02::ordineFornitore() {
   const int site = header ? int(header->number(QStringLiteral("codsede"))) : 0;
   header.reset();
   handOrderOn();
+  const purchase::CustomerOrderSupplyOpening opening{key_, customer, descliw->text(), site};
   FormRegistry& registry = forms();
   registry.close(QStringLiteral("ven05"));
   close();
   ws.clisel = customer;
   ws.sedsel = site;
-  if (registry.has(QStringLiteral("vindo05"))) registry.show(QStringLiteral("vindo05"));
+  if (registry.has(QStringLiteral("vindo05")))
+    registry.show<purchase::CustomerOrderSupplyTarget>(QStringLiteral("vindo05"), opening);
 }
 
 void ven02::pickGrid(const QString& form) {

@@ -1,0 +1,50 @@
+#include "items/pickgrids/art07i.h"
+
+#include "app/Context.h"
+#include "documents/DocumentChange.h"
+#include "items/pickgrids/PickGridParts.h"
+#include "items/pickgrids/PickMessages.h"
+#include "platform/db/Database.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/InPlaceGrid.h"
+
+namespace orva::items {
+
+void art07i::openOn(const OrderListPickOpening& opening) {
+  order_ = opening;
+  ListPickGrid::openOn(PickGridOpening{opening.order, opening.list, QString()});
+}
+
+void art07i::conferma() {
+  if (!DBGrid1->finishEditing()) return;
+  db::Database* db = ctx_.dataDb();
+  const OrderPicksRun run = db ? confirmOrderListPicks(*db, order_.list, order_.write) : OrderPicksRun{};
+  FormRegistry& registry = forms();
+  if (run.outcome == PickOutcome::Written) {
+    // The order's entry and lists hear of the lines; the entry comes back.
+    const documents::DocumentKey order{order_.order.company, order_.order.year, order_.order.number, QString()};
+    registry.announce(documents::documentChange(documents::kSupplierOrders, order), this);
+    const PickedDocument picked = order_.order;
+    const QString back = order_.backTo;
+    close();
+    if (back.isEmpty() || !registry.isOpen(back)) return;
+    Form* entry = registry.show(back);
+    if (auto* receiver = dynamic_cast<PickedLinesReceiver*>(entry)) receiver->linesPicked(picked);
+    return;
+  }
+  // A row the order refused, in the order's words; else what the grids say
+  // of a run that wrote nothing.
+  if (!run.refusal.isEmpty()) messages().critical(run.refusal);
+  else if (!tellPickFailure(*this, db, run.outcome))
+    messages().show({kMsgNoProductPicked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+  close();
+}
+
+void art07i::gridClicked() {
+  // The quantities saved stay in the list rows; the search starts afresh,
+  // on the order the grid was opened on.
+  const OrderListPickOpening opening = order_;
+  forms().open<art07i>(formName(), opening);
+}
+
+}  // namespace orva::items
