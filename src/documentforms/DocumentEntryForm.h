@@ -67,9 +67,10 @@ class DocumentEntryForm : public Form {
   // The document the form opens on, handed by its opener before the load
   // (an open form keeps the document it shows until it loads again).
   void openOn(const DocumentOpening& opening) { handed_ = opening; }
-  // True when the form shows the stored document `opening` names (a blank
-  // series is the type's own); a new document's opening is never one it
-  // shows already.
+  // True when the form shows the document `opening` names (a blank series
+  // is the type's own): its key, once the form holds a number for it. A
+  // form that holds none yet (a new note before its first save) is on no
+  // opening, and a new opening builds it anew.
   bool isOn(const DocumentOpening& opening) const;
 
  protected:

@@ -367,5 +367,31 @@ TEST_F(InvoiceFromSaleTest, NoInvoiceFromASaleWithoutLinesOrNotOnFile) {
   EXPECT_EQ(invoiceCounter(), 40);
 }
 
+// An order or a counter sale is invoiced once: asked again (another window,
+// a second click), the run makes no second invoice and moves no counter,
+// stock or state.
+TEST_F(InvoiceRunsTest, AnOrderInvoicedAlreadyGetsNoSecondInvoice) {
+  addOrder(20, 1);
+  addOrderLine(20, 1, "A", "8000000000017", 3);
+  ASSERT_EQ(makeInvoiceFromOrder(data, request(41), 20).outcome, InvoiceRunOutcome::Made);
+  const std::string stock = stockOf("A");
+  const InvoiceRunResult again = makeInvoiceFromOrder(data, request(42), 20);
+  EXPECT_EQ(again.outcome, InvoiceRunOutcome::AlreadyInvoiced);
+  EXPECT_EQ(invoiceRunMessage(again), kMsgInvoiceRunAlreadyInvoiced);
+  EXPECT_EQ(invoiceCounter(), 41);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatte WHERE codtipdoc = 'FA' AND numero > 40"), 1);
+  EXPECT_EQ(stockOf("A"), stock);
+}
+
+TEST_F(InvoiceFromSaleTest, ASaleInvoicedAlreadyGetsNoSecondInvoice) {
+  addSaleLine(1, "C", "8000000000048", 12.20, 3, "22");
+  ASSERT_EQ(makeInvoiceFromCounterSale(data, request(41), sale, {}, shownTotal(sale)).outcome,
+            InvoiceRunOutcome::Made);
+  const InvoiceRunResult again = makeInvoiceFromCounterSale(data, request(42), sale, {}, shownTotal(sale));
+  EXPECT_EQ(again.outcome, InvoiceRunOutcome::AlreadyInvoiced);
+  EXPECT_EQ(invoiceCounter(), 41);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatte WHERE codtipdoc = 'FA' AND numero > 40"), 1);
+}
+
 }  // namespace
 }  // namespace orva::sales

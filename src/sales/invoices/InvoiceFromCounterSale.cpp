@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Decimal.h"
+#include "sales/counter/CounterSale.h"
 #include "sales/orders/PerishableGoods.h"
 
 namespace orva::sales {
@@ -66,6 +67,8 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
   const documents::DocumentKey invoice{r.company, r.year, number, r.series};
   const documents::VatRates rates = documents::VatRates::fromTable(data);
   db::Transaction tx(data);
+  // Read again inside the write: another window may have invoiced it since.
+  if (counterSaleInvoiced(data, sale)) return fail(InvoiceRunOutcome::AlreadyInvoiced);
   DocumentStore invoices(data, *documents::kCounterSaleInvoiceVariants.tables);
   if (!invoices.saveHeader(invoice, *header)) return fail(InvoiceRunOutcome::Failed);
   if (documents::Numbering(data).afterSave({r.company, r.series, r.year}, number) == documents::CounterChange::Failed)

@@ -52,6 +52,10 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
   for (const auto& [field, value] : order->header.entries()) header->set(field, value);
 
   db::Transaction tx(data);
+  // Read again inside the write: another window may have invoiced it since.
+  if (const std::optional<db::Recordset> stored = orders.header(orderKey);
+      stored && stored->text(QStringLiteral("flagfa")).trimmed() == documents::state::kInvoiced)
+    return fail(InvoiceRunOutcome::AlreadyInvoiced);
   DocumentStore invoices(data, *documents::kOrderInvoiceVariants.tables);
   documents::Numbering numbering(data);
   const int32_t chargedNumber = mainNumber ? mainNumber : perishableNumber;

@@ -35,6 +35,9 @@ inline const QString kMsgInvoiceRunAboveCounter =
     QStringLiteral("ATTENZIONE !!!! Numero Fattura oltre il prossimo numero della serie. Riprovare  ...");
 inline const QString kMsgInvoiceRunNoCounter =
     QStringLiteral("ATTENZIONE !!!! Manca il numeratore delle fatture per l'anno. Nessuna fattura creata ...");
+// An order or counter sale is invoiced once: its invoice is the fiscal document.
+inline const QString kMsgInvoiceRunAlreadyInvoiced =
+    QStringLiteral("ATTENZIONE !!!! Documento già fatturato. Nessuna fattura creata ...");
 inline const QString kMsgInvoiceRunNothing =
     QStringLiteral("ATTENZIONE !!!! Documento non trovato o senza righe. Nessuna fattura creata ...");
 inline const QString kMsgInvoicePrintMissing =

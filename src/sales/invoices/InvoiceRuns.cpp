@@ -23,6 +23,7 @@ QString invoiceRunMessage(const InvoiceRunResult& r) {
     case InvoiceRunOutcome::NoCounter: return kMsgInvoiceRunNoCounter;
     case InvoiceRunOutcome::NumberUsed: return kMsgInvoiceNumberTaken;
     case InvoiceRunOutcome::BadTransport: return kMsgNotNumeric;
+    case InvoiceRunOutcome::AlreadyInvoiced: return kMsgInvoiceRunAlreadyInvoiced;
     case InvoiceRunOutcome::Failed: return kMsgInvoiceWriteFailed;
   }
   return {};

@@ -42,6 +42,7 @@ enum class InvoiceRunOutcome {
   NoCounter,           // the series has no counter for the year
   NumberUsed,          // a number the run would take belongs to an invoice
   BadTransport,        // a date or a number of the transport data is not one
+  AlreadyInvoiced,     // the order or sale has its invoice already: a second is not made
   Failed,              // the store refused: nothing was written
 };
 

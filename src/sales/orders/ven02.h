@@ -177,7 +177,6 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, publi
   int rigsel_ = 0;        // the line taken back; 0 for a new line
   QString artrig_;        // item of the line taken back
   Currency collirig_;     // its packages
-  QByteArray takenBackState_;  // that line as read when taken back
   int rigini_ = 0;        // first line of the page shown
 };
 
