@@ -41,7 +41,9 @@ namespace working_state_size_test {
 // 177: the pick grids' last line number, which each grid now keeps for its
 // own document.
 // 175: the counter sale's customer discount and invoicing choice, the sale form's own.
-constexpr int kWorkingStateFields = 175;
+// 173: the new note's flag for reading its lines afresh and the number of the
+// line being written, which the delivery note's entry no longer needs.
+constexpr int kWorkingStateFields = 173;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

@@ -1,35 +1,37 @@
 #include "sales/bol04_fixture.h"
-#include "sales/deliverynotes/NoteListView.h"
 #include "sales/deliverynotes/bol01a.h"
+#include "sales/deliverynotes/bol10.h"
 #include "sales/invoices/bol02a.h"
 
 namespace orva::test {
 namespace {
 
-// The delivery-note list as the entry form sees it.
-class NoteList : public StandInForm, public sales::NoteListView {
- public:
-  NoteList(Context& ctx, const QString& name) : StandInForm(ctx, name) {}
-  void refreshNotes() override { ++refreshed; }
-  int refreshed = 0;
-};
-
 class NoteChangesTest : public NoteEntryTest {
  protected:
-  NoteList* openList() {
-    standIn<NoteList>(QStringLiteral("bol10"));
-    return dynamic_cast<NoteList*>(app.ctx().forms().show(QStringLiteral("bol10")));
+  // The delivery-note list of the working year's notes still to invoice,
+  // as the selection's "Gestione" opens it.
+  sales::bol10* openList() {
+    return app.ctx().forms().show<sales::bol10>(QStringLiteral("bol10"),
+                                                sales::NoteListFilter{kCompany, kYear, kSeries, 0, "B"});
   }
+  static QStringList listed(sales::bol10* list) { return column(list->flex1, "Numero"); }
 };
 
 TEST_F(NoteChangesTest, DeletingTheNoteAsksGivesStockAndTheLastNumberBackAndRefreshesTheList) {
   setLastNumber(10);
   writeNote(11, {"4", "1"});
-  NoteList* list = openList();
-  bol04* f = openExisting(11);
+  writeNote(9, {"1"});
+  sales::bol10* list = openList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(listed(list), QStringList({"9", "11"}));
+  // The note opened from the list, as the list opens it.
+  list->openNote(rowOf(list->flex1, "Numero", 11));
+  bol04* f = app.ctx().forms().findAs<bol04>(QStringLiteral("bol04"));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->numerw->text(), "11");
   app.msgs().answer(MsgAnswer::No);
   f->Command6->click();
-  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo WHERE bnumer = 11"), 2);
   ASSERT_TRUE(isOpen("bol04"));
   const MessageRequest& asked = app.msgs().shown().last();
   EXPECT_EQ(asked.text, "Attenzione  !!  Sei sicuro di voler Cancellare questa Bolla ?");
@@ -40,16 +42,18 @@ TEST_F(NoteChangesTest, DeletingTheNoteAsksGivesStockAndTheLastNumberBackAndRefr
   app.msgs().answer(MsgAnswer::Yes);
   f->Command6->click();
   EXPECT_FALSE(isOpen("bol04"));
-  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 0);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 0);
-  EXPECT_EQ(stockOf("A"), "100.0000");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 1);
+  EXPECT_EQ(stockOf("A"), "99.0000");  // note 9's line stays
   EXPECT_EQ(lastNumber(), 10);
-  EXPECT_EQ(list->refreshed, 1);
+  // The list still open behind the entry no longer shows the note.
+  ASSERT_TRUE(isOpen("bol10"));
+  EXPECT_EQ(listed(list), QStringList({"9"}));
 }
 
 TEST_F(NoteChangesTest, BlockAndUnblockAskThenCloseAndShowTheList) {
   writeNote(7, {"1"});
-  standIn<NoteList>(QStringLiteral("bol10"));
+  standIn(QStringLiteral("bol10"));
   auto state = [this] { return headerField(7, "flagfa").toString(); };
   bol04* f = openExisting(7);
   app.msgs().answer(MsgAnswer::No);

@@ -8,6 +8,7 @@
 #include "app/Context.h"
 #include "app/forms/RangePrintOpening.h"
 #include "documentforms/DocumentEntryForm.h"
+#include "documents/DocumentChange.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormRegistry.h"
@@ -40,6 +41,10 @@ void bol10::onLoad() {
 
 void bol10::refresh() { showRows(noteListQuery(filter_)); }
 
+void bol10::recordChanged(const RecordChange& change) {
+  if (documents::changesKind(change, documents::kDeliveryNotes)) refresh();
+}
+
 void bol10::vedo() {
   setGridWidths(*flex1, 250, {1000, 800, 2200, 2500});
   // The date and the number show whole, the names as far as a reasonable
@@ -49,7 +54,8 @@ void bol10::vedo() {
 }
 
 void bol10::openNote(int row) {
-  const int year = ctx_.ws().annolav;
+  // The year of the notes listed, whatever year another window works in now.
+  const int year = filter_.year;
   const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
   const int32_t note = number.isValid() ? int32_t(number.toLongLong()) : 0;
   if (note == 0 || year == 0) {
