@@ -1,7 +1,10 @@
+#include "documents/DocumentChange.h"
 #include "sales/bol04_fixture.h"
+#include "sales/deferred/DeferredRun.h"
 #include "sales/deliverynotes/bol01a.h"
 #include "sales/deliverynotes/bol10.h"
 #include "sales/invoices/bol02a.h"
+#include "support/TableRows.h"
 
 namespace orva::test {
 namespace {
@@ -107,6 +110,50 @@ TEST_F(NoteChangesTest, ABlockedOrInvoicedNoteShowsNormallyButRefusesEveryChange
     EXPECT_TRUE(isOpen("bol04"));
     f->close();
   }
+}
+
+// The deferred invoicing run by another clerk while the note is open: the
+// window still shows it as to invoice, but what it types next is refused as
+// for an invoiced note, and the invoiced note stays as the run left it.
+TEST_F(NoteChangesTest, ANoteInvoicedMeanwhileIsNotReopenedByTheNextLineTypedInItsWindow) {
+  writeNote(7, {"2"});
+  bol04* f = openExisting(7);
+  ASSERT_NE(f, nullptr);
+  sales::DeferredRunRequest run;
+  run.selection.company = kCompany;
+  run.selection.from = QDate(2012, 1, 1);
+  run.selection.to = QDate(2012, 12, 31);
+  run.invoiceDate = QDate(2012, 3, 31);
+  run.year = kYear;
+  run.firstNumber = 1;
+  run.series = QStringLiteral("FA");
+  run.documentType = QStringLiteral("FATTDIFF");
+  const sales::DeferredRunResult invoiced = sales::runDeferredInvoicing(data, run);
+  ASSERT_TRUE(invoiced.written()) << sales::deferredRunRefusal(invoiced).toStdString();
+  ASSERT_EQ(headerField(7, "flagfa").toString(), "F");
+  const QStringList before = tableRows(data, {"bolte", "bolmo", "articoli", "codean", "numeri"});
+
+  app.msgs().clear();
+  typeLine(f, "A", "1", "2");          // a line
+  press(f->dataw, Qt::Key_Return);     // the header
+  f->takeBackLine(0);
+  f->Command3->click();                // the line's deletion
+  app.msgs().answer(MsgAnswer::Yes);
+  f->Command6->click();                // the note's
+  const QString refused = QStringLiteral("ATTENZIONE !!!! Bolla non modificabile perchè fatturata ...");
+  // The deletion still asks: the window learns of the run only when it writes.
+  EXPECT_EQ(texts(), QStringList({refused, refused, refused,
+                                  "Attenzione  !!  Sei sicuro di voler Cancellare questa Bolla ?", refused}));
+  EXPECT_EQ(tableRows(data, {"bolte", "bolmo", "articoli", "codean", "numeri"}), before);
+  EXPECT_EQ(headerField(7, "flagfa").toString(), "F");
+  EXPECT_TRUE(isOpen("bol04"));
+
+  // Told of the run, the window knows the note is invoiced.
+  app.msgs().clear();
+  app.ctx().forms().announce(documents::documentsChange(documents::kDeliveryNotes));
+  f->Command1->click();
+  EXPECT_EQ(app.msgs().lastText(), "ATTENZIONE !!!! La bolla è già stata fatturata ...");
+  EXPECT_TRUE(isOpen("bol04"));
 }
 
 TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreThere) {

@@ -13,4 +13,5 @@ FirstWindow supplierReturnWindow();
 FirstWindow inventoryWindow();
 FirstWindow customerOrderWindow();
 FirstWindow counterSaleWindow();
+FirstWindow deliveryNoteWindow();
 }  // namespace orva::test

@@ -53,6 +53,7 @@ QList<FirstWindow> firstWindows() {
       inventoryWindow(),
       customerOrderWindow(),
       counterSaleWindow(),
+      deliveryNoteWindow(),
   };
 }
 
