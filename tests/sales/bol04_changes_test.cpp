@@ -54,6 +54,24 @@ TEST_F(NoteChangesTest, DeletingTheNoteAsksGivesStockAndTheLastNumberBackAndRefr
   EXPECT_EQ(listed(list), QStringList({"9"}));
 }
 
+// A header the entry saves shows in the list behind it at once, the list
+// still standing on the note the clerk opened.
+TEST_F(NoteChangesTest, TheListShowsWhatTheEntrySavesAndKeepsItsRow) {
+  writeNote(5, {"1"});
+  writeNote(9, {"1"});
+  sales::bol10* list = openList();
+  ASSERT_NE(list, nullptr);
+  const int row = rowOf(list->flex1, "Numero", 9);
+  list->flex1->setCurrentIndex(list->flex1->model()->index(row, 0));
+  list->openNote(row);
+  bol04* f = app.ctx().forms().findAs<bol04>(QStringLiteral("bol04"));
+  ASSERT_NE(f, nullptr);
+  enter(f->dataw, "12/03/2012");
+  EXPECT_EQ(headerField(9, "dataor").toString(), "2012-03-12");
+  EXPECT_EQ(column(list->flex1, "Data"), QStringList({"10/03/2012", "12/03/2012"}));
+  EXPECT_EQ(list->flex1->currentIndex().row(), row);
+}
+
 TEST_F(NoteChangesTest, BlockAndUnblockAskThenCloseAndShowTheList) {
   writeNote(7, {"1"});
   standIn(QStringLiteral("bol10"));

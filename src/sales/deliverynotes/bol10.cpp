@@ -42,7 +42,21 @@ void bol10::onLoad() {
 void bol10::refresh() { showRows(noteListQuery(filter_)); }
 
 void bol10::recordChanged(const RecordChange& change) {
-  if (documents::changesKind(change, documents::kDeliveryNotes)) refresh();
+  if (!documents::changesKind(change, documents::kDeliveryNotes)) return;
+  // The note the clerk stands on stays current while the list still has it.
+  const QModelIndex current = flex1->currentIndex();
+  const int row = current.isValid() ? current.row() : -1;
+  const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
+  const QVariant series = gridValue(*data1_, row, QStringLiteral("codtipdoc"));
+  refresh();
+  if (!number.isValid()) return;
+  for (int r = 0; r < data1_->rowCount(); ++r) {
+    if (gridValue(*data1_, r, QStringLiteral("Numero")) == number &&
+        gridValue(*data1_, r, QStringLiteral("codtipdoc")) == series) {
+      flex1->setCurrentIndex(data1_->index(r, 0));
+      return;
+    }
+  }
 }
 
 void bol10::vedo() {
