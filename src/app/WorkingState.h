@@ -130,8 +130,6 @@ struct WorkingState {
   // Documents being entered (delivery notes, invoices, credit notes)
   QDate datadoc;                  // date of the document being worked on
   FixedText<1> selbol;            // "S" while the delivery-note selection was the last document list loaded
-  FixedText<1> rilrig;            // "S" when a list has just opened a new document: its lines are read afresh
-  int rigatt = 0;                 // number given to the line being written
   FixedText<15> artvec;           // item code of the line taken back for correction
 
   // Invoices being entered

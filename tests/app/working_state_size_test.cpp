@@ -43,7 +43,9 @@ namespace working_state_size_test {
 // 175: the counter sale's customer discount and invoicing choice, the sale form's own.
 // 171: the supplier order's number and its ways back (selection, list), now in
 // the openings of the forms on it, and the supplier's cost flag nothing read.
-constexpr int kWorkingStateFields = 171;
+// 169: the new note's flag for reading its lines afresh and the number of the
+// line being written, which the delivery note's entry no longer needs.
+constexpr int kWorkingStateFields = 169;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

@@ -1,35 +1,40 @@
+#include "documents/DocumentChange.h"
 #include "sales/bol04_fixture.h"
-#include "sales/deliverynotes/NoteListView.h"
+#include "sales/deferred/DeferredRun.h"
 #include "sales/deliverynotes/bol01a.h"
+#include "sales/deliverynotes/bol10.h"
 #include "sales/invoices/bol02a.h"
+#include "support/TableRows.h"
 
 namespace orva::test {
 namespace {
 
-// The delivery-note list as the entry form sees it.
-class NoteList : public StandInForm, public sales::NoteListView {
- public:
-  NoteList(Context& ctx, const QString& name) : StandInForm(ctx, name) {}
-  void refreshNotes() override { ++refreshed; }
-  int refreshed = 0;
-};
-
 class NoteChangesTest : public NoteEntryTest {
  protected:
-  NoteList* openList() {
-    standIn<NoteList>(QStringLiteral("bol10"));
-    return dynamic_cast<NoteList*>(app.ctx().forms().show(QStringLiteral("bol10")));
+  // The delivery-note list of the working year's notes still to invoice,
+  // as the selection's "Gestione" opens it.
+  sales::bol10* openList() {
+    return app.ctx().forms().show<sales::bol10>(QStringLiteral("bol10"),
+                                                sales::NoteListFilter{kCompany, kYear, kSeries, 0, "B"});
   }
+  static QStringList listed(sales::bol10* list) { return column(list->flex1, "Numero"); }
 };
 
 TEST_F(NoteChangesTest, DeletingTheNoteAsksGivesStockAndTheLastNumberBackAndRefreshesTheList) {
   setLastNumber(10);
   writeNote(11, {"4", "1"});
-  NoteList* list = openList();
-  bol04* f = openExisting(11);
+  writeNote(9, {"1"});
+  sales::bol10* list = openList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(listed(list), QStringList({"9", "11"}));
+  // The note opened from the list, as the list opens it.
+  list->openNote(rowOf(list->flex1, "Numero", 11));
+  bol04* f = app.ctx().forms().findAs<bol04>(QStringLiteral("bol04"));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->numerw->text(), "11");
   app.msgs().answer(MsgAnswer::No);
   f->Command6->click();
-  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo WHERE bnumer = 11"), 2);
   ASSERT_TRUE(isOpen("bol04"));
   const MessageRequest& asked = app.msgs().shown().last();
   EXPECT_EQ(asked.text, "Attenzione  !!  Sei sicuro di voler Cancellare questa Bolla ?");
@@ -40,16 +45,36 @@ TEST_F(NoteChangesTest, DeletingTheNoteAsksGivesStockAndTheLastNumberBackAndRefr
   app.msgs().answer(MsgAnswer::Yes);
   f->Command6->click();
   EXPECT_FALSE(isOpen("bol04"));
-  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 0);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 0);
-  EXPECT_EQ(stockOf("A"), "100.0000");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 1);
+  EXPECT_EQ(stockOf("A"), "99.0000");  // note 9's line stays
   EXPECT_EQ(lastNumber(), 10);
-  EXPECT_EQ(list->refreshed, 1);
+  // The list still open behind the entry no longer shows the note.
+  ASSERT_TRUE(isOpen("bol10"));
+  EXPECT_EQ(listed(list), QStringList({"9"}));
+}
+
+// A header the entry saves shows in the list behind it at once, the list
+// still standing on the note the clerk opened.
+TEST_F(NoteChangesTest, TheListShowsWhatTheEntrySavesAndKeepsItsRow) {
+  writeNote(5, {"1"});
+  writeNote(9, {"1"});
+  sales::bol10* list = openList();
+  ASSERT_NE(list, nullptr);
+  const int row = rowOf(list->flex1, "Numero", 9);
+  list->flex1->setCurrentIndex(list->flex1->model()->index(row, 0));
+  list->openNote(row);
+  bol04* f = app.ctx().forms().findAs<bol04>(QStringLiteral("bol04"));
+  ASSERT_NE(f, nullptr);
+  enter(f->dataw, "12/03/2012");
+  EXPECT_EQ(headerField(9, "dataor").toString(), "2012-03-12");
+  EXPECT_EQ(column(list->flex1, "Data"), QStringList({"10/03/2012", "12/03/2012"}));
+  EXPECT_EQ(list->flex1->currentIndex().row(), row);
 }
 
 TEST_F(NoteChangesTest, BlockAndUnblockAskThenCloseAndShowTheList) {
   writeNote(7, {"1"});
-  standIn<NoteList>(QStringLiteral("bol10"));
+  standIn(QStringLiteral("bol10"));
   auto state = [this] { return headerField(7, "flagfa").toString(); };
   bol04* f = openExisting(7);
   app.msgs().answer(MsgAnswer::No);
@@ -103,6 +128,50 @@ TEST_F(NoteChangesTest, ABlockedOrInvoicedNoteShowsNormallyButRefusesEveryChange
     EXPECT_TRUE(isOpen("bol04"));
     f->close();
   }
+}
+
+// The deferred invoicing run by another clerk while the note is open: the
+// window still shows it as to invoice, but what it types next is refused as
+// for an invoiced note, and the invoiced note stays as the run left it.
+TEST_F(NoteChangesTest, ANoteInvoicedMeanwhileIsNotReopenedByTheNextLineTypedInItsWindow) {
+  writeNote(7, {"2"});
+  bol04* f = openExisting(7);
+  ASSERT_NE(f, nullptr);
+  sales::DeferredRunRequest run;
+  run.selection.company = kCompany;
+  run.selection.from = QDate(2012, 1, 1);
+  run.selection.to = QDate(2012, 12, 31);
+  run.invoiceDate = QDate(2012, 3, 31);
+  run.year = kYear;
+  run.firstNumber = 1;
+  run.series = QStringLiteral("FA");
+  run.documentType = QStringLiteral("FATTDIFF");
+  const sales::DeferredRunResult invoiced = sales::runDeferredInvoicing(data, run);
+  ASSERT_TRUE(invoiced.written()) << sales::deferredRunRefusal(invoiced).toStdString();
+  ASSERT_EQ(headerField(7, "flagfa").toString(), "F");
+  const QStringList before = tableRows(data, {"bolte", "bolmo", "articoli", "codean", "numeri"});
+
+  app.msgs().clear();
+  typeLine(f, "A", "1", "2");          // a line
+  press(f->dataw, Qt::Key_Return);     // the header
+  f->takeBackLine(0);
+  f->Command3->click();                // the line's deletion
+  app.msgs().answer(MsgAnswer::Yes);
+  f->Command6->click();                // the note's
+  const QString refused = QStringLiteral("ATTENZIONE !!!! Bolla non modificabile perchè fatturata ...");
+  // The deletion still asks: the window learns of the run only when it writes.
+  EXPECT_EQ(texts(), QStringList({refused, refused, refused,
+                                  "Attenzione  !!  Sei sicuro di voler Cancellare questa Bolla ?", refused}));
+  EXPECT_EQ(tableRows(data, {"bolte", "bolmo", "articoli", "codean", "numeri"}), before);
+  EXPECT_EQ(headerField(7, "flagfa").toString(), "F");
+  EXPECT_TRUE(isOpen("bol04"));
+
+  // Told of the run, the window knows the note is invoiced.
+  app.msgs().clear();
+  app.ctx().forms().announce(documents::documentsChange(documents::kDeliveryNotes));
+  f->Command1->click();
+  EXPECT_EQ(app.msgs().lastText(), "ATTENZIONE !!!! La bolla è già stata fatturata ...");
+  EXPECT_TRUE(isOpen("bol04"));
 }
 
 TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreThere) {

@@ -8,6 +8,7 @@
 #include "master/lookup/CallerRegister.h"
 #include "sales/deliverynotes/NoteLineWrite.h"
 #include "sales/deliverynotes/bol04.h"
+#include "sales/deliverynotes/bol05.h"
 #include "sales/notes_fixture.h"
 #include "support/UserKeys.h"
 #include "platform/forms/QueryGrid.h"
@@ -30,7 +31,8 @@ class NoteEntryTest : public NotesFixture {
     ws.codsoc = kCompany;
     ws.dessoc = "ORVA DEMO SRL";
     ws.annolav = kYear;
-    ws.salvatt = 0;
+    // The note type records no last price unless a test says so.
+    ASSERT_TRUE(data.exec("UPDATE tipodoc SET salvaprezzo = 0 WHERE coddoc = 'DDTVEN'"));
     ws.statosel = " ";
     ws.selbol = " ";
     for (int k = 1; k <= 50; ++k) ws.chiama[k] = " ";
@@ -39,25 +41,17 @@ class NoteEntryTest : public NotesFixture {
   }
   void TearDown() override { app.ctx().forms().closeAll(); }
 
-  // What the selection form leaves for a new note of the working year.
+  // A new note of the working year, as the selection's "Nuovo" starts it.
   bol04* openNew() {
-    WorkingState& ws = app.ws();
-    ws.docsel = "DDTVEN";
-    ws.numsel = "BA";
-    ws.nrdoc = lastNumber() + 1;
-    ws.annodoc = kYear;
-    ws.nuovodoc = "S";
-    ws.clisel = 0;
-    ws.sedsel = 0;
-    ws.rilrig = "S";
-    ws.selbol = "S";
-    return show();
+    auto* selection = dynamic_cast<sales::bol05*>(app.ctx().forms().show(QStringLiteral("bol05")));
+    if (!selection) return nullptr;
+    selection->nuovo();
+    return app.ctx().forms().findAs<bol04>(QStringLiteral("bol04"));
   }
   // What the lists hand for an existing note.
   bol04* openExisting(int32_t number) {
     return app.ctx().forms().show<bol04>(QStringLiteral("bol04"), DocumentOpening{note(number), "DDTVEN"});
   }
-  bol04* show() { return dynamic_cast<bol04*>(app.ctx().forms().show(QStringLiteral("bol04"))); }
   bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }
 
   template <class F = StandInForm>

@@ -7,7 +7,16 @@
 namespace orva::test {
 namespace {
 
-class NoteHeaderEntryTest : public NoteEntryTest {};
+class NoteHeaderEntryTest : public NoteEntryTest {
+ protected:
+  // F3 in the customer code, then customer `code` chosen in the look-up.
+  void chooseInLookUp(bol04* f, int code) {
+    press(f->codcliw, Qt::Key_F3);
+    auto* customers = app.ctx().forms().findAs<cli04>(QStringLiteral("cli04"));
+    ASSERT_NE(customers, nullptr);
+    customers->chooseCustomer(rowOf(customers->flex1, "Codice", code));
+  }
+};
 
 TEST_F(NoteHeaderEntryTest, ANewNoteOpensAtNumberZeroAndIsNumberedOnlyOnceItHasACustomer) {
   app.ws().chiama[16] = "S";
@@ -147,6 +156,46 @@ TEST_F(NoteHeaderEntryTest, CustomerAndSiteChosenInTheLookUpsLandInTheHeaderAndS
   EXPECT_EQ(headerField(7, "dscsede").toString(), "MAGAZZINO NORD");
   EXPECT_EQ(f->focusWidget(), f->codarw);
   EXPECT_EQ(lastNumber(), 7);
+}
+
+// The customer chosen in the look-up the note opened is the note's customer
+// from then on, with its card's agent and terms, even when the clerk goes
+// straight on to the line; what other windows leave in the working state
+// meanwhile, or register in it, changes nothing.
+TEST_F(NoteHeaderEntryTest, TheCustomerChosenInTheLookUpIsTheNotesWhateverTheWorkingStateSaysAfter) {
+  bol04* f = openNew();
+  chooseInLookUp(f, 5);
+  ASSERT_EQ(f->codcliw->text(), "5");
+  // Another window's load.
+  WorkingState& ws = app.ws();
+  ws.clisel = 0;
+  ws.dclisel = "";
+  ws.agesel = 0;
+  ws.pagsel = 0;
+  ws.trasel = 0;
+  typeLine(f, "A", "1", "2");
+  EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
+  EXPECT_EQ(f->numerw->text(), "7");
+  EXPECT_EQ(headerField(7, "cliente").toInt(), 5);
+  EXPECT_EQ(headerField(7, "dsccliente").toString(), QString("ROSSI SNC").leftJustified(45));
+  EXPECT_EQ(headerField(7, "agente").toInt(), 2);
+  EXPECT_EQ(headerField(7, "codpagamento").toInt(), 3);
+
+  // Another customer chosen in the note's look-up while another entry
+  // registered itself (as every entry does at its load): the note's
+  // customer, with that customer's own agent (none), not the last one's.
+  press(f->codcliw, Qt::Key_F3);
+  registerCaller(ws, callerEntry::fat02);
+  auto* customers = app.ctx().forms().findAs<cli04>(QStringLiteral("cli04"));
+  ASSERT_NE(customers, nullptr);
+  customers->chooseCustomer(rowOf(customers->flex1, "Codice", 6));
+  EXPECT_EQ(f->codcliw->text(), "6");
+  ws.agesel = 2;
+  typeLine(f, "A", "1", "2");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo WHERE bnumer = 7"), 2);
+  EXPECT_EQ(headerField(7, "cliente").toInt(), 6);
+  EXPECT_EQ(headerField(7, "dsccliente").toString(), QString("VERDI SPA").leftJustified(45));
+  EXPECT_EQ(headerField(7, "agente").toInt(), 0);
 }
 
 TEST_F(NoteHeaderEntryTest, TheCarrierBoxTakesAnAgentFromItsLookUpAndOpensTheAgentCards) {

@@ -77,17 +77,25 @@ TEST_F(NoteLineEntryTest, ALineTypedInTheBoxesIsPricedWrittenShownAndTotalled) {
   EXPECT_EQ(f->scow->text(), "0");
   EXPECT_EQ(f->Statow->text(), "V");
   EXPECT_EQ(f->focusWidget(), f->codarw);
-  EXPECT_EQ(app.ws().rigatt, 1);
+  EXPECT_EQ(f->bnsw->text(), "");
+  EXPECT_EQ(column(f->flex1, "Ns"), QStringList({"1"}));  // the note's first line
 
   // The last price is recorded only for a type that records it (C has an
-  // older one from the last case above).
+  // older one from the last case above); the note's type says so, not a
+  // switch another window left.
   EXPECT_EQ(count("SELECT COUNT(*) FROM ultprezzo WHERE articoli = 'A'"), 0);
   app.ws().salvatt = 1;
+  typeLine(f, "A", "1", "2");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ultprezzo WHERE articoli = 'A'"), 0);
+  f->close();
+  app.ws().salvatt = 0;
+  ASSERT_TRUE(data.exec("UPDATE tipodoc SET salvaprezzo = 1 WHERE coddoc = 'DDTVEN'"));
+  f = openExisting(7);
   typeLine(f, "C", "1", "1.20");
-  EXPECT_EQ(lineField(7, 2, "articoli").toString(), "C              ");
+  EXPECT_EQ(lineField(7, 3, "articoli").toString(), "C              ");
   EXPECT_EQ(money(Currency::fromVariant(value("SELECT prezzo FROM ultprezzo WHERE codcli = 5 AND articoli = 'C'"))),
             "1.2000");
-  EXPECT_EQ(column(f->flex1, "Ns"), QStringList({"1", "2"}));
+  EXPECT_EQ(column(f->flex1, "Ns"), QStringList({"1", "2", "3"}));
 }
 
 TEST_F(NoteLineEntryTest, ARefusedLineSaysWhyAndKeepsTheFocusWhereItIsCorrected) {

@@ -76,8 +76,7 @@ TEST_F(NoteSelectionTest, NuovoStartsTheNextNoteOfTheChosenSeriesInTheEntryForm)
   };
   for (const Case& c : cases) {
     if (!c.counter) ASSERT_TRUE(data.exec("DELETE FROM numeri WHERE tipo = 'B4'"));
-    app.ws().clisel = 9;
-    app.ws().sedsel = 2;
+    app.ws().nrdoc = 99;  // a document another form named
     bol05* form = selection();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->windowTitle(), "Gestione DDT");
@@ -98,18 +97,19 @@ TEST_F(NoteSelectionTest, NuovoStartsTheNextNoteOfTheChosenSeriesInTheEntryForm)
     EXPECT_FALSE(isOpen("bol05"));
     test::DocumentEntryStandIn* entry = entryOpen("bol04");
     ASSERT_TRUE(entry) << c.type;
+    // The entry is handed the note to start: the series' next number.
+    EXPECT_EQ(entry->handed.key.company, kCompany);
+    EXPECT_EQ(entry->handed.key.year, kYear);
+    EXPECT_EQ(entry->handed.key.number, c.number) << c.type;
+    EXPECT_EQ(entry->handed.key.series, c.series);
+    EXPECT_EQ(entry->handed.type, c.type);
+    // What the selection leaves for the lists and selections shown after
+    // the entry.
     const WorkingState& seen = entry->seen;
-    EXPECT_EQ(seen.nuovodoc, "S");
-    EXPECT_EQ(seen.nrdoc, c.number) << c.type;
-    EXPECT_EQ(seen.annodoc, kYear);
     EXPECT_EQ(seen.annolav, kYear);
     EXPECT_EQ(seen.docsel.trimmed(), c.type);
     EXPECT_EQ(seen.numsel, c.series);
-    EXPECT_EQ(seen.tiprig, decltype(seen.tiprig)("AR"));
-    EXPECT_EQ(seen.rilrig, "S");
     EXPECT_EQ(seen.selbol, "S");  // closing the entry form shows the selection again
-    EXPECT_EQ(seen.clisel, 0);
-    EXPECT_EQ(seen.sedsel, 0);
     entry->close();
   }
 }

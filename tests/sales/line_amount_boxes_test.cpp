@@ -10,6 +10,7 @@
 #include "sales/counter/ven07e.h"
 #include "sales/creditnotes/fat04.h"
 #include "sales/deliverynotes/bol04.h"
+#include "sales/deliverynotes/bol05.h"
 #include "sales/fat02_fixture.h"
 #include "sales/orders/ven02.h"
 #include "sales/orders/ven05.h"
@@ -72,14 +73,8 @@ class LineAmountBoxesTest : public InvoiceEntryTest {
     if (entry == u"fat04")
       return app.ctx().forms().show<sales::fat04>(
           QStringLiteral("fat04"), DocumentOpening{{ws.codsoc, ws.annolav, 11, kCreditSeries}, QStringLiteral("NCREDCLI")});
-    ws.nuovodoc = "S";
-    ws.docsel = "DDTVEN";
-    ws.numsel = kSeries;
-    ws.nrdoc = lastNumber() + 1;
-    ws.annodoc = kYear;
-    ws.clisel = 0;
-    ws.sedsel = 0;
-    return opened<sales::bol04>("bol04");
+    opened<sales::bol05>("bol05")->nuovo();
+    return shown("bol04");
   }
 
   // The key that confirms the line, or the discount, in each entry.

@@ -241,11 +241,9 @@ TEST_F(SalesSearchTest, NuovoAfterTheSearchStartsADocumentOfTheTypeTheSelectionS
     selection->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     test::DocumentEntryStandIn* entry = entryOpen(QString::fromLatin1(c.entry));
     ASSERT_TRUE(entry);
-    // The invoice selection hands the entry its document; the note
-    // selection still names it in the working state.
-    const bool handed = QString::fromLatin1(c.entry) == u"fat02";
-    EXPECT_EQ(handed ? entry->handed.type : entry->seen.docsel.trimmed(), c.type);
-    EXPECT_EQ(handed ? entry->handed.key.series : entry->seen.numsel.trimmed(), c.series);
+    // Both selections hand the entry its document.
+    EXPECT_EQ(entry->handed.type, c.type);
+    EXPECT_EQ(entry->handed.key.series, c.series);
     entry->close();
     app.ctx().forms().close(QString::fromLatin1(c.selection));
   }

@@ -13,6 +13,7 @@ FirstWindow supplierReturnWindow();
 FirstWindow inventoryWindow();
 FirstWindow customerOrderWindow();
 FirstWindow counterSaleWindow();
+FirstWindow deliveryNoteWindow();
 FirstWindow supplierOrderWindow();
 FirstWindow supplierNoteWindow();
 FirstWindow counterInvoiceWindow();

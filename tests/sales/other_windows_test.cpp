@@ -54,6 +54,7 @@ QList<FirstWindow> firstWindows() {
       inventoryWindow(),
       customerOrderWindow(),
       counterSaleWindow(),
+      deliveryNoteWindow(),
       supplierOrderWindow(),
       supplierNoteWindow(),
       counterInvoiceWindow(),

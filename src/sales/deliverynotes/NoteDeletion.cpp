@@ -8,6 +8,7 @@
 #include "documents/FieldValues.h"
 #include "documents/LineStock.h"
 #include "platform/db/Database.h"
+#include "sales/deliverynotes/NoteHeaderSave.h"
 #include "sales/deliverynotes/NoteMessages.h"
 
 namespace orva::sales {
@@ -27,9 +28,9 @@ QString noteChangeMessage(NoteChange change) {
 
 NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key, const QString& state,
                           const QString& stockSwitch, int lineNo) {
-  if (!documents::isEditableNote(state)) return NoteChange::NotEditable;
   DocumentStore notes(data, documents::kDeliveryNotes);
   db::Transaction tx(data);
+  if (!noteTakesChanges(data, key, state)) return NoteChange::NotEditable;
   {
     std::optional<db::Recordset> line = notes.line(key, lineNo);
     if (!line) return NoteChange::Missing;
@@ -41,9 +42,9 @@ NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key,
 
 NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, const QString& state,
                       const QString& stockSwitch) {
-  if (!documents::isEditableNote(state)) return NoteChange::NotEditable;
   DocumentStore notes(data, documents::kDeliveryNotes);
   db::Transaction tx(data);
+  if (!noteTakesChanges(data, key, state)) return NoteChange::NotEditable;
   {
     auto lines = notes.lines(key);
     for (; !lines.eof(); lines.moveNext())
@@ -60,6 +61,8 @@ NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, con
 
 NoteChange toggleNoteBlock(db::Database& data, const documents::DocumentKey& key) {
   DocumentStore notes(data, documents::kDeliveryNotes);
+  // The state switched is the one stored when the switch writes.
+  db::Transaction tx(data);
   QString next;
   {
     std::optional<db::Recordset> header = notes.header(key);
@@ -68,8 +71,9 @@ NoteChange toggleNoteBlock(db::Database& data, const documents::DocumentKey& key
     if (!toggled) return NoteChange::InvoicedStays;
     next = *toggled;
   }
-  return notes.saveHeader(key, documents::FieldValues().set(QStringLiteral("flagfa"), next)) ? NoteChange::Done
-                                                                                              : NoteChange::Failed;
+  if (!notes.saveHeader(key, documents::FieldValues().set(QStringLiteral("flagfa"), next)) || !tx.commit())
+    return NoteChange::Failed;
+  return NoteChange::Done;
 }
 
 }  // namespace orva::sales

@@ -22,13 +22,15 @@ enum class NoteChange {
 // when there is nothing to say (done, or no such note).
 QString noteChangeMessage(NoteChange change);
 
-// Deletes line `lineNo` of the note, giving its stock back.
+// Deletes line `lineNo` of the note, giving its stock back. A note its
+// window loaded as, or that is now, blocked or invoiced is refused
+// (noteTakesChanges).
 NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key, const QString& state,
                           const QString& stockSwitch, int lineNo);
 
 // Deletes the note with its lines, giving back the stock of every item
 // line, and gives its number back to the counter when it was the last one
-// issued. All or nothing.
+// issued. All or nothing; refused as a line's deletion is.
 NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, const QString& state,
                       const QString& stockSwitch);
 

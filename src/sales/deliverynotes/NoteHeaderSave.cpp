@@ -29,14 +29,25 @@ bool noteNumberTaken(db::Database& data, const DocumentKey& key) {
   return key.number != 0 && DocumentStore(data, documents::kDeliveryNotes).headerExists(key);
 }
 
+bool noteTakesChanges(db::Database& data, const DocumentKey& key, const QString& loadedState) {
+  if (!documents::isEditableNote(loadedState)) return false;
+  if (key.number == 0) return true;
+  const std::optional<db::Recordset> stored = DocumentStore(data, documents::kDeliveryNotes).header(key);
+  return !stored || documents::isEditableNote(stored->text(QStringLiteral("flagfa")));
+}
+
 NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& request) {
   if (!documents::isEditableNote(request.state)) return {NoteHeaderOutcome::NotEditable, 0};
   DocumentKey key = request.key;
   if (key.year == 0) return {NoteHeaderOutcome::YearZero, 0};
   // A customer deleted since the form read it is not written into the
-  // header: asked inside the transaction that writes, so another user's
-  // deletion either comes first and is seen, or waits and finds the note.
+  // header, nor is a note invoiced or blocked meanwhile reopened: asked
+  // inside the transaction that writes, so another user's change either
+  // comes first and is seen, or waits and finds the note.
   db::Transaction tx(data);
+  DocumentKey held = key;
+  held.number = request.heldNumber;
+  if (!noteTakesChanges(data, held, request.state)) return {NoteHeaderOutcome::NotEditable, 0};
   if (const int32_t customer = request.fields.value(QStringLiteral("cliente")).toInt();
       customer != 0 && !readNoteCustomer(data, customer))
     return {NoteHeaderOutcome::CustomerMissing, 0};

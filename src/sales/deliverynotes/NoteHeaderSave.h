@@ -23,7 +23,8 @@ struct NoteHeaderRequest {
   // note): a note renumbered in the form is checked like a new one, so it
   // never writes over another note.
   int32_t heldNumber = 0;
-  // The state of the note as the form loaded it.
+  // The state of the note as the form loaded it; the save also asks the
+  // state stored under `heldNumber` (noteTakesChanges).
   QString state;
   // The header's fields as the form shows them; the key, the state "B" and
   // an empty `regis` are added by the save.
@@ -55,5 +56,13 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
 // The number check of the date field: true when a new note's typed number
 // is already used.
 bool noteNumberTaken(db::Database& data, const documents::DocumentKey& key);
+
+// True when the note `key` (number 0: one not yet saved) may still be
+// changed: the state its window loaded (`loadedState`) and, when it is
+// stored, the state it has now are both "still to invoice". Another clerk,
+// the block switch or the deferred invoicing may have blocked or invoiced
+// it since the window read it; asked inside the transaction that writes,
+// so such a change either comes first and is seen, or waits for the write.
+bool noteTakesChanges(db::Database& data, const documents::DocumentKey& key, const QString& loadedState);
 
 }  // namespace orva::sales

@@ -30,14 +30,15 @@ NoteLineEntry withDefaults(NoteLineEntry e) {
   return e;
 }
 
-// The line `e` (with its defaults) as the line check reads it.
-documents::LineCheckRequest lineCheck(const NoteLineRequest& request, const NoteLineEntry& e) {
+// The line `e` (with its defaults) as the line check reads it; `editable`:
+// the note still takes lines (noteTakesChanges).
+documents::LineCheckRequest lineCheck(const NoteLineRequest& request, const NoteLineEntry& e, bool editable) {
   documents::LineCheckRequest check =
       documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, e.discount, {}},
                                 {request.header.key, request.dateText, request.customer});
   check.parcels = e.parcels;
   check.state = e.state;
-  if (!documents::isEditableNote(request.header.state)) check.lock = documents::DocumentLock::NotEditable;
+  if (!editable) check.lock = documents::DocumentLock::NotEditable;
   check.numberFromCounter = request.numberFromCounter;
   return check;
 }
@@ -75,8 +76,13 @@ static NoteLineResult checkAndWriteNoteLine(db::Database& data, const NoteLineRe
   NoteLineResult result;
   result.entry = request.entry;
   const NoteLineEntry e = withDefaults(request.entry);
+  // The note as it is stored now, inside the line's transaction: one the
+  // deferred invoicing took since the window read it takes no more lines.
+  documents::DocumentKey held = request.header.key;
+  held.number = request.header.heldNumber;
+  const bool editable = noteTakesChanges(data, held, request.header.state);
   const documents::CheckedLine checked =
-      documents::checkLine(data, documents::kDeliveryNoteLineCheck, lineCheck(request, e));
+      documents::checkLine(data, documents::kDeliveryNoteLineCheck, lineCheck(request, e, editable));
   if (checked.defaultsShown) result.entry = e;
   if (documents::takeRefusal(result, kFaults, checked)) return result;
 

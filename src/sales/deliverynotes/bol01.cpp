@@ -9,12 +9,14 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/types/Val.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/deliverynotes/NoteNumbers.h"
@@ -68,6 +70,7 @@ void bol01::onLoad() {
         series_ = ws.numsel.trimmed();
       }
       ws.magatt.assignVariant(type->stock);
+      stockSwitch_ = type->stock.isNull() ? QString() : type->stock.toString().trimmed();
       recordsLastPrice_ = type->savesPrices.toInt() == 1;
     }
   }
@@ -126,7 +129,7 @@ bool bol01::elabora() {
   r.order = opening_.order.number;
   r.documentType = opening_.noteType.trimmed();
   r.series = series_;
-  r.stockSwitch = ws.magatt.trimmed();
+  r.stockSwitch = stockSwitch_;
   r.recordsLastPrice = recordsLastPrice_;
   r.numberBox = int32_t(val(numbow->text()));
   r.transport = transport();
@@ -140,6 +143,12 @@ bool bol01::elabora() {
     return false;
   }
   const documents::DocumentKey order{r.company, r.year, r.order, QString()};
+  // The lists showing the notes or the order read them again.
+  FormRegistry& registry = forms();
+  for (const int32_t note : {made.mainNumber, made.perishableNumber})
+    if (note != 0)
+      registry.announce(documents::documentChange(documents::kDeliveryNotes, {r.company, r.year, note, r.series}), this);
+  registry.announce(documents::documentChange(documents::kCustomerOrders, order), this);
   if (const auto header = documents::DocumentStore(*data, documents::kCustomerOrders).header(order))
     ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
   ws.nratt = made.mainNumber ? made.mainNumber : made.perishableNumber;

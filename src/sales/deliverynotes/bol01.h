@@ -55,6 +55,9 @@ class bol01 : public NoteTransportDialog {
   void confirm() override { creaBolla(); }
 
  private:
+  // The note type's stock switch (`maga`) and whether it records the
+  // customers' last prices, read at the load.
+  QString stockSwitch_;
   bool recordsLastPrice_ = false;
   std::optional<NoteFromOrderOpening> handed_;
   NoteFromOrderOpening opening_;

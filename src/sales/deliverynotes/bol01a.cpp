@@ -8,10 +8,12 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documents/DocumentChange.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/types/Val.h"
 #include "sales/deliverynotes/NoteFinish.h"
 
@@ -112,6 +114,7 @@ bool bol01a::elabora() {
     return false;
   }
   ws.nrord = 0;
+  forms().announce(documents::documentChange(documents::kDeliveryNotes, key), this);
   forms().close(QStringLiteral("bol04"));
   handToPrintForm(note_.type, key, key.number);
   return true;

@@ -26,8 +26,9 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/deliverynotes/bol01a.h"
+#include "documents/DocumentChange.h"
+#include "master/sites/sed03.h"
 #include "sales/deliverynotes/NoteDeletion.h"
-#include "sales/deliverynotes/NoteListView.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/invoices/bol02a.h"
 
@@ -178,17 +179,17 @@ void bol04::onLoad() {
   ws.clisel = 0;
   ws.agesel = 0;
   ws.trasel = 0;
-  openNote(opening());
+  const std::optional<QDate> stored = openNote(opening());
   lineKind_ = documents::line_kind::kItem;
   paintNoteButton();
   showDocumentType();
   keepTypeAndSeries(docType_);
-  if (key_.number == 0) {
+  if (!stored) {
     dataw->setText(formatDate(ctx_.clock().today()));
     numerw->setText(QStringLiteral("0"));
   } else {
     numerw->setText(QString::number(key_.number));
-    dataw->setText(formatDate(ws.datadoc));
+    dataw->setText(formatDate(*stored));
   }
   // An empty entry row, on a new line; no line taken back.
   clearLine();
@@ -204,59 +205,73 @@ void bol04::onLoad() {
   numerw->setFocus();
 }
 
-// The document of a form shown by name: the note the working state names,
-// in the year `annodoc`.
-DocumentOpening bol04::unhandedOpening() const { return namedInWorkingState(ctx_.ws().annodoc); }
-
 // The note the opener named: its header when it has one, which gives the
-// customer, site, list, state, date, payment and carrier shown.
-void bol04::openNote(const DocumentOpening& opening) {
+// customer, site, list, state, date, payment and carrier shown. The
+// working state takes the note's customer, site, list, agent and date as
+// the later look-ups and forms read them.
+std::optional<QDate> bol04::openNote(const DocumentOpening& opening) {
   WorkingState& ws = ctx_.ws();
   key_ = opening.key;
   key_.series = key_.series.trimmed();
   docType_ = opening.type.trimmed();
   state_ = documents::state::kToInvoice;
+  customer_ = 0;
+  customerCard_ = NoteCustomer();
+  site_ = 0;
+  std::optional<QDate> stored;
   ws.nuovodoc = "S";
   if (db::Database* data = ctx_.dataDb()) {
     std::optional<db::Recordset> header = documents::DocumentStore(*data, documents::kDeliveryNotes).header(key_);
     if (header) {
-      ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
-      ws.sedsel = int(header->number(QStringLiteral("codsede")));
-      ws.lisatt = header->text(QStringLiteral("codlis"));
+      customer_ = int32_t(header->number(QStringLiteral("cliente")));
+      customerCard_.name = header->text(QStringLiteral("dsccliente")).trimmed();
+      customerCard_.agent = int32_t(header->number(QStringLiteral("agente")));
+      site_ = int(header->number(QStringLiteral("codsede")));
+      const QString list = header->text(QStringLiteral("codlis"));
+      codlisw->setText(list.trimmed());
       state_ = header->text(QStringLiteral("flagfa")).trimmed();
-      ws.datadoc = header->date(QStringLiteral("dataor"));
+      stored = header->date(QStringLiteral("dataor"));
       if (!header->isNull(QStringLiteral("codpagamento")))
         codpagw->setText(QString::number(header->number(QStringLiteral("codpagamento"))));
-      ws.agesel = int32_t(header->number(QStringLiteral("agente")));
       if (!header->isNull(QStringLiteral("codtra")))
         codtraw->setText(QString::number(header->number(QStringLiteral("codtra"))));
+      ws.clisel = customer_;
+      ws.sedsel = site_;
+      ws.lisatt = list;
+      ws.agesel = customerCard_.agent;
+      ws.datadoc = *stored;
       ws.nuovodoc = "N";
     }
   }
   // A new note has no number until its header is saved.
-  if (ws.nuovodoc == "S") key_.number = 0;
+  if (!stored) key_.number = 0;
   anagr();
+  return stored;
 }
 
-// The note's type gives its description and stock switch; a new note also
-// takes the type's series (an existing one keeps the series it is stored
-// under).
+// The note's type gives its description, its stock switch and whether it
+// records the customers' last prices; a new note also takes the type's
+// series (an existing one keeps the series it is stored under). A type not
+// on file moves no stock and records no price.
 void bol04::showDocumentType() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   const std::optional<app::DocumentType> type = data ? app::readDocumentType(*data, docType_) : std::nullopt;
-  if (type) {
-    const QString series = type->series.isNull() ? QString() : type->series.toString().trimmed();
-    if (key_.number == 0 && !series.isEmpty()) key_.series = series;
-    tipdocw->setText(type->description.toString());
-    ws.magatt = type->stock.isNull() ? QString() : type->stock.toString();
-  }
-  stockSwitch_ = ws.magatt.trimmed();
+  stockSwitch_.clear();
+  recordsLastPrice_ = false;
+  if (!type) return;
+  const QString series = type->series.isNull() ? QString() : type->series.toString().trimmed();
+  if (key_.number == 0 && !series.isEmpty()) key_.series = series;
+  tipdocw->setText(type->description.toString());
+  stockSwitch_ = type->stock.isNull() ? QString() : type->stock.toString().trimmed();
+  recordsLastPrice_ = !type->savesPrices.isNull() && type->savesPrices.toInt() == 1;
+  // The stock switch the stock procedures and later forms read.
+  ctx_.ws().magatt = type->stock.isNull() ? QString() : type->stock.toString();
 }
 
 bool bol04::eventFilter(QObject* watched, QEvent* event) {
   if (watched == codcliw && event->type() == QEvent::MouseButtonDblClick) {
-    openLookup(QStringLiteral("cli04"), PartyLookupOpening{0, ctx_.ws().dclisel});
+    ctx_.ws().clisel = 0;
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{0, customerCard_.name});
     return true;
   }
   return Form::eventFilter(watched, event);
@@ -297,12 +312,16 @@ bool bol04::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codcliw) {
     if (codcliw->text().isEmpty()) codcliw->setText(QStringLiteral("0"));
-    // The half of the opening not typed is what the working state holds.
-    openLookup(QStringLiteral("cli04"), PartyLookupOpening{int32_t(master::wholeNumber(codcliw->text())), ws.dclisel});
+    // What was typed goes to the registers the look-up starts from; the
+    // name half is the note's customer's.
+    const int32_t typed = int32_t(master::wholeNumber(codcliw->text()));
+    ws.clisel = typed;
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{typed, customerCard_.name});
   } else if (field == descliw) {
-    openLookup(QStringLiteral("cli04"), PartyLookupOpening{ws.clisel, descliw->text()});
+    ws.dclisel = descliw->text();
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{customer_, descliw->text()});
   } else if (field == codsedw) {
-    if (ws.clisel != 0) openLookup(QStringLiteral("sed03"));
+    if (customer_ != 0) openSiteLookup();
     else messages().critical(kMsgNoCustomerChosen);
   } else if (field == codtraw) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
@@ -333,6 +352,34 @@ bool bol04::editable() {
   return false;
 }
 
+void bol04::announceNote() { forms().announce(documents::documentChange(documents::kDeliveryNotes, key_), this); }
+
+void bol04::recordChanged(const RecordChange& change) {
+  if (key_.number == 0 || !documents::changes(change, documents::kDeliveryNotes, key_)) return;
+  if (db::Database* data = ctx_.dataDb()) {
+    if (const auto header = documents::DocumentStore(*data, documents::kDeliveryNotes).header(key_))
+      state_ = header->text(QStringLiteral("flagfa")).trimmed();
+  }
+  caltot();
+}
+
+void bol04::receive(const QString& field, const QString& value) {
+  receiveIntoField(*this, field, value);
+  if (field == codcliw->objectName()) {
+    customer_ = int32_t(master::wholeNumber(codcliw->text()));
+    if (db::Database* data = ctx_.dataDb()) takeCustomer(*data);
+  } else if (field == codsedw->objectName()) {
+    site_ = int(master::wholeNumber(codsedw->text()));
+  }
+}
+
+void bol04::openSiteLookup() {
+  if (!forms().has(QStringLiteral("sed03"))) return;
+  // The look-up hands the site chosen, with the customer it was opened on.
+  registerCaller(ctx_.ws(), callerEntry::bol04);
+  forms().show<sed03>(QStringLiteral("sed03"), SiteLookupOpening{customer_, customerCard_.name});
+}
+
 void bol04::elimina() {
   if (!editable()) return;
   if (!messages().ask(kAskNoteDelete, kTitleNoteDelete, MsgIcon::Critical, MsgAnswer::No)) return;
@@ -342,9 +389,10 @@ void bol04::elimina() {
     reportFailedWrite(WriteAction::Delete, data, refusal);
     return;
   }
-  FormRegistry& registry = forms();
+  // The lists showing the note read themselves again; the list the note
+  // was opened from stays behind.
+  announceNote();
   close();
-  if (auto* list = dynamic_cast<NoteListView*>(registry.find(QStringLiteral("bol10")))) list->refreshNotes();
 }
 
 void bol04::blocca() {
@@ -355,6 +403,7 @@ void bol04::blocca() {
     reportFailedWrite(WriteAction::Save, data, refusal);
     return;
   }
+  if (done == NoteChange::Done) announceNote();
   closeAndShow(QStringLiteral("bol10"));
 }
 

@@ -7,7 +7,12 @@
 #include "documentforms/DocumentEntryForm.h"
 #include "documentforms/ItemFilledBoxes.h"
 #include "documents/FieldValues.h"
+#include "master/lookup/LookupCaller.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
+#include "platform/types/FixedText.h"
+#include "sales/deliverynotes/NoteHeaderSave.h"
+#include "sales/deliverynotes/NoteParties.h"
 
 namespace orva::sales {
 
@@ -19,14 +24,19 @@ struct NoteLineResult;
 // written as soon as it is confirmed, with its stock and last price; the
 // grid shows the note's lines and a click takes one back for correction.
 // Opened by the delivery-note selection (a new note) and by the lists (an
-// existing one) on the note's key and type (a DocumentOpening). The form reads its boxes and calls the note's
-// logic (saveNoteHeader, writeNoteLine, readNoteItem, noteTotals, the
-// deletions and the block switch), and shows what it answers.
+// existing one) on the note's key and type (a DocumentOpening). The form
+// keeps the note in its own members (its key and state, the customer as its
+// card was read, the site, the line taken back, the type's switches) and its
+// boxes, builds every save from them and calls the note's logic
+// (saveNoteHeader, writeNoteLine, readNoteItem, noteTotals, the deletions
+// and the block switch), and shows what it answers. It announces every
+// write; another window's change of its note has it read the note's state
+// and lines again.
 // Besides the frame's boxes: "Numero" ("0" on a new note until its header
 // is saved), "Data DDT", "Cliente" (F3 or a double click the customer
 // look-up; F3 in its name the look-up by name), "Sede " (F3 the customer's
 // sites), "Listino".
-class bol04 : public DocumentEntryForm {
+class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListener {
  public:
   explicit bol04(Context& ctx);
 
@@ -84,6 +94,14 @@ class bol04 : public DocumentEntryForm {
   void fattura();      // "Fattura"
   void uscita();       // exit, and F12 in the item box
 
+  // A look-up's choice landing in the boxes: a customer chosen is the
+  // note's customer from then on, read as a confirmed one is (its name,
+  // agent, payment terms, list); a site chosen is the note's site.
+  void receive(const QString& field, const QString& value) override;
+  // Another window wrote the note shown (the finishing, the deferred
+  // invoicing, an invoice deleted): its state and lines are read again.
+  void recordChanged(const RecordChange& change) override;
+
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
@@ -91,14 +109,14 @@ class bol04 : public DocumentEntryForm {
   bool f4Pressed(QWidget* field) override;
   bool f12Pressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  DocumentOpening unhandedOpening() const override;
 
  private:
   void buildHeader();
   void buildLines();
   void layOut();
   void connectControls();
-  void openNote(const DocumentOpening& opening);
+  // The note the opening names; its stored date when it is stored.
+  std::optional<QDate> openNote(const DocumentOpening& opening);
   void showDocumentType();
   // Header keys.
   void dateConfirmed();
@@ -106,10 +124,16 @@ class bol04 : public DocumentEntryForm {
   void siteConfirmed();
   void showPriceList();
   void carrierConfirmed();
-  void openCustomerLookup();
+  // The customer `customer_` read from its card into the header (the
+  // customer step of `anagr`).
+  void takeCustomer(db::Database& data);
+  // F3 in the site: the site look-up on the note's customer.
+  void openSiteLookup();
   // The header save of the date, customer and site confirmations.
   void saveHeader();
   documents::FieldValues headerFields(const QDate& date) const;
+  // The header save of the note as the boxes and members hold it.
+  NoteHeaderRequest headerRequest(const QDate& date) const;
   void headerSaved(int32_t number, const QDate& date);
   std::optional<QDate> typedDate() const;
   // Line side.
@@ -120,12 +144,26 @@ class bol04 : public DocumentEntryForm {
   void reloadLines();
   void positionLines(int countedLines);
   bool editable();
+  // Tells the open lists and forms that the note was written or deleted.
+  void announceNote();
 
   // key_: the number is the one under which the note has a header (0
   // until a new note is saved).
   QString state_;       // the note's `flagfa`; "B" for a new note
   QString docType_;     // `tipodoc.coddoc` of the note
   QString stockSwitch_; // its `maga`
+  bool recordsLastPrice_ = false;  // its type records the customers' last prices (`salvaprezzo` 1)
+  // The customer confirmed in its box, chosen in the look-up or the note's
+  // own at the load, and what its card gave when it was read: the name, the
+  // agent and the payment terms the header takes. The note's name and
+  // agent until its card is read; a card not found leaves them.
+  int32_t customer_ = 0;
+  NoteCustomer customerCard_;
+  int site_ = 0;        // the site confirmed, chosen or the note's own
+  int takenBack_ = 0;   // the number of the line taken back; 0 for a new line
+  // The item of the line taken back, which its correction must keep;
+  // blanks once the change was refused (the next Enter writes).
+  FixedText<15> takenBackItem_ = "";
   ItemFilledBoxes itemFilled_;  // what the last item read put into the line's boxes
 };
 

@@ -24,44 +24,56 @@ int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box
 // gives the note its current list, payment terms and agent. What is not
 // found leaves the boxes as they are.
 void bol04::anagr() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  ws.pagsel = 0;
-  ws.pag2sel = 0;
-  if (const std::optional<NoteCustomer> customer = readNoteCustomer(*data, ws.clisel)) {
-    codcliw->setText(QString::number(ws.clisel));
-    descliw->setText(customer->name);
-    ws.dclisel = customer->name;
-    ws.scosel = customer->discount;
-    ws.lisatt = customer->priceList;
-    ws.agesel = customer->agent;
-    ws.pagsel = customer->payment;
-    codpagw->setText(QString::number(ws.pagsel));
-    ws.pag2sel = customer->payment2;
-  }
-  if (const std::optional<NoteSite> site = readNoteSite(*data, ws.clisel, ws.sedsel)) {
+  takeCustomer(*data);
+  if (const std::optional<NoteSite> site = readNoteSite(*data, customer_, site_)) {
     desedew->setText(site->name);
     indsedw->setText(site->address);
     if (!site->customerCode.isEmpty()) codfattw->setText(site->customerCode);
-    codsedw->setText(QString::number(ws.sedsel));
+    codsedw->setText(QString::number(site_));
   }
   deslisw->clear();
-  codlisw->setText(ws.lisatt.trimmed());
+  codlisw->setText(codlisw->text().trimmed());
   showPriceList();
-  ws.trasel = bol04_header::boxNumber(codtraw);
-  if (ws.trasel != 0) {
-    if (const std::optional<QString> carrier = readCarrierName(*data, ws.trasel)) destraw->setText(*carrier);
+  const int32_t carrier = bol04_header::boxNumber(codtraw);
+  ctx_.ws().trasel = carrier;
+  if (carrier != 0) {
+    if (const std::optional<QString> name = readCarrierName(*data, carrier)) destraw->setText(*name);
     else messages().critical(kMsgCarrierMissing);
   }
 }
 
+// The payment terms are the card's only: a customer not found has none.
+// The registers take what the card gave, for the look-ups and cards
+// opened later.
+void bol04::takeCustomer(db::Database& data) {
+  WorkingState& ws = ctx_.ws();
+  customerCard_.payment = 0;
+  customerCard_.payment2 = 0;
+  ws.pagsel = 0;
+  ws.pag2sel = 0;
+  const std::optional<NoteCustomer> card = readNoteCustomer(data, customer_);
+  if (!card) return;
+  customerCard_ = *card;
+  codcliw->setText(QString::number(customer_));
+  descliw->setText(card->name);
+  codlisw->setText(card->priceList.trimmed());
+  codpagw->setText(QString::number(card->payment));
+  ws.dclisel = card->name;
+  ws.scosel = card->discount;
+  ws.lisatt = card->priceList;
+  ws.agesel = card->agent;
+  ws.pagsel = card->payment;
+  ws.pag2sel = card->payment2;
+}
+
 // The list typed or shown becomes the note's list, which the items read.
 void bol04::showPriceList() {
-  WorkingState& ws = ctx_.ws();
-  ws.lisatt = codlisw->text();
+  const FixedText<2> list = codlisw->text();
+  ctx_.ws().lisatt = list;
   db::Database* data = ctx_.dataDb();
-  const std::optional<QString> name = data ? readPriceListName(*data, ws.lisatt.str()) : std::nullopt;
+  const std::optional<QString> name = data ? readPriceListName(*data, list.str()) : std::nullopt;
   deslisw->setText(name.value_or(QString()));
 }
 
@@ -74,28 +86,32 @@ std::optional<QDate> bol04::typedDate() const {
 
 void bol04::ctrnum() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdoc = bol04_header::boxNumber(numerw);
+  const int32_t number = bol04_header::boxNumber(numerw);
+  ws.nrdoc = number;
   if (const std::optional<QDate> date = typedDate()) ws.datadoc = *date;
   db::Database* data = ctx_.dataDb();
-  if (key_.number == 0 && ws.nrdoc != 0 && data &&
-      noteNumberTaken(*data, {key_.company, key_.year, ws.nrdoc, key_.series}))
+  if (key_.number == 0 && number != 0 && data && noteNumberTaken(*data, {key_.company, key_.year, number, key_.series}))
     messages().critical(kMsgNoteNumberExists);
 }
 
 documents::FieldValues bol04::headerFields(const QDate& date) const {
-  const WorkingState& ws = ctx_.ws();
   documents::DocumentHeader h;
   h.date = date;
-  h.customerName = ws.dclisel.shown();
-  h.customer = ws.clisel;
+  h.customerName = documents::storedCustomerName(customerCard_.name);
+  h.customer = customer_;
   h.site = bol04_header::boxNumber(codsedw);
   h.siteName = desedew->text();
-  h.clerk = ws.comatt;
+  h.clerk = ctx_.ws().comatt;
   h.documentType = documents::storedDocumentType(docType_);
   h.priceList = codlisw->text();
-  h.agent = ws.agesel;
-  h.carrier = ws.trasel;
+  h.agent = customerCard_.agent;
+  h.carrier = bol04_header::boxNumber(codtraw);
   return documents::headerFields(h);
+}
+
+NoteHeaderRequest bol04::headerRequest(const QDate& date) const {
+  return {{key_.company, key_.year, bol04_header::boxNumber(numerw), key_.series}, key_.number, state_,
+          headerFields(date), customerCard_.payment};
 }
 
 bool bol04::creot() {
@@ -109,21 +125,20 @@ bool bol04::creot() {
   }
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const NoteHeaderRequest request{{key_.company, key_.year, ws.nrdoc, key_.series}, key_.number, state_,
-                                  headerFields(*date), ws.pagsel};
-  const NoteHeaderResult result = saveNoteHeader(*data, request);
+  const NoteHeaderResult result = saveNoteHeader(*data, headerRequest(*date));
   if (!result.saved()) {
     reportFailedWrite(WriteAction::Save, data, noteHeaderMessage(result.outcome));
     return false;
   }
   headerSaved(result.number, *date);
+  announceNote();
   return true;
 }
 
 // A new note is numbered only once it has a customer: leaving a note that
 // has none wastes no number.
 void bol04::saveHeader() {
-  if (bol04_header::boxNumber(numerw) == 0 && ctx_.ws().clisel == 0) return;
+  if (bol04_header::boxNumber(numerw) == 0 && customer_ == 0) return;
   creot();
 }
 
@@ -153,22 +168,24 @@ void bol04::dateConfirmed() {
 
 void bol04::customerConfirmed() {
   WorkingState& ws = ctx_.ws();
-  ws.clisel = bol04_header::boxNumber(codcliw);
+  customer_ = bol04_header::boxNumber(codcliw);
+  ws.clisel = customer_;
   anagr();
+  // A customer just chosen in the look-up, and not refused there, is saved
+  // with the note at once.
   if (ws.statosel == "A") saveHeader();
   descliw->setFocus();
 }
 
 void bol04::siteConfirmed() {
-  WorkingState& ws = ctx_.ws();
-  ws.sedsel = bol04_header::boxNumber(codsedw);
+  site_ = bol04_header::boxNumber(codsedw);
+  ctx_.ws().sedsel = site_;
   anagr();
   saveHeader();
   codarw->setFocus();
 }
 
 void bol04::carrierConfirmed() {
-  ctx_.ws().trasel = bol04_header::boxNumber(codtraw);
   anagr();
   codcliw->setFocus();
 }

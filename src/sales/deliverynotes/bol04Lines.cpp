@@ -87,7 +87,7 @@ bool bol04::dear() {
   }
   NoteItemFields f{descrw->text(), ivaw->text(), umw->text(), Statow->text(), Eanw->text(), prezzow->text(),
                    ws.colsel.str(),  ws.tagsel.str()};
-  f = readNoteItem(*data, {key_.company, ws.clisel, codlisw->text()}, codarw->text(), Eanw->text(), f);
+  f = readNoteItem(*data, {key_.company, customer_, codlisw->text()}, codarw->text(), Eanw->text(), f);
   descrw->setText(f.description);
   ivaw->setText(f.vat);
   umw->setText(f.unit);
@@ -107,10 +107,9 @@ bool bol04::dear() {
 // A line taken back must keep its item: changing it is refused once, and
 // the next Enter writes the line as it stands.
 void bol04::priceConfirmed() {
-  WorkingState& ws = ctx_.ws();
-  if (ws.artvec[0] != u' ' && FixedText<15>(codarw->text()) != ws.artvec) {
+  if (takenBackItem_[0] != u' ' && FixedText<15>(codarw->text()) != takenBackItem_) {
     messages().critical(kMsgItemsDiffer);
-    ws.artvec = "";
+    takenBackItem_ = "";
     return;
   }
   prezzow->setText(commaDecimalText(prezzow->text()));
@@ -123,10 +122,9 @@ bool bol04::carica() {
   ws.nrdoc = int32_t(master::wholeNumber(numerw->text()));
   const std::optional<QDate> date = typedDate();
   NoteLineRequest request;
-  request.header = {{key_.company, key_.year, ws.nrdoc, key_.series}, key_.number, state_,
-                    headerFields(date.value_or(QDate())), ws.pagsel};
+  request.header = headerRequest(date.value_or(QDate()));
   request.textLine = lineKind_ == documents::line_kind::kText;
-  request.takenBack = ws.rigsel;
+  request.takenBack = takenBack_;
   request.takenBackState = takenBackState_;
   request.numberFromCounter = key_.number == 0;
   request.entry = {codarw->text(), Eanw->text(),  descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
@@ -134,14 +132,14 @@ bool bol04::carica() {
   request.customer = int32_t(master::wholeNumber(codcliw->text()));
   request.dateText = dataw->text();
   request.stockSwitch = stockSwitch_;
-  request.recordsLastPrice = ws.salvatt == 1;
+  request.recordsLastPrice = recordsLastPrice_;
   request.clerk = ws.comatt;
   NoteLineResult result;
   if (data) result = writeNoteLine(*data, request);
   const bool written = result.written();
   if (written) {
     headerSaved(result.number, *date);
-    ws.rigatt = result.lineNo;
+    announceNote();
     clearLine();
     (lineKind_ == documents::line_kind::kItem ? codarw : descrw)->setFocus();
   } else {
@@ -150,7 +148,6 @@ bool bol04::carica() {
   caltot();
   // A line another user changed since it was taken back: shown as it now is.
   if (result.outcome == NoteLineOutcome::ChangedMeanwhile) takeBackLine(rowOfLine(request.takenBack));
-  ws.rilrig = "N";
   return written;
 }
 
@@ -175,8 +172,8 @@ void bol04::clearLine() {
   Statow->setText(QStringLiteral("V"));
   ws.eansel = "";
   ws.artsel = "";
-  ws.artvec = "";
-  ws.rigsel = 0;
+  takenBack_ = 0;
+  takenBackItem_ = "";
   itemFilled_.forget();
   takenBackState_.clear();
   showLineButtons(false);
@@ -186,8 +183,8 @@ void bol04::takeBackLine(int row) {
   if (row < 0 || row >= lines_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
   itemFilled_.forget();
-  ws.rigsel = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kDeliveryNotes, key_, ws.rigsel);
+  takenBack_ = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kDeliveryNotes, key_, takenBack_);
   takeBackCells(*lines_, row,
                 {{bnsw, "Ns"},
                  {codarw, "Codice"},
@@ -203,15 +200,11 @@ void bol04::takeBackLine(int row) {
                  {umw, "unitam"}});
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
-  ws.artvec = codarw->text();
+  takenBackItem_ = codarw->text();
   lineTakenBack(row);
 }
 
-void bol04::annulla() {
-  WorkingState& ws = ctx_.ws();
-  clearLine();
-  ws.rigatt = 0;
-}
+void bol04::annulla() { clearLine(); }
 
 // Item lines and text lines: a text line has a description, a quantity
 // and a price, and no item.
@@ -233,15 +226,14 @@ void bol04::switchNote() {
 }
 
 void bol04::cancellaRiga() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const NoteChange done = data ? deleteNoteLine(*data, key_, state_, stockSwitch_, ws.rigsel) : NoteChange::Failed;
+  const NoteChange done = data ? deleteNoteLine(*data, key_, state_, stockSwitch_, takenBack_) : NoteChange::Failed;
   if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
     reportFailedWrite(WriteAction::Delete, data, refusal);
     return;
   }
+  if (done == NoteChange::Done) announceNote();
   clearLine();
-  ws.rigatt = 0;
   caltot();
 }
 

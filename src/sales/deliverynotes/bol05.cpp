@@ -14,6 +14,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "documents/DocumentStates.h"
+#include "documentforms/DocumentEntryForm.h"
 #include "documentforms/DocumentSelection.h"
 #include "master/agents/AgentLookup.h"
 #include "master/lookup/CallerRegister.h"
@@ -168,20 +169,22 @@ void bol05::gestione() {
 
 void bol05::nuovo() {
   WorkingState& ws = ctx_.ws();
-  const int type = typeRowToHandOn(DBCombo1, ws.docsel.str(), app::doccode::kDdtVen);
-  if (type >= 0) takeType(DBCombo1->itemData(type).toString());
-  else ws.docsel = app::doccode::kDdtVen;
-  ws.tiprig = "AR";
-  ws.annolav = selectionNumber(annow);
-  db::Database* data = ctx_.dataDb();
+  const int row = typeRowToHandOn(DBCombo1, ws.docsel.str(), app::doccode::kDdtVen);
+  const QString chosen = row >= 0 ? DBCombo1->itemData(row).toString() : QString();
+  const QString type = chosen.trimmed().isEmpty() ? app::doccode::kDdtVen : chosen.trimmed();
+  if (row >= 0) takeType(chosen);
+  else ws.docsel = type;
+  // The entry is handed the note it starts, in the year the selection
+  // shows: the series' next number, which it takes when the note is saved
+  // (a note already stored under it opens as it is).
   const int company = ws.codsoc;
-  ws.nrdoc = data ? newNoteNumber(*data, {company, series_, ws.annolav}) : 1;
-  ws.nuovodoc = "S";
-  ws.clisel = 0;
-  ws.sedsel = 0;
-  ws.annodoc = ws.annolav;
-  ws.rilrig = "S";
-  leaveFor(QStringLiteral("bol04"));
+  const int year = selectionNumber(annow);
+  db::Database* data = ctx_.dataDb();
+  const int32_t number = data ? newNoteNumber(*data, {company, series_, year}) : 1;
+  const DocumentOpening opening{{company, year, number, series_}, type};
+  FormRegistry& registry = forms();
+  close();
+  registry.show<DocumentEntryForm>(QStringLiteral("bol04"), opening);
 }
 
 bool bol05::enterPressed(QWidget* field) {

@@ -8,6 +8,7 @@
 #include "app/Context.h"
 #include "app/forms/RangePrintOpening.h"
 #include "documentforms/DocumentEntryForm.h"
+#include "documents/DocumentChange.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormRegistry.h"
@@ -40,6 +41,24 @@ void bol10::onLoad() {
 
 void bol10::refresh() { showRows(noteListQuery(filter_)); }
 
+void bol10::recordChanged(const RecordChange& change) {
+  if (!documents::changesKind(change, documents::kDeliveryNotes)) return;
+  // The note the clerk stands on stays current while the list still has it.
+  const QModelIndex current = flex1->currentIndex();
+  const int row = current.isValid() ? current.row() : -1;
+  const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
+  const QVariant series = gridValue(*data1_, row, QStringLiteral("codtipdoc"));
+  refresh();
+  if (!number.isValid()) return;
+  for (int r = 0; r < data1_->rowCount(); ++r) {
+    if (gridValue(*data1_, r, QStringLiteral("Numero")) == number &&
+        gridValue(*data1_, r, QStringLiteral("codtipdoc")) == series) {
+      flex1->setCurrentIndex(data1_->index(r, 0));
+      return;
+    }
+  }
+}
+
 void bol10::vedo() {
   setGridWidths(*flex1, 250, {1000, 800, 2200, 2500});
   // The date and the number show whole, the names as far as a reasonable
@@ -49,7 +68,8 @@ void bol10::vedo() {
 }
 
 void bol10::openNote(int row) {
-  const int year = ctx_.ws().annolav;
+  // The year of the notes listed, whatever year another window works in now.
+  const int year = filter_.year;
   const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
   const int32_t note = number.isValid() ? int32_t(number.toLongLong()) : 0;
   if (note == 0 || year == 0) {

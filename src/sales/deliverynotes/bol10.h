@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "documentforms/DocumentListForm.h"
+#include "platform/forms/RecordChange.h"
 #include "sales/deliverynotes/NoteList.h"
 
 namespace orva {
@@ -15,7 +16,7 @@ namespace sales {
 // and handed it, by number. Enter, a double click or
 // "Gestione " opens the chosen note in the entry form `bol04`, which opens
 // in front of the list; closing the list shows the selection again.
-class bol10 : public DocumentListForm {
+class bol10 : public DocumentListForm, public ChangeListener {
  public:
   explicit bol10(Context& ctx);
 
@@ -40,8 +41,12 @@ class bol10 : public DocumentListForm {
   void caltot() override;
   // The column widths.
   void vedo() override;
-  // Reads the list again (after the entry form deleted a note).
+  // Reads the list again.
   void refresh() override;
+  // A delivery note written or deleted elsewhere (the entry, the finishing,
+  // the deferred invoicing): the list reads its notes again, where it
+  // stands behind the other windows.
+  void recordChanged(const RecordChange& change) override;
 
   const NoteListFilter& filter() const { return filter_; }
 
