@@ -22,7 +22,7 @@ struct NoteTransport {
   QString aspect;        // `DBCombo1`
   QString carriage;      // `DBCombo2`
   QString carriedBy;     // `DBCombo3`
-  QString reason;        // `dsccau`, the transport reason's description
+  QString reason;        // the transport reason's description
   QString notes;         // `notew`
   QString charges;       // `spesew`
 };

@@ -220,25 +220,22 @@ void NoteTransportDialog::showText(QComboBox* box, const QString& text) {
 }
 
 void NoteTransportDialog::loadDefaultReason() {
-  WorkingState& ws = ctx_.ws();
-  ws.dsccau = "";
-  ws.gescau = "";
+  reason_ = TransportCode{};
   const auto reason = defaultTransportRow(reasons_, TransportTable::Reason);
   if (!reason) return;
-  ws.dsccau = reason->description;
-  ws.gescau = reason->mark;
+  reason_ = *reason;
   showText(DBCombo4, reason->description);
 }
 
+void NoteTransportDialog::showReason(const QString& description, const QString& mark) {
+  reason_ = TransportCode{0, description, mark};
+  showText(DBCombo4, description);
+}
+
 void NoteTransportDialog::reasonChosen(int row) {
-  WorkingState& ws = ctx_.ws();
   const QVariant code = DBCombo4->itemData(row);
-  ws.cdcau = code.toInt();
   if (!code.isValid()) return;
-  if (const auto reason = findTransportCode(reasons_, ws.cdcau)) {
-    ws.dsccau = reason->description;
-    ws.gescau = reason->mark;
-  }
+  if (const auto reason = findTransportCode(reasons_, code.toInt())) reason_ = *reason;
 }
 
 QString NoteTransportDialog::timeText() const { return ctx_.clock().now().toString(QStringLiteral("HH.mm")); }
@@ -276,7 +273,7 @@ NoteTransport NoteTransportDialog::transport() const {
   t.aspect = DBCombo1->currentText();
   t.carriage = DBCombo2->currentText();
   t.carriedBy = DBCombo3->currentText();
-  t.reason = ctx_.ws().dsccau.trimmed();
+  t.reason = reason_.description.trimmed();
   t.notes = notew->text();
   t.charges = spesew->text();
   return t;

@@ -49,8 +49,10 @@ class NoteTransportDialog : public Form {
   QPushButton* Command2;  // confirms
   QPushButton* Command6;  // closes the dialog, nothing else
 
-  // A click on a row of the reason list: `cdcau`, `dsccau` and `gescau`
-  // take the reason.
+  // The reason the dialog shows: its description, as the notes store it,
+  // and its invoicing mark.
+  const TransportCode& reason() const { return reason_; }
+  // A click on a row of the reason list: the dialog's reason becomes it.
   void reasonChosen(int row);
   // The typed-date completion of a date box (four digits ddmm).
 
@@ -87,9 +89,13 @@ class NoteTransportDialog : public Form {
   void showCode(QComboBox* box, TransportTable table, int code);
   // Shows `text` in a list box (a stored description, as the note holds it).
   void showText(QComboBox* box, const QString& text);
-  // The default reason: shown, and `dsccau`/`gescau` take it; when the
-  // table lacks it no reason is known (`dsccau` and `gescau` blank).
+  // The default reason: shown and kept; when the table lacks it no reason
+  // is known (reason() blank).
   void loadDefaultReason();
+  // A reason's description shown and kept as the dialog's reason, with the
+  // invoicing mark it has (a stored note's, read again).
+  void showReason(const QString& description, const QString& mark);
+
   // The exit time box: hours, a point and minutes.
   QString timeText() const;
   // The same in the short time format: hours, a colon and minutes.
@@ -118,6 +124,7 @@ class NoteTransportDialog : public Form {
   QGridLayout* transportGrid();
   const QList<TransportCode>& codesOf(TransportTable table) const;
   QList<TransportCode> aspects_, carriages_, carriers_, reasons_;
+  TransportCode reason_;
   QWidget* copiesLabel_ = nullptr;
 };
 

@@ -45,7 +45,9 @@ namespace working_state_size_test {
 // the openings of the forms on it, and the supplier's cost flag nothing read.
 // 169: the new note's flag for reading its lines afresh and the number of the
 // line being written, which the delivery note's entry no longer needs.
-constexpr int kWorkingStateFields = 169;
+// 166: the transport reason last picked, which each transport dialog now
+// keeps as its own.
+constexpr int kWorkingStateFields = 166;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

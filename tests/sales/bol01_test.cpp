@@ -77,8 +77,8 @@ TEST_F(Bol01Test, OpeningShowsTheCustomerAndProposesTheTransportData) {
   EXPECT_EQ(dialog->DBCombo3->currentText(), "DESTINATARIO");
   EXPECT_EQ(dialog->DBCombo4->currentText(), "VENDITA");
   const WorkingState& ws = app.ws();
-  EXPECT_EQ(ws.dsccau.trimmed(), "VENDITA");
-  EXPECT_EQ(ws.gescau, "B");
+  EXPECT_EQ(dialog->reason().description.trimmed(), "VENDITA");
+  EXPECT_EQ(dialog->reason().mark, "B");
   EXPECT_EQ(ws.numsel, "BA");
   EXPECT_EQ(ws.magatt, "SI");
   EXPECT_EQ(ws.tiprig, decltype(ws.tiprig)("AR"));

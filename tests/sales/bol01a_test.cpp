@@ -104,8 +104,6 @@ TEST_F(Bol01aTest, ANoteFinishedBeforeShowsWhatWasWrittenAndItsReasonsOwnState) 
                         "flagfa = 'C' WHERE numero = 7",
                         {QString("BANCALI").leftJustified(25), QString("ASSEGNATO").leftJustified(25),
                          QString("MITTENTE").leftJustified(25), QString("C/VISIONE").leftJustified(25)}));
-  // Whatever an earlier dialog left is not the note's state.
-  app.ws().gescau = "B";
   bol01a* dialog = openFor(7);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->data2w->text(), "11/03/2012");
@@ -118,8 +116,8 @@ TEST_F(Bol01aTest, ANoteFinishedBeforeShowsWhatWasWrittenAndItsReasonsOwnState) 
   EXPECT_EQ(dialog->pesow->text(), "12,5");
   EXPECT_EQ(dialog->spesew->text(), "8");
   EXPECT_EQ(dialog->notew->text(), "RITIRO IN SEDE");
-  EXPECT_EQ(app.ws().dsccau.trimmed(), "C/VISIONE");
-  EXPECT_EQ(app.ws().gescau, "C");
+  EXPECT_EQ(dialog->reason().description.trimmed(), "C/VISIONE");
+  EXPECT_EQ(dialog->reason().mark, "C");
 }
 
 TEST_F(Bol01aTest, TheRunWritesTheReasonsStateButNeverOverAnInvoicedOrBlockedNote) {

@@ -57,7 +57,6 @@ QWidget* bol02b::boxOf(TransportBox box) const {
 }
 
 void bol02b::onLoad() {
-  WorkingState& ws = ctx_.ws();
   for (QComboBox* box : {DBCombo1, DBCombo2, DBCombo3, DBCombo4}) box->setCurrentText(QString());
   openYear();
   db::Database* data = ctx_.dataDb();
@@ -83,7 +82,7 @@ void bol02b::onLoad() {
   } else {
     showText(DBCombo4, t.reason);
   }
-  ws.dsccau = DBCombo4->currentText();
+  showReason(DBCombo4->currentText(), QString());
   numbow->setText(QString::number(key.number));
   clearDialogState();
   data1w->setFocus();
@@ -115,7 +114,7 @@ void bol02b::refuse(const QString& message, TransportBox box) {
 }
 
 bool bol02b::elabora() {
-  ctx_.ws().dsccau = DBCombo4->currentText();
+  showReason(DBCombo4->currentText(), QString());
   db::Database* data = ctx_.dataDb();
   const documents::DocumentKey key = returnKey();
   const ReturnTransportSave done = data ? saveReturnTransport(*data, key, transport()) : ReturnTransportSave{};

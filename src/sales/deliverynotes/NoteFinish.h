@@ -16,7 +16,7 @@ namespace orva::sales {
 struct NoteFinishRequest {
   documents::DocumentKey key;
   NoteTransport transport;
-  // The invoicing state of the transport reason (`gescau`); empty when no
+  // The invoicing state of the transport reason (`causave.gestio`); empty when no
   // reason is known, and the note then keeps its state.
   QString reasonState;
   // The company's transport VAT code (`ivatrasp`), which the expenses carry.

@@ -22,7 +22,7 @@ struct NotesFromOrderRequest {
   bool recordsLastPrice = false;  // its `salvaprezzo` is 1
   int32_t numberBox = 0;    // the proposed number, used only when the series has no counter
   NoteTransport transport;
-  QString reasonState;      // `gescau`: the `flagfa` the notes take
+  QString reasonState;      // the reason's `gestio`: the `flagfa` the notes take
   QString expensesVatCode;  // `ivatrasp`: the code the expenses carry
 };
 

@@ -134,7 +134,7 @@ bool bol01::elabora() {
   r.numberBox = int32_t(val(numbow->text()));
   r.transport = transport();
   // A new note is to invoice unless its reason says otherwise.
-  r.reasonState = ws.gescau.trimmed().isEmpty() ? documents::state::kToInvoice : ws.gescau.trimmed();
+  r.reasonState = reason().mark.trimmed().isEmpty() ? documents::state::kToInvoice : reason().mark.trimmed();
   r.expensesVatCode = ws.ivatrasp.str();
   ws.annolav = r.year;
   const NotesFromOrderResult made = makeNotesFromOrder(*data, r);

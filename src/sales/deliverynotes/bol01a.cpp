@@ -56,7 +56,6 @@ void bol01a::onLoad() {
 }
 
 bool bol01a::showNote() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const documents::DocumentKey& key = note_.key;
@@ -79,9 +78,7 @@ bool bol01a::showNote() {
   } else {
     // The note keeps its reason's description; its invoicing state is the
     // one that reason has now.
-    ws.dsccau = text("causa");
-    ws.gescau = reasonMark(*data, text("causa")).value_or(QString());
-    showText(DBCombo4, text("causa"));
+    showReason(text("causa"), reasonMark(*data, text("causa")).value_or(QString()));
   }
   if (!isNull("spese")) spesew->setText(plainNumber(note->field(QStringLiteral("spese"))));
   if (isNull("acura")) showDefault(DBCombo3, TransportTable::CarriedBy);
@@ -107,7 +104,7 @@ bool bol01a::elabora() {
   documents::DocumentKey key = note_.key;
   key.year = ws.annolav;
   key.number = ws.nratt;
-  const NoteFinishRequest request{key, transport(), ws.gescau.trimmed(), ws.ivatrasp.str()};
+  const NoteFinishRequest request{key, transport(), reason().mark.trimmed(), ws.ivatrasp.str()};
   const NoteFinishOutcome done = data ? finishNote(*data, request) : NoteFinishOutcome::Failed;
   if (done != NoteFinishOutcome::Written) {
     reportFailedWrite(WriteAction::Save, data, noteFinishMessage(done));

@@ -111,8 +111,7 @@ void bol02a::onLoad() {
   if (load.reason.isEmpty()) {
     loadDefaultReason();
   } else {
-    ws.dsccau = load.reason.trimmed();
-    showText(DBCombo4, load.reason);
+    showReason(load.reason.trimmed(), QString());
   }
   notew->setText(load.note.trimmed());
   spesew->setText(load.expenses ? bol02a_dialog::amountText(*load.expenses) : QString());
