@@ -294,11 +294,11 @@ TEST_P(EarlierYearPrintTest, TheOpenerPrintsTheEarlierYearsDocumentItHands) {
   // The year shown, where the form shows one (the order's note print has none).
   if (auto* shownYear = print->findChild<QLineEdit*>(QStringLiteral("annow")))
     EXPECT_EQ(shownYear->text(), QString::number(kEarlier));
-  const int workingYear = fx.ws().annolav;
+  EXPECT_EQ(fx.ws().annolav, 2012) << "the opener leaves the working year alone";
   c.print(*this, print);
   EXPECT_TRUE(printed(c.then)) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_FALSE(printed(c.now));
-  EXPECT_EQ(fx.ws().annolav, workingYear) << "the print leaves the working year alone";
+  EXPECT_EQ(fx.ws().annolav, 2012) << "the print leaves the working year alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOpener, EarlierYearPrintTest, ::testing::ValuesIn(kCases),

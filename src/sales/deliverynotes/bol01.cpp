@@ -136,7 +136,6 @@ bool bol01::elabora() {
   // A new note is to invoice unless its reason says otherwise.
   r.reasonState = reason().mark.trimmed().isEmpty() ? documents::state::kToInvoice : reason().mark.trimmed();
   r.expensesVatCode = ws.ivatrasp.str();
-  ws.annolav = r.year;
   const NotesFromOrderResult made = makeNotesFromOrder(*data, r);
   if (made.outcome != NotesFromOrderOutcome::Made) {
     reportFailedWrite(WriteAction::Save, data, notesFromOrderMessage(made.outcome));

@@ -98,11 +98,9 @@ bool bol01a::elabora() {
   ws.clisel = 0;
   ws.sedsel = 0;
   ws.nratt = int32_t(val(numbow->text()));
-  // The print form that follows shows the note's year as the working year.
-  ws.annolav = int(val(annobow->text()));
   db::Database* data = ctx_.dataDb();
   documents::DocumentKey key = note_.key;
-  key.year = ws.annolav;
+  key.year = int(val(annobow->text()));
   key.number = ws.nratt;
   const NoteFinishRequest request{key, transport(), reason().mark.trimmed(), ws.ivatrasp.str()};
   const NoteFinishOutcome done = data ? finishNote(*data, request) : NoteFinishOutcome::Failed;

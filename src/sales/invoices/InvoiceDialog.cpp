@@ -180,7 +180,6 @@ bool bol02::elabora() {
   const InvoiceRunRequest r = request();
   const InvoiceRunResult made = makeInvoiceFromOrder(*data, r, opening_.order.number);
   if (made.outcome == InvoiceRunOutcome::Made) {
-    ws.annolav = r.year;
     ws.sedsel = 0;
     ws.nrord = 0;
     forms().announce(documents::documentChange(documents::kCustomerOrders, opening_.order), this);
@@ -227,7 +226,6 @@ bool bol02d::elabora() {
   const TillReceipt receipt{scontrinow->text(), typedDate(datascow).value_or(QDate())};
   const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, r, sale, receipt, opening_.amount);
   if (made.outcome == InvoiceRunOutcome::Made) {
-    ws.annolav = r.year;
     ws.sedsel = 0;
     forms().announce(documents::documentsChange(documents::kDayCounterSales), this);
   }

@@ -71,9 +71,8 @@ bol02c::bol02c(Context& ctx, const SheetInvoiceDialogKind& kind)
 
 void bol02c::onLoad() {
   WorkingState& ws = ctx_.ws();
-  // The sheet's year is the working year the invoice is proposed in.
-  if (opening_.sheet.year != 0) ws.annolav = opening_.sheet.year;
-  const int year = openYear();
+  // The invoice is proposed in the sheet's year.
+  const int year = openYear(opening_.sheet.year);
   sheetYear_ = opening_.sheet.year != 0 ? opening_.sheet.year : year;
   sheetNumber_ = opening_.sheet.number;
   codcliw->setText(QString::number(opening_.customer));
@@ -233,7 +232,6 @@ bool bol02c::elabora() {
     messages().critical(sheetInvoiceRefusal(done));
     return false;
   }
-  ws.annolav = r.year;
   forms().announce(documents::documentChange(documents::kDeliverySheets, opening_.sheet), this);
   forms().announce(documents::documentChange(documents::kInvoices, {r.company, r.year, done.number, r.series}), this);
   handOn({r.company, r.year, done.number, r.series});
