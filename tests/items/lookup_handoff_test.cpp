@@ -37,6 +37,33 @@ class ItemHandOffTest : public test::ItemLookupTest {
   }
 };
 
+// The look-up proposes the price and discount of the document it was
+// opened for: its customer's last price, whatever customer, list or
+// document type another window names in the registers before the choice.
+TEST_F(ItemHandOffTest, TheChoiceIsPricedForTheDocumentTheLookUpWasOpenedFor) {
+  customer(5);
+  addLastPrice(1, 7, "A1", 2.2, 3);
+  addLastPrice(1, 8, "A1", 60, 60);
+  BoxCaller* invoice = openCaller(QStringLiteral("fat02"), callerEntry::fat02, test::kDocumentBoxes);
+  invoice->box("scow")->setText(QStringLiteral("9"));
+  // What the invoice put into the registers for its look-up.
+  fx.ws().clisel = 7;
+  fx.ws().lisatt = "01";
+  fx.ws().salvatt = 1;
+  openLookupFor(fx.ctx().forms(), fx.ws(), callerEntry::fat02, QStringLiteral("Art14"),
+                ItemLookupOpening{QStringLiteral("A1"), QString(), QString()});
+  auto* lookup = fx.ctx().forms().findAs<items::Art14>(QStringLiteral("Art14"));
+  ASSERT_NE(lookup, nullptr);
+  // Another window meanwhile: another customer, list and document type.
+  fx.ws().clisel = 8;
+  fx.ws().lisatt = "02";
+  fx.ws().salvatt = 0;
+  lookup->choose(0);
+  // The list row of 01 and customer 7's last price and discount.
+  EXPECT_EQ(invoice->received, (QStringList{"Eanw=8001234567895", "codarw=" + padded("A1"), "descrw=MELE GOLDEN LISTINO",
+                                            "prezzow=2,2", "scow=3", "ivaw=10", "umw=PZ", "Statow=V"}));
+}
+
 // ---- the price and discount cascade ---------------------------------------
 
 enum class Last { None, Zero, Present, NullDiscount, PriceZeroDiscount3 };

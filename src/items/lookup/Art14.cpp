@@ -12,7 +12,7 @@ void Art14::handOff(const ItemSearch::Row& row) {
   ws.artsel = row.code;
   ws.dartsel = row.description;
   ws.eansel = row.ean;
-  ItemHandOff(ctx_, answeredCallers()).dear();
+  ItemHandOff(ctx_, answeredCallers(), openedDocument()).dear();
 }
 
 }  // namespace orva::items

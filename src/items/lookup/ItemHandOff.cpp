@@ -44,7 +44,7 @@ bool ItemHandOff::dear() {
   const QString code = ws.artsel.str();
   if (code.at(0) != u' ') {
     const std::optional<ItemMasterRow> item = readItemMasterRow(*db, code);
-    if (const std::optional<PriceListRow> row = readPriceListRow(*db, handed, code, ws.lisatt.str()))
+    if (const std::optional<PriceListRow> row = readPriceListRow(*db, handed, code, list()))
       serveWithListRow(*row, item);
     else
       serveWithoutListRow(item);
@@ -63,8 +63,14 @@ void ItemHandOff::put(const ItemLookupCaller& caller, const QString& box, const 
 
 LastPrice ItemHandOff::lastPrice() {
   const WorkingState& ws = ctx_.ws();
-  return readLastPrice(*ctx_.dataDb(), ws.codsoc, ws.clisel, ws.artsel.str());
+  return readLastPrice(*ctx_.dataDb(), ws.codsoc, customer(), ws.artsel.str());
 }
+
+int32_t ItemHandOff::customer() const { return document_ ? document_->customer : ctx_.ws().clisel; }
+
+QString ItemHandOff::list() const { return document_ ? document_->list : ctx_.ws().lisatt.str(); }
+
+bool ItemHandOff::keepsLastPrices() const { return document_ ? document_->keepsLastPrices : ctx_.ws().salvatt == 1; }
 
 void ItemHandOff::serveWithoutListRow(const std::optional<ItemMasterRow>& item) {
   for (const ItemLookupCaller& caller : itemLookupCallers())
@@ -80,7 +86,7 @@ void ItemHandOff::fromItemMaster(const ItemLookupCaller& caller, const std::opti
     // An invoice of a type that keeps last prices proposes the customer's
     // last price and discount, also for an item missing from the master
     // (not in the fallback, which needs the item).
-    const bool keepsLastPrices = ws.salvatt == 1 && (item || !blankBox);
+    const bool keepsLastPrices = this->keepsLastPrices() && (item || !blankBox);
     const LastPrice last = keepsLastPrices ? lastPrice() : LastPrice{};
     const QString price = keepsLastPrices ? boxNumber(last.price) : QStringLiteral("0");
     if (item) {
@@ -181,7 +187,7 @@ void ItemHandOff::orderLineFromList(const ItemLookupCaller& caller, const PriceL
   if (isNonZero(last.discount)) discount = boxNumber(last.discount);
   // The customer is read for every choice, with or without an EAN code.
   if (isZero(last.discount)) {
-    const std::optional<QVariant> own = readCustomerDiscount(*ctx_.dataDb(), ws.clisel);
+    const std::optional<QVariant> own = readCustomerDiscount(*ctx_.dataDb(), customer());
     if (own && isNonZero(*own)) discount = boxNumber(*own);
   }
   put(caller, b.code, ws.artsel.str());

@@ -36,7 +36,10 @@ class ItemHandOff {
  public:
   // Serves the callers marked in `callers`: those of the window that opened
   // the look-up.
-  ItemHandOff(Context& ctx, const CallerMarks& callers) : ctx_(ctx), callers_(callers) {}
+  // The item goes into `document` (none: the registers' customer, list and
+  // last-price switch as they stand).
+  ItemHandOff(Context& ctx, const CallerMarks& callers, const std::optional<LookupDocument>& document = std::nullopt)
+      : ctx_(ctx), callers_(callers), document_(document) {}
 
   // False when the chosen EAN code is not in `codean` (the notice has been
   // shown and nothing handed over).
@@ -54,8 +57,13 @@ class ItemHandOff {
   bool isOpen(const ItemLookupCaller& caller) const;
   LastPrice lastPrice();
 
+  int32_t customer() const;
+  QString list() const;
+  bool keepsLastPrices() const;
+
   Context& ctx_;
   CallerMarks callers_;
+  std::optional<LookupDocument> document_;
 };
 
 // The EAN step shared by the item look-ups' hand-offs. Nothing happens when

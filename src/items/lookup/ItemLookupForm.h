@@ -54,6 +54,8 @@ class ItemLookupForm : public Form, public ItemLookupTarget {
   // The callers the choice goes to: those of the window that opened the
   // look-up.
   CallerMarks answeredCallers() const;
+  // The document the item goes into, as the look-up was opened for it.
+  std::optional<LookupDocument> openedDocument() const { return opening_ ? opening_->document : std::nullopt; }
   virtual const QList<ItemLookupFocus>& focusAfterChoice() const = 0;
 
   void onLoad() override;

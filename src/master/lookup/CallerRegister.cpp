@@ -26,6 +26,14 @@ Opening forCaller(const WorkingState& ws, Opening opening) {
   return opening;
 }
 
+// An item look-up also keeps the document the item goes into, as the
+// caller put it into the registers for it.
+ItemLookupOpening forCaller(const WorkingState& ws, ItemLookupOpening opening) {
+  opening.callers = callerMarksOf(ws);
+  if (!opening.document) opening.document = LookupDocument{ws.clisel, ws.lisatt.str(), ws.salvatt == 1};
+  return opening;
+}
+
 }  // namespace caller_register
 
 void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form) {

@@ -141,11 +141,26 @@ using RouteCustomerLookupTarget = OpenedOn<RouteCustomerLookupOpening>;
 // description, the start of the description typed. `list` is the price
 // list a price-list rows editor is editing, for the look-up that refuses an
 // item that list holds already (empty: the list of the working state).
+// The document an item chosen in a look-up goes into, as its window had it
+// when the look-up opened: its customer (whose last price and discount are
+// proposed), its price list (whose row prices the item) and whether its type
+// keeps last prices.
+struct LookupDocument {
+  int32_t customer = 0;
+  QString list;
+  bool keepsLastPrices = false;
+  bool operator==(const LookupDocument&) const = default;
+};
+
 struct ItemLookupOpening {
   QString code;
   QString description;
   QString list;
   CallerMarks callers{};  // filled by openLookupFor: the window the choice goes to
+  // Filled by openLookupFor from what the caller put into the working state
+  // for the look-up (`clisel`, `lisatt`, `salvatt`); none: those registers
+  // as they stand at the choice.
+  std::optional<LookupDocument> document{};
   bool operator==(const ItemLookupOpening&) const = default;
 };
 
