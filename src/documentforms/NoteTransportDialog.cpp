@@ -280,9 +280,10 @@ NoteTransport NoteTransportDialog::transport() const {
 }
 
 void NoteTransportDialog::handToPrintForm(const QString& noteType, const documents::DocumentKey& first,
-                                          int32_t last) {
+                                          int32_t last, app::AfterRangePrint after) {
   const QString print = notePrintForm(ctx_.ws().prgfat.str(), noteType);
-  const app::RangePrintOpening opening = app::RangePrintOpening::range(first, last);
+  app::RangePrintOpening opening = app::RangePrintOpening::range(first, last);
+  opening.after = after;
   FormRegistry& registry = forms();
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show<app::RangePrintTarget>(print, opening);

@@ -5,6 +5,7 @@
 
 #include "documentforms/NoteTransport.h"
 #include "documentforms/NoteTransportCodes.h"
+#include "app/forms/RangePrintOpening.h"
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
 
@@ -112,8 +113,9 @@ class NoteTransportDialog : public Form {
   // The end of a run: the dialog closes and the print form of the notes of
   // `noteType` in the layout `prgfat` opens, when it is part of the
   // program, on the notes from `first` to the number `last` of its
-  // company, year and series.
-  void handToPrintForm(const QString& noteType, const documents::DocumentKey& first, int32_t last);
+  // company, year and series; `after` what its run does when done.
+  void handToPrintForm(const QString& noteType, const documents::DocumentKey& first, int32_t last,
+                       app::AfterRangePrint after = app::AfterRangePrint::Nothing);
 
   virtual void confirm() = 0;
   bool enterPressed(QWidget* field) override;

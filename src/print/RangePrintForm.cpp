@@ -163,6 +163,18 @@ bool RangePrintForm::goBackOnce(app::AfterRangePrint where) {
   return true;
 }
 
+void RangePrintForm::returnToOrders() {
+  WorkingState& ws = ctx_.ws();
+  FormRegistry& registry = forms();
+  const auto back = [&](std::initializer_list<const char*> toClose, const char* to) {
+    for (const char* f : toClose) registry.close(QString::fromLatin1(f));
+    ws.clisel = 0;
+    if (registry.has(QString::fromLatin1(to))) registry.show(QString::fromLatin1(to));
+  };
+  if (goBackOnce(app::AfterRangePrint::BackToOrderList)) back({"ven02", "bol01"}, "ven03");
+  if (goBackOnce(app::AfterRangePrint::BackToOrderSelection)) back({"ven02", "ven06", "bol01"}, "ven05");
+}
+
 void RangePrintForm::backToCounterSales() {
   if (!goBackOnce(app::AfterRangePrint::BackToCounterSales)) return;
   if (forms().has(QStringLiteral("ven01"))) forms().show(QStringLiteral("ven01"));

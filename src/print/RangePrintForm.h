@@ -89,6 +89,10 @@ class RangePrintForm : public Form, public app::RangePrintTarget {
   // After an A4 (or PDF) run opened from the counter-sale list: the list
   // shown again, once.
   void backToCounterSales();
+  // After an A4 run of the notes made from a customer order: the order and
+  // its note form close and the orders' list (or their selection) is shown
+  // again, once.
+  void returnToOrders();
 
  protected:
   RangePrintForm(Context& ctx, const QString& name, const QString& caption, const QString& title);

@@ -59,6 +59,7 @@ void prt11::stampaA4() {
     if (!runWithProgress(ctx_, this, run)) return;
   }
   returnToOrders();
+  close();
 }
 
 void prt11::stampaContinuo() {
@@ -102,19 +103,6 @@ void prt11::creaPdf() {
   };
   runWithProgress(ctx_, this, run);
   if (!created.isEmpty()) messages().info(kMsgPdfCreated.arg(created.join(u'\n')));
-}
-
-void prt11::returnToOrders() {
-  WorkingState& ws = ctx_.ws();
-  FormRegistry& registry = forms();
-  const auto back = [&](std::initializer_list<const char*> toClose, const char* to) {
-    for (const char* f : toClose) registry.close(QString::fromLatin1(f));
-    ws.clisel = 0;
-    if (registry.has(QString::fromLatin1(to))) registry.show(QString::fromLatin1(to));
-  };
-  if (goBackOnce(app::AfterRangePrint::BackToOrderList)) back({"ven02", "bol01"}, "ven03");
-  if (goBackOnce(app::AfterRangePrint::BackToOrderSelection)) back({"ven02", "ven06", "bol01"}, "ven05");
-  close();
 }
 
 }  // namespace orva::print

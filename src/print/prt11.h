@@ -30,11 +30,6 @@ class prt11 : public RangePrintForm {
 
  protected:
   void onLoad() override;
-
- private:
-  // Back to the customer-order form the opening names, when it names one
-  // (once), then closes.
-  void returnToOrders();
 };
 
 }  // namespace orva::print

@@ -41,16 +41,7 @@ void prt11b::stampaA4() {
                             {false, false, ws.ncopie}, nullptr);
   toPrinter(ctx_, run, ws.stpdef);
   if (!runWithProgress(ctx_, this, run)) return;
-  // Back to the customer-order list when the order entry was the last form
-  // of the look-ups to open; its mark is cleared.
-  FormRegistry& registry = forms();
-  if (ws.chiama[1] == "S") {
-    registry.close(QStringLiteral("ven02"));
-    registry.close(QStringLiteral("bol01"));
-    ws.clisel = 0;
-    ws.chiama[1] = " ";
-    if (registry.has(QStringLiteral("ven03"))) registry.show(QStringLiteral("ven03"));
-  }
+  returnToOrders();
   close();
 }
 

@@ -356,5 +356,31 @@ TEST_F(NotePrintFormTest, TheSecondFormPrintsOnTheDefaultPrinterWithoutAsking) {
   EXPECT_FALSE(isOpen("prt11b"));
 }
 
+// The second form's A4 run goes back to the orders when its opening says it
+// came from them (the note dialog of an order), whatever form of the
+// look-ups registered last.
+TEST_F(NotePrintFormTest, TheSecondFormsA4RunGoesBackToTheOrdersWhenItsOpeningSaysSo) {
+  ASSERT_TRUE(data.exec("UPDATE utenti SET codutente = 2"));
+  app.ws().codsoc = 2;
+  addNote(45, {{"codutente", 2}});
+  addRow("bolmo", {{"codute", 2}, {"bannoc", kYear}, {"bnumer", 45}, {"codtipdoc", kSeries}, {"bns", 1},
+                   {"descrizione", "PANE"}, {"quantita", 1.0}, {"totrig", 2.0}, {"iva", "04"}});
+  standIn("ven03");
+  standIn("bol01");
+  for (const bool fromOrder : {false, true}) {
+    SCOPED_TRACE(fromOrder ? "from the order's note dialog" : "opened otherwise");
+    app.ctx().forms().show("bol01");
+    app.ws().chiama[1] = "S";  // the order entry registered last
+    app::RangePrintOpening opening = app::RangePrintOpening::of({2, kYear, 45, kSeries});
+    if (fromOrder) opening.after = app::AfterRangePrint::BackToOrderList;
+    auto* form = app.ctx().forms().show<print::prt11b>(QStringLiteral("prt11b"), opening);
+    ASSERT_NE(form, nullptr);
+    form->Command1->click();
+    EXPECT_EQ(isOpen("ven03"), fromOrder);
+    EXPECT_EQ(isOpen("bol01"), !fromOrder);
+    app.ctx().forms().close("ven03");
+  }
+}
+
 }  // namespace
 }  // namespace orva::test

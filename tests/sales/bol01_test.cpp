@@ -205,6 +205,8 @@ TEST_F(Bol01Test, ACreatedNoteClosesTheOrderFormAndTheDialogAndOpensThePrintForm
       EXPECT_EQ(form->handed.first.series, kSeries);
       EXPECT_EQ(form->handed.first.number, first);
       EXPECT_EQ(form->handed.last.number, first + 1);
+      // The print goes back to the orders, where the note came from.
+      EXPECT_EQ(form->handed.after, app::AfterRangePrint::BackToOrderList);
       EXPECT_EQ(form->seen.annolav, kYear);
       EXPECT_EQ(form->seen.ncopie, 1);  // copies 0 print one
       form->close();

@@ -154,7 +154,9 @@ bool bol01::elabora() {
   ws.nrdoc = r.order;
   ws.nrord = 0;
   forms().close(QStringLiteral("ven02"));
-  handToPrintForm(r.documentType, {r.company, r.year, made.firstNumber, r.series}, made.lastNumber);
+  // Its A4 run goes back to the orders, the form it came from.
+  handToPrintForm(r.documentType, {r.company, r.year, made.firstNumber, r.series}, made.lastNumber,
+                  app::AfterRangePrint::BackToOrderList);
   return true;
 }
 
