@@ -37,14 +37,6 @@ DocumentOpening DocumentEntryForm::unhandedOpening() const {
   return none;
 }
 
-DocumentOpening DocumentEntryForm::namedInWorkingState(int year) const {
-  const WorkingState& ws = ctx_.ws();
-  DocumentOpening named;
-  named.key = {ws.codsoc, year, ws.nrdoc, ws.numsel};
-  named.type = ws.docsel;
-  return named;
-}
-
 void DocumentEntryForm::keepTypeAndSeries(const QString& type) {
   WorkingState& ws = ctx_.ws();
   ws.docsel = type;

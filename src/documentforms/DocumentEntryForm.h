@@ -95,13 +95,8 @@ class DocumentEntryForm : public Form {
   // entry, which start from them.
   void keepTypeAndSeries(const QString& type);
   // The document of a form shown by its name alone: none yet, in the
-  // company and the working year; a form some opener still names its
-  // document to in the working state reads it there.
-  virtual DocumentOpening unhandedOpening() const;
-  // The document the working state names, for the openers that still name
-  // it there: number `nrdoc`, series `numsel` and type `docsel` of the
-  // company, in `year`.
-  DocumentOpening namedInWorkingState(int year) const;
+  // company and the working year.
+  DocumentOpening unhandedOpening() const;
 
   // The keys every entry form answers alike; a form handles its own boxes
   // first and leaves the rest to these. F3 in the VAT code: the VAT

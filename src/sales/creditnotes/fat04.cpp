@@ -279,7 +279,6 @@ void fat04::stampa() {
 
 // Shown by its name alone the form holds no credit note: a new one of the
 // working year, numbered as typed.
-DocumentOpening fat04::unhandedOpening() const { return DocumentEntryForm::unhandedOpening(); }
 
 void fat04::announceWrite(const documents::DocumentKey& note) {
   forms().announce(documents::documentChange(documents::kInvoices, note), this);

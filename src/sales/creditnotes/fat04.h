@@ -54,7 +54,6 @@ class fat04 : public ReturnedGoodsEntry {
   bool deleteDocument(db::Database& data) override;
   PaidRegistration registerPaid(db::Database& data) override;
   void gridLineTyped() override { calcola(); }
-  DocumentOpening unhandedOpening() const override;
 
  private:
   void announceWrite(const documents::DocumentKey& note);
