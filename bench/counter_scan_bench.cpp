@@ -200,8 +200,6 @@ void scanCore(benchmark::State& state) {
 void scanForm(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
-  f->ctx->ws().numdoc = 0;
-  f->ctx->ws().nuovodoc = "S";
   auto* form = dynamic_cast<orva::sales::ven07*>(f->ctx->forms().show(QStringLiteral("ven07")));
   if (!form) return state.SkipWithError("the sale did not open");
   int k = 0;
@@ -212,8 +210,6 @@ void scanForm(benchmark::State& state) {
     if (k % kLinesPerSale == 0) {
       state.PauseTiming();
       form->close();
-      f->ctx->ws().numdoc = 0;
-      f->ctx->ws().nuovodoc = "S";
       form = dynamic_cast<orva::sales::ven07*>(f->ctx->forms().show(QStringLiteral("ven07")));
       QApplication::processEvents();
       state.ResumeTiming();

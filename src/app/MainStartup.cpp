@@ -141,7 +141,6 @@ MainStartupResult loadWorkingState(Context& ctx) {
 
   loadCompanySettings(ctx, *data);
   loadCopies(ctx, *data);
-  ws.pathcli = ws.drvcor.str() + QStringLiteral(":\\client.mdb");
   if (db::Database* client = ctx.clientDb()) loadLastLogin(ctx, *client);
   refillPrinters(ctx);
   ws.docsel = "";

@@ -50,7 +50,6 @@ struct WorkingState {
   QString desoper;                // his name
   FixedText<1> drvcor;            // current drive letter
   FixedText<128> pathdati;        // data database of the current company
-  QString pathcli;                // drvcor + ":\client.mdb"
   QString pathavv;                // drvcor + ":\ovdati.txt"
 
   // Company settings, copied from `utenti` at every main-menu load
@@ -87,12 +86,10 @@ struct WorkingState {
   FixedText<1> segnatt;
   int32_t nrdoc = 0;
   int annodoc = 0;
-  FixedText<1> nuovodoc;
   FixedText<13> tdbtra;
   int32_t clisel = 0;
   FixedText<45> dclisel;
   FixedText<1> statosel;
-  int scosel = 0;
   FixedText<1> unisel;
   int32_t cfatsel = 0;
   int32_t pagsel = 0;
@@ -116,9 +113,7 @@ struct WorkingState {
   FixedText<2> magatt;
   FixedText<15> artsel;
   FixedText<13> eansel;
-  Currency costmov;
   FixedText<2> ivasel;
-  FixedText<1> tiprig;
   FixedText<10> datain;
   FixedText<10> dataout;
   FixedText<1> eanerr;
@@ -130,10 +125,8 @@ struct WorkingState {
   // Documents being entered (delivery notes, invoices, credit notes)
   QDate datadoc;                  // date of the document being worked on
   FixedText<1> selbol;            // "S" while the delivery-note selection was the last document list loaded
-  FixedText<15> artvec;           // item code of the line taken back for correction
 
   // Invoices being entered
-  int annosel = 0;                // year of the invoice the invoice entry shows
   FixedText<1> dasel;             // "S": the invoice entry was opened by a selection or search form
   FixedText<1> clirag;            // invoice list: "S" the invoices of the customer, "R" those invoiced to it
 
@@ -145,19 +138,16 @@ struct WorkingState {
   FixedText<2> flagno, flagsi;    // selection flags of the due-date charts
   FixedText<1> calsel;            // "1" once a day was chosen in a due-date agenda; "0" after the runs that reset it
   int32_t datcal = 0;             // the first marked day of that agenda, as a day number: where the next agenda opens
-  int32_t nrord = 0;              // customer order being handed on; 0 once a note is made from it
   int32_t nratt = 0;              // number of the document being made or printed
   int32_t nrdal = 0, nral = 0;    // first and last number a print form proposes
   QDate datfat;                   // the invoice date last confirmed in the generic sheet's invoice dialog, proposed
                                   // by its next opening until the program ends; none at start
 
   // Print forms
-  FixedText<1> stampato;          // "0" when a print run starts, "1" once it has sent a document
   FixedText<1> dafat07;           // "S": the return entry form opened the document print of the
                                   //   returns (directly or through its delivery-note dialog); an A4
                                   //   run closes it and shows the returns front form
 
-  int32_t errnum = 0;
 
   // Caller registers of the look-ups
   std::array<FixedText<1>, 51> chiama;
@@ -172,7 +162,6 @@ struct WorkingState {
   int manlisatt = 0;              // 1: the working price list takes typed prices as they are
 
   // Supplier price lists
-  QDate datlisatt;                // validity date of the working price list `lisatt`
   QDate datvsel;                  // the same date as the supplier-list row editor reads it
 
   // Items
@@ -180,7 +169,6 @@ struct WorkingState {
   FixedText<35> dartsel;          // description handed over by the item look-ups with `artsel`
   FixedText<35> desric;           // description handed to an item look-up as its first search text
   FixedText<3> tagsel;            // size of the barcode chosen in an item look-up (`codean.tagliare`)
-  float qtasel = 0;               // quantity of the line a pick grid is about to write
   FixedText<2> umsel;             // purchase unit of the item being worked on
   int16_t imbsel = 0;             // packaging of the item chosen in a list
   FixedText<10> afosel;           // the supplier's own code for the item
@@ -188,22 +176,18 @@ struct WorkingState {
   FixedText<15> colsel;           // colour or model of the barcode being entered
   int netsel = 0;                 // labels to print for the barcode of the label run
   FixedText<1> tipsel;            // item-list filter by `tipart`: "1", "2", blank for all
-  FixedText<13> tipnum;           // document type of a numbering that is not a document
   FixedText<2> sernum;            // its numbering series
-  int rigsel = 0;                 // line number of the document line being worked on
   FixedText<2> umvsel;            // sale unit of the item being worked on
   FixedText<45> dgrusel;          // goods-group description of the item (`grusel` its code)
   Currency cofsel;                // finished cost of the item chosen in a list
   FixedText<1> gessel;            // management type of the item: "D", "M", "E"
   FixedText<1> flagsel;           // a flag of the record being edited, shared by several cards
-  int perivaatt = 0;              // VAT percent of the code last chosen in the one-row price-list card
   FixedText<15> artsel2;          // last item code of a range (`artsel` the first); a leading blank: no bound
 
   // Code tables (the chart-of-accounts look-up works on `grsel`, `cosel`,
   // `sosel` above)
   int grusel = 0;                 // goods group of the item being worked on (`dgrusel` its name)
   int32_t catsel = 0;             // due-date category last chosen
-  FixedText<20> dcatsel;          // its name
   int32_t colatt = 0;             // model (colour) last chosen or created
 
   // Carriers and suppliers
@@ -220,10 +204,9 @@ struct WorkingState {
   // Counter sales (the list bounds travel in `datini`/`datfin` and
   // `numini`/`numfin`, the chosen sale's date in `datadoc`)
   FixedText<1> vengio;            // "S": the day's sales (`ventet`/`venmot`); else the closed ones
-  int32_t numdoc = 0;             // the counter sale or delivery sheet being worked on; 0 = a new one
   FixedText<1> daven01, daven01a; // "S" once the counter-sale list by sale / by line has loaded
 
-  // Monthly delivery sheets (the sheet being worked on travels in `numdoc`)
+  // Monthly delivery sheets
   int mesesel = 0;                // month of the sheets selected or of a new sheet
   FixedText<12> dmesesel;         // its name; a blank first character is no month
 

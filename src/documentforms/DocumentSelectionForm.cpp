@@ -86,7 +86,6 @@ bool DocumentSelectionForm::beginNewDocument(QLineEdit* yearBox) {
     messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return false;
   }
-  ws.nuovodoc = "S";
   if (party == SelectionParty::Supplier) {
     ws.forsel = 0;
     return true;

@@ -156,7 +156,6 @@ void NoteTransportDialog::layOut(QLayout* head, QLayout* underTransport) {
 
 int NoteTransportDialog::openYear(int year) {
   WorkingState& ws = ctx_.ws();
-  ws.tiprig = "AR";
   if (year == 0) year = ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year();
   annobow->setText(QString::number(year));
   return year;

@@ -180,7 +180,6 @@ void ReturnedGoodsEntry::onLoad() {
   ws.lisatt = "";
   partyCodeOf(ws, kind_.party) = 0;
   ws.sedsel = 0;
-  ws.rigsel = 0;
   lineKind_ = documents::line_kind::kItem;
   held_ = 0;
   header_ = HeldHeader{};
@@ -196,7 +195,6 @@ void ReturnedGoodsEntry::onLoad() {
   paintNoteButton();
   if (held_ != 0) caltot();
   else reloadLines();
-  ws.nuovodoc = "N";
   registerCaller(ws, kind_.caller);
   numerw->setFocus();
 }
@@ -414,7 +412,6 @@ void ReturnedGoodsEntry::clearLine() {
   prezzow->setText(QString::fromLatin1(kind_.priceAtRest));
   ws.eansel = "";
   ws.artsel = "";
-  ws.rigsel = 0;
   takenBackLine_ = 0;
   takenBackState_.clear();
   showLineButtons(false);
@@ -430,7 +427,6 @@ void ReturnedGoodsEntry::takeBackLine(int row) {
   for (const TakenBackCell& c : kind_.takenBack) cells.append({lineBox(c.box), c.column});
   takeBackCells(*lines_, row, cells, kind_.trimsTakenBack);
   takenBackLine_ = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  ws.rigsel = takenBackLine_;
   db::Database* data = ctx_.dataDb();
   takenBackState_ = data ? documents::storedLineState(documents::DocumentStore(*data, *kind_.tables), key_,
                                                       takenBackLine_)

@@ -42,7 +42,6 @@ void InvoiceRangeForm::printRange(const DocumentLayout& layout, const PrintChoic
                                   const Completion& complete) {
   WorkingState& ws = ctx_.ws();
   takeRange();
-  ws.stampato = "0";
   // The year typed is the document year the next forms propose.
   ws.annodoc = year();
   DocumentRun run = invoiceRun(ctx_, firstKey(), lastNumber(), layout, choices);

@@ -53,7 +53,6 @@ DocumentRun Layout89NoteForm::continuousRun(const documents::DocumentKey& first,
 
 void Layout89NoteForm::stampa() {
   takeRange();
-  ctx_.ws().stampato = "0";
   DocumentRun run = continuousRun(firstKey(), lastNumber(), chosenPrinter());
   runWithProgress(ctx_, this, run);
   close();
@@ -62,7 +61,6 @@ void Layout89NoteForm::stampa() {
 void Layout89NoteForm::stampa2() {
   WorkingState& ws = ctx_.ws();
   takeRange();
-  ws.stampato = "0";
   ws.ncopie = int(std::clamp<int64_t>(typedNumber(copiew), 1, 999));
   DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(), layout89NoteSheetLayout(),
                             {true, sheetNotice(), ws.ncopie}, &kValuedSheetNoteVat);

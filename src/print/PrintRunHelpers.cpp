@@ -66,7 +66,6 @@ DocumentRunOutcome runOnArchive(Context& ctx, const DocumentRun& run) {
 void keepLastPrinted(Context& ctx, const DocumentRunOutcome& done) {
   if (done.printed.isEmpty()) return;
   ctx.ws().nrdoc = done.printed.last();
-  ctx.ws().stampato = "1";
 }
 
 QString failureMessage(const QString& failure) {

@@ -54,7 +54,6 @@ DocumentRun prt09::run(const DocumentLayout& layout) {
 }
 
 void prt09::print(const DocumentLayout& layout) {
-  ctx_.ws().stampato = "0";
   if (!runWithProgress(ctx_, this, run(layout))) return;
   close();
 }

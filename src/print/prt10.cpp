@@ -90,7 +90,6 @@ void prt10::stampaA4() {
   takeRange();
   ws.ncopie = int(std::lround(val(copiew->text())));
   if (ws.ncopie == 0) ws.ncopie = 1;
-  ws.stampato = "0";
   if (!a4Confirmed()) return;
   if (lastNumber() == 0) {
     messages().critical(print::kMsgLastZero);
@@ -106,9 +105,7 @@ void prt10::stampaA4() {
 }
 
 void prt10::stampaContinuo() {
-  WorkingState& ws = ctx_.ws();
   takeRange();
-  ws.stampato = "0";
   if (lastNumber() == 0) {
     messages().critical(print::kMsgLastZero);
   } else {
@@ -123,7 +120,6 @@ void prt10::stampaContinuo() {
 
 bool prt10::creoPdf() {
   using namespace prt10_pdf;
-  WorkingState& ws = ctx_.ws();
   QElapsedTimer started;
   started.start();
   scrivoStato(QStringLiteral("Start creazione  pdf ..."));
@@ -172,7 +168,6 @@ bool prt10::creoPdf() {
   for (const QString& path : paths)
     scrivoStato(u'"' + QDir::toNativeSeparators(path) + QStringLiteral("\" was created! (") +
                 QString::number(started.elapsed() / 1000) + QStringLiteral(" seconds)"));
-  ws.stampato = "1";
   return true;
 }
 

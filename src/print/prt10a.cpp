@@ -194,8 +194,6 @@ void prt10a::printSelection(const DocumentLayout& layout, int copies) {
   InvoiceSelection selection;
   if (!readSelection(&selection)) return;
   db::Database* data = ctx_.dataDb();
-  WorkingState& ws = ctx_.ws();
-  ws.stampato = "0";
   DocumentRun run = invoiceRun(ctx_, {selection.company, selection.year, 0, QString()}, 0, layout, {true, false, copies});
   run.empty = EmptyDocument::Prints;
   if (data) run.selection = selectedInvoices(*data, selection);

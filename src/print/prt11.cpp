@@ -45,7 +45,6 @@ void prt11::stampaA4() {
   WorkingState& ws = ctx_.ws();
   ws.ncopie = int(std::lround(val(copiew->text())));
   takeRange();
-  ws.stampato = "0";
   if (!a4Confirmed()) return;
   if (lastNumber() == 0) {
     messages().critical(print::kMsgLastZero);
@@ -63,9 +62,7 @@ void prt11::stampaA4() {
 }
 
 void prt11::stampaContinuo() {
-  WorkingState& ws = ctx_.ws();
   takeRange();
-  ws.stampato = "0";
   const bool valued = this->valued();
   DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(), noteContinuousLayout(),
                             {valued, flexp->isChecked(), 1}, valued ? &kContinuousNoteVat : nullptr);

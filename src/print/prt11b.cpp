@@ -35,7 +35,6 @@ void prt11b::stampaA4() {
   WorkingState& ws = ctx_.ws();
   ws.ncopie = int(std::lround(val(copiew->text())));
   takeRange();
-  ws.stampato = "0";
   if (!a4Confirmed()) return;
   DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(), loadingNoteSheetLayout(),
                             {false, false, ws.ncopie}, nullptr);
@@ -48,7 +47,6 @@ void prt11b::stampaA4() {
 void prt11b::stampaContinuo() {
   WorkingState& ws = ctx_.ws();
   takeRange();
-  ws.stampato = "0";
   const bool valued = this->valued();
   DocumentRun run = noteRun(ctx_, firstKey(), lastNumber(), loadingNoteContinuousLayout(),
                             {valued, false, 1}, valued ? &kContinuousNoteVat : nullptr);

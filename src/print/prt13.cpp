@@ -79,7 +79,6 @@ QList<int32_t> prt13::stampaA4() {
   WorkingState& ws = ctx_.ws();
   takeRange();
   ws.ncopie = *copies;
-  ws.stampato = "0";
   DocumentRun run = prt13_form::returnRun(ctx_, *this, returnSheetLayout(), ReturnSlots::All, *copies);
   toPrinter(ctx_, run, {});
   DocumentRunOutcome done;
@@ -95,9 +94,7 @@ QList<int32_t> prt13::stampaA4() {
 }
 
 QList<int32_t> prt13::stampaContinuo() {
-  WorkingState& ws = ctx_.ws();
   takeRange();
-  ws.stampato = "0";
   DocumentRun run = prt13_form::returnRun(ctx_, *this, returnContinuousLayout(), ReturnSlots::AfterFirst, 1);
   toPrinter(ctx_, run, chosenPrinter());
   DocumentRunOutcome done;

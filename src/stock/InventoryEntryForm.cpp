@@ -236,14 +236,12 @@ void InventoryEntryForm::recordChanged(const RecordChange& change) {
 }
 
 void InventoryEntryForm::reloadInventory() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   documents::DocumentStore store(*data, documents::kInventories);
   registered_ = false;
   if (std::optional<db::Recordset> header = store.header(key_)) {
     type_ = header->text(QStringLiteral("tipodoc"));
-    ws.nuovodoc = QStringLiteral("N");
     dataw->setText(formatDate(header->date(QStringLiteral("dataor"))));
     codtraw->setText(header->isNull(QStringLiteral("codtra")) ? QString()
                                                               : QString::number(header->number(QStringLiteral("codtra"))));

@@ -61,7 +61,6 @@ inv01::inv01(Context& ctx, OpenEntry openEntry)
 
 void inv01::onLoad() {
   const WorkingState& ws = ctx_.ws();
-  ctx_.ws().nuovodoc = QStringLiteral("N");
   if (!selection_) selection_ = InventoryListFilter{.company = ws.codsoc, .year = ws.annolav};
   for (QWidget* w : totals_) w->hide();
   reload();

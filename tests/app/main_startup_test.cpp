@@ -85,7 +85,6 @@ TEST_F(MainStartupTest, CopiesCompanySettingsCopiesAndYears) {
   EXPECT_EQ(ws().docsel, "             ");
   EXPECT_EQ(ws().docbol, "             ");
   EXPECT_EQ(ws().pathavv, "C:\\ovdati.txt");
-  EXPECT_EQ(ws().pathcli, "C:\\client.mdb");
 }
 
 TEST_F(MainStartupTest, NullFieldsAndMissingRowsLeaveValuesAlone) {

@@ -47,7 +47,11 @@ namespace working_state_size_test {
 // line being written, which the delivery note's entry no longer needs.
 // 166: the transport reason last picked, which each transport dialog now
 // keeps as its own.
-constexpr int kWorkingStateFields = 166;
+// 149: seventeen registers that forms wrote and nothing read any more (the
+// client archive's path, the new-document flag, the last discount, cost,
+// row kind, year, order, printed flag, error number, list date, quantity,
+// numbering kind, row, VAT rate, category name and document number).
+constexpr int kWorkingStateFields = 149;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

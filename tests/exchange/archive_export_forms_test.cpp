@@ -197,7 +197,6 @@ TEST_F(ArchiveExportFormsTest, TheCipacFileIsTheCompanysAndItsCheckListMakesARow
   list->takeRow(0);
   EXPECT_EQ(app.ws().nrdoc, 3);
   EXPECT_EQ(app.ws().datadoc, QDate(2012, 3, 5));
-  EXPECT_EQ(app.ws().nuovodoc.str(), "N");
 
   f->Command1->click();
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();

@@ -58,7 +58,6 @@ TEST_F(ItemFormsTest, TheProposalReadsTheCounterOfTheCompanyAndYearWithoutWritin
   EXPECT_EQ(ws.artsel.trimmed(), "00042");
   EXPECT_EQ(ws.modart, "N");
   EXPECT_TRUE(ws.dartsel.isBlank());
-  EXPECT_EQ(ws.tipnum.trimmed(), "NUMART");
   EXPECT_EQ(ws.sernum, "AR");
   EXPECT_EQ(itemCounter(*data).toInt(), 41);
 

@@ -96,7 +96,6 @@ TEST_F(ItemListsFlowTest, OneRowsCardFromTheItemsRowsSavesItsPromotion) {
   EXPECT_TRUE(fx.ws().lisatt.trimmed().isEmpty());
   clickList(rows->DBGrid1, rows->Data1, "01");
   EXPECT_EQ(fx.ws().lisatt, "01");
-  EXPECT_EQ(fx.ws().datlisatt, QDate(2012, 1, 1));
 
   rows->Command4->click();
   auto* card = openForm<art13>("art13");
@@ -129,7 +128,6 @@ TEST_F(ItemListsFlowTest, OneRowsCardFromTheItemsRowsSavesItsPromotion) {
   fx.msgs().clear();
   card->Command2->click();
   EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().texts().join("|").toStdString();
-  EXPECT_EQ(fx.ws().errnum, 0);
   EXPECT_FALSE(isOpen("art13"));
   EXPECT_TRUE(isOpen("art06"));
 

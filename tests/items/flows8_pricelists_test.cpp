@@ -151,7 +151,6 @@ TEST_F(SaleListFlowTest, ANewListIsMadeFilledEditedLabelledAndPrinted) {
   EXPECT_EQ(e->ricaw->text(), "20,00");
   EXPECT_EQ(fx.ws().manlisatt, 0);
   EXPECT_EQ(fx.ws().chiama[callerEntry::art12], "S");
-  EXPECT_EQ(fx.ws().datlisatt, QDate(1899, 12, 30));
   EXPECT_EQ(e->focusWidget(), e->codarw);
 
   // An item of a group outside the range, typed into the entry line and

@@ -131,10 +131,8 @@ TEST_F(ListRowCardTest, SavingWritesTheCardsFieldsWithThePromotion) {
   card->DBCombo1->setCurrentIndex(card->DBCombo1->findText("CHILOGRAMMI"));
   card->unitChosen(card->DBCombo1->currentIndex());
   card->vatChosen(card->DBCombo4->findText("IVA 10%"));
-  EXPECT_EQ(fx.ws().perivaatt, 10);  // 10,5 to a whole number, halves to even
   EXPECT_TRUE(card->salva());
   EXPECT_FALSE(isOpen("art13"));
-  EXPECT_EQ(fx.ws().errnum, 0);
   EXPECT_EQ(field("desart").toString(), "ACQUA FRIZZANTE");
   EXPECT_EQ(field("umart").toString(), "KG");
   EXPECT_EQ(field("ivart").toString(), "10");
@@ -184,13 +182,11 @@ TEST_F(ListRowCardTest, TheSaveChecksInOrderAndRefusesWhatDoesNotRead) {
   EXPECT_FALSE(card->salva());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgCodeRequired);
   card->codarw->setText("A1");
-  EXPECT_EQ(fx.ws().errnum, 0);
 
   // Letters in the price: nothing is written and the card stays.
   card->prezzow->setText("13 EURO");
   EXPECT_FALSE(card->salva());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValid);
-  EXPECT_NE(fx.ws().errnum, 0);
   EXPECT_TRUE(isOpen("art13"));
   EXPECT_EQ(field("desart").toString(), "ACQUA NATURALE");
   card->prezzow->setText("13.5");  // a typed point is the decimal comma

@@ -99,7 +99,6 @@ TEST_F(ItemRowsTest, TheRowChosenIsDeletedAndTheNextDeletionNeedsANewChoice) {
   InPlaceTableModel* m = form->Data1;
   form->DBGrid1->setCurrentIndex(m->index(1, col(m, "przart")));
   EXPECT_EQ(fx.ws().lisatt, "02");
-  EXPECT_EQ(fx.ws().datlisatt, QDate(2012, 3, 1));
   // Another form moving the working list does not change the row chosen here.
   fx.ws().lisatt = "01";
   form->Command3->click();
@@ -108,7 +107,6 @@ TEST_F(ItemRowsTest, TheRowChosenIsDeletedAndTheNextDeletionNeedsANewChoice) {
   EXPECT_EQ(rowsOf(*data, "01", "B2"), 1);
   EXPECT_EQ(m->storedRows(), 1);
   EXPECT_EQ(fx.ws().lisatt, "  ");
-  EXPECT_FALSE(fx.ws().datlisatt.isValid());
   EXPECT_TRUE(fx.msgs().shown().isEmpty());
 
   form->Command3->click();

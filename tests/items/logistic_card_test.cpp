@@ -40,7 +40,6 @@ TEST_F(LogisticCardTest, BlankCardShowsOnlyTheNextSscc) {
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->windowTitle(), "Gestione Articoli");
   EXPECT_EQ(ws().ape128, "S");
-  EXPECT_EQ(ws().tipnum.trimmed(), "EAN128");
   EXPECT_TRUE(c->codarw->text().isEmpty());
   EXPECT_TRUE(c->desarw->text().isEmpty());
   EXPECT_TRUE(c->ean128w->text().isEmpty());

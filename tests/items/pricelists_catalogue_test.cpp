@@ -112,7 +112,6 @@ TEST_F(CatalogueTest, ButtonsWithoutAListRefuse) {
   EXPECT_EQ(fx.msgs().lastText(), kMsgNoListChosen);
   form->articoli();
   EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
-  EXPECT_EQ(fx.ws().datlisatt, QDate(1899, 12, 30));
   EXPECT_TRUE(isOpen("lis06"));
 }
 

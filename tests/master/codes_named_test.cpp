@@ -156,7 +156,6 @@ TEST_F(CategoriesAndModelsTest, TheChoiceIsLeftForTheFormsThatUseIt) {
   auto* categories = open<cat01>("cat01");
   pick<NamedCodeManager>(categories, categories->DBCombo1, "FORNITORI ESTERI DI LUNGO CORSO", &NamedCodeManager::entryChosen);
   EXPECT_EQ(fx.ws().catsel, 3);
-  EXPECT_EQ(fx.ws().dcatsel.str(), "FORNITORI ESTERI DI ");  // cut to its 20 characters
 
   ASSERT_TRUE(data->exec("INSERT INTO colori (codcol, dsccolore) VALUES (4, 'ROSSO')"));
   auto* models = open<col01>("col01");

@@ -130,14 +130,12 @@ TEST_F(HandOffTest, CustomerRowFillsCustomerAndListNameButNoSite) {
 
 TEST_F(HandOffTest, EveryAcceptedChoiceSetsWorkingStateEvenWithoutCaller) {
   fx.ws().lisatt = "01";
-  fx.ws().scosel = 3;
   fx.ws().statosel = "S";
   for (int k = 1; k <= 50; ++k) fx.ws().chiama[k] = " ";
 
   chooseCustomer(7);
 
   EXPECT_EQ(fx.ws().lisatt, "02");
-  EXPECT_EQ(fx.ws().scosel, 12);
   EXPECT_EQ(fx.ws().statosel, "A");
   EXPECT_EQ(fx.ws().clisel, 7);
   EXPECT_EQ(fx.ws().dclisel, FixedText<45>(kName));
@@ -154,7 +152,6 @@ TEST_F(HandOffTest, SuspendedCustomerIsRefusedAndNextOpeningStartsEmpty) {
   test::RecordingCaller* ven02 = openRecordingCaller("ven02");
   registerCaller(fx.ws(), callerEntry::ven02);
   fx.ws().lisatt = "01";
-  fx.ws().scosel = 3;
 
   chooseCustomer(9);
 
@@ -163,7 +160,6 @@ TEST_F(HandOffTest, SuspendedCustomerIsRefusedAndNextOpeningStartsEmpty) {
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Information);
   EXPECT_EQ(fx.ws().statosel, "S");
   EXPECT_EQ(fx.ws().lisatt, "01");
-  EXPECT_EQ(fx.ws().scosel, 3);
 
   // The next opening forgets the refused customer.
   fx.ws().clisel = 9;
@@ -262,13 +258,11 @@ TEST_F(HandOffTest, NullColumnsArriveAsEmptyTextAndNullDiscountAsZero) {
   test::addCustomer(*data, c);
   test::RecordingCaller* fil01 = openRecordingCaller("FIL01");
   registerCaller(fx.ws(), callerEntry::FIL01);
-  fx.ws().scosel = 5;
 
   chooseCustomer(21);
 
   EXPECT_EQ(fil01->value("indirw"), "");
   EXPECT_EQ(fil01->value("prw"), "");
-  EXPECT_EQ(fx.ws().scosel, 0);
   EXPECT_EQ(fx.ws().lisatt, "  ");
 }
 

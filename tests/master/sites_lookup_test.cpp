@@ -115,7 +115,6 @@ TEST_F(SiteLookupTest, EnterHandsTheSiteToTheCallersInOrder) {
   EXPECT_EQ(fx.ws().sedsel, 3);
   EXPECT_EQ(fx.ws().dsedsel, FixedText<45>("CENTRO"));
   EXPECT_EQ(fx.ws().dclisel, FixedText<45>("CATENA NORD SRL"));
-  EXPECT_EQ(fx.ws().scosel, 7);
   EXPECT_EQ(fx.ws().lisatt, "03");
 }
 
@@ -127,7 +126,6 @@ TEST_F(SiteLookupTest, CustomerWithoutSitesHandsOverOnlyTheCustomer) {
   key(f->flex2, Qt::Key_Return);
   EXPECT_FALSE(isOpen("sed03"));
   EXPECT_EQ(bol04->fields(), QStringList{"deslisw"});
-  EXPECT_EQ(fx.ws().scosel, 2);
   EXPECT_EQ(fx.ws().lisatt, "03");
 }
 

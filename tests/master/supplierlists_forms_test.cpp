@@ -49,7 +49,6 @@ TEST_F(SupplierListFormsTest, ClickingARowChoosesTheList) {
   grid->rowClicked(rowOf(grid, "A1"));
   EXPECT_EQ(fx.ws().lisatt, FixedText<2>("A1"));
   EXPECT_EQ(fx.ws().dlisatt, FixedText<25>("ALIMENTARI"));
-  EXPECT_EQ(fx.ws().datlisatt, QDate(2012, 2, 15));
   EXPECT_EQ(fx.ws().datvsel, QDate(2012, 2, 15));
   EXPECT_EQ(grid->chosenList(), "A1");
 }

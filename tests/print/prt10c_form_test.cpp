@@ -152,7 +152,6 @@ TEST_F(Layout89FormTest, NoCompanyRowStopsTheRunWithItsMessage) {
 
 TEST_F(Layout89FormTest, APrintLeavesTheArchiveAndTheWorkingStateAsItFoundThem) {
   app.ws().lisatt = "07";
-  app.ws().scosel = 12;
   for (const char* name : {"prt10c", "prt10e"}) {
     for (const bool sheet : {false, true}) {
       print::Layout89InvoiceForm* form = open(name, 45, 45);
@@ -166,7 +165,6 @@ TEST_F(Layout89FormTest, APrintLeavesTheArchiveAndTheWorkingStateAsItFoundThem) 
   auto header = db::Recordset::query(data, "SELECT codpagamento FROM fatte WHERE numero = 45", {});
   EXPECT_TRUE(header.isNull("codpagamento"));
   EXPECT_EQ(app.ws().lisatt, "07");
-  EXPECT_EQ(app.ws().scosel, 12);
 }
 
 TEST_F(Layout89FormTest, TheCheckListsBatchReprintPrintsOneInvoiceOnTheLayout8Form) {

@@ -110,7 +110,6 @@ TEST_F(NotePrintFormTest, CompanyOneIsAskedBeforeTheA4Sheets) {
   EXPECT_EQ(printed().first()->copiesOf(), 2);
   EXPECT_TRUE(printed().first()->find("DI TRASPORTO (D.d.t.)"));
   EXPECT_EQ(app.ws().nrdoc, 45);
-  EXPECT_EQ(app.ws().stampato, "1");
   EXPECT_FALSE(isOpen("prt11"));
 }
 

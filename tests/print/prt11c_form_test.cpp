@@ -74,7 +74,6 @@ TEST_F(Layout89NoteFormTest, BothDialogsPrintOnA4AndOnTheirContinuousForm) {
 
 TEST_F(Layout89NoteFormTest, APrintLeavesTheArchiveAndTheWorkingStateAsItFoundThem) {
   app.ws().lisatt = "07";
-  app.ws().scosel = 12;
   for (const char* name : {"prt11c", "prt11e"}) {
     for (const bool sheet : {false, true}) {
       print::Layout89NoteForm* form = open(name, 44, 45);  // 44 is missing: skipped and said
@@ -88,7 +87,6 @@ TEST_F(Layout89NoteFormTest, APrintLeavesTheArchiveAndTheWorkingStateAsItFoundTh
   auto header = db::Recordset::query(data, "SELECT codpagamento FROM bolte WHERE numero = 45", {});
   EXPECT_TRUE(header.isNull("codpagamento"));
   EXPECT_EQ(app.ws().lisatt, "07");
-  EXPECT_EQ(app.ws().scosel, 12);
 }
 
 TEST_F(Layout89NoteFormTest, TheCheckListsBatchReprintPrintsOneNoteOnTheLayout8Form) {

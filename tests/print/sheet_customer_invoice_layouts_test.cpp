@@ -386,7 +386,6 @@ TEST_F(SheetCustomerInvoiceFormsTest, APrintLeavesTheArchiveAndTheWorkingPriceLi
   ASSERT_TRUE(data.exec("UPDATE fatte SET codpagamento = NULL"));
   ASSERT_TRUE(data.exec("UPDATE clienti SET codlis = '07', sconto = 3.5"));
   app.ws().lisatt = "01";
-  app.ws().scosel = 9;
   const auto snapshot = [this] {
     QStringList rows;
     for (const char* table : {"fatte", "fatmo", "clienti"})
@@ -411,7 +410,6 @@ TEST_F(SheetCustomerInvoiceFormsTest, APrintLeavesTheArchiveAndTheWorkingPriceLi
   EXPECT_EQ(printed().size(), 4);
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(app.ws().lisatt, "01");
-  EXPECT_EQ(app.ws().scosel, 9);
 }
 
 TEST_F(SheetCustomerInvoiceFormsTest, MissingCompanyOrDocumentsAreReportedOnceAndSkipped) {

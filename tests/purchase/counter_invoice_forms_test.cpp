@@ -140,7 +140,6 @@ TEST_F(CounterInvoiceFormsTest, ALineClickedOpensTheEditorOnTheCounterInvoicesLi
   ws.nrdoc = 99;
   ws.annodocf = 2011;
   ws.numsel = QStringLiteral("ZZ");
-  ws.rigsel = 1;
   ws.artsel = "A";
   entry->lineClicked(1);
   auto* editor = find<Ord01c>("Ord01c");
@@ -212,7 +211,6 @@ TEST_F(CounterInvoiceFormsTest, TheItemSearchOfTheLinesOpensTheReceivedLineEdito
   WorkingState& ws = app.ws();
   ws.nrdoc = 99;
   ws.annodocf = 2011;
-  ws.rigsel = 1;
   int row = -1;
   for (int r = 0; r < search->model().rowCount(); ++r)
     if (gridValue(search->model(), r, QStringLiteral("Codice")).toString().trimmed() == "A") row = r;

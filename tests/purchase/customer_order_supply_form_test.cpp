@@ -109,7 +109,6 @@ TEST_F(CustomerOrderSupplyFormTest, TheCustomerOrderBecomesASupplierOrderPricedF
   EXPECT_EQ(orderCounter(), 42);
   EXPECT_FALSE(isOpen("vindo05"));
   EXPECT_FALSE(isOpen("ven02"));
-  EXPECT_EQ(app.ws().nrord, 0);
 }
 
 TEST_F(CustomerOrderSupplyFormTest, AnOrderAlreadySuppliedIsRefusedBeforeAnythingIsWritten) {

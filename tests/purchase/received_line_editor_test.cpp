@@ -177,7 +177,6 @@ TEST_F(ReceivedLineEditorTest, F3InTheOrderLinesOpensTheItemSearchAndItsChoiceSt
   ASSERT_NE(order, nullptr);
   app.ws().annodocf = kYear - 1;
   app.ws().nrdoc = 80;
-  app.ws().rigsel = 1;
   chooseOnF3(order, order->flex1, QStringLiteral("B"));
   auto* e = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord01"));
   ASSERT_NE(e, nullptr);
@@ -204,7 +203,6 @@ TEST_F(ReceivedLineEditorTest, F3InTheCounterInvoiceLinesOpensTheItemSearchForAN
   auto* entry = app.ctx().forms().show<ord11>(
       QStringLiteral("ord11"), CounterInvoiceOpening{{kCompany, kYear, 1, QStringLiteral("AF")}, QStringLiteral("FATTACQIMM"), {}});
   ASSERT_NE(entry, nullptr);
-  app.ws().rigsel = 1;
   app.ws().artsel = "A";
   chooseOnF3(entry, entry->flex1, QStringLiteral("B"));
   auto* e = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord13"));

@@ -79,7 +79,6 @@ TEST_F(SupplierListTest, AnOrderOpensInTheLayoutsFormByThePathTaken) {
     test::OrderEntryStandIn* entry = orderEntryOpen(c.byButton);
     ASSERT_TRUE(entry) << c.layout;
     const WorkingState& seen = entry->seen;
-    EXPECT_EQ(seen.nuovodoc, "N");
     EXPECT_EQ(entry->handed.order.company, kCompany);
     EXPECT_EQ(entry->handed.order.number, 7);
     EXPECT_EQ(entry->handed.order.year, kYear);
@@ -170,7 +169,6 @@ TEST_F(SupplierListTest, TheDeliveryNoteAndTheCounterInvoiceOpenByTheirOwnKeys) 
   EXPECT_EQ(note->order().year, kYear);
   EXPECT_EQ(note->numbolw->text(), "B-17");
   EXPECT_EQ(note->datbolw->text(), "21/03/2012");
-  EXPECT_EQ(app.ws().nuovodoc, "N");
   note->close();
   notes->pressKey(notes->flex1, Qt::Key_Escape);
   EXPECT_FALSE(isOpen("ord15"));

@@ -133,7 +133,6 @@ TEST_F(SupplierNoteFormTest, ALineClickedOpensItsEditorOnTheNotesLine) {
   WorkingState& ws = app.ws();
   ws.nrdoc = 50;
   ws.annodocf = 2011;
-  ws.rigsel = 1;
   ws.artsel = "A";
   f->lineClicked(1);
   auto* editor = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord01b"));

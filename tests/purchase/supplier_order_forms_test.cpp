@@ -524,7 +524,6 @@ TEST_F(SupplierOrderFormsTest, TheItemSearchOpensTheEditorAgainOnItsOwnOrderAndL
     WorkingState& ws = app.ws();
     ws.nrdoc = 99;
     ws.annodocf = kYear - 1;
-    ws.rigsel = 7;
     ws.dforsel = "ALTRO FORNITORE";
     ws.lisfor = "F9";
     return app.ctx().forms().findAs<art07o>(QStringLiteral("art07o"));

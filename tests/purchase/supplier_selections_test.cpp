@@ -180,7 +180,6 @@ TEST_F(SupplierSelectionTest, NuovoStartsANewOrderOfTheYearInTheLayoutsOrderForm
     test::OrderEntryStandIn* entry = orderEntryOpen(c.form);
     ASSERT_TRUE(entry) << c.layout;
     const WorkingState& seen = entry->seen;
-    EXPECT_EQ(seen.nuovodoc, "S");
     // A new order of the year in the box, whose form shows the selection,
     // not a list, when it closes.
     EXPECT_EQ(entry->handed.order.company, kCompany);

@@ -81,7 +81,6 @@ TEST_F(Bol01Test, OpeningShowsTheCustomerAndProposesTheTransportData) {
   EXPECT_EQ(dialog->reason().mark, "B");
   EXPECT_EQ(ws.numsel, "BA");
   EXPECT_EQ(ws.magatt, "SI");
-  EXPECT_EQ(ws.tiprig, decltype(ws.tiprig)("AR"));
 
   // The transport fields light up light green on light grey; the reason does not.
   focusAsUser(dialog->data2w);
@@ -197,7 +196,6 @@ TEST_F(Bol01Test, ACreatedNoteClosesTheOrderFormAndTheDialogAndOpensThePrintForm
     EXPECT_FALSE(isOpen("bol01")) << c.layout;
     EXPECT_FALSE(isOpen("ven02")) << c.layout;
     const WorkingState& ws = app.ws();
-    EXPECT_EQ(ws.nrord, 0) << c.layout;
     for (const char* print : {"prt11", "prt11c", "prt11e"}) {
       test::StandInPrintForm* form = printOpen(print);
       EXPECT_EQ(form != nullptr, QString(print) == c.print) << c.layout << " " << print;

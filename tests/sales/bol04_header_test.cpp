@@ -67,7 +67,6 @@ TEST_F(NoteHeaderEntryTest, ANewNoteOpensAtNumberZeroAndIsNumberedOnlyOnceItHasA
   EXPECT_EQ(headerField(7, "flagfa").toString(), "B");
   EXPECT_EQ(headerField(7, "dataor").toString(), "2012-04-15");
   EXPECT_EQ(app.ws().nrdoc, 7);
-  EXPECT_EQ(app.ws().nuovodoc, "N");
   // Saved again: the same note, no new number.
   press(f->dataw, Qt::Key_Return);
   EXPECT_EQ(lastNumber(), 7);
@@ -247,7 +246,6 @@ TEST_F(NoteHeaderEntryTest, AnExistingNoteOpensWithTheCustomersCurrentValuesAndI
   EXPECT_EQ(f->codlisw->text(), "02");
   EXPECT_EQ(f->deslisw->text(), "LISTINO INGROSSO");
   EXPECT_EQ(f->codpagw->text(), "9");
-  EXPECT_EQ(app.ws().nuovodoc, "N");
   EXPECT_EQ(f->flex1->model()->rowCount(), 14);
   EXPECT_EQ(f->flex1->currentIndex().row(), 13);
   EXPECT_EQ(totals(f), QStringList({"14,00", "28,00", "0,00", "28,00"}));

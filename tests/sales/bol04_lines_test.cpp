@@ -229,7 +229,6 @@ TEST_F(NoteLineEntryTest, AGridClickTakesALineBackForCorrectionOrDeletion) {
   f->Command7->click();
   EXPECT_EQ(f->codarw->text(), "");
   EXPECT_EQ(f->bnsw->text(), "");
-  EXPECT_EQ(app.ws().rigsel, 0);
   EXPECT_FALSE(f->Command7->isVisibleTo(f));
 
   // "Cancella Riga" deletes the line taken back and gives its stock back.

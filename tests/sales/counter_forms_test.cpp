@@ -427,7 +427,6 @@ TEST_F(CounterFormsTest, TheSaleBecomesAnInvoiceThroughItsDialog) {
   EXPECT_EQ(dialog->totalew->text(), "12,2");
   // Another sale and customer named by the working state meanwhile:
   // the invoice is the sale's the dialog was handed.
-  app.ws().numdoc = 7;
   app.ws().vengio = "N";
   app.ws().clisel = 0;
   app.ws().docsel = "XX";
@@ -619,7 +618,6 @@ TEST_F(CounterFormsTest, TheOrderFormsInvoiceButtonHandsTheOrderToItsDialog) {
   EXPECT_EQ(dialog->numbow->text(), "41");
   // Another order and customer named by the working state meanwhile: the
   // invoice is the order's the dialog was handed.
-  app.ws().nrord = 99;
   app.ws().clisel = 0;
   app.ws().docsel = "XX";
   dialog->numbow->setText(QStringLiteral("55"));
@@ -837,7 +835,6 @@ TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesT
   for (int row : {1, 0}) {
     SCOPED_TRACE(row);
     const int32_t number = gridValue(list->rows(), row, QStringLiteral("Numero")).toInt();
-    app.ws().numdoc = 3 - number;  // the other sale
     list->openRow(row);
     ven07* f = find<ven07>("ven07");
     ASSERT_NE(f, nullptr);
@@ -847,7 +844,6 @@ TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesT
     f->lineChosen(0);
     auto* line = find<ven07e>("ven07e");
     ASSERT_NE(line, nullptr);
-    app.ws().numdoc = 3 - number;
     app.ws().annolav = kYear - 1;
     line->quanciw->setText(QStringLiteral("4"));
     ASSERT_TRUE(line->carica());

@@ -28,7 +28,6 @@ class DocumentPickTest : public InvoiceEntryTest {
     ws.nrdoc = 77;
     ws.numsel = "ZZ";
     ws.docsel = "DDTVEN";
-    ws.annosel = 1999;
     ws.annodoc = 1999;
   }
   PickResult pick(const QString& type, int year, int32_t number, const QString& series = {}) {
@@ -76,7 +75,6 @@ TEST_F(DocumentPickTest, EachKindOpensOnTheDocumentPickedAndTheWorkingStateStays
   const WorkingState& ws = app.ws();
   EXPECT_EQ(ws.annolav, kYear);
   EXPECT_EQ(ws.nrdoc, 77);
-  EXPECT_EQ(ws.annosel, 1999);
   EXPECT_EQ(ws.annodoc, 1999);
   EXPECT_EQ(ws.docsel.trimmed(), "DDTVEN");
   EXPECT_EQ(ws.numsel.trimmed(), kSeries);

@@ -141,7 +141,6 @@ TEST_F(InvoiceFormTest, TheEntryOpensOnTheInvoiceHandedNotOnWhatTheWorkingStateN
   app.ws().nrdoc = 11;
   app.ws().numsel = kCreditSeries;
   app.ws().docsel = "NCREDCLI";
-  app.ws().annosel = kYear + 3;
   fat02* f = openExisting(42);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->numerw->text(), "42");
@@ -781,7 +780,6 @@ TEST_F(InvoiceFormTest, TheFinishingDialogWorksOnTheInvoiceShownNotOnWhatOtherFo
   app.ws().nrdoc = 7;
   app.ws().numsel = kCreditSeries;
   app.ws().docsel = "NOTACRED";
-  app.ws().annosel = kYear + 3;
   f->Command9->click();
   auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
   ASSERT_NE(dialog, nullptr);

@@ -429,7 +429,6 @@ TEST_F(OrderFormsTest, TheDeliveryNoteButtonHandsTheOrderToTheNoteDialog) {
   addOrder(5, 1);
   addOrderLine(5, 1, "A", QVariant(), 2);
   ven02* f = openExisting(5);
-  app.ws().nrord = 0;  // what another form left
   app.ws().docsel = "FATTIMM";
   f->Command1->click();
   EXPECT_EQ(texts(), QStringList{kMsgOrderCustomerTakesInvoice});
@@ -466,10 +465,8 @@ TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {
   ASSERT_NE(grid, nullptr);
   // The forms after the grid work on the order's list.
   EXPECT_EQ(app.ws().lisatt.trimmed(), "01");
-  EXPECT_EQ(app.ws().nuovodoc, "N");
   // Another order and year named by the working state meanwhile: the lines
   // go to the order on screen, which the entry opens again.
-  app.ws().nrord = 9;
   app.ws().nrdoc = 9;
   app.ws().annolav = kYear - 1;
   int row = -1;
@@ -503,7 +500,6 @@ TEST_F(OrderFormsTest, TheListOpensTheChosenOrderAndSumsItsPackages) {
   list->caltot();
   EXPECT_EQ(list->totaw->text(), "2");
   EXPECT_EQ(list->timpw->text(), "6");
-  app.ws().nrord = 6;  // an order another form named
   list->openRow(0);
   auto* entry = dynamic_cast<ven02*>(app.ctx().forms().find(QStringLiteral("ven02")));
   ASSERT_NE(entry, nullptr);

@@ -202,7 +202,6 @@ TEST_F(GenericSheetInvoiceFormTest, FatturaHoldsTheSheetUntilTheDialogClosesWhic
   auto* entry = openSheet();
   // What other forms left in the working state is not the sheet's.
   app.ws().docsel = "DDC";
-  app.ws().numdoc = 0;
   app.ws().clisel = 9;
   entry->Command2->click();
   ASSERT_NE(dialog(), nullptr);
@@ -240,7 +239,6 @@ TEST_F(GenericSheetInvoiceFormTest, CreaFatturaWritesTheInvoiceAndGivesTheListBa
   EXPECT_FALSE(isOpen("bol02e"));
   EXPECT_FALSE(isOpen("ddc02a"));
   EXPECT_TRUE(isOpen("ddc01"));
-  EXPECT_EQ(app.ws().numdoc, 0);
   EXPECT_EQ(app.ws().nrdal, 41);
   // The dispatch date and time are not this invoice's.
   EXPECT_TRUE(invoiceField(41, "dataus").isNull());

@@ -468,7 +468,6 @@ TEST_F(SheetFormsTest, TheListHandsTheEntryTheChosenSheetAndItsType) {
   auto* list = find<ddc01>("ddc01");
   ASSERT_EQ(list->flex1->model()->rowCount(), 2);
   app.ws().docsel = "FATTDIFF";
-  app.ws().numdoc = 99;
   list->flex1->setCurrentIndex(list->flex1->model()->index(0, 1));
   list->gestione();
   auto* f = find<ddc02>("ddc02");
@@ -651,7 +650,6 @@ TEST_F(SheetInvoiceFormTest, TheExpensesVatIsWorkedOutWhateverKeyWasPressed) {
   EXPECT_EQ(print->ninizw->text(), "58");
   EXPECT_EQ(print->Nfiniw->text(), "58");
   EXPECT_EQ(app.ws().nrdoc, 58);  // the invoice its PDF file is made of
-  EXPECT_EQ(app.ws().numdoc, 0);
   EXPECT_EQ(sheetField(sheet, "flagfa").toString(), "F");
 }
 

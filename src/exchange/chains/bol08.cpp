@@ -54,7 +54,6 @@ void bol08::takeRow(int row) {
   ws.nrdoc = data1_->value(row, data1_->columnIndex(QStringLiteral("numero"))).toInt();
   ws.datadoc = QDate::fromString(data1_->value(row, data1_->columnIndex(QStringLiteral("Data"))).toString(),
                                  Qt::ISODate);
-  ws.nuovodoc = "N";
 }
 
 bool bol08::enterPressed(QWidget* field) {

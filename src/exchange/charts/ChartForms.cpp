@@ -147,7 +147,6 @@ void ChartSelectionForm::onLoad() {
   ws.datfin = 0;
   ws.catsel = 0;
   ws.dforsel = "";
-  ws.dcatsel = "";
   Option1->setChecked(false);
   Option2->setChecked(true);
   ws.flagno = "";

@@ -20,7 +20,6 @@ QString newItemCode(std::optional<int32_t> lastNumber, bool zeroFill, int length
 }
 
 documents::CounterKey itemCounterKey(db::Database& data, WorkingState& ws) {
-  ws.tipnum = app::doccode::kNumArt;
   if (const auto type = app::readDocumentType(data, app::doccode::kNumArt)) {
     ws.sernum = type->series.isNull() ? QString() : type->series.toString();
   }
@@ -31,7 +30,6 @@ QString proposeNewItem(db::Database* data, WorkingState& ws) {
   ws.modart = "N";
   ws.artsel = "";
   ws.dartsel = "";
-  ws.tipnum = app::doccode::kNumArt;
   std::optional<int32_t> last;
   if (data) last = documents::Numbering(*data).lastNumber(itemCounterKey(*data, ws));
   const bool zeroFill = ws.zerisx == "S";

@@ -829,7 +829,6 @@ void art20::refuse(const QString& message) {
 }
 
 void art20::refuseUnreadable(QLineEdit* box, const QString& caption) {
-  ctx_.ws().errnum = 1;
   focusOnPage(SSTab1, box);
   messages().critical(items::kMsgDataNotValidIn.arg(caption));
   chiaro();
@@ -859,7 +858,6 @@ bool art20::creo() {
   const std::optional<CardNumbers> numbers = readNumbers();
   db::Database* data = ctx_.dataDb();
   if (!numbers || !data) {
-    ws.errnum = 1;
     messages().critical(items::kMsgDataNotValid);
     return false;
   }
@@ -1003,7 +1001,6 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
   switch (saved.status) {
     case items::ItemSaveStatus::CodeTaken:
       // The code to change is the one said, whichever box had the focus.
-      ws.errnum = 1;
       refuse(items::kMsgItemCodeTaken);
       moveFocusTo(codarw);
       paintField(codarw, yellow());
@@ -1011,14 +1008,12 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
       return false;
     case items::ItemSaveStatus::UnknownVat:
       // Refused as a document line with that code is.
-      ws.errnum = 1;
       messages().critical(documents::kMsgUnknownVat);
       moveFocusTo(DBCombo4);
       return false;
     case items::ItemSaveStatus::Failed:
       // The card has no sentence of its own for a save the archive did not
       // take: the program's, or why the archive failed. What was typed stays.
-      ws.errnum = 1;
       reportFailedWrite(WriteAction::Save, &data, kMsgDataNotSaved);
       return false;
     case items::ItemSaveStatus::NoBarcode:
@@ -1027,7 +1022,6 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
       loadedExisting_ = true;
       ws.flagsel = e.fl2art;
       Command6->setEnabled(true);
-      ws.errnum = 0;
       messages().critical(items::kMsgNoBarcode);
       return false;
     case items::ItemSaveStatus::Saved:
@@ -1036,7 +1030,6 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
   ownCode_ = e.codart;
   if (!saved.lastPriceList.isEmpty()) ws.lisatt = saved.lastPriceList;
   afterSave(e.desart);
-  ws.errnum = 0;
   return true;
 }
 

@@ -230,7 +230,6 @@ void e128b::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.ape128 = "S";
   estew->setText(QStringLiteral("1"));
-  ws.tipnum = "EAN128";
   zerow->setText(QStringLiteral("0"));
   db::Database* db = ctx_.dataDb();
   if (db) {

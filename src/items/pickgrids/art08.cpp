@@ -62,7 +62,6 @@ void art08::conferma() {
     ws.artsel = run.last.item;
     ws.colsel = run.last.colour;
     ws.tagsel = run.last.size;
-    ws.qtasel = float(run.last.quantity);
     for (int i = 0; i < run.missing.size(); ++i) messages().critical(kMsgUnknownItem);
   }
   tellPickFailure(*this, ctx_.dataDb(), run.outcome);

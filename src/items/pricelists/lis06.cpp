@@ -94,12 +94,10 @@ void lis06::elimina() {
 }
 
 void lis06::stampa() {
-  ctx_.ws().datlisatt = lis06_detail::zeroDate();
   ListCatalogueForm::stampa();
 }
 
 void lis06::articoli() {
-  ctx_.ws().datlisatt = lis06_detail::zeroDate();
   ListCatalogueForm::articoli();
 }
 

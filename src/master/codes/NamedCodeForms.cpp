@@ -216,9 +216,8 @@ void NamedCodeInsert::uscita() {
 
 cat01::cat01(Context& ctx) : NamedCodeManager(ctx, categoryForms()) {}
 
-void cat01::chosen(int32_t code, const QString& name) {
+void cat01::chosen(int32_t code, const QString&) {
   ctx_.ws().catsel = code;
-  ctx_.ws().dcatsel = name;
 }
 
 cat01a::cat01a(Context& ctx) : NamedCodeInsert(ctx, categoryForms()) {}

@@ -56,7 +56,6 @@ CustomerHandOff::Result CustomerHandOff::anagr(const CustomerRow& customer) {
 
   serveCallers(customer);
   ws.dclisel = textOf(customer.name);
-  ws.scosel = int(std::nearbyint(customer.discount.toDouble()));
   ws.lisatt = textOf(customer.priceList);
   serveSite();
   serveListName();

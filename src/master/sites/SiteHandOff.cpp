@@ -19,7 +19,6 @@ void handOverSite(Context& ctx, const CallerMarks& callers) {
 
   if (const std::optional<master::CustomerRecord> customer = master::readCustomer(*db, ws.clisel)) {
     ws.dclisel = customer->dsccliente;
-    ws.scosel = customer->sconto.value_or(0);
     ws.lisatt = customer->codlis;
   }
 

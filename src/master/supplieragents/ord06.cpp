@@ -60,7 +60,6 @@ void ord06::rowClicked(int row) {
   ws.dlisatt = cell(row, QStringLiteral("Descrizione")).toString();
   const QString stored = cell(row, QStringLiteral("DataIn")).toString();
   const QDate valid = QDate::fromString(stored.left(10), Qt::ISODate);
-  ws.datlisatt = valid;
   ws.datvsel = valid;
   chosen_ = code.toString();
 }

@@ -92,7 +92,6 @@ void Ord01c::elimina() {
       return;
     }
   }
-  ctx_.ws().rigsel = 0;
   announceLines();
   close();
 }

@@ -166,7 +166,6 @@ void ord04b::onLoad() {
       }
     }
   }
-  ws.nuovodoc = "N";
   caltot();
   setWindowTitle(QStringLiteral("Controfattura Fornitori   %1  %2  %3")
                      .arg(ws.codsoc)

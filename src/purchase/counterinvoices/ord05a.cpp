@@ -48,7 +48,6 @@ void ord05a::onLoad() {
   invoice_.series = invoice_.series.trimmed();
   supplier_ = opening_.supplier;
   date_ = opening_.date;
-  ctx_.ws().nuovodoc = "N";
   reload();
   setWindowTitle(QStringLiteral("Importa Bolle Fornitori. Fornitore : ") + opening_.supplierName.leftJustified(45));
 }

@@ -166,7 +166,6 @@ void ord11::onLoad() {
   numerw->setText(QString::number(key_.number));
   caltot();
   registerCaller(ws, supplierCallerEntry::ord11);
-  ws.nuovodoc = "N";
   setWindowTitle(QStringLiteral("Gestione Controfatture  Fornitori "));
   Timer1->start();
   codforw->setFocus();
@@ -422,7 +421,6 @@ void ord11::openLineEditor(int line, const QString& item) {
 void ord11::articoli() {
   WorkingState& ws = ctx_.ws();
   ws.artsel = "";
-  ws.rigsel = 0;
   if (desforw->text().startsWith(QStringLiteral("  ")) || desforw->text().isEmpty() || supplier_ == 0) {
     messages().critical(kMsgChooseSupplier);
     return;

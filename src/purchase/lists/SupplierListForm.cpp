@@ -24,7 +24,6 @@ SupplierListForm::SupplierListForm(Context& ctx, const QString& name, const Kind
 
 void SupplierListForm::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
   if (!handed_) filter_ = SupplierListFilter::fromWorkingState(ws);
   refresh();
   flex1->setFocus();

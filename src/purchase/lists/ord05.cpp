@@ -56,7 +56,6 @@ void ord05::onLoad() {
 
 std::optional<documents::DocumentKey> ord05::takeOrder(int row) {
   WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
   ws.datadoc = rowDate(row, QStringLiteral("Data"));
   const int32_t number = rowNumber(row, QStringLiteral("Numero"));
   ws.nrdal = number;

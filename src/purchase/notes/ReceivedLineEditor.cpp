@@ -440,7 +440,6 @@ void ReceivedLineEditor::clearForNextLine() {
   WorkingState& ws = ctx_.ws();
   ws.artsel = "";
   ws.eansel = "";
-  ws.rigsel = 0;
   stored_ = false;
   itemKind_ = true;
   db::Database* data = ctx_.dataDb();
@@ -470,7 +469,6 @@ void ReceivedLineEditor::elimina() {
       return;
     }
   }
-  ctx_.ws().rigsel = 0;
   announceLines();
   close();
 }

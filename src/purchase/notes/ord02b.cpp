@@ -129,7 +129,6 @@ void ord02b::layOut() {
 void ord02b::onLoad() {
   WorkingState& ws = ctx_.ws();
   // A note the form opens is one recorded already: its totals show.
-  ws.nuovodoc = "N";
   ws.dforsel = "";
   ws.forsel = 0;
   ws.docsel = "";
@@ -142,7 +141,6 @@ void ord02b::onLoad() {
   caltot();
   for (int k = 1; k <= 50; ++k) ws.chiama[k] = " ";
   registerCaller(ws, supplierCallerEntry::ord02b);
-  ws.nuovodoc = "N";
   setWindowTitle(QStringLiteral("Gestione Bolle Fornitori "));
 }
 

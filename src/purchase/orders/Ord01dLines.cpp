@@ -307,8 +307,6 @@ void Ord01d::clearForNextLine() {
   WorkingState& ws = ctx_.ws();
   ws.eansel = "";
   ws.artsel = "";
-  ws.costmov = Currency();
-  ws.rigsel = 0;
   item_.clear();
   shownListPrices_.reset();
   lineNo_ = 0;
@@ -326,7 +324,6 @@ void Ord01d::elimina() {
     reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }
-  ctx_.ws().rigsel = 0;
   announceLines();
   close();
 }

@@ -200,7 +200,6 @@ void SupplierOrderForm::vedo() { laySupplierOrderLines(*flex1); }
 SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<SupplierOrderCustomer>& customer) {
   db::Database* data = ctx_.dataDb();
   if (!data) return {};
-  WorkingState& ws = ctx_.ws();
   SupplierOrderHeaderRequest request;
   request.key = key_;
   request.supplier = supplier();
@@ -218,7 +217,6 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   }
   key_.number = result.number;
   hasHeader_ = true;
-  ws.nuovodoc = "N";
   numerw->setText(QString::number(result.number));
   announceOrder();
   return result;
@@ -299,7 +297,6 @@ void SupplierOrderForm::insArticoli() {
     messages().critical(kMsgSupplierCodeZero);
     return;
   }
-  ws.rigsel = 0;
   openLineEditor(0, QString(), false);
 }
 

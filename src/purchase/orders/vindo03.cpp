@@ -135,7 +135,6 @@ void vindo03::registerLookups() {
 
 void vindo03::onLoad() {
   loadOrder();
-  ctx_.ws().nuovodoc = hasHeader_ ? "N" : "S";
   (hasHeader_ ? static_cast<QWidget*>(Command5) : codforw)->setFocus();
 }
 

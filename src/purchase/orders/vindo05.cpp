@@ -254,7 +254,6 @@ bool vindo05::creaOrdine() {
   if (const auto customer = master::readCustomer(*data, r.customer)) ws.agesel = customer->agente;
   registry.announce(documents::documentChange(documents::kSupplierOrders, r.order), this);
   if (plan.copyOwed) quervan(r.order);
-  ws.nrord = 0;
   ws.docsel = "";
   ws.numsel = "";
   messages().info(kMsgSupplyMade);

@@ -76,7 +76,6 @@ CounterListForm::CounterListForm(Context& ctx, const QString& name, bool byLine)
 
 void CounterListForm::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
   if (opening_) {
     filter_ = *opening_;
   } else {

@@ -209,7 +209,6 @@ void ven07::onLoad() {
   dataw->setText(formatDate(opening_.date.isValid() ? opening_.date : ctx_.clock().today()));
   reloadLines();
   caltot();
-  ws.nuovodoc = "N";
   registerCaller(ws, callerEntry::ven07);
   Command5->setEnabled(forms().has(QStringLiteral("bol02d")));
   setWindowTitle(QStringLiteral("Gestione Vendita   ") + QString::number(ws.codsoc) + QStringLiteral("  ") +

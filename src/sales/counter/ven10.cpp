@@ -53,7 +53,6 @@ ven10::ven10(Context& ctx) : Form(ctx, QStringLiteral("ven10")), ctx_(ctx) {
 void ven10::onLoad() {
   WorkingState& ws = ctx_.ws();
   Label2->hide();
-  ws.nuovodoc = "N";
   setWindowTitle(QStringLiteral("Gestione Vendite Clienti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
                  ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
   ftot->setEnabled(false);
@@ -87,7 +86,6 @@ bool ven10::chiusura() {
     reportFailedWrite(WriteAction::Save, data, kMsgDailyClosingFailed);
     return false;
   }
-  ws.numdoc = 0;
   messages().info(r.sales > 0 ? kMsgDailyClosingDone.arg(r.sales) : kMsgDailyClosingEmpty, kTitleDailyClosing);
   close();
   return true;

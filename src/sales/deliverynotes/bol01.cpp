@@ -152,7 +152,6 @@ bool bol01::elabora() {
     ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
   ws.nratt = made.mainNumber ? made.mainNumber : made.perishableNumber;
   ws.nrdoc = r.order;
-  ws.nrord = 0;
   forms().close(QStringLiteral("ven02"));
   // Its A4 run goes back to the orders, the form it came from.
   handToPrintForm(r.documentType, {r.company, r.year, made.firstNumber, r.series}, made.lastNumber,

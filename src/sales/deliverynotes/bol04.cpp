@@ -219,7 +219,6 @@ std::optional<QDate> bol04::openNote(const DocumentOpening& opening) {
   customerCard_ = NoteCustomer();
   site_ = 0;
   std::optional<QDate> stored;
-  ws.nuovodoc = "S";
   if (db::Database* data = ctx_.dataDb()) {
     std::optional<db::Recordset> header = documents::DocumentStore(*data, documents::kDeliveryNotes).header(key_);
     if (header) {
@@ -240,7 +239,6 @@ std::optional<QDate> bol04::openNote(const DocumentOpening& opening) {
       ws.lisatt = list;
       ws.agesel = customerCard_.agent;
       ws.datadoc = *stored;
-      ws.nuovodoc = "N";
     }
   }
   // A new note has no number until its header is saved.

@@ -61,7 +61,6 @@ void bol04::takeCustomer(db::Database& data) {
   codlisw->setText(card->priceList.trimmed());
   codpagw->setText(QString::number(card->payment));
   ws.dclisel = card->name;
-  ws.scosel = card->discount;
   ws.lisatt = card->priceList;
   ws.agesel = card->agent;
   ws.pagsel = card->payment;
@@ -148,7 +147,6 @@ void bol04::headerSaved(int32_t number, const QDate& date) {
   key_.number = number;
   numerw->setText(QString::number(number));
   ws.nrdoc = number;
-  ws.nuovodoc = "N";
   ws.datadoc = date;
   // A renumbered note shows the lines of the number it now has.
   if (otherNumber) caltot();

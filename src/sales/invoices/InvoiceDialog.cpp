@@ -181,7 +181,6 @@ bool bol02::elabora() {
   const InvoiceRunResult made = makeInvoiceFromOrder(*data, r, opening_.order.number);
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.sedsel = 0;
-    ws.nrord = 0;
     forms().announce(documents::documentChange(documents::kCustomerOrders, opening_.order), this);
     forms().close(QStringLiteral("ven02"));
   }

@@ -214,10 +214,7 @@ void fat02::onLoad() {
   // read them after it; the form itself keeps its invoice in its members.
   ws.fataperta = true;
   ws.artsel = "";
-  ws.artvec = "";
   ws.eansel = "";
-  ws.tiprig = "V";
-  ws.rigsel = 0;
   ws.clisel = 0;
   ws.sedsel = 0;
   ws.agesel = 0;
@@ -239,7 +236,6 @@ void fat02::onLoad() {
   else
     caltot();
   loadingNew_ = false;
-  ws.nuovodoc = "N";
   Command9->setEnabled(forms().has(QStringLiteral("bol02a")));
   Command5->setEnabled(forms().has(QStringLiteral("prt10r")));
   Command13->setEnabled(forms().has(QStringLiteral("fat04")));
@@ -259,7 +255,6 @@ void fat02::openInvoice(const DocumentOpening& opening) {
   site_ = 0;
   priceList_.clear();
   loadingNew_ = true;
-  ws.nuovodoc = "S";
   QDate storedDate;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
@@ -279,7 +274,6 @@ void fat02::openInvoice(const DocumentOpening& opening) {
       codtraw->setText(QString::number(header->number(QStringLiteral("codtra"))));
     held_ = key_.number;
     loadingNew_ = false;
-    ws.nuovodoc = "N";
   }
   numerw->setText(QString::number(key_.number));
   dataw->setText(formatDate(held_ != 0 ? storedDate : ctx_.clock().today()));

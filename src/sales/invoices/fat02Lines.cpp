@@ -393,8 +393,6 @@ void fat02::clearLine() {
   Statow->setText(QStringLiteral("V"));
   ws.eansel = "";
   ws.artsel = "";
-  ws.artvec = "";
-  ws.tiprig = "V";
   takenBack_ = 0;
   itemFilled_.forget();
   takenBackState_.clear();
@@ -421,10 +419,8 @@ void fat02::takeBackLine(int row) {
                  {Statow, "Stato"}});
   takenBack_ = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
   takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), documents::kInvoices, key_, takenBack_);
-  ws.tiprig = Statow->text().left(1);
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
-  ws.artvec = codarw->text();
   lineTakenBack(row);
 }
 
@@ -511,7 +507,6 @@ void fat02::storeTotals() {
 // the header does not keep, come from its lines.
 void fat02::showTotals(const InvoiceTotals& t) {
   using fat02_lines::amount;
-  ctx_.ws().tiprig = "V";
   for (int r = 0; r < 5; ++r)
     for (QLineEdit* box : {ivaRows[r], impoRows[r], impsRows[r], divaRows[r]}) box->clear();
   const documents::VatSummary& shown = t.headerFound ? t.held : t.summary;

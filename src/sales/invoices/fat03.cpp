@@ -139,7 +139,6 @@ void fat03::gestione() {
   if (!handOn(Annow)) return;
   WorkingState& ws = ctx_.ws();
   ws.dasel = " ";
-  ws.nuovodoc = "N";
   if (!forms().has(QStringLiteral("fat01"))) return;
   InvoiceListFilter chosen;
   handedSelection(ws).into(chosen);

@@ -61,7 +61,6 @@ CheckListForm::CheckListForm(Context& ctx, const QString& name, const QString& s
 }
 
 void CheckListForm::onLoad() {
-  ctx_.ws().nuovodoc = "N";
   reloadGrid(*data1_, ctx_.dataDb(), checkListSql());
   vedo();
   selectFirstRow(*flex1);
@@ -102,7 +101,6 @@ void CheckListForm::stampaElenco() {
 
 void CheckListForm::openRow(int row) {
   PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "codtipdoc", "Data"});
-  ctx_.ws().nuovodoc = "N";
   tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoInvoiceChosen);
 }
 

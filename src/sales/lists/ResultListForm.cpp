@@ -85,7 +85,6 @@ void ResultListForm::onLoad() {
   selectFirstRow(*flex1);
   showSelection();
   ws.selbol = " ";
-  ws.nuovodoc = "N";
   flex1->setFocus();
 }
 
@@ -203,7 +202,6 @@ void bol06a::openRow(int row) {
   const GridModel& m = rows();
   const int32_t number = gridValue(m, row, QStringLiteral("Numero")).toInt();
   const int year = gridValue(m, row, QStringLiteral("anno")).toInt();
-  ws.annosel = year;
   const QString type = gridValue(m, row, QStringLiteral("Tipodoc")).toString().trimmed().toUpper();
   if (number == 0 || year == 0) {
     messages().show({kMsgNoOrderChosen, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});

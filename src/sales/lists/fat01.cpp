@@ -83,7 +83,6 @@ fat01::fat01(Context& ctx) : DocumentGridForm(ctx, QStringLiteral("fat01"), QStr
 
 void fat01::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
   filter_ = opening_ ? *opening_ : InvoiceListFilter::fromWorkingState(ws);
   // A customer code chosen: the name plays no part.
   if (ws.clisel != 0) ws.dclisel = "";
@@ -149,12 +148,10 @@ void fat01::rowClicked(int row) {
   const PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "Num", "Data"});
   ws.nrdoc = doc.number;
   ws.docsel = doc.type;
-  ws.annosel = ws.annolav;
 }
 
 void fat01::openRow(int row) {
   WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
   PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "Num", "Data"});
   if (doc.year == 0 || ws.annolav == 0) doc.year = 0;
   tellPick(*this, openPickedDocument(ctx_, doc), kMsgNoInvoiceChosen);

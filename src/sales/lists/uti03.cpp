@@ -63,7 +63,6 @@ void uti03::onLoad() {
   if (ws.docsel.trimmed().isEmpty()) ws.docsel = app::doccode::kFattImm;
   ws.dasel = " ";
   ws.salvatt = 0;
-  ws.tiprig = "AR";
   startSelection(Annow);
   // A type kept from another selection still open is none of the invoices':
   // the immediate invoices are taken instead.

@@ -237,7 +237,6 @@ void ven02::onLoad() {
 // The order the opener named: its header when it has one, which gives the
 // customer, site, list, carrier and date shown.
 void ven02::openOrder(const DocumentOpening& opening) {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   key_ = orderKey(opening.key.company, opening.key.year, opening.key.number,
                   data ? orderSeries(*data) : QStringLiteral("OC"));
@@ -249,12 +248,10 @@ void ven02::openOrder(const DocumentOpening& opening) {
     b->clear();
   if (!header) {
     key_.number = 0;
-    ws.nuovodoc = "S";
     numerw->clear();
     dataw->setText(formatDate(ctx_.clock().today()));
     return;
   }
-  ws.nuovodoc = "N";
   // As stored; read afresh from the customer's card when it is still on file.
   customer_.code = int32_t(header->number(QStringLiteral("cliente")));
   customer_.name = header->text(QStringLiteral("dsccliente")).trimmed();
@@ -341,10 +338,8 @@ bool ven02::f3Pressed(QWidget* field) {
     openLookup(QStringLiteral("tra04"), PartyLookupOpening{int32_t(master::wholeNumber(codtraw->text())), ws.dtrasel});
   } else if (field == codarw) {
     // The item look-up prices the item for this order's customer and list.
-    ws.nrord = key_.number;
     ws.lisatt = codlisw->text();
     ws.clisel = customer_.code;
-    ws.scosel = customer_.discount;
     openLookup(QStringLiteral("Art14"),
                ItemLookupOpening{QString::number(master::wholeNumber(codarw->text())), QString(), QString()});
   } else {
@@ -384,7 +379,6 @@ void ven02::announceOrder() { forms().announce(documents::documentChange(documen
 // The supplier order finds the order on screen in the working state.
 void ven02::handOrderOn() {
   WorkingState& ws = ctx_.ws();
-  ws.nrord = key_.number;
   ws.nrdoc = key_.number;
   ws.annolav = key_.year;
   ws.annodoc = key_.year;
@@ -439,9 +433,7 @@ void ven02::pickGrid(const QString& form) {
   // The forms after the grid work on the order's list, date and customer's
   // discount, and a search opened later starts from no text.
   ws.lisatt = codlisw->text();
-  ws.scosel = customer_.discount;
   ws.desric = "";
-  ws.nuovodoc = "N";
   ws.datadoc = typedDate().value_or(ws.datadoc);
   // The grid adds its lines to this order, from the rows of its list, and
   // opens this form again on it.
@@ -450,7 +442,6 @@ void ven02::pickGrid(const QString& form) {
 }
 
 void ven02::elabora() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   std::optional<int32_t> split;
   if (data && key_.number != 0) {
@@ -476,7 +467,6 @@ void ven02::elabora() {
   }
   if (key_.number != 0) printOrder(key_.number);
   if (split) printOrder(*split);
-  ws.nrord = 0;
   close();
 }
 

@@ -43,7 +43,6 @@ void ven02::anagr() {
     // The customer chosen last, for the forms and look-ups that start from it.
     ws.clisel = customer_.code;
     ws.dclisel = customer_.name;
-    ws.scosel = customer_.discount;
   }
   if (const std::optional<SiteRecord> site = readSite(*data, customer_.code, site_)) {
     desedew->setText(site->desede);
@@ -129,11 +128,8 @@ bool ven02::creot() {
 }
 
 void ven02::headerSaved(int32_t number) {
-  WorkingState& ws = ctx_.ws();
   key_.number = number;
   numerw->setText(QString::number(number));
-  ws.nrord = number;
-  ws.nuovodoc = "N";
 }
 
 void ven02::dateConfirmed() {

@@ -49,7 +49,6 @@ ven06::ven06(Context& ctx)
 
 void ven06::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
   if (!handed_) opening_ = openingOrderSelection(ws.codsoc, ws.annolav);
   filter_ = opening_.filter;
   refresh();

@@ -132,12 +132,10 @@ void SheetEntryBase::openSheet() {
   if (!sheet) {
     // A number not on file is a new sheet, numbered when it is saved.
     key_.number = 0;
-    ws.nuovodoc = "S";
     month_ = opening_.month;
     monthName_ = opening_.monthName.trimmed();
     dataw->setText(formatDate(ctx_.clock().today()));
   } else {
-    ws.nuovodoc = "N";
     key_.series = sheet->key.series;
     customer_ = sheet->customer;
     site_ = sheet->site;
@@ -178,7 +176,6 @@ void SheetEntryBase::anagr() {
     bofa_ = customer->bofa.trimmed().toUpper();
     // The customer worked on, for the forms opened after the sheet.
     ws.dclisel = customerName_;
-    ws.scosel = customer->sconto.value_or(0);
     ws.pag2sel = customer->codpagamento2;
     ws.pagsel = payment_;
     ws.statosel = customer->stato;
@@ -288,8 +285,6 @@ bool SheetEntryBase::creot() {
   }
   key_.number = saved.number;
   numerw->setText(QString::number(saved.number));
-  ws.numdoc = saved.number;
-  ws.nuovodoc = "N";
   announceWritten();
   if (created) numberChanged();
   headerSaved();

@@ -252,7 +252,6 @@ void bol02c::handOn(const documents::DocumentKey& invoice) {
   WorkingState& ws = ctx_.ws();
   const int32_t number = invoice.number;
   ws.nrdoc = number;
-  ws.numdoc = 0;
   FormRegistry& registry = forms();
   const QString sheetsPrint = QStringLiteral("ddc05");
   const QString print = !kind_.printsAfter              ? QString()

@@ -29,7 +29,6 @@ ddc01::ddc01(Context& ctx)
 
 void ddc01::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.nuovodoc = "N";
   if (!handed_) filter_ = sheetListOfSelection(ws);
   loaded_ = true;
   // A customer code leaves the name aside.

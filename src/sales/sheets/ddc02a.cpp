@@ -192,7 +192,6 @@ void ddc02a::chooseCell(int row, int column) {
   if (row < 0 || row >= flex1->rowCount() || column < 0) return;
   row_ = row;
   column_ = column;
-  ctx_.ws().rigsel = row + 1;
   flex1->setCurrentCell(row, column);
   quanw->clear();
   quanw->setFocus();
@@ -203,7 +202,6 @@ void ddc02a::moveRow(int step) {
   const int row = row_ + step;
   if (row < 0 || row >= flex1->rowCount()) return;
   row_ = row;
-  ctx_.ws().rigsel = row + 1;
   flex1->setCurrentCell(row_, column_);
 }
 

@@ -181,7 +181,6 @@ void ddc03::gestione() {
 
 void ddc03::creaDdc() {
   WorkingState& ws = ctx_.ws();
-  ws.numdoc = 0;
   if (ws.dmesesel.shown().trimmed().isEmpty()) {
     messages().show({kMsgSheetNoMonth, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;

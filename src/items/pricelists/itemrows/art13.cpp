@@ -44,10 +44,6 @@ const QString kItemRows = QStringLiteral("lis04");
 
 // The item's rows in all lists, when open, show the row as it is now.
 void refreshItemRows(FormRegistry& registry) { registry.announce(RecordChange{QStringLiteral("listi01"), {}}); }
-// What the save leaves in `errnum`: a value its field cannot take, or a row
-// the store would not write.
-constexpr int kErrBadValue = 13;
-constexpr int kErrNotStored = 3021;
 
 QLineEdit* box(Form& form, const char* name, int limit = 0, bool bold = false) {
   auto* edit = form.make<QLineEdit>(QString::fromLatin1(name));
@@ -290,7 +286,6 @@ bool art13::salva() {
   const items::CardRowEdit edit{desarw->text(),  ws.umsel.trimmed(), ws.ivasel.trimmed(), ws.flagsel.trimmed(),
                                 ricw->text(),    prezzow->text(),    imbarw->text(),      datvalw->text(),
                                 scoprow->text(), preprow->text(),    datpriw->text(),     datprfw->text()};
-  ws.errnum = 0;
   const items::CardRefusal refusal = items::checkCard(codarw->text(), cosfinw->text(), edit);
   if (refusal != items::CardRefusal::None) {
     switch (refusal) {
@@ -310,12 +305,10 @@ bool art13::salva() {
   const items::CardSave saved =
       data ? items::saveListRow(*data, list_, item_, edit, ws.annolav) : items::CardSave::Failed;
   if (saved == items::CardSave::UnknownVat) {
-    ws.errnum = kErrBadValue;
     items::refuseUnknownVatCode(*this, DBCombo4);
     return false;
   }
   if (saved != items::CardSave::Saved) {
-    ws.errnum = saved == items::CardSave::BadValue ? kErrBadValue : kErrNotStored;
     // A value that is no number is a data error; a row the archive did not
     // take is said as every form says it.
     if (saved == items::CardSave::BadValue) messages().critical(items::kMsgDataNotValid);
@@ -389,7 +382,6 @@ void art13::vatChosen(int row) {
   paintFieldBase(DBCombo4, yellow());
   WorkingState& ws = ctx_.ws();
   ws.ivasel = DBCombo4->itemData(row).toString();
-  if (db::Database* data = ctx_.dataDb()) ws.perivaatt = items::vatTableRate(*data, ws.ivasel.trimmed());
   calcola();
 }
 

@@ -98,7 +98,6 @@ void lis04::chooseRow(int row) {
   chosenDate_ = Data1->date(row, QStringLiteral("datval"));
   WorkingState& ws = ctx_.ws();
   ws.lisatt = chosenList_;
-  ws.datlisatt = chosenDate_;
 }
 
 void lis04::forgetChoice() {
@@ -106,7 +105,6 @@ void lis04::forgetChoice() {
   chosenDate_ = QDate();
   WorkingState& ws = ctx_.ws();
   ws.lisatt = lis04_detail::kNoList;
-  ws.datlisatt = QDate();
 }
 
 void lis04::scheda() {
