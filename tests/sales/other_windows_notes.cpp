@@ -9,6 +9,7 @@
 #include "sales/deliverynotes/bol04.h"
 #include "sales/deliverynotes/bol05.h"
 #include "sales/other_windows_rows.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 
@@ -18,13 +19,6 @@ namespace other_windows_notes {
 constexpr int kCompany = 1;
 constexpr int kYear = 2012;
 const QString kSeries = QStringLiteral("BA");
-
-// What the clerk types into a box, then Enter.
-void typeIn(sales::bol04& note, QLineEdit* box, const QString& text) {
-  box->setFocus();
-  box->setText(text);
-  note.pressKey(box, Qt::Key_Return);
-}
 
 int linesOf(Context& ctx, int32_t number) {
   db::Database* data = ctx.dataDb();
@@ -40,11 +34,11 @@ int linesOf(Context& ctx, int32_t number) {
 // line more.
 bool typeLine(Context& ctx, sales::bol04& note, int32_t number) {
   const int before = number != 0 ? linesOf(ctx, number) : 0;
-  typeIn(note, note.codarw, QStringLiteral("1"));
-  typeIn(note, note.Lottow, QString());
-  typeIn(note, note.colliw, QString());
-  typeIn(note, note.quanw, QStringLiteral("2"));
-  typeIn(note, note.prezzow, QStringLiteral("1,50"));
+  enterText(note.codarw, QStringLiteral("1"));
+  enterText(note.Lottow, QString());
+  enterText(note.colliw, QString());
+  enterText(note.quanw, QStringLiteral("2"));
+  enterText(note.prezzow, QStringLiteral("1,50"));
   const int32_t written = int32_t(note.numerw->text().toInt());
   return written != 0 && linesOf(ctx, written) == before + 1;
 }
@@ -67,8 +61,8 @@ FirstWindow deliveryNoteWindow() {
         selection->nuovo();
         auto* note = ctx.forms().findAs<sales::bol04>(QStringLiteral("bol04"));
         if (!note) return false;
-        typeIn(*note, note->codtraw, QStringLiteral("2"));
-        typeIn(*note, note->codcliw, QStringLiteral("4"));
+        enterText(note->codtraw, QStringLiteral("2"));
+        enterText(note->codcliw, QStringLiteral("4"));
         if (!typeLine(ctx, *note, 0)) return false;
         *number = int32_t(note->numerw->text().toInt());
         // What the boxes show is what the first line stored.

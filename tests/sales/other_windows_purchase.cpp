@@ -19,6 +19,7 @@
 #include "purchase/orders/Ord01d.h"
 #include "purchase/orders/ord02.h"
 #include "sales/other_windows_rows.h"
+#include "support/UserKeys.h"
 
 // The purchase entries as first windows: the supplier order, the supplier's
 // delivery note recorded on an order and the counter-invoice, each begun as
@@ -38,18 +39,12 @@ F* openPurchaseForm(Context& ctx, const char* name) {
   return ctx.forms().findAs<F>(QString::fromLatin1(name));
 }
 
-void purchaseBoxEntered(Form* form, QLineEdit* box, const QString& text) {
-  box->setFocus();
-  box->setText(text);
-  form->pressKey(box, Qt::Key_Return);
-}
-
 // One line typed in the supplier-line editor (`Ord01d`, `Ord01c`) and
 // confirmed: the item, the quantity (ordered, or received where the editor
 // asks for it after the item) and the base cost.
 bool purchaseEditorLine(purchase::Ord01d* editor) {
   if (!editor) return false;
-  purchaseBoxEntered(editor, editor->codarw, kPurchaseItem);
+  enterText(editor->codarw, kPurchaseItem);
   QLineEdit* quantity = editor->quanciw->hasFocus() ? editor->quanciw : editor->colliw;
   for (QLineEdit* box : {editor->colliw, editor->quanciw})
     if (box == quantity || box->text().trimmed().isEmpty()) box->setText(QStringLiteral("4"));
@@ -73,7 +68,7 @@ purchase::ord02* purchaseOrderOn(Context& ctx, const documents::DocumentKey& ord
 bool purchaseOrderLine(Context& ctx, const documents::DocumentKey& order) {
   purchase::ord02* entry = purchaseOrderOn(ctx, order);
   if (!entry) return false;
-  purchaseBoxEntered(entry, entry->riforw, QStringLiteral("RIF-1"));
+  enterText(entry->riforw, QStringLiteral("RIF-1"));
   entry->Command5->click();
   return purchaseEditorLine(openPurchaseForm<purchase::Ord01d>(ctx, "Ord01d"));
 }
@@ -101,7 +96,7 @@ bool purchaseNoteLine(Context& ctx, const purchase::SupplierNoteOpening& note) {
   auto* entry = openPurchaseForm<purchase::ord02b>(ctx, "ord02b");
   if (!entry || !(entry->opening() == note)) entry = ctx.forms().show<purchase::ord02b>(QStringLiteral("ord02b"), note);
   if (!entry) return false;
-  purchaseBoxEntered(entry, entry->riforw, QStringLiteral("RIF-1"));
+  enterText(entry->riforw, QStringLiteral("RIF-1"));
   entry->lineClicked(0);
   auto* editor = openPurchaseForm<purchase::ReceivedLineEditor>(ctx, "Ord01b");
   if (!editor) return false;
@@ -135,7 +130,7 @@ FirstWindow supplierOrderWindow() {
             selection->nuovo();
             auto* entry = openPurchaseForm<purchase::ord02>(ctx, "ord02");
             if (!entry) return false;
-            purchaseBoxEntered(entry, entry->codforw, kPurchaseSupplier);
+            enterText(entry->codforw, kPurchaseSupplier);
             *order = entry->order();
             return order->number != 0 && purchaseOrderLine(ctx, *order);
           },
@@ -179,7 +174,7 @@ FirstWindow counterInvoiceWindow() {
             selection->nuovo();
             auto* entry = openPurchaseForm<purchase::ord11>(ctx, "ord11");
             if (!entry) return false;
-            purchaseBoxEntered(entry, entry->codforw, kPurchaseSupplier);
+            enterText(entry->codforw, kPurchaseSupplier);
             *invoice = purchase::counterInvoiceOfType(ctx.dataDb(), entry->invoice().company, entry->invoice().year,
                                                       entry->invoice().number, QStringLiteral("FATTACQIMM"));
             return entry->Command5->isEnabled() && purchaseInvoiceLine(ctx, *invoice);

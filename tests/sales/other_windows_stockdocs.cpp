@@ -14,6 +14,7 @@
 #include "purchase/lists/CounterSelectionForms.h"
 #include "purchase/returns/fat07.h"
 #include "sales/other_windows_rows.h"
+#include "support/UserKeys.h"
 #include "sales/sheets/SheetEntryBase.h"
 #include "sales/sheets/ddc02.h"
 #include "sales/sheets/ddc03.h"
@@ -26,13 +27,6 @@
 namespace orva::test {
 
 namespace {
-
-// A box confirmed as a clerk confirms it: the focus in it, the text typed, Enter.
-void typeAndConfirm(Form& form, QLineEdit* box, const QString& text) {
-  box->setFocus();
-  box->setText(text);
-  form.pressKey(box, Qt::Key_Return);
-}
 
 int storedCount(Context& ctx, const QString& sql, const QVariantList& params) {
   db::Database* data = ctx.dataDb();
@@ -75,7 +69,7 @@ bool sheetNextDay(Context& ctx, HeldSheet& held) {
   entry->DBGrid1->setCurrentIndex(at);
   if (!days->setData(at, QStringLiteral("3"))) return false;
   entry->DBGrid1->finishEditing();
-  typeAndConfirm(*entry, entry->divw[0], QStringLiteral("1"));
+  enterText(entry->divw[0], QStringLiteral("1"));
   const documents::DocumentKey key = entry->sheetKey();
   return storedCount(ctx,
                      QStringLiteral("SELECT COUNT(*) FROM ddcmov WHERE codute = ? AND bannoc = ? AND bnumer = ? AND "
@@ -99,8 +93,8 @@ FirstWindow deliverySheetWindow() {
         selection->creaDdc();
         auto* entry = ctx.forms().findAs<sales::ddc02>(QStringLiteral("ddc02"));
         if (!entry) return false;
-        typeAndConfirm(*entry, entry->codtraw, QStringLiteral("2"));
-        typeAndConfirm(*entry, entry->codcliw, QStringLiteral("8"));
+        enterText(entry->codtraw, QStringLiteral("2"));
+        enterText(entry->codcliw, QStringLiteral("8"));
         if (entry->sheetKey().number == 0) return false;
         held->opening = sales::SheetOpening{.company = entry->sheetKey().company,
                                             .year = entry->sheetKey().year,
@@ -140,9 +134,9 @@ bool returnNextLine(Context& ctx, const DocumentOpening& held) {
   purchase::fat07* entry = returnEntryOn(ctx, held);
   if (!entry) return false;
   return addsOneLine(ctx, "resmo", entry->returnKey(), [entry] {
-    typeAndConfirm(*entry, entry->codarw, QStringLiteral("3"));
+    enterText(entry->codarw, QStringLiteral("3"));
     entry->quanw->setText(QStringLiteral("2"));
-    typeAndConfirm(*entry, entry->ivaw, entry->ivaw->text());
+    enterText(entry->ivaw, entry->ivaw->text());
   });
 }
 
@@ -159,7 +153,7 @@ FirstWindow supplierReturnWindow() {
         front->nuovo();
         auto* entry = ctx.forms().findAs<purchase::fat07>(QStringLiteral("fat07"));
         if (!entry) return false;
-        typeAndConfirm(*entry, entry->codforw, QStringLiteral("1"));
+        enterText(entry->codforw, QStringLiteral("1"));
         if (entry->returnKey().number == 0) return false;
         *held = DocumentOpening{entry->returnKey(), documents::doccode::kDdtResFor};
         return returnNextLine(ctx, *held);
@@ -188,9 +182,9 @@ bool inventoryNextLine(Context& ctx, const stock::InventoryOpening& held) {
   stock::InventoryEntryForm* entry = inventoryEntryOn(ctx, held);
   if (!entry) return false;
   return addsOneLine(ctx, "invmo", entry->inventoryKey(), [entry] {
-    typeAndConfirm(*entry, entry->codarw, QStringLiteral("1"));
+    enterText(entry->codarw, QStringLiteral("1"));
     entry->quanw->setText(QStringLiteral("4"));
-    typeAndConfirm(*entry, entry->prezzow, entry->prezzow->text());
+    enterText(entry->prezzow, entry->prezzow->text());
   });
 }
 
@@ -208,7 +202,7 @@ FirstWindow inventoryWindow() {
         front->nuovo();
         auto* entry = ctx.forms().findAs<stock::InventoryEntryForm>(QStringLiteral("inv02"));
         if (!entry) return false;
-        typeAndConfirm(*entry, entry->codtraw, QStringLiteral("1"));
+        enterText(entry->codtraw, QStringLiteral("1"));
         held->key = entry->inventoryKey();
         held->type = documents::doccode::kInventario;
         return inventoryNextLine(ctx, *held);

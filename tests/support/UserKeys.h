@@ -32,8 +32,10 @@ inline void pressInForm(QWidget* field, int key) {
   form->pressKey(field, key);
 }
 
-// Types `text` into a box and presses Enter there.
+// Types `text` into a box as the clerk does, the focus in it, and presses
+// Enter there.
 inline void enterText(QLineEdit* box, const QString& text) {
+  box->setFocus();
   box->setText(text);
   pressInForm(box, Qt::Key_Return);
 }
