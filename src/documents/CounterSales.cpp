@@ -10,15 +10,18 @@ CounterSaleTotals counterSaleTotals(db::Database& data, const CounterSale& sale)
   CounterSaleTotals t;
   if (sale.number == 0) return t;
   DocumentStore store(data, sale.tables());
+  CheckedMoney money;
   for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext()) {
     ++t.lines;
     const Currency quantity = rs.money(QStringLiteral("quantita"));
-    t.net += rs.money(QStringLiteral("totrig"));
-    t.quantity += quantity;
+    money.add(t.net, rs.money(QStringLiteral("totrig")));
+    money.add(t.quantity, quantity);
     if (!rs.isNull(QStringLiteral("prezzo")))
-      t.gross += lineTotal(quantity, rs.money(QStringLiteral("prezzo")), Currency(), kCounterRepricedLine);
+      money.add(t.gross, money.checked(lineTotal(quantity, rs.money(QStringLiteral("prezzo")), Currency(),
+                                                 kCounterRepricedLine)));
   }
-  t.discount = (t.gross - t.net).round2();
+  t.discount = money.difference(t.gross, t.net).round2();
+  t.inRange = money.inRange();
   return t;
 }
 

@@ -31,6 +31,9 @@ struct CounterSaleTotals {
   Currency net;       // the lines' totals
   Currency discount;  // gross - net, to cents
   int lines = 0;
+  // False when a sum would pass what an amount holds: the figures are then
+  // not the sale's, and are never stored.
+  bool inRange = true;
 };
 
 // The totals of the sale's lines (zero for a sale without lines).

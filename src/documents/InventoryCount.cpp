@@ -9,52 +9,79 @@ namespace orva::documents {
 // Named, not anonymous: the library is built in unity batches.
 namespace inventory_count {
 
-bool countItem(db::Recordset& item, const InventoryCount& count, InventoryCountMoved& moved) {
-  item.edit();
-  item.setField(QStringLiteral("datainv"), count.day);
-  if (count.counted) {
-    const Currency q = *count.counted;
-    const Currency value = q.times(count.cost, 2);
-    const Currency qinv = item.money(QStringLiteral("qinv"));
-    const Currency qgia = item.money(QStringLiteral("qgia"));
-    const Currency valgia = item.money(QStringLiteral("valgia"));
-    Currency newInv, newGia, newVal;
-    if (count.rule == InventoryCountRule::SetStock) {
-      // Returns left the stock as sales did: counted + sold + returned -
-      // received, so that the recount finds the count again.
-      newInv = q + item.money(QStringLiteral("qven")) + item.money(QStringLiteral("qres")) -
-               item.money(QStringLiteral("qacq"));
-      newGia = q;
-      newVal = value;
-    } else {
-      newInv = qinv + q;
-      newGia = qgia + q;
-      newVal = valgia + value;
-    }
-    moved.inventory = newInv - qinv;
-    moved.stock = newGia - qgia;
-    moved.value = newVal - valgia;
-    item.setField(QStringLiteral("qinv"), newInv);
-    item.setField(QStringLiteral("qgia"), newGia);
-    item.setField(QStringLiteral("valgia"), newVal);
+// What a count moves on its item: the new counters and how far each
+// moved, computed before anything is written; `inRange` false when one
+// would pass what an amount holds.
+struct ItemCounts {
+  Currency inventory, stock, value;
+  Currency inventoryMoved, stockMoved, valueMoved;
+  bool inRange = true;
+};
+
+ItemCounts itemCounts(const db::Recordset& item, const InventoryCount& count, Currency q) {
+  CheckedMoney money;
+  ItemCounts c;
+  const Currency value = money.times(q, count.cost, 2);
+  if (count.rule == InventoryCountRule::SetStock) {
+    // Returns left the stock as sales did: counted + sold + returned -
+    // received, so that the recount finds the count again.
+    c.inventory = money.difference(
+        money.sum(money.sum(q, item.money(QStringLiteral("qven"))), item.money(QStringLiteral("qres"))),
+        item.money(QStringLiteral("qacq")));
+    c.stock = money.checked(q);
+    c.value = value;
+  } else {
+    c.inventory = money.sum(item.money(QStringLiteral("qinv")), q);
+    c.stock = money.sum(item.money(QStringLiteral("qgia")), q);
+    c.value = money.sum(item.money(QStringLiteral("valgia")), value);
   }
-  return item.update();
+  // What the line keeps of its moves is an amount too.
+  c.inventoryMoved = money.difference(c.inventory, item.money(QStringLiteral("qinv")));
+  c.stockMoved = money.difference(c.stock, item.money(QStringLiteral("qgia")));
+  c.valueMoved = money.difference(c.value, item.money(QStringLiteral("valgia")));
+  c.inRange = money.inRange();
+  return c;
 }
 
-bool countBarcode(db::Recordset& code, InventoryCountRule rule, Currency q, InventoryCountMoved& moved) {
+InventoryCountWrite countItem(db::Recordset& item, const InventoryCount& count, InventoryCountMoved& moved) {
+  std::optional<ItemCounts> counts;
+  if (count.counted) {
+    counts = itemCounts(item, count, *count.counted);
+    if (!counts->inRange) return InventoryCountWrite::OutOfRange;
+  }
+  item.edit();
+  item.setField(QStringLiteral("datainv"), count.day);
+  if (counts) {
+    moved.inventory = counts->inventoryMoved;
+    moved.stock = counts->stockMoved;
+    moved.value = counts->valueMoved;
+    item.setField(QStringLiteral("qinv"), counts->inventory);
+    item.setField(QStringLiteral("qgia"), counts->stock);
+    item.setField(QStringLiteral("valgia"), counts->value);
+  }
+  return item.update() ? InventoryCountWrite::Written : InventoryCountWrite::Failed;
+}
+
+InventoryCountWrite countBarcode(db::Recordset& code, InventoryCountRule rule, Currency q,
+                                 InventoryCountMoved& moved) {
+  CheckedMoney money;
   const Currency einv = code.money(QStringLiteral("einv"));
   const Currency egia = code.money(QStringLiteral("egia"));
   const bool set = rule == InventoryCountRule::SetStock;
   const Currency newInv =
-      set ? q + code.money(QStringLiteral("even")) + code.money(QStringLiteral("eres")) - code.money(QStringLiteral("eacq"))
-          : einv + q;
-  const Currency newGia = set ? q : egia + q;
-  moved.eanInventory = newInv - einv;
-  moved.eanStock = newGia - egia;
+      set ? money.difference(money.sum(money.sum(q, code.money(QStringLiteral("even"))), code.money(QStringLiteral("eres"))),
+                             code.money(QStringLiteral("eacq")))
+          : money.sum(einv, q);
+  const Currency newGia = set ? money.checked(q) : money.sum(egia, q);
+  const Currency inventoryMoved = money.difference(newInv, einv);
+  const Currency stockMoved = money.difference(newGia, egia);
+  if (!money.inRange()) return InventoryCountWrite::OutOfRange;
+  moved.eanInventory = inventoryMoved;
+  moved.eanStock = stockMoved;
   code.edit();
   code.setField(QStringLiteral("einv"), newInv);
   code.setField(QStringLiteral("egia"), newGia);
-  return code.update();
+  return code.update() ? InventoryCountWrite::Written : InventoryCountWrite::Failed;
 }
 
 }  // namespace inventory_count
@@ -70,11 +97,12 @@ InventoryCountWrite InventoryCountWriter::registerCount(const InventoryCount& co
   const bool itemOnFile = hasItem && items_.seek(paddedCode(count.item, 15));
   if (hasItem && !itemOnFile)
     return items_.lastError().isEmpty() ? InventoryCountWrite::ItemMissing : InventoryCountWrite::Failed;
-  if (itemOnFile && !countItem(items_, count, moved)) return InventoryCountWrite::Failed;
+  if (itemOnFile)
+    if (const InventoryCountWrite counted = countItem(items_, count, moved); counted != InventoryCountWrite::Written)
+      return counted;
   const QString ean = count.ean.trimmed();
-  if (count.counted && !ean.isEmpty() && codes_.seek(paddedCode(ean, 13)) &&
-      !countBarcode(codes_, count.rule, *count.counted, moved))
-    return InventoryCountWrite::Failed;
+  if (count.counted && !ean.isEmpty() && codes_.seek(paddedCode(ean, 13)))
+    return countBarcode(codes_, count.rule, *count.counted, moved);
   return InventoryCountWrite::Written;
 }
 

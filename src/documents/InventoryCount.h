@@ -43,7 +43,14 @@ struct InventoryCountMoved {
   Currency eanInventory, eanStock;   // the barcode's `einv`, `egia`
 };
 
-enum class InventoryCountWrite { Written, ItemMissing, Failed };
+enum class InventoryCountWrite {
+  Written,
+  ItemMissing,
+  // A counter or value of the item or its barcode, or what the line keeps
+  // of its moves, would pass what an amount holds: that row is not written.
+  OutOfRange,
+  Failed,
+};
 
 // Writes the counts of one run: the item and barcode tables are opened once
 // and each count seeks its rows. Every write goes into the caller's
@@ -53,7 +60,9 @@ class InventoryCountWriter {
   explicit InventoryCountWriter(db::Database& data);
 
   // Registers one count. An item no longer on file moves nothing, its
-  // barcode neither (ItemMissing); Failed when the store refused.
+  // barcode neither (ItemMissing); OutOfRange when a counter would leave
+  // the range (the caller's transaction takes back what went before);
+  // Failed when the store refused.
   InventoryCountWrite registerCount(const InventoryCount& count, InventoryCountMoved& moved);
 
   // Takes back what a count moved: the item's inventory quantity, stock and

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documents/AmountMessages.h"
 #include "platform/forms/RunningBar.h"
 #include "print/PrintMessages.h"
 #include "stock/InventoryListForm.h"
@@ -75,6 +76,7 @@ void inv04::conferma() {
     case Confirmation::AlreadyRegistered: return messages().critical(kMsgInventoryConfirmed);
     case Confirmation::NoLines: return messages().critical(kMsgInventoryNoLines);
     case Confirmation::Stopped: return messages().info(kMsgInventoryStopped);
+    case Confirmation::OutOfRange: return messages().critical(documents::kMsgAmountOutOfRange);
     case Confirmation::Failed: return reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
   }
   FormRegistry& registry = forms();

@@ -88,6 +88,7 @@ Confirmation confirmInventory(db::Database& data, const DocumentKey& key, docume
     documents::InventoryCountMoved moved;
     switch (counts.registerCount(count, moved)) {
       case documents::InventoryCountWrite::Written: break;
+      case documents::InventoryCountWrite::OutOfRange: return Confirmation::OutOfRange;
       case documents::InventoryCountWrite::Failed: return Confirmation::Failed;
       case documents::InventoryCountWrite::ItemMissing:
         // An item deleted since the count: nothing of it is moved, its

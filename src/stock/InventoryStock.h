@@ -27,8 +27,10 @@ namespace orva::stock {
 // transaction. A line whose item is no longer on file moves nothing and
 // stays unregistered, named in `leftOut`; the header then stays open for
 // the confirmation, which registers only what was left
-// (`LinesLeftOut`).
-enum class Confirmation { Registered, LinesLeftOut, NoHeader, AlreadyRegistered, NoLines, Stopped, Failed };
+// (`LinesLeftOut`). A count that would carry a counter or value of its item
+// or barcode past what an amount holds refuses the whole confirmation
+// (`OutOfRange`): nothing is registered.
+enum class Confirmation { Registered, LinesLeftOut, NoHeader, AlreadyRegistered, NoLines, Stopped, OutOfRange, Failed };
 struct LeftOutLine {
   int lineNo = 0;
   QString item;

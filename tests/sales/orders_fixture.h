@@ -11,6 +11,36 @@ namespace orva::test {
 // The notes' company with the customer-order numbering of 2012 at 7,
 // payment terms of two kinds and a promotion on the list row of item C.
 class OrdersFixture : public NotesFixture {
+ public:
+  // The notes made from order `number` on 20/04/2012, of the stock-moving
+  // note type, 58 proposed when the series has no counter.
+  static sales::NotesFromOrderRequest notesRequest(int32_t number) {
+    sales::NotesFromOrderRequest r;
+    r.company = kCompany;
+    r.year = kYear;
+    r.order = number;
+    r.documentType = QStringLiteral("DDTVEN");
+    r.series = kSeries;
+    r.stockSwitch = QStringLiteral("SI");
+    r.numberBox = 58;
+    r.transport.documentDate = QStringLiteral("20/04/2012");
+    r.transport.exitTime = QStringLiteral("0");
+    r.reasonState = QStringLiteral("B");
+    return r;
+  }
+  // The immediate invoice of series "FA" numbered `typed`, on 20/04/2012.
+  static sales::InvoiceRunRequest invoiceRequest(int32_t typed) {
+    sales::InvoiceRunRequest r;
+    r.company = kCompany;
+    r.year = kYear;
+    r.documentType = QStringLiteral("FATTIMM");
+    r.series = QStringLiteral("FA");
+    r.stockSwitch = QStringLiteral("SI");
+    r.typedNumber = typed;
+    r.transport.documentDate = QStringLiteral("20/04/2012");
+    r.transport.exitTime = QStringLiteral("0");
+    return r;
+  }
  protected:
   static inline const QString kOrderSeries = QStringLiteral("OC");
 
@@ -61,35 +91,6 @@ class OrdersFixture : public NotesFixture {
   }
   QVariant orderLineField(int32_t number, int bns, const QString& field) {
     return value(QStringLiteral("SELECT %1 FROM movimenti WHERE bnumer = ? AND bns = ?").arg(field), {number, bns});
-  }
-  // The notes made from order `number` on 20/04/2012, of the stock-moving
-  // note type, 58 proposed when the series has no counter.
-  sales::NotesFromOrderRequest notesRequest(int32_t number) const {
-    sales::NotesFromOrderRequest r;
-    r.company = kCompany;
-    r.year = kYear;
-    r.order = number;
-    r.documentType = QStringLiteral("DDTVEN");
-    r.series = kSeries;
-    r.stockSwitch = QStringLiteral("SI");
-    r.numberBox = 58;
-    r.transport.documentDate = QStringLiteral("20/04/2012");
-    r.transport.exitTime = QStringLiteral("0");
-    r.reasonState = QStringLiteral("B");
-    return r;
-  }
-  // The immediate invoice of series "FA" numbered `typed`, on 20/04/2012.
-  sales::InvoiceRunRequest invoiceRequest(int32_t typed) const {
-    sales::InvoiceRunRequest r;
-    r.company = kCompany;
-    r.year = kYear;
-    r.documentType = QStringLiteral("FATTIMM");
-    r.series = QStringLiteral("FA");
-    r.stockSwitch = QStringLiteral("SI");
-    r.typedNumber = typed;
-    r.transport.documentDate = QStringLiteral("20/04/2012");
-    r.transport.exitTime = QStringLiteral("0");
-    return r;
   }
   QVariant orderField(int32_t number, const QString& field) {
     return value(QStringLiteral("SELECT %1 FROM testa WHERE numero = ?").arg(field), {number});

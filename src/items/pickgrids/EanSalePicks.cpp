@@ -103,7 +103,10 @@ EanSaleRun appendEanSalePicks(db::Database& db, const PickedDocument& doc, int l
         .set(QStringLiteral("bflag1"), "V");
     // The goods leave the item and the code picked.
     line.goods = documents::LineStock{p.item, p.ean, p.quantity};
-    if (!documents::writeRunLine(db, kind, store, line)) return run;
+    if (const documents::StockWrite moved = documents::writeRunLine(db, kind, store, line); !moved) {
+      if (moved.outOfRange) run.outcome = PickOutcome::OutOfRange;
+      return run;
+    }
     ++written;
   }
   if (!tx.commit()) return run;

@@ -189,6 +189,7 @@ void ListPickGrid::conferma() {
       messages().show({kMsgNoProductPicked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
       break;
     case PickOutcome::LineLimit:
+    case PickOutcome::OutOfRange:
     case PickOutcome::Failed:
       tellPickFailure(*this, db, run.outcome);
       break;

@@ -43,22 +43,33 @@ bool readListPicks(db::Database& db, const QString& list, QList<ListPick>* picks
   return rs.lastError().isEmpty();
 }
 
+// The amount of `quantity` at `price` by the kind's rule; none when it
+// would pass what an amount holds.
+std::optional<Currency> pickedAmount(Currency quantity, const QVariant& price, const documents::DocumentVariants& kind) {
+  return documents::checkedLineAmount(documents::pricedLine(quantity, Currency::fromVariant(price)), kind);
+}
+
 // What a line takes from its row: the item, the quantity, the packages
 // (quantity times packaging) and the amount of the packages at `price` by
 // the kind's rule. A row without packaging gives the line neither packages
-// nor amount, a row without price no amount.
-FieldValues pickedLine(const ListPick& p, const QVariant& price, const documents::DocumentVariants& kind) {
+// nor amount, a row without price no amount. None when the packages or
+// their amount would pass what an amount holds.
+std::optional<FieldValues> pickedLine(const ListPick& p, const QVariant& price, const documents::DocumentVariants& kind) {
   FieldValues line;
   line.set(QStringLiteral("articoli"), p.code)
       .set(QStringLiteral("unitam"), p.unit)
       .set(QStringLiteral("imballo"), p.packaging)
       .set(QStringLiteral("quantita"), p.quantity);
   if (!p.packaging.isNull()) {
-    const Currency packages = p.quantity * Currency::fromVariant(p.packaging);
+    CheckedMoney money;
+    const Currency packages = money.times(p.quantity, Currency::fromVariant(p.packaging), 4);
+    if (!money.inRange()) return std::nullopt;
     line.set(QStringLiteral("colli"), packages);
-    if (!price.isNull())
-      line.set(QStringLiteral("totrig"),
-               documents::lineAmount(documents::pricedLine(packages, Currency::fromVariant(price)), kind));
+    if (!price.isNull()) {
+      const std::optional<Currency> amount = pickedAmount(packages, price, kind);
+      if (!amount) return std::nullopt;
+      line.set(QStringLiteral("totrig"), *amount);
+    }
   }
   return line.set(QStringLiteral("descrizione"), p.description)
       .set(QStringLiteral("iva"), p.vat)
@@ -69,13 +80,16 @@ FieldValues pickedLine(const ListPick& p, const QVariant& price, const documents
 // the list's price, which carries no VAT, on the quantity, by the order's
 // line rule, so that its amount, the order's discount and its VAT agree
 // with a typed line's. Its packages (quantity times packaging) are only
-// counted. A row without price gives no amount.
-FieldValues pickedSaleLine(const ListPick& p, const documents::DocumentVariants& kind) {
-  FieldValues line = pickedLine(p, QVariant(), kind);
-  if (!p.listPrice.isNull())
-    line.set(QStringLiteral("totrig"),
-             documents::lineAmount(documents::pricedLine(p.quantity, Currency::fromVariant(p.listPrice)), kind));
-  return line.set(QStringLiteral("prezzo"), p.listPrice).set(QStringLiteral("costof"), p.cost);
+// counted. A row without price gives no amount. None as for pickedLine.
+std::optional<FieldValues> pickedSaleLine(const ListPick& p, const documents::DocumentVariants& kind) {
+  std::optional<FieldValues> line = pickedLine(p, QVariant(), kind);
+  if (!line) return std::nullopt;
+  if (!p.listPrice.isNull()) {
+    const std::optional<Currency> amount = pickedAmount(p.quantity, p.listPrice, kind);
+    if (!amount) return std::nullopt;
+    line->set(QStringLiteral("totrig"), *amount);
+  }
+  return line->set(QStringLiteral("prezzo"), p.listPrice).set(QStringLiteral("costof"), p.cost);
 }
 
 enum class ListPickKind { Sale, Inventory };
@@ -84,6 +98,10 @@ PickRun appendListPicks(db::Database& db, ListPickKind kind, const QString& list
                         int numrig) {
   PickRun run;
   run.lastLine = numrig;
+  auto refuse = [&run](PickOutcome outcome) {
+    run.outcome = outcome;
+    return run;
+  };
   const bool sale = kind == ListPickKind::Sale;
   const documents::DocumentVariants& variants =
       sale ? documents::kListPickSaleVariants : documents::kListPickInventoryVariants;
@@ -100,24 +118,27 @@ PickRun appendListPicks(db::Database& db, ListPickKind kind, const QString& list
   int written = 0;
   for (const ListPick& p : std::as_const(picks)) {
     documents::RunLine line;
-    if (!numbers.numberLine(doc, &line)) {
-      run.outcome = PickOutcome::LineLimit;
-      return run;
-    }
+    if (!numbers.numberLine(doc, &line)) return refuse(PickOutcome::LineLimit);
+    // A supplier-order line is valued at its cost: the list price, with no
+    // discount.
+    const std::optional<FieldValues> fields = sale ? pickedSaleLine(p, variants) : pickedLine(p, p.listPrice, variants);
+    if (!fields) return refuse(PickOutcome::OutOfRange);
+    line.fields = *fields;
     if (sale) {
-      line.fields = pickedSaleLine(p, variants);
       // The goods leave the list row they were picked from.
       line.goods = documents::LineStock{p.code.toString(), p.ean.toString(), p.quantity, list};
     } else {
-      // A supplier-order line is valued at its cost: the list price, with
-      // no discount.
-      line.fields = pickedLine(p, p.listPrice, variants);
       line.fields.set(QStringLiteral("costob"), p.listPrice).set(QStringLiteral("costof"), p.listPrice);
     }
-    if (!documents::writeRunLine(db, variants, store, line)) return run;
+    if (const documents::StockWrite moved = documents::writeRunLine(db, variants, store, line); !moved)
+      return refuse(moved.outOfRange ? PickOutcome::OutOfRange : PickOutcome::Failed);
     if (!db.exec(QStringLiteral("UPDATE listi01 SET Colli = NULL WHERE rowid = ?"), {p.row})) return run;
     ++written;
   }
+  // The document keeps the sums its entry would let it keep (an order
+  // keeps no VAT summary: no rates are read).
+  if (!documents::documentAmountsInRange(documents::readVatLines(store, doc.key()), variants, documents::VatRates()))
+    return refuse(PickOutcome::OutOfRange);
   if (!tx.commit()) return run;
   run.outcome = PickOutcome::Written;
   run.lastLine = numbers.last();

@@ -15,7 +15,9 @@ namespace orva::items {
 // in the row itself (`listi01.Colli`) until it is confirmed. A confirmation
 // takes every row of list `list` whose quantity is not 0 (whatever search is
 // on screen), in description order, numbers its lines on from `numrig`, and
-// empties the quantities written. One transaction.
+// empties the quantities written. One transaction: a line's packages or
+// amount, the document's sums or a row's counters past what an amount holds
+// leave everything as it was (OutOfRange).
 
 // Sale: each row becomes a line of the customer order `doc` (`movimenti`)
 // priced as a line typed into the order: at the list price (without VAT),

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/Context.h"
+#include "documents/AmountMessages.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/PickMessages.h"
 #include "platform/db/Database.h"
@@ -90,6 +91,7 @@ std::optional<QString> priceListDescription(db::Database* db, const QString& cod
 bool tellPickFailure(const Form& form, db::Database* db, PickOutcome outcome) {
   switch (outcome) {
     case PickOutcome::LineLimit: form.messages().critical(kMsgPicksLineLimit); return true;
+    case PickOutcome::OutOfRange: form.messages().critical(documents::kMsgAmountOutOfRange); return true;
     case PickOutcome::Failed: form.reportFailedWrite(WriteAction::Save, db, kMsgPicksNotWritten); return true;
     case PickOutcome::Written:
     case PickOutcome::NothingPicked: return false;

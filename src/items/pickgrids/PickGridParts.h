@@ -57,9 +57,10 @@ void layOutPickGrid(Form& form, const PickGridControls& controls);
 // when the list is not there.
 std::optional<QString> priceListDescription(db::Database* db, const QString& code);
 
-// Tells a run that wrote nothing because of the line limit or a refusal of
-// the database (as `form` reports a failed write to `db`); false for the
-// other outcomes, which it leaves to the form.
+// Tells a run that wrote nothing because of the line limit, an amount past
+// what an amount holds or a refusal of the database (as `form` reports a
+// failed write to `db`); false for the other outcomes, which it leaves to
+// the form.
 bool tellPickFailure(const Form& form, db::Database* db, PickOutcome outcome);
 
 }  // namespace orva::items

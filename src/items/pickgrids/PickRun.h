@@ -8,6 +8,9 @@ enum class PickOutcome {
   Written,        // the lines are in the document
   NothingPicked,  // no row had a quantity: nothing to write
   LineLimit,      // the document has no line number left
+  // A line's amount, the document's sums or a stock counter the goods move
+  // would pass what an amount holds.
+  OutOfRange,
   Failed,         // the database refused a write
 };
 

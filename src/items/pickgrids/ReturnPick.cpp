@@ -112,6 +112,7 @@ ReturnPickRun appendReturnPick(db::Database& db, const ReturnPickInput& in) {
   switch (written.outcome) {
     case documents::LineWriteOutcome::Written: break;
     case documents::LineWriteOutcome::TooManyLines: run.outcome = ReturnPickOutcome::LineLimit; return run;
+    case documents::LineWriteOutcome::OutOfRange: run.outcome = ReturnPickOutcome::OutOfRange; return run;
     default: return run;
   }
   if (!tx.commit()) return run;

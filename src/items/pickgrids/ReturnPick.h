@@ -28,6 +28,7 @@ enum class ReturnPickOutcome {
   NotInList,    // its item has no row in the working sale list
   LineLimit,    // the return has no line number left
   Refused,      // the return's line check refused the piece: `refusal`
+  OutOfRange,   // the line, the return's totals or a stock counter would pass what an amount holds
   Failed,       // the database refused a write
 };
 

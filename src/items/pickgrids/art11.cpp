@@ -100,6 +100,9 @@ void art11::choose(int row) {
     case ReturnPickOutcome::LineLimit:
       tellPickFailure(*this, ctx_.dataDb(), PickOutcome::LineLimit);
       break;
+    case ReturnPickOutcome::OutOfRange:
+      tellPickFailure(*this, ctx_.dataDb(), PickOutcome::OutOfRange);
+      break;
     case ReturnPickOutcome::Failed:
       tellPickFailure(*this, ctx_.dataDb(), PickOutcome::Failed);
       break;

@@ -271,11 +271,17 @@ CounterInvoiceResult makeCounterInvoice(db::Database& data, const CounterInvoice
     copy.goods = storedReceivedStock(line);
     copy.stockSwitch = stockSwitch;
     copy.receipt = receipt;
-    if (!writeRunLine(data, kCounterInvoiceVariants, batch, copy)) return {Outcome::Failed};
-    if (copy.goods &&
-        !updateItemCost(data, storedItemCostUpdate(line, stockSwitch, receipt.updatesCosts, Currency(),
-                                                   line.money(QStringLiteral("costof")), DiscountOrder::Crossed)))
-      return {Outcome::Failed};
+    const auto unwritten = [](const StockWrite& written) {
+      return CounterInvoiceResult{written.outOfRange ? Outcome::OutOfRange : Outcome::Failed};
+    };
+    if (const StockWrite written = writeRunLine(data, kCounterInvoiceVariants, batch, copy); !written)
+      return unwritten(written);
+    if (!copy.goods) continue;
+    if (const StockWrite costs = updateItemCost(data, storedItemCostUpdate(line, stockSwitch, receipt.updatesCosts,
+                                                                           Currency(), line.money(QStringLiteral("costof")),
+                                                                           DiscountOrder::Crossed));
+        !costs)
+      return unwritten(costs);
   }
 
   if (numbering.afterSave(invoice.counter(), r.number) == CounterChange::Failed) return {Outcome::Failed};

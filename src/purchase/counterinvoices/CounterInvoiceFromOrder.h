@@ -70,7 +70,7 @@ enum class CounterInvoiceOutcome {
   NumberUsed,      // the company already has a counter-invoice of that number in that year
   UnknownVatCode,  // a counted line's VAT code is not in the rates: `line` and `code` name it
   TooManyVatCodes, // an eighth VAT code: `line` and `code` name its first line
-  OutOfRange,      // a total would leave the range of an amount
+  OutOfRange,      // a total, or a stock counter or value the lines move, would leave the range of an amount
   Failed,          // the store refused
 };
 

@@ -1,5 +1,6 @@
 #include "purchase/orders/DeliveryNoteOnOrder.h"
 
+#include "documents/AmountMessages.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
@@ -8,24 +9,28 @@
 #include "documents/PurchaseLine.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/orders/SupplierOrderState.h"
 
 namespace orva::purchase {
 
-bool receiveOrderGoods(db::Database& data, const documents::DocumentKey& order, const QString& stockSwitch,
-                       bool updatesCosts, const QDate& today) {
+documents::StockWrite receiveOrderGoods(db::Database& data, const documents::DocumentKey& order,
+                                        const QString& stockSwitch, bool updatesCosts, const QDate& today) {
   using namespace documents;
   const ReceiptTerms receipt{updatesCosts, today};
   DocumentStore orders(data, kSupplierOrders);
   for (auto line = orders.lines(order); !line.eof(); line.moveNext()) {
     if (line.money(QStringLiteral("quanci")).isZero()) continue;
-    if (!bringInLineStock(data, kSupplierOrderVariants, line, stockSwitch, receipt)) return false;
+    if (const StockWrite received = bringInLineStock(data, kSupplierOrderVariants, line, stockSwitch, receipt);
+        !received)
+      return received;
     // Only item lines name an item to update.
     if (!storedReceivedStock(line)) continue;
     const Currency cost = line.money(QStringLiteral("costof"));
-    if (!updateItemCost(data, storedItemCostUpdate(line, stockSwitch, updatesCosts, Currency(), cost,
-                                                   DiscountOrder::Crossed)))
-      return false;
+    if (const StockWrite costs = updateItemCost(
+            data, storedItemCostUpdate(line, stockSwitch, updatesCosts, Currency(), cost, DiscountOrder::Crossed));
+        !costs)
+      return costs;
   }
   return true;
 }
@@ -52,9 +57,21 @@ DeliveryNoteRecording recordDeliveryNote(db::Database& data, const documents::Do
   if (!DocumentStore(data, kSupplierOrders).saveHeader(order, header)) return DeliveryNoteRecording::Failed;
   const std::optional<DocumentType> noteType = readDocumentType(data, type);
   const QString stockSwitch = noteType ? noteType->stock.toString() : QString();
-  if (!receiveOrderGoods(data, order, stockSwitch, state.receipt.updatesCosts, today))
-    return DeliveryNoteRecording::Failed;
+  if (const StockWrite received = receiveOrderGoods(data, order, stockSwitch, state.receipt.updatesCosts, today);
+      !received)
+    return received.outOfRange ? DeliveryNoteRecording::OutOfRange : DeliveryNoteRecording::Failed;
   return tx.commit() ? DeliveryNoteRecording::Recorded : DeliveryNoteRecording::Failed;
+}
+
+QString deliveryNoteRecordingMessage(DeliveryNoteRecording outcome) {
+  switch (outcome) {
+    case DeliveryNoteRecording::Recorded: return {};
+    case DeliveryNoteRecording::NoOrder: return kMsgReceiptOrderMissing;
+    case DeliveryNoteRecording::Fulfilled: return kMsgOrderAlreadyFulfilled;
+    case DeliveryNoteRecording::OutOfRange: return documents::kMsgAmountOutOfRange;
+    case DeliveryNoteRecording::Failed: break;
+  }
+  return kMsgReceiptWriteFailed;
 }
 
 }  // namespace orva::purchase

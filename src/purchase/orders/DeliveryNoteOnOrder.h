@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "documents/DocumentTables.h"
+#include "documents/StockMoves.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -28,6 +29,7 @@ enum class DeliveryNoteRecording {
   Recorded,
   NoOrder,    // the order is not on file: nothing written
   Fulfilled,  // the order's goods are in already: nothing written
+  OutOfRange, // a stock counter or value the goods move would pass what an amount holds: nothing written
   Failed,     // the store refused: nothing written
 };
 
@@ -42,11 +44,15 @@ enum class DeliveryNoteRecording {
 DeliveryNoteRecording recordDeliveryNote(db::Database& data, const documents::DocumentKey& order,
                                          const DeliveryNoteOnOrder& note, const QDate& today);
 
+// The sentence the clerk is told of a note not recorded; empty when it was.
+QString deliveryNoteRecordingMessage(DeliveryNoteRecording outcome);
+
 // The order's goods: each item line's received quantity in, at its final
 // cost, and the line's costs copied into the item with its discounts
 // crossed (a cost update of no quantity), by `stockSwitch`. Runs inside
-// the caller's transaction; false when the store refused.
-bool receiveOrderGoods(db::Database& data, const documents::DocumentKey& order, const QString& stockSwitch,
-                       bool updatesCosts, const QDate& today);
+// the caller's transaction; false when it wrote nothing (StockMoves.h):
+// the store refused, or a counter would leave the range.
+documents::StockWrite receiveOrderGoods(db::Database& data, const documents::DocumentKey& order,
+                                        const QString& stockSwitch, bool updatesCosts, const QDate& today);
 
 }  // namespace orva::purchase

@@ -148,14 +148,18 @@ bool ord04::creaBolla() {
     return false;
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  switch (recordDeliveryNote(*data, key_, note, ctx_.clock().today())) {
+  const DeliveryNoteRecording recorded = recordDeliveryNote(*data, key_, note, ctx_.clock().today());
+  switch (recorded) {
     case DeliveryNoteRecording::Recorded: break;
     case DeliveryNoteRecording::NoOrder:
-      messages().critical(kMsgReceiptOrderMissing);
+      messages().critical(deliveryNoteRecordingMessage(recorded));
       leaveForOrderSelection(*this);
       return false;
-    case DeliveryNoteRecording::Fulfilled: messages().critical(kMsgOrderAlreadyFulfilled); return false;
-    case DeliveryNoteRecording::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReceiptWriteFailed); return false;
+    case DeliveryNoteRecording::Fulfilled:
+    case DeliveryNoteRecording::OutOfRange: messages().critical(deliveryNoteRecordingMessage(recorded)); return false;
+    case DeliveryNoteRecording::Failed:
+      reportFailedWrite(WriteAction::Save, data, deliveryNoteRecordingMessage(recorded));
+      return false;
   }
   WorkingState& ws = ctx_.ws();
   ws.forsel = 0;

@@ -54,6 +54,21 @@ Currency repricedTotal(const Currency& quantity, const Currency& discounted) {
   return documents::lineTotal(quantity, discounted, Currency(), documents::kCounterRepricedLine);
 }
 
+// What a line's write that wrote nothing comes to for the sale.
+SaleChange unwritten(const documents::StockWrite& written) {
+  return written.outOfRange ? SaleChange::OutOfRange : SaleChange::Failed;
+}
+
+// The change made: the sale's totals stored, then committed.
+SaleChange committedWithTotals(db::Database& data, const CounterSale& sale, db::Transaction& tx) {
+  switch (storeCounterSaleTotals(data, sale)) {
+    case documents::TotalsWrite::Stored: return tx.commit() ? SaleChange::Changed : SaleChange::Failed;
+    case documents::TotalsWrite::OutOfRange: return SaleChange::OutOfRange;
+    case documents::TotalsWrite::Failed: break;
+  }
+  return SaleChange::Failed;
+}
+
 }  // namespace counter_sale
 
 bool counterSaleInvoiced(db::Database& data, const CounterSale& sale) {
@@ -171,12 +186,19 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
   const std::optional<int> lineNo = store.nextLineNumber(sale.key());
   if (!lineNo) return result;
   const Currency one = Currency::fromInt(1);
+  CheckedMoney money;
+  // The stock the line notes as left once the unit is sold.
+  const Currency stockLeft = money.difference(line.stock, one);
+  if (!money.inRange()) {
+    result.outOfRange = true;
+    return result;
+  }
   FieldValues f;
   f.set(QStringLiteral("bdator"), date)
       .set(QStringLiteral("bora"), time.toString(QStringLiteral("HH:mm:ss")))
       .set(QStringLiteral("asterv"), QStringLiteral("S"))
       .set(QStringLiteral("tipmov"), documents::line_kind::kItem)
-      .set(QStringLiteral("vgia"), line.stock - one)
+      .set(QStringLiteral("vgia"), stockLeft)
       .set(QStringLiteral("articoli"), line.item)
       .set(QStringLiteral("eanrig"), line.ean)
       .set(QStringLiteral("prezzo"), line.price)
@@ -195,10 +217,18 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
       .set(QStringLiteral("bflag1"), QStringLiteral("V"));
   const RunLine written{sale.key(), *lineNo, f, documents::LineStock{line.item, line.ean, one}, std::nullopt,
                         counter_sale::kStockAlways, std::nullopt};
-  if (!documents::writeRunLine(data, sale.variants(), store, written)) return result;
+  if (const documents::StockWrite moved = documents::writeRunLine(data, sale.variants(), store, written); !moved) {
+    result.outOfRange = moved.outOfRange;
+    return result;
+  }
   if (!data.exec(QStringLiteral("UPDATE articoli SET dataven = ? WHERE codart = ?"), {date, line.item}))
     return result;
-  if (!storeCounterSaleTotals(data, sale) || !tx.commit()) return result;
+  switch (storeCounterSaleTotals(data, sale)) {
+    case documents::TotalsWrite::Stored: break;
+    case documents::TotalsWrite::OutOfRange: result.outOfRange = true; return result;
+    case documents::TotalsWrite::Failed: return result;
+  }
+  if (!tx.commit()) return result;
   result.written = true;
   result.number = sale.number;
   result.lineNo = *lineNo;
@@ -235,6 +265,7 @@ SaleChange recomputeSaleLine(db::Database& data, const CounterSale& sale, int li
   if (!line) return SaleChange::NotFound;
   const std::optional<LineDiscount> d = lineDiscount(price, discountText, line->money(QStringLiteral("quantita")));
   if (!d) return SaleChange::NotANumber;
+  if (!d->discounted.inRange() || !d->total.inRange()) return SaleChange::OutOfRange;
   line.reset();
   FieldValues fields;
   fields.set(QStringLiteral("prezzo"), price)
@@ -242,10 +273,11 @@ SaleChange recomputeSaleLine(db::Database& data, const CounterSale& sale, int li
       .set(QStringLiteral("przsco"), d->discounted)
       .set(QStringLiteral("totrig"), d->total);
   if (stockNote) fields.set(QStringLiteral("vgia"), *stockNote);
-  if (!documents::writeRunLine(data, sale.variants(), store,
-                               counter_sale::rewrittenLine(sale, lineNo, std::move(fields))))
-    return SaleChange::Failed;
-  return storeCounterSaleTotals(data, sale) && tx.commit() ? SaleChange::Changed : SaleChange::Failed;
+  if (const documents::StockWrite written = documents::writeRunLine(
+          data, sale.variants(), store, counter_sale::rewrittenLine(sale, lineNo, std::move(fields)));
+      !written)
+    return counter_sale::unwritten(written);
+  return counter_sale::committedWithTotals(data, sale, tx);
 }
 
 Currency endingPrice(const Currency& price, int percent) {
@@ -280,26 +312,32 @@ SaleChange applyOverallDiscount(db::Database& data, const CounterSale& sale, con
   std::vector<Repriced> lines;
   for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext()) {
     const Currency price = endingPrice(rs.money(QStringLiteral("prezzo")), *percent);
-    lines.push_back({static_cast<int>(rs.number(QStringLiteral("bns"))), price,
-                     counter_sale::repricedTotal(rs.money(QStringLiteral("quantita")), price)});
+    const Currency total = counter_sale::repricedTotal(rs.money(QStringLiteral("quantita")), price);
+    if (!price.inRange() || !total.inRange()) return SaleChange::OutOfRange;
+    lines.push_back({static_cast<int>(rs.number(QStringLiteral("bns"))), price, total});
   }
   for (const Repriced& r : lines)
-    if (!documents::writeRunLine(data, sale.variants(), store,
-                                 counter_sale::rewrittenLine(sale, r.lineNo,
-                                                             FieldValues()
-                                                                 .set(QStringLiteral("sconto"), Currency::fromInt(*percent))
-                                                                 .set(QStringLiteral("przsco"), r.price)
-                                                                 .set(QStringLiteral("totrig"), r.total))))
-      return SaleChange::Failed;
-  return storeCounterSaleTotals(data, sale) && tx.commit() ? SaleChange::Changed : SaleChange::Failed;
+    if (const documents::StockWrite written = documents::writeRunLine(
+            data, sale.variants(), store,
+            counter_sale::rewrittenLine(sale, r.lineNo,
+                                        FieldValues()
+                                            .set(QStringLiteral("sconto"), Currency::fromInt(*percent))
+                                            .set(QStringLiteral("przsco"), r.price)
+                                            .set(QStringLiteral("totrig"), r.total)));
+        !written)
+      return counter_sale::unwritten(written);
+  return counter_sale::committedWithTotals(data, sale, tx);
 }
 
-bool storeCounterSaleTotals(db::Database& data, const CounterSale& sale) {
+documents::TotalsWrite storeCounterSaleTotals(db::Database& data, const CounterSale& sale) {
   DocumentStore store(data, sale.tables());
-  if (sale.number == 0 || !store.headerExists(sale.key())) return true;
+  if (sale.number == 0 || !store.headerExists(sale.key())) return documents::TotalsWrite::Stored;
   const CounterSaleTotals t = counterSaleTotals(data, sale);
+  if (!t.inRange) return documents::TotalsWrite::OutOfRange;
   return store.saveHeader(sale.key(),
-                          FieldValues().set(QStringLiteral("totale"), t.net).set(QStringLiteral("totsconto"), t.discount));
+                          FieldValues().set(QStringLiteral("totale"), t.net).set(QStringLiteral("totsconto"), t.discount))
+             ? documents::TotalsWrite::Stored
+             : documents::TotalsWrite::Failed;
 }
 
 RegisterOutcome registerCounterSale(db::Database& data, const CounterSale& sale, const std::optional<Currency>& amount,
@@ -335,7 +373,10 @@ SaleChange deleteCounterSale(db::Database& data, const CounterSale& sale) {
   db::Transaction tx(data);
   if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
   for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext())
-    if (!documents::takeBackLineStock(data, sale.variants(), rs, counter_sale::kStockAlways)) return SaleChange::Failed;
+    if (const documents::StockWrite back =
+            documents::takeBackLineStock(data, sale.variants(), rs, counter_sale::kStockAlways);
+        !back)
+      return counter_sale::unwritten(back);
   if (!store.deleteLines(sale.key()) || !store.deleteHeader(sale.key())) return SaleChange::Failed;
   return tx.commit() ? SaleChange::Changed : SaleChange::Failed;
 }
@@ -350,20 +391,24 @@ SaleChange changeSaleLineQuantity(db::Database& data, const CounterSale& sale, i
   const std::optional<documents::LineStock> before = documents::storedLineStock(*line);
   std::optional<documents::LineStock> after = before;
   if (after) after->quantity = quantity;
-  const Currency difference = quantity - line->money(QStringLiteral("quantita"));
-  const Currency total =
-      documents::lineAmount(documents::pricedLine(quantity, line->money(QStringLiteral("przsco"))),
-                            sale.variants());
+  CheckedMoney money;
+  const Currency difference = money.difference(quantity, line->money(QStringLiteral("quantita")));
+  const Currency stockLeft = money.difference(line->money(QStringLiteral("vgia")), difference);
+  const std::optional<Currency> total =
+      documents::checkedLineAmount(documents::pricedLine(quantity, line->money(QStringLiteral("przsco"))),
+                                   sale.variants());
+  if (!total || !money.inRange()) return SaleChange::OutOfRange;
   RunLine changed = counter_sale::rewrittenLine(sale, lineNo,
                                                 FieldValues()
                                                     .set(QStringLiteral("quantita"), quantity)
-                                                    .set(QStringLiteral("totrig"), total)
-                                                    .set(QStringLiteral("vgia"), line->money(QStringLiteral("vgia")) - difference));
+                                                    .set(QStringLiteral("totrig"), *total)
+                                                    .set(QStringLiteral("vgia"), stockLeft));
   changed.goodsBefore = before;
   changed.goods = after;
   line.reset();
-  if (!documents::writeRunLine(data, sale.variants(), store, changed)) return SaleChange::Failed;
-  return storeCounterSaleTotals(data, sale) && tx.commit() ? SaleChange::Changed : SaleChange::Failed;
+  if (const documents::StockWrite written = documents::writeRunLine(data, sale.variants(), store, changed); !written)
+    return counter_sale::unwritten(written);
+  return counter_sale::committedWithTotals(data, sale, tx);
 }
 
 SaleChange changeSaleLine(db::Database& data, const CounterSale& sale, int lineNo, const Currency& price,
@@ -383,11 +428,13 @@ SaleChange deleteSaleLine(db::Database& data, const CounterSale& sale, int lineN
   {
     std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
     if (!line) return SaleChange::NotFound;
-    if (!documents::takeBackLineStock(data, sale.variants(), *line, counter_sale::kStockAlways))
-      return SaleChange::Failed;
+    if (const documents::StockWrite back =
+            documents::takeBackLineStock(data, sale.variants(), *line, counter_sale::kStockAlways);
+        !back)
+      return counter_sale::unwritten(back);
   }
   if (!store.deleteLine(sale.key(), lineNo)) return SaleChange::Failed;
-  return storeCounterSaleTotals(data, sale) && tx.commit() ? SaleChange::Changed : SaleChange::Failed;
+  return counter_sale::committedWithTotals(data, sale, tx);
 }
 
 }  // namespace orva::sales

@@ -9,6 +9,7 @@
 #include "documents/CounterSales.h"
 #include "documents/DocumentTables.h"
 #include "documents/DocumentVariants.h"
+#include "documents/LineWriter.h"
 #include "platform/types/Currency.h"
 
 namespace orva::db {
@@ -83,21 +84,31 @@ enum class SaleChange {
   NotFound,      // the line is not on file
   NotANumber,    // a discount that is no number
   Invoiced,      // the sale is invoiced: nothing written
+  // A line's amount, the sale's totals or a stock counter its goods move
+  // would pass what an amount holds: nothing written.
+  OutOfRange,
   Failed,
 };
 
 struct ScanWrite {
   bool written = false;
-  bool invoiced = false;  // refused: the sale is invoiced
+  bool invoiced = false;    // refused: the sale is invoiced
+  bool outOfRange = false;  // refused: the sale's totals or the item's counters would pass what an amount holds
   int32_t number = 0;  // the sale's, drawn for a new sale
   int lineNo = 0;
+
+  // What a scan that wrote nothing comes to, as a change of the sale.
+  SaleChange refusal() const {
+    return invoiced ? SaleChange::Invoiced : outOfRange ? SaleChange::OutOfRange : SaleChange::Failed;
+  }
 };
 
 // Writes the scanned line into `sale` as one quantity: a sale not yet
 // numbered takes its number and header first; the item (and its barcode)
 // sells one unit at once and its last counter sale is dated. An invoiced
-// sale takes no line. One transaction, the invoice checked in it: nothing
-// is written when any step is refused.
+// sale takes no line, nor does one whose totals, or whose item's counters,
+// the unit would carry past what an amount holds. One transaction, the
+// invoice checked in it: nothing is written when any step is refused.
 ScanWrite writeScan(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
                     const ScannedLine& line, const QDate& date, const QTime& time);
 
@@ -138,9 +149,10 @@ SaleChange applyOverallDiscount(db::Database& data, const CounterSale& sale, con
 
 // The sale's totals (counterSaleTotals), stored into the header's `totale`
 // and `totsconto` (a sale whose last line went stores zeros); nothing for a
-// sale without header. False when the store refused: the transaction that
-// changed the lines then fails with it.
-bool storeCounterSaleTotals(db::Database& data, const CounterSale& sale);
+// sale without header. OutOfRange, with nothing stored, when a total would
+// pass what an amount holds; Failed when the store refused: the
+// transaction that changed the lines then fails with it.
+documents::TotalsWrite storeCounterSaleTotals(db::Database& data, const CounterSale& sale);
 
 enum class RegisterOutcome {
   Registered,

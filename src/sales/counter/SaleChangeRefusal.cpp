@@ -12,6 +12,7 @@ bool saleChangeRefused(Form& form, SaleChange outcome, WriteAction action, db::D
     case SaleChange::Invoiced: form.messages().critical(kMsgCounterSaleInvoiced); return true;
     case SaleChange::ZeroQuantity: form.messages().critical(kMsgCounterZeroQuantity); return true;
     case SaleChange::NotANumber: form.messages().critical(kMsgNotNumeric); return true;
+    case SaleChange::OutOfRange: form.messages().critical(kMsgAmountOutOfRange); return true;
     case SaleChange::Failed: break;
   }
   form.reportFailedWrite(action, data, kMsgCounterWriteFailed);

@@ -324,7 +324,7 @@ void ven07::carica() {
   }
   const ScanWrite w = writeScan(*data, sale_, customer_, reading.line, ctx_.clock().today(), ctx_.clock().now().time());
   if (!w.written) {
-    refused(w.invoiced ? SaleChange::Invoiced : SaleChange::Failed, WriteAction::Save);
+    refused(w.refusal(), WriteAction::Save);
     Eanw->selectAll();
     return;
   }

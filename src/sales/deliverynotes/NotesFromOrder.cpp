@@ -25,6 +25,7 @@ QString notesFromOrderMessage(NotesFromOrderOutcome outcome) {
     case NotesFromOrderOutcome::NumberUsed: return kMsgNoteNumberUsedRetry;
     case NotesFromOrderOutcome::NoNumber: return kMsgNoteNoNumber;
     case NotesFromOrderOutcome::BadTransport: return kMsgNotNumeric;
+    case NotesFromOrderOutcome::OutOfRange: return kMsgAmountOutOfRange;
     case NotesFromOrderOutcome::Failed: return kMsgNoteWriteFailed;
   }
   return {};
@@ -102,9 +103,16 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
       line.lastPrice.reset();
     }
     if (!r.recordsLastPrice) line.lastPrice.reset();
-    if (!documents::writeRunLine(data, documents::kOrderNoteVariants, notes, line))
-      return fail(NotesFromOrderOutcome::Failed);
+    if (const documents::StockWrite written = documents::writeRunLine(data, documents::kOrderNoteVariants, notes, line);
+        !written)
+      return fail(written.outOfRange ? NotesFromOrderOutcome::OutOfRange : NotesFromOrderOutcome::Failed);
   }
+  // A note keeps the sums its entry would let it keep.
+  const documents::VatRates rates = documents::VatRates::fromTable(data);
+  for (int32_t n : {mainNumber, perishableNumber})
+    if (n != 0 && !documents::documentAmountsInRange(documents::readVatLines(notes, {r.company, r.year, n, r.series}),
+                                                     documents::kOrderNoteVariants, rates))
+      return fail(NotesFromOrderOutcome::OutOfRange);
   if (!tx.commit()) return fail(NotesFromOrderOutcome::Failed);
   result.outcome = NotesFromOrderOutcome::Made;
   setMadeNumbers(result, mainNumber, perishableNumber);

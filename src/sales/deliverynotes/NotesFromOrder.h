@@ -32,6 +32,9 @@ enum class NotesFromOrderOutcome {
   NumberUsed,   // a number the run would use belongs to a note already
   NoNumber,     // the series has no counter and no number was proposed
   BadTransport, // a date or a number of the transport data is not one
+  // A note's sums or a stock counter its lines move would pass what an
+  // amount holds: nothing was written.
+  OutOfRange,
   Failed,       // the store refused: nothing was written
 };
 

@@ -91,7 +91,9 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
     documents::DocumentLine priced;
     priced.quantity = lines.money(QStringLiteral("quantita"));
     priced.price = price;
-    const Currency amount = documents::lineAmount(priced, documents::kCounterSaleInvoiceVariants);
+    const std::optional<Currency> checked = documents::checkedLineAmount(priced, documents::kCounterSaleInvoiceVariants);
+    if (!checked) return fail(InvoiceRunOutcome::OutOfRange);
+    const Currency amount = *checked;
     documents::RunLine line{invoice, static_cast<int>(lines.number(QStringLiteral("bns"))), {},
                             documents::goodsOfCopiedLine(lines), std::nullopt, r.stockSwitch, std::nullopt};
     for (const char* f : kCopiedLineFields)
@@ -109,8 +111,9 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
       line.lastPrice = documents::lastSaleOfCopiedLine(lines, r.company, customer, documentDate.toDate());
       line.lastPrice->values.set(QStringLiteral("prezzo"), price);
     }
-    if (!documents::writeRunLine(data, documents::kCounterSaleInvoiceVariants, invoices, line))
-      return fail(InvoiceRunOutcome::Failed);
+    const InvoiceRunOutcome written =
+        invoiceRunOutcomeOf(documents::writeRunLine(data, documents::kCounterSaleInvoiceVariants, invoices, line));
+    if (written != InvoiceRunOutcome::Made) return fail(written);
     documents::VatLine sold;
     sold.code = lines.isNull(QStringLiteral("iva")) ? QString() : lines.text(QStringLiteral("iva"));
     sold.state = lines.isNull(QStringLiteral("bflag1")) ? QString() : lines.text(QStringLiteral("bflag1"));
@@ -123,7 +126,11 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
   const documents::VatSummaryRule& vat = *documents::kCounterSaleInvoiceVariants.vat;
   documents::VatSummary summary = documents::summarizeVat(vatLines, rates, vat);
   chargeSaleTotal(summary, saleTotal);
-  if (!documents::writeVatSummary(invoices, invoice, summary, vat)) return fail(InvoiceRunOutcome::Failed);
+  if (!documents::documentAmountsInRange(vatLines, documents::kCounterSaleInvoiceVariants, rates))
+    return fail(InvoiceRunOutcome::OutOfRange);
+  const InvoiceRunOutcome totals =
+      invoiceRunOutcomeOf(documents::totalsWriteOf(summary, documents::writeVatSummary(invoices, invoice, summary, vat)));
+  if (totals != InvoiceRunOutcome::Made) return fail(totals);
   if (!tx.commit()) return fail(InvoiceRunOutcome::Failed);
   result.outcome = InvoiceRunOutcome::Made;
   setMadeNumbers(result, number, 0);

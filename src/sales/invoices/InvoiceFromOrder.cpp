@@ -82,13 +82,16 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
     documents::RunLine line =
         copiedOrderRunLine(data, *order, lines, {r.company, r.year, number, r.series}, documentDate, r.stockSwitch);
     line.fields.set(QStringLiteral("annobo"), 0).set(QStringLiteral("numbo"), 0);
-    if (!documents::writeRunLine(data, documents::kOrderInvoiceVariants, invoices, line))
-      return fail(InvoiceRunOutcome::Failed);
+    const InvoiceRunOutcome written =
+        invoiceRunOutcomeOf(documents::writeRunLine(data, documents::kOrderInvoiceVariants, invoices, line));
+    if (written != InvoiceRunOutcome::Made) return fail(written);
   }
-  for (int32_t n : {mainNumber, perishableNumber})
-    if (n != 0 &&
-        !writeInvoiceRunTotals(data, {r.company, r.year, n, r.series}, *documents::kOrderInvoiceVariants.vat, r))
-      return fail(InvoiceRunOutcome::Failed);
+  for (int32_t n : {mainNumber, perishableNumber}) {
+    if (n == 0) continue;
+    const InvoiceRunOutcome totals = invoiceRunOutcomeOf(
+        writeInvoiceRunTotals(data, {r.company, r.year, n, r.series}, documents::kOrderInvoiceVariants, r));
+    if (totals != InvoiceRunOutcome::Made) return fail(totals);
+  }
   if (!tx.commit()) return fail(InvoiceRunOutcome::Failed);
   result.outcome = InvoiceRunOutcome::Made;
   setMadeNumbers(result, mainNumber, perishableNumber);

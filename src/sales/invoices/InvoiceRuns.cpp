@@ -24,6 +24,7 @@ QString invoiceRunMessage(const InvoiceRunResult& r) {
     case InvoiceRunOutcome::NumberUsed: return kMsgInvoiceNumberTaken;
     case InvoiceRunOutcome::BadTransport: return kMsgNotNumeric;
     case InvoiceRunOutcome::AlreadyInvoiced: return kMsgInvoiceRunAlreadyInvoiced;
+    case InvoiceRunOutcome::OutOfRange: return kMsgAmountOutOfRange;
     case InvoiceRunOutcome::Failed: return kMsgInvoiceWriteFailed;
   }
   return {};
@@ -92,12 +93,30 @@ std::optional<documents::VatSummary> invoiceRunSummary(db::Database& data, const
                                  charges);
 }
 
-bool writeInvoiceRunTotals(db::Database& data, const documents::DocumentKey& key,
-                           const documents::VatSummaryRule& rule, const InvoiceRunRequest& r) {
+documents::TotalsWrite writeInvoiceRunTotals(db::Database& data, const documents::DocumentKey& key,
+                                             const documents::DocumentVariants& kind, const InvoiceRunRequest& r) {
+  const documents::VatSummaryRule& rule = *kind.vat;
   const std::optional<documents::VatSummary> summary = invoiceRunSummary(data, key, rule, r);
-  if (!summary) return false;
+  if (!summary) return documents::TotalsWrite::Failed;
   documents::DocumentStore store(data, documents::kInvoices);
-  return documents::writeVatSummary(store, key, *summary, rule);
+  if (!documents::documentAmountsInRange(documents::readVatLines(store, key), kind,
+                                         documents::VatRates::fromTable(data)))
+    return documents::TotalsWrite::OutOfRange;
+  return documents::totalsWriteOf(*summary, documents::writeVatSummary(store, key, *summary, rule));
+}
+
+InvoiceRunOutcome invoiceRunOutcomeOf(const documents::StockWrite& written) {
+  if (written) return InvoiceRunOutcome::Made;
+  return written.outOfRange ? InvoiceRunOutcome::OutOfRange : InvoiceRunOutcome::Failed;
+}
+
+InvoiceRunOutcome invoiceRunOutcomeOf(documents::TotalsWrite totals) {
+  switch (totals) {
+    case documents::TotalsWrite::Stored: return InvoiceRunOutcome::Made;
+    case documents::TotalsWrite::OutOfRange: return InvoiceRunOutcome::OutOfRange;
+    case documents::TotalsWrite::Failed: break;
+  }
+  return InvoiceRunOutcome::Failed;
 }
 
 QString firstUnknownItem(db::Database& data, db::Recordset lines) {

@@ -7,6 +7,7 @@
 #include "documentforms/NoteTransport.h"
 #include "documents/DocumentTables.h"
 #include "documents/FieldValues.h"
+#include "documents/LineWriter.h"
 #include "documents/VatBreakdown.h"
 #include "platform/types/Currency.h"
 
@@ -43,6 +44,9 @@ enum class InvoiceRunOutcome {
   NumberUsed,          // a number the run would take belongs to an invoice
   BadTransport,        // a date or a number of the transport data is not one
   AlreadyInvoiced,     // the order or sale has its invoice already: a second is not made
+  // A line's amount, an invoice's totals or a stock counter the lines move
+  // would pass what an amount holds: nothing was written.
+  OutOfRange,
   Failed,              // the store refused: nothing was written
 };
 
@@ -79,9 +83,18 @@ std::optional<documents::FieldValues> invoiceHeaderFields(const InvoiceRunReques
 std::optional<documents::VatSummary> invoiceRunSummary(db::Database& data, const documents::DocumentKey& key,
                                                        const documents::VatSummaryRule& rule,
                                                        const InvoiceRunRequest& request);
-// The same summary written into the invoice's header.
-bool writeInvoiceRunTotals(db::Database& data, const documents::DocumentKey& key,
-                           const documents::VatSummaryRule& rule, const InvoiceRunRequest& request);
+// The same summary written into the invoice's header by the kind's rule:
+// OutOfRange, with nothing written, when it or the lines' sums (quantity x
+// price, their amounts: documents::documentAmountsInRange) would pass what
+// an amount holds.
+documents::TotalsWrite writeInvoiceRunTotals(db::Database& data, const documents::DocumentKey& key,
+                                             const documents::DocumentVariants& kind,
+                                             const InvoiceRunRequest& request);
+
+// What a line's write, or the totals' write, comes to for the run: Made
+// when it was written, else OutOfRange or Failed.
+InvoiceRunOutcome invoiceRunOutcomeOf(const documents::StockWrite& written);
+InvoiceRunOutcome invoiceRunOutcomeOf(documents::TotalsWrite totals);
 
 // The item of every line of the given lines query that names one and is
 // not on file; empty when all are.

@@ -103,6 +103,13 @@ const documents::DocumentVariants& routeVariants(RouteDocumentKind kind) {
   return kind == RouteDocumentKind::Invoice ? documents::kRouteInvoiceVariants : documents::kRouteNoteVariants;
 }
 
+documents::VatSummary routeInvoiceSummary(const RouteDocument& invoice, const documents::VatRates& rates,
+                                          const QString& stampDutyVat) {
+  const documents::VatCharges charges{invoice.stampDuty, stampDutyVat, Currency(), Currency()};
+  return documents::summarizeVat(route_plan::vatLinesOf(invoice.lines), rates,
+                                 *routeVariants(RouteDocumentKind::Invoice).vat, charges);
+}
+
 documents::DocumentLine routeDocumentLine(const RouteDocumentLine& l) {
   documents::DocumentLine line;
   line.item = l.item;
@@ -217,6 +224,12 @@ RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& r) {
     if (const std::optional<master::CustomerRecord> customer = master::readCustomer(data, doc.stop.customer)) {
       doc.payment = customer->codpagamento.value_or(0);
       if (invoice) doc.stampDuty = master::invoiceStampDuty(*customer);
+    }
+    // A document the run could not store as it would be made stops the run.
+    if (!documents::documentAmountsInRange(route_plan::vatLinesOf(doc.lines), routeVariants(doc.kind), rates) ||
+        (invoice && !routeInvoiceSummary(doc, rates, r.stampDutyVat).inRange)) {
+      plan.runRefusal = kMsgAmountOutOfRange;
+      return plan;
     }
 
     if (!nextNumber.contains(doc.series)) {

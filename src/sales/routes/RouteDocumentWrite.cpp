@@ -142,8 +142,10 @@ struct Writers {
   documents::DocumentBatch invoices, notes;
 };
 
-bool writeDocument(db::Database& data, Writers& writers, const RouteRunRequest& r, const RoutePlan& plan,
-                   const RouteDocument& doc, const documents::VatRates& rates) {
+// Writes one planned document: Made, or OutOfRange when a stock counter
+// its lines move would leave the range, or Failed.
+RouteRunOutcome writeDocument(db::Database& data, Writers& writers, const RouteRunRequest& r, const RoutePlan& plan,
+                              const RouteDocument& doc, const documents::VatRates& rates) {
   const bool invoice = doc.kind == RouteDocumentKind::Invoice;
   const documents::DocumentVariants& variants = routeVariants(doc.kind);
   documents::DocumentBatch& batch = writers.of(doc.kind);
@@ -151,16 +153,15 @@ bool writeDocument(db::Database& data, Writers& writers, const RouteRunRequest& 
 
   documents::FieldValues header = headerFields(doc, plan, r);
   if (invoice) {
-    std::vector<documents::VatLine> lines;
-    for (const RouteDocumentLine& l : doc.lines)
-      lines.push_back({l.vat, QStringLiteral("V"), l.quantity, l.price, Currency(), Currency(), l.total});
-    const documents::VatCharges charges{doc.stampDuty, r.stampDutyVat, Currency(), Currency()};
-    const documents::VatSummary summary = documents::summarizeVat(lines, rates, *variants.vat, charges);
+    // Never stored out of range: the plan refuses such an invoice.
+    const documents::VatSummary summary = routeInvoiceSummary(doc, rates, r.stampDutyVat);
+    if (!summary.inRange) return RouteRunOutcome::OutOfRange;
     const documents::FieldValues totals = documents::vatSummaryFields(summary, *variants.vat);
     for (const auto& [name, value] : totals.entries()) header.set(name, value);
   }
-  if (!batch.addHeader(key, header)) return false;
-  if (documents::Numbering(data).afterSave(key.counter(), doc.number) == documents::CounterChange::Failed) return false;
+  if (!batch.addHeader(key, header)) return RouteRunOutcome::Failed;
+  if (documents::Numbering(data).afterSave(key.counter(), doc.number) == documents::CounterChange::Failed)
+    return RouteRunOutcome::Failed;
 
   const QStringList& names = writers.lineNames(doc.kind);
   QVariantList row;
@@ -171,12 +172,15 @@ bool writeDocument(db::Database& data, Writers& writers, const RouteRunRequest& 
     ++run.lineNo;
     run.goods = documents::goodsOf(routeDocumentLine(l));
     run.lastPrice = {r.company, doc.stop.customer, l.item, plan.documentDate, lastPriceFields(l)};
-    if (!documents::writeRunLine(data, variants, batch, run, row)) return false;
+    if (const documents::StockWrite written = documents::writeRunLine(data, variants, batch, run, row); !written)
+      return written.outOfRange ? RouteRunOutcome::OutOfRange : RouteRunOutcome::Failed;
   }
-  return data.exec(QStringLiteral("UPDATE sgiro SET tipdoc = ?, utedoc = ?, annodoc = ?, numdoc = ?, serdoc = ? "
-                                  "WHERE agente = ? AND codcliente = ? AND codsede = ? AND stampa = 'S'"),
-                   {invoice ? QStringLiteral("F") : QStringLiteral("B"), key.company, key.year, key.number, key.series,
-                    doc.stop.route, doc.stop.customer, doc.stop.site});
+  const bool recorded =
+      data.exec(QStringLiteral("UPDATE sgiro SET tipdoc = ?, utedoc = ?, annodoc = ?, numdoc = ?, serdoc = ? "
+                               "WHERE agente = ? AND codcliente = ? AND codsede = ? AND stampa = 'S'"),
+                {invoice ? QStringLiteral("F") : QStringLiteral("B"), key.company, key.year, key.number, key.series,
+                 doc.stop.route, doc.stop.customer, doc.stop.site});
+  return recorded ? RouteRunOutcome::Made : RouteRunOutcome::Failed;
 }
 
 }  // namespace route_write
@@ -192,7 +196,12 @@ RouteRunResult writeRouteDocuments(db::Database& data, const RouteRunRequest& re
   const int total = static_cast<int>(plan.documents.size());
   int written = 0, invoices = 0;
   for (const RouteDocument& doc : plan.documents) {
-    if (!route_write::writeDocument(data, writers, request, plan, doc, rates)) return result;
+    switch (route_write::writeDocument(data, writers, request, plan, doc, rates)) {
+      case RouteRunOutcome::Made: break;
+      case RouteRunOutcome::OutOfRange: result.outcome = RouteRunOutcome::OutOfRange; return result;
+      case RouteRunOutcome::Stopped:
+      case RouteRunOutcome::Failed: return result;
+    }
     if (doc.kind == RouteDocumentKind::Invoice) ++invoices;
     ++written;
     if (progress && !progress(written, total, {})) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "documents/VatBreakdown.h"
 #include "platform/types/Currency.h"
 #include "sales/routes/RouteTable.h"
 #include "platform/RunStepReport.h"
@@ -31,9 +32,11 @@ namespace orva::sales {
 // core. The run is planned whole before anything is written, then written
 // in one transaction: what the plan refuses for one stop is said for that
 // stop and the others go on; what it refuses for the run (a series without
-// its counter, an eighth VAT code on an invoice, a date that is none) stops
-// it before anything is written. A stop whose document the route has
-// recorded, and which still exists, is not made again.
+// its counter, an eighth VAT code on an invoice, a document whose sums or
+// totals would pass what an amount holds, a date that is none) stops it
+// before anything is written, as does a stock counter the lines would carry
+// past that edge while they are written. A stop whose document the route
+// has recorded, and which still exists, is not made again.
 
 struct RouteRunRequest {
   int company = 0;
@@ -108,7 +111,17 @@ struct RoutePlan {
 // number; writes nothing.
 RoutePlan planRouteDocuments(db::Database& data, const RouteRunRequest& request);
 
-enum class RouteRunOutcome { Made, Stopped, Failed };
+// The VAT summary an invoice of the run stores: its lines with the
+// customer's stamp duty at `stampDutyVat`.
+documents::VatSummary routeInvoiceSummary(const RouteDocument& invoice, const documents::VatRates& rates,
+                                          const QString& stampDutyVat);
+
+enum class RouteRunOutcome {
+  Made,
+  Stopped,
+  OutOfRange,  // a stock counter a document's lines move would pass what an amount holds
+  Failed,
+};
 struct RouteRunResult {
   RouteRunOutcome outcome = RouteRunOutcome::Failed;
   int invoices = 0;
@@ -117,7 +130,7 @@ struct RouteRunResult {
 
 // Writes the planned documents in one transaction, each with its counter,
 // lines, last prices, stock and (invoices) VAT summary, and records each on
-// its stop. Stopped or failed: nothing is written.
+// its stop. Stopped, out of range or failed: nothing is written.
 RouteRunResult writeRouteDocuments(db::Database& data, const RouteRunRequest& request, const RoutePlan& plan,
                                    const RunStepReport& progress = {});
 

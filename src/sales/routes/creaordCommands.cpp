@@ -96,6 +96,7 @@ void creaord::creo_ddc() {
       messages().info(kMsgDocumentsMade, kTitleDocumentsMade);
       break;
     case RouteRunOutcome::Stopped: messages().info(kMsgRunStopped); break;
+    case RouteRunOutcome::OutOfRange: messages().critical(kMsgAmountOutOfRange); break;
     case RouteRunOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgRunFailed); break;
   }
 }

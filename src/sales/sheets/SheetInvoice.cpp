@@ -124,13 +124,26 @@ void checkVat(db::Database& data, Planned& p) {
   }
 }
 
-// Every line planned: an invoice needs one, and its VAT codes checked.
+// Every line planned: an invoice needs one, its VAT codes checked, and
+// every line and sum within what an amount holds.
 void finishPlan(db::Database& data, Planned& p) {
   SheetInvoiceResult& check = p.plan.check;
   check.column = 0;
   check.item.clear();
-  if (p.plan.lines.empty()) check.outcome = Outcome::NothingToInvoice;
-  else checkVat(data, p);
+  if (p.plan.lines.empty()) {
+    check.outcome = Outcome::NothingToInvoice;
+    return;
+  }
+  for (const SheetInvoiceLine& line : p.plan.lines)
+    if (!line.quantity.inRange() || !line.total.inRange()) {
+      check.outcome = Outcome::OutOfRange;
+      return;
+    }
+  checkVat(data, p);
+  if (check.outcome == Outcome::Written &&
+      !documents::documentAmountsInRange(p.vatLines, documents::kSheetInvoiceVariants,
+                                         documents::VatRates::fromTable(data)))
+    check.outcome = Outcome::OutOfRange;
 }
 
 // The item line as the document core takes it: a sale at the sheet's
@@ -312,6 +325,7 @@ SheetInvoiceResult write(db::Database& data, const SheetInvoiceRequest& r, const
   // The stamp duty carries no VAT of its own: no code is given for it.
   const documents::VatSummary summary =
       documents::summarizeVat(p.vatLines, rates, documents::kSheetInvoiceVat, documents::vatChargesOf(party));
+  if (!summary.inRange) return refused(Outcome::OutOfRange);
 
   documents::DocumentBatch batch(data, documents::kInvoices, headerFields(), lineFields());
   if (!batch.valid()) return refused(Outcome::Failed);
@@ -379,7 +393,8 @@ SheetInvoiceResult write(db::Database& data, const SheetInvoiceRequest& r, const
     run.lineNo = line.lineNo;
     run.goods = documents::goodsOf(sold);
     run.lastPrice = {r.company, sheet.customer, line.item, r.date, lastPriceFields(line, item)};
-    if (!documents::writeRunLine(data, kind, batch, run, row)) return refused(Outcome::Failed);
+    if (const documents::StockWrite written = documents::writeRunLine(data, kind, batch, run, row); !written)
+      return refused(written.outOfRange ? Outcome::OutOfRange : Outcome::Failed);
   }
   if (!data.exec(QStringLiteral("UPDATE ddctes SET flagfa = ? WHERE codutente = ? AND anno = ? AND numero = ?"),
                  {documents::state::kInvoiced, r.company, sheet.key.year, sheet.key.number}) ||
@@ -428,6 +443,7 @@ QString sheetInvoiceRefusal(const SheetInvoiceResult& result) {
       return kMsgSheetInvoiceNoListPrice.arg(result.item).arg(result.column).arg(result.priceList);
     case Outcome::UnknownVat: return kMsgInvoiceItemVatUnknown.arg(result.code.trimmed(), result.item);
     case Outcome::EighthVat: return kMsgSheetInvoiceEighthVat.arg(result.code.trimmed());
+    case Outcome::OutOfRange: return kMsgAmountOutOfRange;
     case Outcome::Failed: break;
   }
   return kMsgInvoiceWriteFailed;

@@ -65,6 +65,9 @@ enum class SheetInvoiceOutcome {
   NoListPrice,      // `item` of `column` has no price in the sheet's list (four columns)
   UnknownVat,       // `code` of `item` is not in `aliquote`
   EighthVat,        // `code` would be the eighth VAT code of the invoice
+  // A line, the invoice's sums or totals, or a stock counter its lines move
+  // would pass what an amount holds: nothing written.
+  OutOfRange,
   Failed,           // the store refused: nothing written
 };
 
