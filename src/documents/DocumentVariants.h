@@ -343,13 +343,6 @@ inline constexpr DocumentVariants kListPickSaleVariants{.tables = &kCustomerOrde
                                                         .textLine = kUnroundedLine,
                                                         .secondDiscountInTotal = false,
                                                         .stock = StockRule::ListRowSaleOut};
-// The supplier-order lines of the inventory pick grid: packages x list
-// price, nothing rounded; no stock moves.
-inline constexpr DocumentVariants kListPickInventoryVariants{.tables = &kSupplierOrders,
-                                                             .itemLine = kUnroundedLine,
-                                                             .textLine = kUnroundedLine,
-                                                             .secondDiscountInTotal = false,
-                                                             .stock = StockRule::None};
 // The customer-order lines of the barcode pick grid: no sale price, so no
 // amount; the goods leave the item and the barcode.
 inline constexpr DocumentVariants kEanPickSaleVariants{.tables = &kCustomerOrders,

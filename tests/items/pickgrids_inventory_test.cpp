@@ -5,7 +5,6 @@
 
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/InventoryRowCheck.h"
-#include "items/pickgrids/ListPicks.h"
 #include "items/pickgrids/OrderListPicks.h"
 #include "items/pickgrids/PickMessages.h"
 #include "items/pickgrids/art07i.h"
@@ -29,50 +28,7 @@ class InventoryPickTest : public test::PickGridsTest {
     listRow("01", "S9", {{"desart", "SERVIZIO TRASPORTO"}, {"umart", "NR"}, {"imbart", 1}, {"przart", 15.0},
                          {"ivart", "22"}, {"tipges", "D"}});
   }
-  PickRun confirm(int numrig = 0) { return appendInventoryListPicks(*data, "01", {1, 2012, 9}, numrig); }
-  QVariant lineField(int bns, const QString& name) {
-    return field("ordini", name, "codutente = 1 AND bannoc = 2012 AND bnumer = 9 AND bns = ?", {bns});
-  }
 };
-
-TEST_F(InventoryPickTest, RowsBecomeSupplierOrderLinesAtTheListPriceWithoutStock) {
-  exec("UPDATE listi01 SET Colli = 1 WHERE codart = 'S9'");
-  line("ordini", "codutente", 1, 2012, 9, 2);
-  // Another company's lines of the same number are another document.
-  line("ordini", "codutente", 2, 2012, 9, 30);
-  const PickRun run = confirm(2);
-  ASSERT_EQ(run.outcome, PickOutcome::Written);
-  EXPECT_EQ(lineNumbers("ordini", "codutente", 1, 2012, 9), (QList<int>{2, 3, 4}));
-  EXPECT_EQ(run.lastLine, 4);
-
-  // Quantity 3 of packs of 6 at 2,00: 18 pieces, 36,00; the line's cost is
-  // the list price.
-  const QList<std::pair<const char*, QVariant>> written{
-      {"codutente", 1}, {"bannoc", 2012}, {"bnumer", 9}, {"articoli", "A1"}, {"unitam", "PZ"}, {"imballo", 6},
-      {"costob", 2.0}, {"costof", 2.0}, {"quantita", 3.0}, {"colli", 18.0}, {"totrig", 36.0},
-      {"descrizione", "ACQUA MINERALE"}, {"iva", "10"}, {"eanrig", "8000000000011"}};
-  for (const auto& [name, expected] : written) EXPECT_EQ(lineField(3, name).toString(), expected.toString()) << name;
-  for (const char* empty : {"quanci", "collic", "sc1ord", "bflag1", "bflag2", "tipmov", "codafo", "desgru", "lotto"})
-    EXPECT_TRUE(lineField(3, empty).isNull()) << empty;
-  // A row of any handling type with a quantity is written.
-  EXPECT_EQ(lineField(4, "articoli").toString(), "S9");
-
-  // No counter moves; the quantities are given up.
-  EXPECT_EQ(listField("01", "A1", "qven").toDouble(), 10);
-  EXPECT_EQ(listField("01", "A1", "qgia").toDouble(), 50);
-  EXPECT_TRUE(listField("01", "A1", "Colli").isNull());
-  EXPECT_TRUE(listField("01", "S9", "Colli").isNull());
-  EXPECT_EQ(test::count(*data, "movimenti"), 0);
-}
-
-TEST_F(InventoryPickTest, AFailureLeavesEverythingAsItWas) {
-  exec("UPDATE listi01 SET Colli = 2 WHERE codart = 'B2'");
-  failOnInsert("ordini", 2);
-  const auto before = snapshots({"ordini", "listi01"});
-  const PickRun run = confirm();
-  EXPECT_EQ(run.outcome, PickOutcome::Failed);
-  EXPECT_EQ(snapshots({"ordini", "listi01"}), before);
-}
 
 TEST(InventoryRowCheck, TheFirstEmptyCellRefusesTheRow) {
   const QVariant none;

@@ -163,27 +163,15 @@ void ListPickGrid::conferma() {
   db::Database* db = ctx_.dataDb();
   const PickedDocument& doc = opening_.doc;
   PickRun run;
-  if (db) {
-    run = kind_ == Kind::Sale ? appendSaleListPicks(*db, opening_.list, doc, lastLine_)
-                              : appendInventoryListPicks(*db, opening_.list, doc, lastLine_);
-  }
+  if (db) run = appendSaleListPicks(*db, opening_.list, doc, lastLine_);
   FormRegistry& registry = forms();
-  const QString document = kind_ == Kind::Sale ? QStringLiteral("ven02") : QStringLiteral("ord02");
   switch (run.outcome) {
     case PickOutcome::Written:
-      // The document's entry form loads afresh, with the new lines: the
-      // customer order on the order the grid was handed.
-      registry.announce(documents::documentChange(kind_ == Kind::Sale ? documents::kCustomerOrders
-                                                                      : documents::kSupplierOrders,
-                                                  doc.key()),
-                        this);
+      // The customer order the grid was handed loads afresh, with the new
+      // lines.
+      registry.announce(documents::documentChange(documents::kCustomerOrders, doc.key()), this);
       close();
-      if (kind_ == Kind::Sale) {
-        registry.open<PickedDocumentEntry>(document, doc);
-      } else {
-        registry.close(document);
-        registry.show(document);
-      }
+      registry.open<PickedDocumentEntry>(QStringLiteral("ven02"), doc);
       return;
     case PickOutcome::NothingPicked:
       messages().show({kMsgNoProductPicked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});

@@ -54,7 +54,8 @@ class ListPickGrid : public Form, public PickGridOpened {
   virtual void gridClicked();
   // A double click: quantity 1 on a row without one.
   void gridDoubleClicked(int row);
-  // "Confermi ".
+  // "Confermi ": the sale grid writes the quantities into the customer
+  // order; the inventory grid hands them to its order (art07i).
   virtual void conferma();
 
   InPlaceTableModel* rows() const { return rows_; }

@@ -43,18 +43,10 @@ bool readListPicks(db::Database& db, const QString& list, QList<ListPick>* picks
   return rs.lastError().isEmpty();
 }
 
-// The amount of `quantity` at `price` by the kind's rule; none when it
-// would pass what an amount holds.
-std::optional<Currency> pickedAmount(Currency quantity, const QVariant& price, const documents::DocumentVariants& kind) {
-  return documents::checkedLineAmount(documents::pricedLine(quantity, Currency::fromVariant(price)), kind);
-}
-
-// What a line takes from its row: the item, the quantity, the packages
-// (quantity times packaging) and the amount of the packages at `price` by
-// the kind's rule. A row without packaging gives the line neither packages
-// nor amount, a row without price no amount. None when the packages or
-// their amount would pass what an amount holds.
-std::optional<FieldValues> pickedLine(const ListPick& p, const QVariant& price, const documents::DocumentVariants& kind) {
+// What a line takes from its row: the item, the quantity and the packages
+// (quantity times packaging; a row without packaging gives none). None when
+// the packages would pass what an amount holds.
+std::optional<FieldValues> pickedLine(const ListPick& p) {
   FieldValues line;
   line.set(QStringLiteral("articoli"), p.code)
       .set(QStringLiteral("unitam"), p.unit)
@@ -65,11 +57,6 @@ std::optional<FieldValues> pickedLine(const ListPick& p, const QVariant& price, 
     const Currency packages = money.times(p.quantity, Currency::fromVariant(p.packaging), 4);
     if (!money.inRange()) return std::nullopt;
     line.set(QStringLiteral("colli"), packages);
-    if (!price.isNull()) {
-      const std::optional<Currency> amount = pickedAmount(packages, price, kind);
-      if (!amount) return std::nullopt;
-      line.set(QStringLiteral("totrig"), *amount);
-    }
   }
   return line.set(QStringLiteral("descrizione"), p.description)
       .set(QStringLiteral("iva"), p.vat)
@@ -79,36 +66,36 @@ std::optional<FieldValues> pickedLine(const ListPick& p, const QVariant& price, 
 // A customer-order line is priced as the order prices a line typed by hand:
 // the list's price, which carries no VAT, on the quantity, by the order's
 // line rule, so that its amount, the order's discount and its VAT agree
-// with a typed line's. Its packages (quantity times packaging) are only
-// counted. A row without price gives no amount. None as for pickedLine.
+// with a typed line's. Its packages are only counted. A row without price
+// gives no amount. None when the packages or the amount would pass what an
+// amount holds.
 std::optional<FieldValues> pickedSaleLine(const ListPick& p, const documents::DocumentVariants& kind) {
-  std::optional<FieldValues> line = pickedLine(p, QVariant(), kind);
+  std::optional<FieldValues> line = pickedLine(p);
   if (!line) return std::nullopt;
   if (!p.listPrice.isNull()) {
-    const std::optional<Currency> amount = pickedAmount(p.quantity, p.listPrice, kind);
+    const std::optional<Currency> amount =
+        documents::checkedLineAmount(documents::pricedLine(p.quantity, Currency::fromVariant(p.listPrice)), kind);
     if (!amount) return std::nullopt;
     line->set(QStringLiteral("totrig"), *amount);
   }
   return line->set(QStringLiteral("prezzo"), p.listPrice).set(QStringLiteral("costof"), p.cost);
 }
 
-enum class ListPickKind { Sale, Inventory };
+}  // namespace list_picks_detail
 
-PickRun appendListPicks(db::Database& db, ListPickKind kind, const QString& list, const PickedDocument& doc,
-                        int numrig) {
+PickRun appendSaleListPicks(db::Database& db, const QString& list, const PickedDocument& doc, int numrig) {
+  using list_picks_detail::ListPick;
   PickRun run;
   run.lastLine = numrig;
   auto refuse = [&run](PickOutcome outcome) {
     run.outcome = outcome;
     return run;
   };
-  const bool sale = kind == ListPickKind::Sale;
-  const documents::DocumentVariants& variants =
-      sale ? documents::kListPickSaleVariants : documents::kListPickInventoryVariants;
+  const documents::DocumentVariants& variants = documents::kListPickSaleVariants;
 
   db::Transaction tx(db);
   QList<ListPick> picks;
-  if (!readListPicks(db, list, &picks)) return run;
+  if (!list_picks_detail::readListPicks(db, list, &picks)) return run;
   if (picks.isEmpty()) {
     run.outcome = PickOutcome::NothingPicked;
     return run;
@@ -119,17 +106,11 @@ PickRun appendListPicks(db::Database& db, ListPickKind kind, const QString& list
   for (const ListPick& p : std::as_const(picks)) {
     documents::RunLine line;
     if (!numbers.numberLine(doc, &line)) return refuse(PickOutcome::LineLimit);
-    // A supplier-order line is valued at its cost: the list price, with no
-    // discount.
-    const std::optional<FieldValues> fields = sale ? pickedSaleLine(p, variants) : pickedLine(p, p.listPrice, variants);
+    const std::optional<documents::FieldValues> fields = list_picks_detail::pickedSaleLine(p, variants);
     if (!fields) return refuse(PickOutcome::OutOfRange);
     line.fields = *fields;
-    if (sale) {
-      // The goods leave the list row they were picked from.
-      line.goods = documents::LineStock{p.code.toString(), p.ean.toString(), p.quantity, list};
-    } else {
-      line.fields.set(QStringLiteral("costob"), p.listPrice).set(QStringLiteral("costof"), p.listPrice);
-    }
+    // The goods leave the list row they were picked from.
+    line.goods = documents::LineStock{p.code.toString(), p.ean.toString(), p.quantity, list};
     if (const documents::StockWrite moved = documents::writeRunLine(db, variants, store, line); !moved)
       return refuse(moved.outOfRange ? PickOutcome::OutOfRange : PickOutcome::Failed);
     if (!db.exec(QStringLiteral("UPDATE listi01 SET Colli = NULL WHERE rowid = ?"), {p.row})) return run;
@@ -144,16 +125,6 @@ PickRun appendListPicks(db::Database& db, ListPickKind kind, const QString& list
   run.lastLine = numbers.last();
   run.lines = written;
   return run;
-}
-
-}  // namespace list_picks_detail
-
-PickRun appendSaleListPicks(db::Database& db, const QString& list, const PickedDocument& doc, int numrig) {
-  return list_picks_detail::appendListPicks(db, list_picks_detail::ListPickKind::Sale, list, doc, numrig);
-}
-
-PickRun appendInventoryListPicks(db::Database& db, const QString& list, const PickedDocument& doc, int numrig) {
-  return list_picks_detail::appendListPicks(db, list_picks_detail::ListPickKind::Inventory, list, doc, numrig);
 }
 
 }  // namespace orva::items

@@ -27,9 +27,4 @@ namespace orva::items {
 // stays empty). The item and its barcodes are not touched.
 PickRun appendSaleListPicks(db::Database& db, const QString& list, const PickedDocument& doc, int numrig);
 
-// Inventory: each row becomes a line of the supplier order `doc` (`ordini`)
-// at the list price, which is the line's cost; packages and total as for a
-// sale. No stock counter moves.
-PickRun appendInventoryListPicks(db::Database& db, const QString& list, const PickedDocument& doc, int numrig);
-
 }  // namespace orva::items
