@@ -2,12 +2,14 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include "platform/forms/QueryGrid.h"
 #include <QTableView>
 
 #include "card_fixture.h"
 #include "items/card/ItemMessages.h"
 #include "items/barcodes/ean01.h"
+#include "items/card/art20.h"
 #include "items/list/art06.h"
 #include "items/pricelists/itemrows/lis04.h"
 #include "items/pricelists/itemrows/lis05.h"
@@ -219,6 +221,28 @@ TEST_F(ItemListTest, TheNewItemButtonClosesTheListAndOpensABlankCard) {
   list->Cmdesc->click();
   EXPECT_FALSE(isOpen("art06"));
   EXPECT_TRUE(fx.ws().tipsel.isBlank());
+}
+
+TEST_F(ItemListTest, ANewItemStartsAsTheKindOfItemsListed) {
+  // The list's own kind, as loaded or switched, whatever the register says by then.
+  struct Case {
+    const char* loaded;
+    bool switched;
+    bool inLists, outOfLists;
+  };
+  for (const Case& c : {Case{"2", false, false, true}, Case{"1", false, true, false}, Case{"1", true, false, true},
+                        Case{"", false, true, false}}) {
+    SCOPED_TRACE(std::string(c.loaded) + (c.switched ? " switched" : ""));
+    art06* list = openList(c.loaded);
+    if (c.switched) list->Command1->click();
+    fx.ws().tipsel = "";
+    list->command2->click();
+    auto* card = fx.ctx().forms().findAs<art20>(QStringLiteral("art20"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Option1->isChecked(), c.inLists);
+    EXPECT_EQ(card->Option2->isChecked(), c.outOfLists);
+    card->close();
+  }
 }
 
 }  // namespace

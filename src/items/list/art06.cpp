@@ -147,6 +147,7 @@ void art06::onLoad() {
   Command7->setEnabled(registry.has(QStringLiteral("lis04")));
 
   const QString flag = ws.tipsel.trimmed();
+  kind_ = flag;
   query_.loading(flag, ws.artsel.trimmed());
   runAndLayout();
   QString selected = ws.dlisatt.shown();
@@ -231,7 +232,8 @@ void art06::barcodeSearch() {
 void art06::cambia() {
   WorkingState& ws = ctx_.ws();
   ws.tipsel = ws.tipsel == "1" ? "2" : "1";
-  query_.priceListKind(ws.tipsel.trimmed());
+  kind_ = ws.tipsel.trimmed();
+  query_.priceListKind(kind_);
   run();
 }
 
@@ -288,7 +290,7 @@ void art06::visualizza() {
 void art06::nuovo() {
   FormRegistry& registry = forms();
   close();
-  registry.show<art20>(QStringLiteral("art20"), ItemCardOpening{});
+  registry.show<art20>(QStringLiteral("art20"), ItemCardOpening{{}, {}, kind_});
 }
 
 void art06::barcode() {

@@ -99,6 +99,9 @@ class art06 : public Form, public ChangeListener {
   int currentRow() const;
   Context& ctx_;
   items::ItemListQuery query_;
+  // The kind of items listed ("1" in the price lists, "2" out of them, blank
+  // all), which a new item starts as.
+  QString kind_;
   GridModel* model_;
 };
 
