@@ -48,15 +48,17 @@ TEST_F(SaleListPickTest, EachRowWithAQuantityBecomesAnOrderLineAtTheListPrice) {
   ASSERT_EQ(orderLines(), QList<int>{1});
 
   // Quantity 3 of packs of 6, 2,00 in the list (2,50 to the public): 18
-  // pieces, 6,00, as the order prices 3 at 2,00 typed by hand.
+  // pieces, 6,00, as the order prices 3 at 2,00 typed by hand: an item's
+  // sale line, with the discount of the order's customer (none here: the
+  // order has no header).
   const QList<std::pair<const char*, QVariant>> written{
       {"bannoc", 2012}, {"bnumer", 5}, {"codute", 1}, {"articoli", "A1"}, {"unitam", "PZ"}, {"imballo", 6},
       {"prezzo", 2.0}, {"quantita", 3.0}, {"colli", 18.0}, {"totrig", 6.0}, {"descrizione", "ACQUA MINERALE"},
-      {"iva", "10"}, {"eanrig", "8000000000011"}, {"costof", 1.2}};
+      {"iva", "10"}, {"eanrig", "8000000000011"}, {"costof", 1.2}, {"tipmov", "AR"}, {"bflag1", "V"}, {"sconto", 0}};
   for (const auto& [name, expected] : written)
     EXPECT_EQ(lineField(1, name).toString(), expected.toString()) << name;
   // Nothing else of the line is set.
-  for (const char* empty : {"bflag1", "tipmov", "sconto", "sconto2", "przpro", "cosmp", "dsccolore", "taglia", "desgru",
+  for (const char* empty : {"sconto2", "przpro", "cosmp", "dsccolore", "taglia", "desgru",
                             "desfor", "codafo", "lotto", "bdator", "commesso"})
     EXPECT_TRUE(lineField(1, empty).isNull()) << empty;
 

@@ -25,8 +25,8 @@
 namespace orva::test {
 namespace {
 
-// The demo's order 1 (BAR CENTRALE, no discount of its own, no last
-// price of RISME), as its list opens it.
+// The demo's order 1 (BAR CENTRALE, no last price of RISME), as its list
+// opens it.
 sales::ven02* demoOrderOne(Context& ctx) {
   return ctx.forms().show<sales::ven02>(
       QStringLiteral("ven02"),
@@ -64,16 +64,22 @@ void pickRisme(Context& ctx) {
 
 struct Figures {
   std::string price, total;                      // the new line's
+  std::string discountRate, kind, state;         // its `sconto`, `tipmov`, `bflag1`
   std::string gross, discount, net, vat, sum;    // what the order's totals rose by
   bool discountNegative = false;                 // the order's discount after the line
 };
 
-Figures addedLine(const std::function<void(Context&)>& add) {
+// The line `add` adds to order 1, its customer's card giving
+// `customerDiscount` per cent.
+Figures addedLine(const std::function<void(Context&)>& add, int customerDiscount) {
   AppFixture fx;
   QString error;
   EXPECT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
   Context& ctx = fx.ctx();
   db::Database& data = *ctx.dataDb();
+  EXPECT_TRUE(data.exec(QStringLiteral("UPDATE clienti SET sconto = ? WHERE codcliente = "
+                                       "(SELECT cliente FROM testa WHERE codutente = ? AND anno = ? AND numero = 1)"),
+                        {customerDiscount, ctx.ws().codsoc, ctx.ws().annolav}));
   const documents::DocumentKey key = documents::orderKey(ctx.ws().codsoc, ctx.ws().annolav, 1, documents::orderSeries(data));
   const documents::OrderTotals before = documents::orderTotals(data, key);
   add(ctx);
@@ -82,12 +88,16 @@ Figures addedLine(const std::function<void(Context&)>& add) {
   Figures f;
   {
     auto line = db::Recordset::query(
-        data, QStringLiteral("SELECT prezzo, totrig FROM movimenti WHERE codute = ? AND bannoc = ? AND bnumer = 1 "
-                             "ORDER BY bns DESC LIMIT 1"),
+        data,
+        QStringLiteral("SELECT prezzo, totrig, sconto, tipmov, bflag1 FROM movimenti WHERE codute = ? AND bannoc = ? "
+                       "AND bnumer = 1 ORDER BY bns DESC LIMIT 1"),
         {key.company, key.year});
     if (!line.eof()) {
       f.price = money(line.money(QStringLiteral("prezzo")));
       f.total = money(line.money(QStringLiteral("totrig")));
+      f.discountRate = money(line.money(QStringLiteral("sconto")));
+      f.kind = line.text(QStringLiteral("tipmov")).toStdString();
+      f.state = line.text(QStringLiteral("bflag1")).toStdString();
     }
   }
   EXPECT_EQ(after.lines, before.lines + 1);
@@ -102,27 +112,37 @@ Figures addedLine(const std::function<void(Context&)>& add) {
 }
 
 TEST(OrderListPickTest, APickedLineIsPricedAsTheSameLineTypedByHand) {
-  const Figures typed = addedLine(typeRisme);
-  // The list's 3,64 without VAT on the quantity, 22% on it.
-  EXPECT_EQ(typed.price, "3.6400");
-  EXPECT_EQ(typed.total, "10.9200");
-  EXPECT_EQ(typed.discount, "0.0000");
-  const Figures picked = addedLine(pickRisme);
+  // The list's 3,64 without VAT on the quantity, 22% on it; with the
+  // customer's 10% off as the order proposes it on a typed line.
   const struct {
-    const char* figure;
-    std::string typed, picked;
-  } rows[] = {
-      {"price", typed.price, picked.price},
-      {"line amount", typed.total, picked.total},
-      {"order's amount", typed.gross, picked.gross},
-      {"order's discount", typed.discount, picked.discount},
-      {"order's net amount", typed.net, picked.net},
-      {"order's VAT", typed.vat, picked.vat},
-      {"order's total", typed.sum, picked.sum},
-  };
-  for (const auto& r : rows) EXPECT_EQ(r.picked, r.typed) << r.figure;
-  EXPECT_FALSE(typed.discountNegative);
-  EXPECT_FALSE(picked.discountNegative);
+    int customerDiscount;
+    const char* total;
+  } customers[] = {{0, "10.9200"}, {10, "9.8280"}};
+  for (const auto& c : customers) {
+    SCOPED_TRACE(c.customerDiscount);
+    const Figures typed = addedLine(typeRisme, c.customerDiscount);
+    EXPECT_EQ(typed.price, "3.6400");
+    EXPECT_EQ(typed.total, c.total);
+    const Figures picked = addedLine(pickRisme, c.customerDiscount);
+    const struct {
+      const char* figure;
+      std::string typed, picked;
+    } rows[] = {
+        {"price", typed.price, picked.price},
+        {"line amount", typed.total, picked.total},
+        {"line discount", typed.discountRate, picked.discountRate},
+        {"line kind", typed.kind, picked.kind},
+        {"line state", typed.state, picked.state},
+        {"order's amount", typed.gross, picked.gross},
+        {"order's discount", typed.discount, picked.discount},
+        {"order's net amount", typed.net, picked.net},
+        {"order's VAT", typed.vat, picked.vat},
+        {"order's total", typed.sum, picked.sum},
+    };
+    for (const auto& r : rows) EXPECT_EQ(r.picked, r.typed) << r.figure;
+    EXPECT_FALSE(typed.discountNegative);
+    EXPECT_FALSE(picked.discountNegative);
+  }
 }
 
 }  // namespace

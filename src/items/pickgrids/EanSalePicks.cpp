@@ -2,9 +2,9 @@
 
 #include <QList>
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineWriter.h"
-#include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -35,15 +35,6 @@ bool readEanPicks(db::Database& db, QList<EanPick>* picks) {
   return rs.lastError().isEmpty();
 }
 
-// The discount of the order's customer, as its card has it.
-int customerDiscount(db::Database& db, const documents::DocumentTables& orders, const PickedDocument& doc) {
-  const std::optional<db::Recordset> header = documents::DocumentStore(db, orders).header(doc.key());
-  if (!header) return 0;
-  const std::optional<master::CustomerRecord> customer =
-      master::readCustomer(db, int32_t(header->number(QStringLiteral("cliente"))));
-  return customer ? customer->sconto.value_or(0) : 0;
-}
-
 }  // namespace ean_sale_picks_detail
 
 EanSaleRun appendEanSalePicks(db::Database& db, const PickedDocument& doc, int lastLine) {
@@ -59,7 +50,7 @@ EanSaleRun appendEanSalePicks(db::Database& db, const PickedDocument& doc, int l
     return run;
   }
   const documents::DocumentVariants& kind = documents::kEanPickSaleVariants;
-  const int discount = customerDiscount(db, *kind.tables, doc);
+  const int discount = orderCustomerDiscount(db, *kind.tables, doc);
   LineNumbers numbers(db, *kind.tables, doc, lastLine);
   documents::DocumentStore store(db, *kind.tables);
   auto item = db::Recordset::table(db, QStringLiteral("articoli"), QStringLiteral("primary"));
@@ -100,7 +91,7 @@ EanSaleRun appendEanSalePicks(db::Database& db, const PickedDocument& doc, int l
         .set(QStringLiteral("desgru"), item.field(QStringLiteral("desgru")))
         // A sale line: the order's totals read the line's state, not the
         // item's price-list flag.
-        .set(QStringLiteral("bflag1"), "V");
+        .set(QStringLiteral("bflag1"), documents::line_state::kSale);
     // The goods leave the item and the code picked.
     line.goods = documents::LineStock{p.item, p.ean, p.quantity};
     if (const documents::StockWrite moved = documents::writeRunLine(db, kind, store, line); !moved) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineWriter.h"
 #include "platform/db/Database.h"
@@ -63,22 +64,27 @@ std::optional<FieldValues> pickedLine(const ListPick& p) {
       .set(QStringLiteral("eanrig"), p.ean);
 }
 
-// A customer-order line is priced as the order prices a line typed by hand:
-// the list's price, which carries no VAT, on the quantity, by the order's
-// line rule, so that its amount, the order's discount and its VAT agree
-// with a typed line's. Its packages are only counted. A row without price
-// gives no amount. None when the packages or the amount would pass what an
-// amount holds.
-std::optional<FieldValues> pickedSaleLine(const ListPick& p, const documents::DocumentVariants& kind) {
+// A customer-order line is the line the clerk would type into the order:
+// an item's sale line at the list's price, which carries no VAT, with the
+// discount the order proposes (its customer's), its amount the quantity at
+// that price by the order's line rule, so that its amount, the order's
+// discount and its VAT agree with a typed line's. Its packages are only
+// counted. A row without price gives no amount. None when the packages or
+// the amount would pass what an amount holds.
+std::optional<FieldValues> pickedSaleLine(const ListPick& p, const documents::DocumentVariants& kind, int discount) {
   std::optional<FieldValues> line = pickedLine(p);
   if (!line) return std::nullopt;
   if (!p.listPrice.isNull()) {
-    const std::optional<Currency> amount =
-        documents::checkedLineAmount(documents::pricedLine(p.quantity, Currency::fromVariant(p.listPrice)), kind);
+    const std::optional<Currency> amount = documents::checkedLineAmount(
+        documents::pricedLine(p.quantity, Currency::fromVariant(p.listPrice), Currency::fromInt(discount)), kind);
     if (!amount) return std::nullopt;
     line->set(QStringLiteral("totrig"), *amount);
   }
-  return line->set(QStringLiteral("prezzo"), p.listPrice).set(QStringLiteral("costof"), p.cost);
+  return line->set(QStringLiteral("prezzo"), p.listPrice)
+      .set(QStringLiteral("costof"), p.cost)
+      .set(QStringLiteral("sconto"), discount)
+      .set(QStringLiteral("tipmov"), documents::line_kind::kItem)
+      .set(QStringLiteral("bflag1"), documents::line_state::kSale);
 }
 
 }  // namespace list_picks_detail
@@ -100,13 +106,14 @@ PickRun appendSaleListPicks(db::Database& db, const QString& list, const PickedD
     run.outcome = PickOutcome::NothingPicked;
     return run;
   }
+  const int discount = orderCustomerDiscount(db, *variants.tables, doc);
   LineNumbers numbers(db, *variants.tables, doc, numrig);
   documents::DocumentStore store(db, *variants.tables);
   int written = 0;
   for (const ListPick& p : std::as_const(picks)) {
     documents::RunLine line;
     if (!numbers.numberLine(doc, &line)) return refuse(PickOutcome::LineLimit);
-    const std::optional<documents::FieldValues> fields = list_picks_detail::pickedSaleLine(p, variants);
+    const std::optional<documents::FieldValues> fields = list_picks_detail::pickedSaleLine(p, variants, discount);
     if (!fields) return refuse(PickOutcome::OutOfRange);
     line.fields = *fields;
     // The goods leave the list row they were picked from.

@@ -20,9 +20,9 @@ namespace orva::items {
 // leave everything as it was (OutOfRange).
 
 // Sale: each row becomes a line of the customer order `doc` (`movimenti`)
-// priced as a line typed into the order: at the list price (without VAT),
-// its total the quantity times the price by the order's line rule; the
-// line's packages are the quantity times the row's packaging. The row
+// as a line typed into the order: an item's sale line at the list price
+// (without VAT) with the discount of the order's customer, its total the
+// quantity at that price by the order's line rule; the line's packages are the quantity times the row's packaging. The row
 // counts the quantity as sold: `qven` up, `qgia` down (an empty counter
 // stays empty). The item and its barcodes are not touched.
 PickRun appendSaleListPicks(db::Database& db, const QString& list, const PickedDocument& doc, int numrig);

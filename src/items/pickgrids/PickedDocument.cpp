@@ -4,11 +4,20 @@
 
 #include "documents/DocumentStore.h"
 #include "documents/LineWriter.h"
+#include "master/customers/CustomerRecord.h"
 
 namespace orva::items {
 
 int lastLineNumber(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc) {
   return documents::DocumentStore(db, tables).lastLineNumber(doc.key());
+}
+
+int orderCustomerDiscount(db::Database& db, const documents::DocumentTables& orders, const PickedDocument& doc) {
+  const std::optional<db::Recordset> header = documents::DocumentStore(db, orders).header(doc.key());
+  if (!header) return 0;
+  const std::optional<master::CustomerRecord> customer =
+      master::readCustomer(db, int32_t(header->number(QStringLiteral("cliente"))));
+  return customer ? customer->sconto.value_or(0) : 0;
 }
 
 LineNumbers::LineNumbers(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc,

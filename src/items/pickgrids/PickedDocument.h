@@ -58,6 +58,11 @@ using PickedDocumentEntry = OpenedOn<PickedDocument>;
 // none.
 int lastLineNumber(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc);
 
+// The discount of the customer of the customer order `doc`, as its card
+// has it: what the order proposes on a line typed by hand (0 without a
+// customer or a discount).
+int orderCustomerDiscount(db::Database& db, const documents::DocumentTables& orders, const PickedDocument& doc);
+
 // Gives the line numbers of one run: on from the last line number the grid
 // knows of its document (`numrig`'s role), or from the document's last
 // stored line when another form has added lines since the grid read it, so
