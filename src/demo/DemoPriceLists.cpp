@@ -31,7 +31,13 @@ bool addDemoPriceLists(db::Database& data, int currentYear) {
   target.today = QDate(currentYear, 1, 2);
   target.decimals = 2;
   target.step = items::CentStep::Five;
-  return items::generateFromGroups(data, target, {}).has_value();
+  if (!items::generateFromGroups(data, target, {})) return false;
+  // The generation copies no stock-management kind; the item cards, saved
+  // once by the firm, would give each row its item's. The demo's rows have
+  // it from the start, so that the grids of stocked rows offer them.
+  return data.exec(QStringLiteral("UPDATE listi01 SET tipges = (SELECT a.tipges FROM articoli a WHERE a.codart = "
+                                  "listi01.codart) WHERE codlis = ?"),
+                   {code});
 }
 
 }  // namespace orva::admin

@@ -29,6 +29,13 @@ TEST_F(ItemFormsTest, TheDemoCateringListHasARowForEveryDemoItem) {
     EXPECT_NEAR(std::fmod(std::round(pub * 100), 5.0), 0, 1e-9) << pub;
     EXPECT_GT(pub, rs.real("przart"));
   }
+  // Each row keeps its item's stock-management kind, so that the grids of
+  // stocked rows (a supplier order's "Da Listino") offer the stocked items.
+  EXPECT_EQ(value(*data, "SELECT COUNT(*) FROM listi01 l JOIN articoli a ON a.codart = l.codart WHERE l.codlis = '02' "
+                         "AND l.tipges = a.tipges")
+                .toInt(),
+            items);
+  EXPECT_GT(value(*data, "SELECT COUNT(*) FROM listi01 WHERE codlis = '02' AND tipges = 'M'").toInt(), 0);
   // Run again: nothing doubles.
   ASSERT_TRUE(admin::addDemoPriceLists(*data, 2012));
   EXPECT_EQ(value(*data, "SELECT COUNT(*) FROM listi01 WHERE codlis = '02'").toInt(), items);
