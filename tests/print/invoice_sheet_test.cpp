@@ -153,16 +153,17 @@ TEST_F(InvoiceSheetTest, EverySlotTheStampDutyAndTheExpensesWithTheTotals) {
 }
 
 TEST_F(InvoiceSheetTest, TransportDataOnlyWhenTheTypeCarriesThemTheCarrierAlways) {
-  // The finishing dialogs write the time as hours, a point and minutes.
   addInvoice(45, {{"codtra", 7}, {"oraus", "08.30"}});
   addInvoice(46, {{"codtra", 7}, {"tipodoc", "FATTDIFF"}});
   addInvoiceLine(45, 1);
   addInvoiceLine(46, 1);
   auto r = print(45);
   for (auto [x, y, text] : {std::tuple{10, 578, "CARTONI"}, {150, 578, "3"}, {260, 578, "12,5"}, {320, 578, "FRANCO"},
-                            {30, 598, "MITTENTE"}, {200, 598, "16/03/2012"}, {350, 598, "08.30"}, {205, 618, "CONSEGNA MATTINA"},
+                            {30, 598, "MITTENTE"}, {200, 598, "16/03/2012"}, {205, 618, "CONSEGNA MATTINA"},
                             {10, 622, "TRASPORTI VELOCI SRL"}, {10, 632, "VIA PO 3"}})
     EXPECT_EQ(textAtPlace(*r, 1, x, y), text) << text;
+  // The pick-up time stored is not printed: its box stays empty.
+  EXPECT_EQ(textAtPlace(*r, 1, 350, 598), "<none>");
   // The carrier's town stands inside its box (below its address, ending
   // above the box's bottom at 652).
   const std::optional<PrintItem> town = textAt(*r, 1, "10100 TORINO TO");

@@ -191,12 +191,9 @@ const TextBlock& sheetInvoiceTransport() {
           {Place::at(260), 10, Style::Plain, "{doc.peso}", End::LineEnd},
           {Place::at(320), 10, Style::Plain, "{doc.porto}", End::LineEnd},
       }, "type.stafi=SI"),
-      // The pick-up time the finishing dialog wrote goes into its own box,
-      // as the other sheets print it.
       TextRow(RowY::at(598), {
           {Place::at(30), 10, Style::Plain, "{doc.acura}", End::LineEnd},
           {Place::at(200), 10, Style::Plain, "{doc.dataus}", End::LineEnd},
-          {Place::at(350), 10, Style::Plain, "{doc.oraus}", End::LineEnd},
       }, "type.stafi=SI"),
   });
   return block;
