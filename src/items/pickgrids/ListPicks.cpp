@@ -44,10 +44,15 @@ bool readListPicks(db::Database& db, const QString& list, QList<ListPick>* picks
   return rs.lastError().isEmpty();
 }
 
-// What a line takes from its row: the item, the quantity and the packages
-// (quantity times packaging; a row without packaging gives none). None when
-// the packages would pass what an amount holds.
-std::optional<FieldValues> pickedLine(const ListPick& p) {
+// A customer-order line is the line the clerk would type into the order:
+// an item's sale line at the list's price, which carries no VAT, with the
+// discount the order proposes (its customer's), its amount the quantity at
+// that price by the order's line rule, so that its amount, the order's
+// discount and its VAT agree with a typed line's. Its packages (quantity
+// times packaging) are only counted; a row without packaging gives none, a
+// row without price no amount. None when the packages or the amount would
+// pass what an amount holds.
+std::optional<FieldValues> pickedSaleLine(const ListPick& p, const documents::DocumentVariants& kind, int discount) {
   FieldValues line;
   line.set(QStringLiteral("articoli"), p.code)
       .set(QStringLiteral("unitam"), p.unit)
@@ -59,28 +64,16 @@ std::optional<FieldValues> pickedLine(const ListPick& p) {
     if (!money.inRange()) return std::nullopt;
     line.set(QStringLiteral("colli"), packages);
   }
-  return line.set(QStringLiteral("descrizione"), p.description)
-      .set(QStringLiteral("iva"), p.vat)
-      .set(QStringLiteral("eanrig"), p.ean);
-}
-
-// A customer-order line is the line the clerk would type into the order:
-// an item's sale line at the list's price, which carries no VAT, with the
-// discount the order proposes (its customer's), its amount the quantity at
-// that price by the order's line rule, so that its amount, the order's
-// discount and its VAT agree with a typed line's. Its packages are only
-// counted. A row without price gives no amount. None when the packages or
-// the amount would pass what an amount holds.
-std::optional<FieldValues> pickedSaleLine(const ListPick& p, const documents::DocumentVariants& kind, int discount) {
-  std::optional<FieldValues> line = pickedLine(p);
-  if (!line) return std::nullopt;
   if (!p.listPrice.isNull()) {
     const std::optional<Currency> amount = documents::checkedLineAmount(
         documents::pricedLine(p.quantity, Currency::fromVariant(p.listPrice), Currency::fromInt(discount)), kind);
     if (!amount) return std::nullopt;
-    line->set(QStringLiteral("totrig"), *amount);
+    line.set(QStringLiteral("totrig"), *amount);
   }
-  return line->set(QStringLiteral("prezzo"), p.listPrice)
+  return line.set(QStringLiteral("descrizione"), p.description)
+      .set(QStringLiteral("iva"), p.vat)
+      .set(QStringLiteral("eanrig"), p.ean)
+      .set(QStringLiteral("prezzo"), p.listPrice)
       .set(QStringLiteral("costof"), p.cost)
       .set(QStringLiteral("sconto"), discount)
       .set(QStringLiteral("tipmov"), documents::line_kind::kItem)
