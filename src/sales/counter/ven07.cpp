@@ -512,7 +512,8 @@ bool ven07::enterPressed(QWidget* field) {
   }
   if (field == descrw) {
     if (descrw->text().trimmed().isEmpty()) {
-      if (forms().has(QStringLiteral("Art14"))) forms().show(QStringLiteral("Art14"));
+      // The look-ups answer this sale, whatever window registers meanwhile.
+      openLookupFor(forms(), ctx_.ws(), callerEntry::ven07, QStringLiteral("Art14"));
     } else if (!Eanw->text().isEmpty() && !Eanw->text().startsWith(u' ')) {
       carica();
     }
@@ -554,7 +555,7 @@ bool ven07::enterPressed(QWidget* field) {
 
 bool ven07::f3Pressed(QWidget* field) {
   if (field != codcliw && field != descliw) return false;
-  if (forms().has(QStringLiteral("cli04"))) forms().show(QStringLiteral("cli04"));
+  openLookupFor(forms(), ctx_.ws(), callerEntry::ven07, QStringLiteral("cli04"));
   return true;
 }
 

@@ -372,10 +372,10 @@ void bol04::receive(const QString& field, const QString& value) {
 }
 
 void bol04::openSiteLookup() {
-  if (!forms().has(QStringLiteral("sed03"))) return;
-  // The look-up hands the site chosen, with the customer it was opened on.
-  registerCaller(ctx_.ws(), callerEntry::bol04);
-  forms().show<sed03>(QStringLiteral("sed03"), SiteLookupOpening{customer_, customerCard_.name});
+  // The look-up hands this note the site chosen, with the customer it was
+  // opened on.
+  openLookupFor(forms(), ctx_.ws(), callerEntry::bol04, QStringLiteral("sed03"),
+                SiteLookupOpening{customer_, customerCard_.name});
 }
 
 void bol04::elimina() {

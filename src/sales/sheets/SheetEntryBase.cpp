@@ -468,9 +468,8 @@ bool SheetEntryBase::f3Pressed(QWidget* field) {
   } else if (field == codsedw) {
     if (customer_ == 0) {
       messages().critical(kMsgNoCustomerChosen);
-    } else if (forms().has(QStringLiteral("sed03"))) {
-      registerCaller(ws, callerEntry_);
-      forms().show<sed03>(QStringLiteral("sed03"), SiteLookupOpening{customer_, customerName_});
+    } else {
+      openLookupFor(forms(), ws, callerEntry_, QStringLiteral("sed03"), SiteLookupOpening{customer_, customerName_});
     }
   } else if (field == codtraw) {
     openLookup(QStringLiteral("tra04"), PartyLookupOpening{selectionNumber(codtraw), ws.dtrasel});
