@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "documents/AmountMessages.h"
 #include "documents/DocumentMessages.h"
 #include "purchase/counter_invoice_fixture.h"
 #include "purchase/counterinvoices/Ord01c.h"
@@ -108,6 +109,24 @@ TEST_F(PurchaseLineVatTest, EveryEditorRefusesAVatCodeTheTableLacks) {
               "22");
     app.ctx().forms().closeAll();
   }
+}
+
+// A line the order editor would carry past what an amount holds (the
+// order's other line already at the edge) is refused with the amount
+// sentence, not as a failed write; nothing is stored.
+TEST_F(PurchaseLineVatTest, TheOrderEditorRefusesALinePastTheEdgeWithTheAmountSentence) {
+  addLine(50, 2, "A", 1, 0.0, 99999999999.0);
+  ASSERT_TRUE(data.exec("UPDATE ordini SET totrig = costof * quantita WHERE bnumer = 50 AND bns = 2"));
+  const QString before = value("SELECT group_concat(bns || '=' || quantita || '*' || costof) FROM ordini "
+                               "WHERE bnumer = 50").toString();
+  Form* editor = open("Ord01d", 50, 1);
+  ASSERT_NE(editor, nullptr);
+  app.msgs().clear();
+  confirmLineByButton(editor);
+  EXPECT_EQ(app.msgs().texts(), QStringList{documents::kMsgAmountOutOfRange});
+  EXPECT_EQ(value("SELECT group_concat(bns || '=' || quantita || '*' || costof) FROM ordini WHERE bnumer = 50")
+                .toString(),
+            before);
 }
 
 // The demo's supplier order 8: its first line (24 of the red wine at 3,50,

@@ -22,8 +22,7 @@ void art07i::conferma() {
   FormRegistry& registry = forms();
   if (run.outcome == PickOutcome::Written) {
     // The order's entry and lists hear of the lines; the entry comes back.
-    const documents::DocumentKey order{order_.order.company, order_.order.year, order_.order.number, QString()};
-    registry.announce(documents::documentChange(documents::kSupplierOrders, order), this);
+    registry.announce(documents::documentChange(documents::kSupplierOrders, order_.order.key()), this);
     const PickedDocument picked = order_.order;
     const QString back = order_.backTo;
     close();

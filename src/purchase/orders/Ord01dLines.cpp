@@ -290,7 +290,9 @@ bool Ord01d::carica() {
       messages().critical(supplierLineMessage(result));
       ivaw->setFocus();
       return false;
-    case SupplierLineOutcome::UnknownItem: messages().critical(supplierLineMessage(result)); return false;
+    case SupplierLineOutcome::UnknownItem:
+    case SupplierLineOutcome::OutOfRange:
+    case SupplierLineOutcome::TooManyLines: messages().critical(supplierLineMessage(result)); return false;
     case SupplierLineOutcome::Failed:
       reportFailedWrite(WriteAction::Save, data, supplierLineMessage(result));
       return false;

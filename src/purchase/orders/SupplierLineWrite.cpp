@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/SharedMessages.h"
+#include "documents/AmountMessages.h"
 #include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
@@ -129,6 +130,8 @@ QString supplierLineMessage(const SupplierLineResult& result) {
     case SupplierLineOutcome::NotNumeric: return lineCostMessage({result.box, result.fault});
     case SupplierLineOutcome::UnknownVat: return documents::kMsgUnknownVat;
     case SupplierLineOutcome::UnknownItem: return kMsgUnknownItem;
+    case SupplierLineOutcome::OutOfRange: return documents::kMsgAmountOutOfRange;
+    case SupplierLineOutcome::TooManyLines: return documents::kMsgTooManyLines;
     case SupplierLineOutcome::Failed: break;
   }
   return kMsgOrderWriteFailed;
@@ -177,7 +180,12 @@ SupplierLineResult checkAndWrite(db::Database& data, SupplierLineRequest& r) {
   write.receipt = order.receipt;
   const documents::LineWriteResult written =
       documents::writeDocumentLine(data, documents::kSupplierOrderVariants, write);
-  if (written.outcome != documents::LineWriteOutcome::Written) return {Outcome::Failed, LineField::None, 0};
+  switch (written.outcome) {
+    case documents::LineWriteOutcome::Written: break;
+    case documents::LineWriteOutcome::OutOfRange: return {Outcome::OutOfRange, LineField::None, 0};
+    case documents::LineWriteOutcome::TooManyLines: return {Outcome::TooManyLines, LineField::None, 0};
+    default: return {Outcome::Failed, LineField::None, 0};
+  }
   for (const ListPrices& p : std::as_const(prices))
     if (!writeSaleListRow(data, r, item, p)) return {Outcome::Failed, LineField::None, 0};
   return {Outcome::Written, LineField::None, written.lineNo};

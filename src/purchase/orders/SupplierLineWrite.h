@@ -64,6 +64,8 @@ enum class SupplierLineOutcome {
   NotNumeric,   // a box holds no number or one out of bounds, or the ordered quantity is 0: `box` names it
   UnknownVat,   // a VAT code `aliquote` lacks
   UnknownItem,  // a code that is no item
+  OutOfRange,   // the line's amount or the order's sums would pass what an amount holds: nothing written
+  TooManyLines, // the order has no line number left: nothing written
   Failed,       // the store refused (or the order is gone): nothing written
 };
 

@@ -25,6 +25,8 @@ items::OrderPicksRun writeSupplierOrderPicks(db::Database& data, const SupplierL
     switch (written.outcome) {
       case SupplierLineOutcome::Written: ++run.lines; break;
       case SupplierLineOutcome::Failed: return {PickOutcome::Failed};
+      case SupplierLineOutcome::OutOfRange: return {PickOutcome::OutOfRange};
+      case SupplierLineOutcome::TooManyLines: return {PickOutcome::LineLimit};
       case SupplierLineOutcome::NotNumeric:
       case SupplierLineOutcome::UnknownVat:
       case SupplierLineOutcome::UnknownItem: return {PickOutcome::Failed, 0, supplierLineMessage(written)};
