@@ -309,7 +309,7 @@ bool ReturnedGoodsEntry::carica() {
   line.header = typedHeader();
   if (boxNumber(partyCode_) == 0) line.header.party = 0;
   line.textLine = lineKind_ == documents::line_kind::kText;
-  line.takenBack = takenBackLine_;
+  line.takenBack = takenBack_;
   line.takenBackState = takenBackState_;
   line.item = codarw->text();
   line.ean = Eanw->text();
@@ -412,7 +412,7 @@ void ReturnedGoodsEntry::clearLine() {
   prezzow->setText(QString::fromLatin1(kind_.priceAtRest));
   ws.eansel = "";
   ws.artsel = "";
-  takenBackLine_ = 0;
+  takenBack_ = 0;
   takenBackState_.clear();
   showLineButtons(false);
   lockDescription();
@@ -426,12 +426,9 @@ void ReturnedGoodsEntry::takeBackLine(int row) {
   QList<LineCell> cells;
   for (const TakenBackCell& c : kind_.takenBack) cells.append({lineBox(c.box), c.column});
   takeBackCells(*lines_, row, cells, kind_.trimsTakenBack);
-  takenBackLine_ = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  db::Database* data = ctx_.dataDb();
-  takenBackState_ = data ? documents::storedLineState(documents::DocumentStore(*data, *kind_.tables), key_,
-                                                      takenBackLine_)
-                         : QByteArray();
-  bnsw->setText(QString::number(takenBackLine_));
+  takenBack_ = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  takenBackState_ = documents::takenBackLineState(ctx_.dataDb(), *kind_.tables, key_, takenBack_);
+  bnsw->setText(QString::number(takenBack_));
   ws.artsel = codarw->text();
   ws.eansel = Eanw->text();
   lineTakenBackFrom(row);
@@ -468,7 +465,7 @@ void ReturnedGoodsEntry::switchNote() {
 
 void ReturnedGoodsEntry::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
-  if (!data || !deleteLine(*data, takenBackLine_)) {
+  if (!data || !deleteLine(*data, takenBack_)) {
     reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
     return;
   }

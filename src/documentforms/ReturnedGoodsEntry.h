@@ -262,7 +262,6 @@ class ReturnedGoodsEntry : public DocumentEntryForm, public LookupCaller, public
   int32_t held_ = 0;
   QString docType_;  // the document's type, the one its lines are written under
   HeldHeader header_;
-  int takenBackLine_ = 0;  // the line taken back into the row (`rigsel`'s role); 0: a new line
 
  private:
   void showTotals(const ShownTotals& totals);

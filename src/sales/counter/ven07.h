@@ -90,8 +90,6 @@ class ven07 : public Form, public app::DaysSaleTarget, public ChangeListener {
   void uscita();
 
   const CounterSale& sale() const { return sale_; }
-  // The customer the sale is made out to, as the form read it.
-  const CounterCustomer& customer() const { return customer_; }
   // A line changed elsewhere (`ven07e`): the lines and totals shown afresh,
   // the code box waits for the next code.
   void recordChanged(const RecordChange& change) override;

@@ -277,9 +277,6 @@ void fat04::stampa() {
     registry.show<app::RangePrintTarget>(QStringLiteral("prt10"), app::RangePrintOpening::of(key_));
 }
 
-// Shown by its name alone the form holds no credit note: a new one of the
-// working year, numbered as typed.
-
 void fat04::announceWrite(const documents::DocumentKey& note) {
   forms().announce(documents::documentChange(documents::kInvoices, note), this);
 }

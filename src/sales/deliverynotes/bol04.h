@@ -160,7 +160,6 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   int32_t customer_ = 0;
   NoteCustomer customerCard_;
   int site_ = 0;        // the site confirmed, chosen or the note's own
-  int takenBack_ = 0;   // the number of the line taken back; 0 for a new line
   // The item of the line taken back, which its correction must keep;
   // blanks once the change was refused (the next Enter writes).
   FixedText<15> takenBackItem_ = "";

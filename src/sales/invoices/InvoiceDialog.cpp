@@ -226,7 +226,7 @@ bool bol02d::elabora() {
   const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, r, sale, receipt, opening_.amount);
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.sedsel = 0;
-    forms().announce(documents::documentsChange(documents::kDayCounterSales), this);
+    forms().announce(documents::documentChange(sale.tables(), sale.key()), this);
   }
   return finishRun(made, r);
 }

@@ -49,9 +49,6 @@ class bol02a : public NoteTransportDialog {
   // The invoice the dialog opens on, handed by its opener (the invoice
   // entry, the delivery-note entry) before the load.
   void openOn(const DocumentOpening& opening) { handed_ = opening; }
-  // The payment terms the write stores: the invoice's own, or the ones
-  // chosen in "Codice Pagamento"; none when it has none and none was chosen.
-  const std::optional<int32_t>& payment() const { return payment_; }
 
  protected:
   void onLoad() override;
@@ -65,6 +62,8 @@ class bol02a : public NoteTransportDialog {
   std::optional<DocumentOpening> handed_;
   documents::DocumentKey key_;
   bool found_ = false;
+  // The payment terms the write stores: the invoice's own, or the ones
+  // chosen in "Codice Pagamento"; none when it has none and none was chosen.
   std::optional<int32_t> payment_;
   Currency goodsTaxable_, goodsVat_, stampDuty_;
 };

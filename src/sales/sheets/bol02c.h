@@ -72,9 +72,6 @@ class bol02c : public NoteTransportDialog {
 
   // The sheet to invoice, handed before the load.
   void openOn(const SheetInvoiceOpening& opening) { opening_ = opening; }
-  // The payment terms chosen in "Codice Pagamento" (the customer's at the
-  // opening), which the invoice is made with.
-  int32_t payment() const { return payment_; }
 
  protected:
   void onLoad() override;
