@@ -146,8 +146,7 @@ class DocumentEntryForm : public Form {
   GridModel* lines_ = nullptr;  // Data1, the document's lines
   // The document the form holds: company, year, series and number.
   documents::DocumentKey key_;
-  // The kind of line the entry row is in, "AR" or "NO". The form's own: the
-  // working state's `tiprig` is the VAT summary's one-character line mark.
+  // The kind of line the entry row is in, "AR" or "NO": the form's own.
   QString lineKind_;
   // The line taken back as it was stored when the form read it, so that
   // its save does not write over another user's change (storedLineState);

@@ -62,7 +62,7 @@ class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
   bool handOn(QLineEdit* yearBox);
   // "Nuovo" of a form that starts a new document of the year in `yearBox`:
   // false, after the message, when the year is zero; else a new document
-  // (`nuovodoc` "S") of that year for no party (nor site) yet.
+  // of that year for no party (nor site) yet.
   bool beginNewDocument(QLineEdit* yearBox);
   // The type list filled with the types of `families` (by description, the
   // code as the item's data), the type `current` chosen; false when the

@@ -68,7 +68,7 @@ class NoteTransportDialog : public Form {
   // The window: the dialog's own head, the transport boxes, the dialog's
   // own rows under them (when given), the buttons.
   void layOut(QLayout* head, QLayout* underTransport = nullptr);
-  // The opening's first step: `tiprig` "AR" and the year box: `year` when
+  // The opening's first step, the year box: `year` when
   // given, else the working year, else this year; the year shown.
   int openYear(int year = 0);
   // The opening's common end: the chart flags blanked, the supplier and the

@@ -73,8 +73,8 @@ struct NumberingTexts {
 // The numbering rule every document form applies. The forms own their
 // document tables; this owns the counters.
 //
-//  - New document: show lastNumber(), propose proposeNext() (ultnum + 1) and
-//    mark it new (`nuovodoc` "S"). A form that writes a new header without a
+//  - New document: show lastNumber() and propose proposeNext() (ultnum + 1);
+//    the form holds it as new until its header is written. A form that writes a new header without a
 //    number of its own takes takeNext(), which also writes it to the counter.
 //  - Writing a new header numbered N: checkNew() first (zero year, zero
 //    number, N already used in the same company, year and series); when it

@@ -40,8 +40,7 @@ void toPrinter(Context& ctx, DocumentRun& run, const QString& wanted);
 // without an archive nothing runs and the outcome's failure says so.
 DocumentRunOutcome runOnArchive(Context& ctx, const DocumentRun& run);
 
-// The last document a run printed becomes the working state's (`nrdoc`,
-// `stampato`).
+// The last document a run printed becomes the working state's `nrdoc`.
 void keepLastPrinted(Context& ctx, const DocumentRunOutcome& done);
 
 // Tells the user what a run did not print: no company, the documents

@@ -23,8 +23,8 @@ namespace orva::items {
 QString newItemCode(std::optional<int32_t> lastNumber, bool zeroFill, int length);
 
 // The item counter of the current company and year: the series of the
-// document type "NUMART". Leaves "NUMART" in `tipnum` and the type's series
-// in `sernum`; a missing type keeps the series `sernum` already holds.
+// document type "NUMART". Leaves the type's series in `sernum`; a missing
+// type keeps the series `sernum` already holds.
 documents::CounterKey itemCounterKey(db::Database& data, WorkingState& ws);
 
 // The card's proposal for a new item: mode "N", the description handed over

@@ -13,7 +13,7 @@ class Database;
 namespace orva::items {
 
 // The barcode of the last code a run went through, as the working state
-// keeps it (`eansel`, `artsel`, `colsel`, `tagsel`, `qtasel`).
+// keeps it (`eansel`, `artsel`, `colsel`, `tagsel`).
 struct PickedBarcode {
   QString ean, item, colour, size;
   double quantity = 0;

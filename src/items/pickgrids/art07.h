@@ -4,10 +4,10 @@
 
 namespace orva::items {
 
-// The sale pick grid "Immissione Vendita": quantities against the rows of the working
-// sale list become lines of the customer order `nrdoc` of year `annolav` and
-// company `codsoc`, counted as sold in the list rows; the order entry form
-// `ven02` then loads afresh. The opener sets those and `lisatt`.
+// The sale pick grid "Immissione Vendita": quantities against the rows of the
+// sale list the opening names become lines of the customer order it names,
+// counted as sold in the list rows; the order entry form `ven02` then loads
+// afresh on that order.
 class art07 : public ListPickGrid {
  public:
   explicit art07(Context& ctx) : ListPickGrid(ctx, Kind::Sale) {}

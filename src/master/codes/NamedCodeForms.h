@@ -102,7 +102,7 @@ class NamedCodeInsert : public Form {
 };
 
 // "Gestione Categorie" and "Inserimento  Categorie": the due-date
-// categories. A category chosen is left in `catsel`/`dcatsel`.
+// categories. A category chosen is left in `catsel`.
 class cat01 : public NamedCodeManager {
  public:
   explicit cat01(Context& ctx);

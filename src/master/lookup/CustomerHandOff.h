@@ -18,8 +18,8 @@ struct CustomerRow;
 //  1. A suspended customer is refused with a notice; `statosel` becomes "S"
 //     and nothing else changes.
 //  2. Every caller marked receives the customer's fields,
-//     in the order of customerLookupCallers(); `dclisel`, `scosel` and
-//     `lisatt` take the customer's name, discount and price list.
+//     in the order of customerLookupCallers(); `dclisel` and `lisatt` take
+//     the customer's name and price list.
 //  3. The chosen site (if any) goes to the callers that take a site, then
 //     the description of the new `lisatt` to those that take it.
 //  4. When the route form is the caller marked, the customer is added to

@@ -6,8 +6,8 @@ class Context;
 struct CallerMarks;
 
 // The delivery-site look-up's hand-off (`anagr`), on `clisel` and `sedsel`:
-//  1. the customer's current name, discount and price list go to `dclisel`,
-//     `scosel` and `lisatt` (left as they were when the customer is gone);
+//  1. the customer's current name and price list go to `dclisel` and
+//     `lisatt` (left as they were when the customer is gone);
 //  2. when the customer has a site of that number, its name, number and, for
 //     some callers, address go to every caller of siteLookupCallers()
 //     marked in `callers`;

@@ -6,7 +6,7 @@ namespace orva {
 
 // "Listini Fornitori": the supplier price-list headers, searched by
 // description (from the typed text on; Enter: containing it); a click on a
-// row chooses the list (`lisatt`, `dlisatt`, `datlisatt`) that the buttons
+// row chooses the list (`lisatt`, `dlisatt`) that the buttons
 // modify, print or open in its item rows. Deleting needs a list clicked in
 // this grid, and takes its rows with it.
 class ord06 : public ListCatalogueForm {

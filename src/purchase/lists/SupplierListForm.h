@@ -63,7 +63,7 @@ class SupplierListForm : public DocumentListForm, public ChangeListener {
   };
   SupplierListForm(Context& ctx, const QString& name, const Kind& kind, GridModel* rows = nullptr);
 
-  // The filter handed, `nuovodoc` "N", the rows read.
+  // The filter handed, the rows read.
   void onLoad() override;
 
   // The date in column `column` of row `row`; a null date when it has none.

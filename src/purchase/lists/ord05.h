@@ -44,8 +44,8 @@ class ord05 : public SupplierListForm {
 
  private:
   // The order of row `row` (company, year, number), its date and number
-  // left as the last chosen (`nuovodoc`, `datadoc`, the print range
-  // `nrdal`/`nral`); none, after the message, when the row has no order.
+  // left as the last chosen (`datadoc`, the print range `nrdal`/`nral`);
+  // none, after the message, when the row has no order.
   std::optional<documents::DocumentKey> takeOrder(int row);
 };
 

@@ -37,7 +37,7 @@ struct CreditNoteLineEntry {
 
 struct CreditNoteLineRequest {
   CreditNoteHeader header;
-  bool textLine = false;   // `tiprig` "NO"
+  bool textLine = false;   // a text line ("NO")
   int takenBack = 0;       // `rigsel`
   QByteArray takenBackState;  // that line as the form read it (storedLineState); empty: not checked
   CreditNoteLineEntry entry;
