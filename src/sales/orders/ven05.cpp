@@ -91,10 +91,11 @@ ven05::ven05(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("ven05"))
 void ven05::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.docsel = app::doccode::kOrdCli;
+  type_ = ws.docsel.str();
   startSelection(annow);
-  fillTypeList(DBCombo1, {app::docfamily::kDeliveryNotes}, ws.docsel.trimmed());
+  fillTypeList(DBCombo1, {app::docfamily::kDeliveryNotes}, type_.trimmed());
   if (db::Database* data = ctx_.dataDb()) {
-    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
+    if (const auto type = app::readDocumentType(*data, type_.trimmed())) {
       ws.numsel.assignVariant(type->series);
       ws.ddocsel.assignVariant(type->description);
     }
@@ -116,6 +117,7 @@ void ven05::typeChosen(int row) {
   const QString code = DBCombo1->itemData(row).toString();
   if (code.isEmpty()) return;
   ws.docsel = code;
+  type_ = ws.docsel.str();
   db::Database* data = ctx_.dataDb();
   const auto type = data ? app::readDocumentType(*data, code) : std::nullopt;
   if (!type) return;
@@ -129,18 +131,20 @@ void ven05::gestione() {
   OrderListOpening chosen;
   handedSelection(ws).into(chosen.filter);
   chosen.filter.state = state_;
-  chosen.type = ws.docsel.str();
+  chosen.type = type_;
   FormRegistry& registry = forms();
   close();
   registry.show<ven06>(QStringLiteral("ven06"), chosen);
 }
 
 QString ven05::typeOfNewOrder() {
-  WorkingState& ws = ctx_.ws();
-  if (const int type = typeRowToHandOn(DBCombo1, ws.docsel.str(), app::doccode::kOrdCli); type >= 0)
+  if (const int type = typeRowToHandOn(DBCombo1, type_, app::doccode::kOrdCli); type >= 0) {
     typeChosen(type);
-  else ws.docsel = app::doccode::kOrdCli;
-  return ws.docsel.str();
+  } else {
+    ctx_.ws().docsel = app::doccode::kOrdCli;
+    type_ = ctx_.ws().docsel.str();
+  }
+  return type_;
 }
 
 void ven05::nuovo() {

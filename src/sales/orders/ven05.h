@@ -44,6 +44,7 @@ class ven05 : public DocumentSelectionForm {
   // kept as the type chosen last for the forms that follow.
   QString typeOfNewOrder();
   QString state_;  // the order state chosen (`flagfa`); blank every state
+  QString type_;   // the document type chosen, the one the orders are listed and started under
 };
 
 }  // namespace sales
