@@ -233,6 +233,27 @@ TEST_F(CustomerCardTest, AnExistingCustomerLoadsAndSavesBackUnchanged) {
   EXPECT_EQ(cell(*data, "SELECT COUNT(*) FROM pconti WHERE gruppo = 40 AND sottoco = 7 AND stato = 'S'").toInt(), 1);
 }
 
+// An order or invoice entry opened while the card is blanks the price
+// list, agent and terms of the working state: the card saves its own.
+TEST_F(CustomerCardTest, TheCardSavesItsOwnTermsListAndAgentWhateverOtherWindowsLeave) {
+  addGeneralSubAccount(*data, 1, 80, 1, 3, "PRESTAZIONI DI SERVIZI");
+  ASSERT_TRUE(master::writeCustomer(*data, fullCustomer()));
+  cli05* card = openCard(7);
+  ASSERT_TRUE(card);
+  fx.ws().lisatt = "";
+  fx.ws().agesel = 0;
+  fx.ws().pagsel = 0;
+  fx.ws().pag2sel = 0;
+  card->Command4->click();
+  EXPECT_FALSE(isOpen("cli05"));
+  const auto saved = master::readCustomer(*data, 7);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->codlis, "02");
+  EXPECT_EQ(saved->agente, 2);
+  EXPECT_EQ(saved->codpagamento, fullCustomer().codpagamento);
+  EXPECT_EQ(saved->codpagamento2, fullCustomer().codpagamento2);
+}
+
 TEST_F(CustomerCardTest, ImportedTextsLongerThanTheirBoxesAreSavedBackWhole) {
   CustomerRecord c = fullCustomer();
   c.indirizzo = QString(130, u'I');  // the box takes 100

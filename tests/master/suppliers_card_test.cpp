@@ -188,6 +188,22 @@ TEST_F(SupplierCardTest, AStoredSupplierLoadsItsFieldsAndChoices) {
   EXPECT_EQ(field(5, "cocon").toInt(), 1);
 }
 
+// The order and counter-invoice entries, opened while the card is, leave
+// their own terms, agent and list in the working state: the card saves its
+// supplier's.
+TEST_F(SupplierCardTest, TheCardSavesItsOwnTermsAgentAndListWhateverOtherWindowsLeave) {
+  addSupplier(*data, {5, "DISTILLERIA DEL GARDA", "S", "Lungolago, 12", "02278810987", "25087", "Salò", "BS", "A1", 2});
+  ASSERT_TRUE(data->exec("UPDATE fornitori SET agefor = 4 WHERE codfornitore = 5"));
+  for01* card = openCard(5);
+  fx.ws().pagsel = 0;
+  fx.ws().agesel = 0;
+  fx.ws().lisfor = "";
+  ASSERT_TRUE(card->conferma());
+  EXPECT_EQ(field(5, "codpagamento").toInt(), 2);
+  EXPECT_EQ(field(5, "agefor").toInt(), 4);
+  EXPECT_EQ(field(5, "codlif").toString(), "A1");
+}
+
 TEST_F(SupplierCardTest, TheCardSavesItsOwnSupplierWhateverForselBecomes) {
   addSupplier(*data, {5, "DISTILLERIA", "A", {}, {}, {}, {}, {}, {}, 1});
   addSupplier(*data, {6, "CARTOTECNICA", "A", {}, {}, {}, {}, {}, {}, 1});

@@ -101,8 +101,10 @@ void cli05::onLoad() {
     ownCode_ = 0;
     codicew->setText(QString::number(ws.clisel));
     dtattiw->setText(formatDate(ctx_.clock().today()));
-    ws.lisatt = "01";
-    ws.pagsel = 1;
+    list_ = QStringLiteral("01");
+    payment_ = 1;
+    ws.lisatt = list_;
+    ws.pagsel = payment_;
     Check2->setChecked(true);
     ws.statatt = "A";
     ws.unisel = "";
@@ -180,13 +182,17 @@ void cli05::showCustomer(const master::CustomerRecord& c) {
   master::showAddress(*this, c);
   showWhole(naziow, c.nazione);
   master::showBank(*this, c);
-  ws.pagsel = c.codpagamento.value_or(0);
-  ws.pag2sel = c.codpagamento2;
+  payment_ = c.codpagamento.value_or(0);
+  payment2_ = c.codpagamento2;
+  ws.pagsel = payment_;
+  ws.pag2sel = payment2_;
   showWhole(sconw, QString::number(c.sconto.value_or(0)));
   dtattiw->setText(formatDate(c.dtatti));
   impbolw->setText(c.impbol ? formatNumber(*c.impbol, QStringLiteral("##0.00")) : QString());
-  ws.lisatt = c.codlis;
-  ws.agesel = c.agente;
+  list_ = c.codlis;
+  agent_ = c.agente;
+  ws.lisatt = list_;
+  ws.agesel = agent_;
   ws.cfatsel = c.codfat;
   showWhole(sgirow, QString::number(c.sgiro.value_or(0)));
   invoiceToName_ = c.desfat;
@@ -212,11 +218,10 @@ void cli05::showCustomer(const master::CustomerRecord& c) {
 }
 
 void cli05::anagr() {
-  const WorkingState& ws = ctx_.ws();
-  if (ws.pagsel != 0) showCode(DBCombo2, ws.pagsel);
-  if (ws.pag2sel != 0) showCode(DBCombo6, ws.pag2sel);
-  showTextCode(DBCombo3, ws.lisatt.trimmed());
-  showCode(DBCombo1, ws.agesel);
+  if (payment_ != 0) showCode(DBCombo2, payment_);
+  if (payment2_ != 0) showCode(DBCombo6, payment2_);
+  showTextCode(DBCombo3, list_.trimmed());
+  showCode(DBCombo1, agent_);
   master::showCounterAccountName(*this, ctx_);
 }
 
@@ -232,6 +237,9 @@ void cli05::azzera() {
   ws.statatt = "";
   invoiceToName_.clear();
   ws.cfatsel = 0;
+  agent_ = 0;
+  payment_ = 0;
+  payment2_ = 0;
   ws.agesel = 0;
   ws.pagsel = 0;
   ws.pag2sel = 0;
@@ -243,19 +251,22 @@ void cli05::azzera() {
 void cli05::chiaro() { Form::chiaro(); }
 
 void cli05::paymentChosen(int row) {
-  if (const auto code = pickedCode(*this, DBCombo2, row)) ctx_.ws().pagsel = code->toInt();
+  if (const auto code = pickedCode(*this, DBCombo2, row)) ctx_.ws().pagsel = payment_ = code->toInt();
 }
 
 void cli05::payment2Chosen(int row) {
-  if (const auto code = pickedCode(*this, DBCombo6, row)) ctx_.ws().pag2sel = code->toInt();
+  if (const auto code = pickedCode(*this, DBCombo6, row)) ctx_.ws().pag2sel = payment2_ = code->toInt();
 }
 
 void cli05::priceListChosen(int row) {
-  if (const auto code = pickedCode(*this, DBCombo3, row)) ctx_.ws().lisatt = code->toString();
+  if (const auto code = pickedCode(*this, DBCombo3, row)) {
+    list_ = code->toString();
+    ctx_.ws().lisatt = list_;
+  }
 }
 
 void cli05::agentChosen(int row) {
-  if (const auto code = pickedCode(*this, DBCombo1, row)) ctx_.ws().agesel = code->toInt();
+  if (const auto code = pickedCode(*this, DBCombo1, row)) ctx_.ws().agesel = agent_ = code->toInt();
 }
 
 void cli05::invoiceToChosen(int row) {
@@ -427,14 +438,14 @@ master::CustomerRecord cli05::recordFromBoxes(const TypedFigures& figures) {
   master::readAddressBoxes(*this, c);
   c.nazione = naziow->text();
   master::readBankBoxes(*this, c);
-  c.codpagamento = ws.pagsel;
-  c.codpagamento2 = ws.pag2sel;
+  c.codpagamento = payment_;
+  c.codpagamento2 = payment2_;
   c.note = notew->toPlainText();
   c.sconto = static_cast<int>(roundHalfEven(figures.discount, 0));
   c.dtatti = figures.activated;
   c.stato = ws.statatt.trimmed();
-  c.codlis = ws.lisatt.trimmed();
-  c.agente = ws.agesel;
+  c.codlis = list_.trimmed();
+  c.agente = agent_;
   c.codfat = ws.cfatsel;
   c.desfat = cutToWidth(invoiceToName_, 45);
   c.disk = filcow->text().left(1);

@@ -156,6 +156,11 @@ class cli05 : public Form,
   // rewrite that customer only.
   int32_t ownCode_ = 0;
   QString invoiceToName_;
+  // The card's payment terms, second terms, price list and agent, as read
+  // or chosen in its lists: its save writes these, whatever another window
+  // leaves in the working state's registers meanwhile.
+  int32_t payment_ = 0, payment2_ = 0, agent_ = 0;
+  QString list_;
   FixedText<1> stampDuty_;
   // What the boxes showed once the customer was shown; a save closes the
   // card without asking.

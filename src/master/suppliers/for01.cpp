@@ -141,16 +141,17 @@ void for01::anagr() {
 
     if (s.contropartita) master::showCounterAccount(*this, ws, *s.contropartita);
     if (s.codpagamento.value_or(0) != 0) {
-      ws.pagsel = *s.codpagamento;
-      showCode(DBCombo2, ws.pagsel);
+      ws.pagsel = payment_ = *s.codpagamento;
+      showCode(DBCombo2, payment_);
     }
     if (s.codlif) {
-      ws.lisfor = *s.codlif;
+      list_ = *s.codlif;
+      ws.lisfor = list_;
       showTextCode(DBCombo3, *s.codlif);
     }
     if (s.agefor) {
-      ws.agesel = *s.agefor;
-      showCode(DBCombo1, ws.agesel);
+      ws.agesel = agent_ = *s.agefor;
+      showCode(DBCombo1, agent_);
     }
   }
   master::showCounterAccountName(*this, ctx_);
@@ -163,7 +164,10 @@ void for01::azzera() {
                        naziow}) {
     e->clear();
   }
-  ws.lisfor = master::kNoSupplierList;
+  list_ = master::kNoSupplierList;
+  payment_ = 0;
+  agent_ = 0;
+  ws.lisfor = list_;
   ws.agesel = 0;
 }
 
@@ -175,15 +179,18 @@ void for01::chiaro() {
 }
 
 void for01::paymentChosen(int row) {
-  if (const auto code = pickedCode(*this, DBCombo2, row)) ctx_.ws().pagsel = code->toInt();
+  if (const auto code = pickedCode(*this, DBCombo2, row)) ctx_.ws().pagsel = payment_ = code->toInt();
 }
 
 void for01::agentChosen(int row) {
-  if (const auto code = pickedCode(*this, DBCombo1, row)) ctx_.ws().agesel = code->toInt();
+  if (const auto code = pickedCode(*this, DBCombo1, row)) ctx_.ws().agesel = agent_ = code->toInt();
 }
 
 void for01::priceListChosen(int row) {
-  if (const auto code = pickedCode(*this, DBCombo3, row)) ctx_.ws().lisfor = code->toString();
+  if (const auto code = pickedCode(*this, DBCombo3, row)) {
+    list_ = code->toString();
+    ctx_.ws().lisfor = list_;
+  }
 }
 
 void for01::takeCounterAccount() {
@@ -194,8 +201,9 @@ void for01::takeCounterAccount() {
 void for01::newPaymentTerms() {
   // On the card's term when it has one: the term entered there is the one
   // the card saves.
-  if (forms().has(QStringLiteral("pag01a")))
-    forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{ctx_.ws().pagsel});
+  if (!forms().has(QStringLiteral("pag01a"))) return;
+  if (const auto* entry = forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{payment_}))
+    payment_ = entry->code();
 }
 
 // The counter account and the goods' post code, read as numbers.
@@ -280,7 +288,6 @@ std::optional<for01::TypedNumbers> for01::readNumbers() {
 }
 
 master::SupplierRecord for01::recordFromBoxes(const TypedNumbers& numbers) {
-  const WorkingState& ws = ctx_.ws();
   master::SupplierRecord s;
   s.codfornitore = code_;
   if (Check1->isChecked()) s.stato = QStringLiteral("S");
@@ -291,10 +298,10 @@ master::SupplierRecord for01::recordFromBoxes(const TypedNumbers& numbers) {
   master::readAddressBoxes(*this, s);
   s.nazione = naziow->text();
   master::readBankBoxes(*this, s);
-  s.codpagamento = ws.pagsel;
+  s.codpagamento = payment_;
   s.note = notew->toPlainText();
-  s.codlif = ws.lisfor.str();
-  s.agefor = ws.agesel;
+  s.codlif = list_;
+  s.agefor = agent_;
   s.contropartita = master::CounterAccount{int(numbers.group), int(numbers.account), numbers.sub};
   s.ddes = ddesw->text();
   s.dind = dindw->text();

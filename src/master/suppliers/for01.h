@@ -110,6 +110,11 @@ class for01 : public master::RecordCard,
 
   SupplierCardOpening opening_;
   bool handed_ = false;
+  // The card's payment terms, price list and agent, as read or chosen in its
+  // lists: its save writes these, whatever another window leaves in the
+  // working state's registers meanwhile.
+  int32_t payment_ = 0, agent_ = 0;
+  QString list_;
 };
 
 }  // namespace orva
