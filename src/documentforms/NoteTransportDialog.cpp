@@ -116,6 +116,13 @@ QGridLayout* NoteTransportDialog::transportGrid() {
   return g;
 }
 
+void NoteTransportDialog::typeYearAndNumber() {
+  for (QLineEdit* typed : {annobow, numbow}) {
+    typed->setReadOnly(false);
+    typed->setFocusPolicy(Qt::StrongFocus);
+  }
+}
+
 void NoteTransportDialog::hideCopies() {
   copiew->hide();
   if (copiesLabel_) copiesLabel_->hide();

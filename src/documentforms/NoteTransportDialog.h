@@ -65,6 +65,8 @@ class NoteTransportDialog : public Form {
   QGridLayout* headGrid(QWidget* lastNumber, const QString& frameTitle = QStringLiteral("Bolla"));
   // A dialog that prints no copies of its own hides the copies box.
   void hideCopies();
+  // The year and the number are typed, not only shown: the run reads them.
+  void typeYearAndNumber();
   // The window: the dialog's own head, the transport boxes, the dialog's
   // own rows under them (when given), the buttons.
   void layOut(QLayout* head, QLayout* underTransport = nullptr);

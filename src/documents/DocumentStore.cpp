@@ -87,11 +87,32 @@ bool DocumentStore::saveHeader(const DocumentKey& key, const FieldValues& values
     values.writeInto(*found);
     return found->update();
   }
+  return addHeader(key, values);
+}
+
+bool DocumentStore::addHeader(const DocumentKey& key, const FieldValues& values) {
   auto rs = db::Recordset::table(db_, document_store::field(t_.header), QString());
   rs.addNew();
   setHeaderKey(rs, key);
   values.writeInto(rs);
   return rs.update();
+}
+
+// A key someone else's document holds: the write is refused as the store
+// would refuse a second row of one key, so the caller's whole action is
+// undone rather than merged into that document.
+bool DocumentStore::refuseTaken() {
+  db::DatabaseInternals::noteWriteFailure(db_, 0, QStringLiteral("documento già presente"));
+  return false;
+}
+
+bool DocumentStore::createHeader(const DocumentKey& key, const FieldValues& values) {
+  if (typeBlank(values)) {
+    db::DatabaseInternals::noteWriteFailure(db_, 0, QStringLiteral("documento senza tipo"));
+    return false;
+  }
+  if (headerExists(key)) return refuseTaken();
+  return addHeader(key, values);
 }
 
 bool DocumentStore::deleteHeader(const DocumentKey& key) {
@@ -136,11 +157,20 @@ bool DocumentStore::saveLine(const DocumentKey& key, int lineNo, const FieldValu
     values.writeInto(*found);
     return found->update();
   }
+  return addLine(key, lineNo, values);
+}
+
+bool DocumentStore::addLine(const DocumentKey& key, int lineNo, const FieldValues& values) {
   auto rs = db::Recordset::table(db_, document_store::field(t_.lines), QString());
   rs.addNew();
   setLineKey(rs, key, lineNo);
   values.writeInto(rs);
   return rs.update();
+}
+
+bool DocumentStore::createLine(const DocumentKey& key, int lineNo, const FieldValues& values) {
+  if (line(key, lineNo)) return refuseTaken();
+  return addLine(key, lineNo, values);
 }
 
 bool DocumentStore::deleteLine(const DocumentKey& key, int lineNo) {

@@ -31,7 +31,14 @@ class DocumentStore {
   // Writes `values` into the header of `key`: an existing row is edited,
   // a missing one added with its key fields first. False on a refusal of
   // the store, and for a blank `tipodoc` in a kind whose headers keep it.
+  // The edit path of a document the caller holds; a new one is created.
   bool saveHeader(const DocumentKey& key, const FieldValues& values);
+  // Adds the header of a new document `key` with its key fields first and
+  // `values`. A header already under that key is never written over: false,
+  // with the refusal noted on the database, so the caller's transaction
+  // rolls back (another user took the number since it was proposed). False
+  // too for a blank `tipodoc`, as saveHeader.
+  bool createHeader(const DocumentKey& key, const FieldValues& values);
   // Deletes the header of `key`; true when there was none.
   bool deleteHeader(const DocumentKey& key);
 
@@ -47,6 +54,9 @@ class DocumentStore {
   // Writes `values` into line `lineNo` of `key`: edited when it exists,
   // added with its key fields first otherwise.
   bool saveLine(const DocumentKey& key, int lineNo, const FieldValues& values);
+  // Adds line `lineNo` of a document being created; a line already under
+  // that number is never written over (false, the refusal noted).
+  bool createLine(const DocumentKey& key, int lineNo, const FieldValues& values);
   // Deletes line `lineNo` of `key`; true when there was none.
   bool deleteLine(const DocumentKey& key, int lineNo);
   // Deletes every line of `key`.
@@ -60,6 +70,9 @@ class DocumentStore {
   void setHeaderKey(db::Recordset& rs, const DocumentKey& key) const;
   void setLineKey(db::Recordset& rs, const DocumentKey& key, int lineNo) const;
   bool typeBlank(const FieldValues& values) const;
+  bool addHeader(const DocumentKey& key, const FieldValues& values);
+  bool addLine(const DocumentKey& key, int lineNo, const FieldValues& values);
+  bool refuseTaken();
 
   db::Database& db_;
   DocumentTables t_;

@@ -129,7 +129,9 @@ StockWrite bringInLineStock(db::Database& data, const DocumentVariants& kind, co
 }
 
 StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line) {
-  if (!store.saveLine(line.key, line.lineNo, line.fields)) return false;
+  const bool saved = line.newLine ? store.createLine(line.key, line.lineNo, line.fields)
+                                  : store.saveLine(line.key, line.lineNo, line.fields);
+  if (!saved) return false;
   return line_writer::afterLineSaved(data, kind, line);
 }
 

@@ -220,6 +220,9 @@ struct RunLine {
   // The customer's last price the line records; none records nothing.
   std::optional<LastPriceSale> lastPrice;
   ReceiptTerms receipt = {};  // how a purchase kind's receipt values its goods
+  // A line of a document the run is creating: added, and refused rather
+  // than written over when that number already holds a line.
+  bool newLine = false;
 };
 
 // The last sale the stored line the recordset stands on records when a run
@@ -234,8 +237,8 @@ LastPriceSale lastSaleOfCopiedLine(const db::Recordset& line, int company, int32
 // still moves the item).
 std::optional<LineStock> goodsOfCopiedLine(const db::Recordset& line);
 
-// Writes a run's line: through the store (looked up, then edited or added)
-// or through the run's batch of prepared inserts (added only); then its last
+// Writes a run's line: through the store (looked up, then edited or added;
+// only added for a `newLine`) or through the run's batch of prepared inserts (added only); then its last
 // price and its stock by the kind's rules. False when it wrote nothing: the
 // store refused, or (`outOfRange`) a stock counter would leave the range.
 StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line);

@@ -34,7 +34,8 @@ NumberedHeaderOutcome saveNumberedHeader(db::Database& data, const DocumentTable
   FieldValues values;
   if (!exists) values = write.onCreate;
   for (const QString& name : write.fields.names()) values.set(name, write.fields.value(name));
-  if (!store.saveHeader(write.key, values)) return NumberedHeaderOutcome::Failed;
+  if (!(exists ? store.saveHeader(write.key, values) : store.createHeader(write.key, values)))
+    return NumberedHeaderOutcome::Failed;
   if (!exists &&
       documents::Numbering(data).afterSave(write.key.counter(), write.key.number) == documents::CounterChange::Failed)
     return NumberedHeaderOutcome::Failed;

@@ -61,6 +61,40 @@ TEST_F(DocumentStoreTest, AHeaderWithABlankDocumentTypeIsRefused) {
   EXPECT_TRUE(orders.saveHeader({1, 2012, 7, QString()}, FieldValues().set("cliente", 5)));
 }
 
+// Creating a document never edits a row it finds: a header or a line
+// already under the key (another user's document, under the number this
+// one was given) is refused whole, inside the caller's transaction, and
+// the row found keeps every value it had.
+TEST_F(DocumentStoreTest, CreatingADocumentUnderAKeyInUseIsRefusedAndLeavesTheRowFound) {
+  ASSERT_TRUE(notes.createHeader(key, FieldValues().set("cliente", 5).set("flagfa", "B")));
+  ASSERT_TRUE(notes.createLine(key, 1, FieldValues().set("descrizione", "PASTA")));
+  {
+    db::Transaction tx(data);
+    ASSERT_TRUE(notes.createLine(key, 2, FieldValues().set("descrizione", "LATTE")));
+    EXPECT_FALSE(notes.createHeader(key, FieldValues().set("cliente", 6).set("flagfa", "F")));
+    // The caller's action ends there, its transaction undone.
+  }
+  EXPECT_EQ(data.takeWriteFailure().kind, db::WriteFailure::Kind::Refused);
+  {
+    db::Transaction tx(data);
+    EXPECT_FALSE(notes.createLine(key, 1, FieldValues().set("descrizione", "DETERSIVO")));
+  }
+  EXPECT_EQ(data.takeWriteFailure().kind, db::WriteFailure::Kind::Refused);
+  auto h = notes.header(key);
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->number("cliente"), 5);
+  EXPECT_EQ(h->text("flagfa"), "B");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
+  EXPECT_EQ(notes.line(key, 1)->text("descrizione").trimmed(), "PASTA");
+  // The edit path of the document held still edits it.
+  ASSERT_TRUE(notes.saveHeader(key, FieldValues().set("cliente", 6)));
+  EXPECT_EQ(notes.header(key)->number("cliente"), 6);
+  // A blank type is refused on creation as on a save.
+  DocumentStore invoices{data, kInvoices};
+  EXPECT_FALSE(invoices.createHeader(key, FieldValues().set("cliente", 5).set("tipodoc", "")));
+  EXPECT_FALSE(invoices.headerExists(key));
+}
+
 TEST_F(DocumentStoreTest, AZeroIsStoredAsTheNumberZero) {
   // A literal 0 is a number, not a null text the store would refuse.
   ASSERT_TRUE(notes.saveHeader(key, FieldValues().set("codtra", 0).set("agente", 0).set("cliente", 5)));

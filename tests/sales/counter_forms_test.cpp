@@ -631,6 +631,67 @@ TEST_F(CounterFormsTest, TheOrderFormsInvoiceButtonHandsTheOrderToItsDialog) {
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol02")));
 }
 
+// The number and the year are the clerk's to type. A number another
+// clerk's invoice took since the dialog proposed it is refused with its
+// sentence, nothing written and the next free number proposed; the clerk
+// types a number and presses "Crea Fattura" again.
+TEST_F(CounterFormsTest, TheInvoiceDialogsTakeATypedNumberAndYearAndATakenNumberIsRetyped) {
+  ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 40 WHERE tipo = 'FA' AND anno = ?", {kYear}));
+  ASSERT_TRUE(data.exec("UPDATE clienti SET bofa = 'F' WHERE codcliente = 5"));
+  addOrder(20, QVariant());
+  addOrderLine(20, 1, "A", "8000000000017", 3);
+  auto* order = app.ctx().forms().show<ven02>(QStringLiteral("ven02"), DocumentOpening{{kCompany, kYear, 20, {}}, {}});
+  order->Command2->click();
+  auto* dialog = find<bol02>("bol02");
+  ASSERT_NE(dialog, nullptr);
+  for (QLineEdit* typed : {dialog->annobow, dialog->numbow}) {
+    EXPECT_FALSE(typed->isReadOnly()) << typed->objectName().toStdString();
+    EXPECT_NE(typed->focusPolicy(), Qt::NoFocus) << typed->objectName().toStdString();
+  }
+  EXPECT_EQ(dialog->numbow->text(), "41");
+  // Another clerk's invoices 41 and 42 meanwhile.
+  for (int32_t n : {41, 42})
+    addRow("fatte", {{"codutente", kCompany}, {"anno", kYear}, {"numero", n}, {"codtipdoc", "FA"}, {"cliente", 6},
+                     {"tipodoc", "FATTIMM"}});
+  ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 42 WHERE tipo = 'FA' AND anno = ?", {kYear}));
+  // Enter from the year on to the number, then the button.
+  test::enterText(dialog->annobow, QString::number(kYear));
+  EXPECT_EQ(dialog->focusWidget(), dialog->numbow);
+  test::enterText(dialog->numbow, QStringLiteral("41"));
+  dialog->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgInvoiceNumberTaken);
+  EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(value("SELECT cliente FROM fatte WHERE numero = 41").toInt(), 6);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM fatmo").toInt(), 0);
+  EXPECT_EQ(value("SELECT flagfa FROM testa WHERE numero = 20").toString().trimmed(), "L");
+  ASSERT_TRUE(app.ctx().forms().isOpen(QStringLiteral("bol02")));
+  EXPECT_EQ(dialog->numbow->text(), "43");
+  // A gap the clerk knows of is typed instead.
+  ASSERT_TRUE(data.exec("DELETE FROM fatte WHERE numero = 42"));
+  test::enterText(dialog->numbow, QStringLiteral("42"));
+  dialog->Command2->click();
+  EXPECT_EQ(value("SELECT cliente FROM fatte WHERE numero = 42").toInt(), 5);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM fatmo WHERE bnumer = 42").toInt(), 1);
+  EXPECT_EQ(value("SELECT cliente FROM fatte WHERE numero = 41").toInt(), 6);
+  EXPECT_EQ(value("SELECT flagfa FROM testa WHERE numero = 20").toString(), "F");
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol02")));
+
+  // The counter sale's dialog types them too, and its run takes the typed number.
+  bol02d* sale = saleInvoiceDialog([this] { return new test::StandInPrintForm(app.ctx(), "prt10"); });
+  ASSERT_NE(sale, nullptr);
+  ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 42 WHERE tipo = 'FA' AND anno = ?", {kYear}));
+  EXPECT_FALSE(sale->numbow->isReadOnly());
+  EXPECT_FALSE(sale->annobow->isReadOnly());
+  EXPECT_EQ(sale->numbow->text(), "41");
+  sale->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), kMsgInvoiceNumberTaken);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM fatte").toInt(), 2);
+  EXPECT_EQ(sale->numbow->text(), "43");
+  sale->Command2->click();
+  EXPECT_EQ(value("SELECT COUNT(*) FROM fatmo WHERE bnumer = 43").toInt(), 1);
+  EXPECT_EQ(value("SELECT cliente FROM fatte WHERE numero = 41").toInt(), 6);
+}
+
 TEST_F(CounterFormsTest, TheDailyClosingAsksThenMovesTheDay) {
   ven07* f = newSale();
   scanInto(f, QStringLiteral("8000000000017"));

@@ -3,6 +3,8 @@
 #include "sales/deferred/DeferredMessages.h"
 #include "sales/deferred_fixture.h"
 #include "sales/deliverynotes/NoteLineWrite.h"
+#include "sales/invoices/InvoiceFromOrder.h"
+#include "support/SecondUser.h"
 
 namespace orva::sales {
 namespace {
@@ -13,6 +15,62 @@ using test::money;
 class DeferredRunTest : public test::DeferredFixture {};
 
 // ---- Grouping ----------------------------------------------------------------
+
+// The deferred run and an order's invoice by two clerks at once, both on
+// the series' next number: whichever writes first keeps its invoice whole,
+// the other is refused with its own sentence and writes nothing.
+TEST_F(DeferredRunTest, AnOrdersInvoiceMadeMeanwhileNeverWritesOverADeferredInvoice) {
+  addNote(1, 5, QDate(2012, 3, 1));
+  addLine(1, 1, "A", 2, 1.5);
+  addOrder(20, QVariant());
+  addOrderLine(20, 1, "C", "8000000000048", 3);
+  ASSERT_TRUE(data.exec("UPDATE testa SET cliente = 6, dsccliente = 'VERDI SPA' WHERE numero = 20"));
+  sales::InvoiceRunRequest order;
+  order.company = kCompany;
+  order.year = kYear;
+  order.documentType = QStringLiteral("FATTIMM");
+  order.series = kInvoiceSeries;
+  order.stockSwitch = QStringLiteral("SI");
+  order.typedNumber = 42;
+  order.transport.documentDate = QStringLiteral("31/03/2012");
+  order.transport.exitTime = QStringLiteral("0");
+  const QString orderState = QStringLiteral("SELECT flagfa FROM testa WHERE numero = 20");
+
+  // The deferred run first, the order's invoice pressed while it writes.
+  sales::InvoiceRunResult orderInvoice;
+  DeferredRunResult deferred;
+  {
+    test::SecondUserDuringInsert other(
+        data, QStringLiteral("fatte"), [&](db::Database& own) { orderInvoice = sales::makeInvoiceFromOrder(own, order, 20); });
+    deferred = run(request());
+  }
+  ASSERT_TRUE(deferred.written());
+  EXPECT_EQ(orderInvoice.outcome, sales::InvoiceRunOutcome::NumberUsed);
+  EXPECT_EQ(header(42, "cliente").toInt(), 5);
+  EXPECT_EQ(lineText(42, 2, "articoli").trimmed(), "A");
+  EXPECT_EQ(lines(42), 2);
+  EXPECT_EQ(noteState(1), "F");
+  EXPECT_EQ(value(orderState).toString(), "L");
+  EXPECT_EQ(counter(kInvoiceSeries), 42);
+
+  // The other way round: the order's invoice first, the run started meanwhile.
+  ASSERT_TRUE(data.exec("DELETE FROM fatte"));
+  ASSERT_TRUE(data.exec("DELETE FROM fatmo"));
+  ASSERT_TRUE(data.exec("UPDATE bolte SET flagfa = 'B'"));
+  setCounter(kInvoiceSeries, 41);
+  {
+    test::SecondUserDuringInsert other(data, QStringLiteral("fatte"),
+                                       [&](db::Database& own) { deferred = sales::runDeferredInvoicing(own, request()); });
+    orderInvoice = sales::makeInvoiceFromOrder(data, order, 20);
+  }
+  ASSERT_EQ(orderInvoice.outcome, sales::InvoiceRunOutcome::Made);
+  EXPECT_EQ(deferred.outcome, DeferredOutcome::NumberUsed);
+  EXPECT_EQ(header(42, "cliente").toInt(), 6);
+  EXPECT_EQ(lines(42), 1);
+  EXPECT_EQ(noteState(1), "B");
+  EXPECT_EQ(value(orderState).toString(), "F");
+  EXPECT_EQ(counter(kInvoiceSeries), 42);
+}
 
 TEST_F(DeferredRunTest, ConsecutiveNotesOfACustomerMakeOneInvoiceInTheChosenOrder) {
   // Customers 5, 6, 5 by number.

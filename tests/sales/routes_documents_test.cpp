@@ -4,6 +4,7 @@
 #include "sales/routes_fixture.h"
 #include "platform/PlatformMessages.h"
 #include "sales/SalesMessages.h"
+#include "support/SecondUser.h"
 
 namespace orva::sales {
 namespace {
@@ -246,6 +247,54 @@ TEST_F(RouteDocumentsTest, AUsedNumberIsReportedForItsStopAndTheOthersGoOnWithTh
   ASSERT_EQ(again.documents.size(), 1u);
   EXPECT_EQ(again.documents[0].stop.customer, 300);
   EXPECT_EQ(again.documents[0].number, 46);
+}
+
+// The plan numbers the stops before its question; a number another clerk
+// takes between the answer and the write refuses the whole run, nothing
+// written and the other's document left as it was.
+TEST_F(RouteDocumentsTest, ANumberTakenByAnotherClerkAfterThePlanRefusesTheRunAndWritesNothing) {
+  addCustomer(300, "TRECENTO", kRoute, 1, "F");
+  addCustomer(100, "CENTO", kRoute, 2, "B");
+  build();
+  addItemRow(kRoute, 300, 0, "A", 1, 1);
+  addItemRow(kRoute, 100, 0, "A", 1, 1);
+  const RoutePlan p = plan();
+  ASSERT_TRUE(p.refusals.empty());
+  ASSERT_EQ(p.documents.size(), 2u);
+  const std::string stockBefore = stockOf("A");
+  struct Case {
+    const char* table;
+    int32_t number;
+    bool invoice;
+  } cases[] = {{"fatte", 42, true}, {"bolte", 58, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    RouteRunResult result;
+    {
+      test::SecondUserBeforeNextBegin other(data, [&](db::Database& own) {
+        ASSERT_TRUE(own.exec(QStringLiteral("INSERT INTO %1 (codutente, anno, numero, codtipdoc, cliente) "
+                                            "VALUES (?, ?, ?, ?, 6)").arg(QLatin1String(c.table)),
+                             {kCompany, kYear, c.number, c.invoice ? kInvoiceSeries : kSeries}));
+      });
+      result = writeRouteDocuments(data, request(), p);
+      ASSERT_TRUE(other.acted());
+    }
+    EXPECT_EQ(result.outcome, RouteRunOutcome::NumberUsed);
+    EXPECT_EQ(result.usedByInvoice, c.invoice);
+    EXPECT_EQ(documents(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT cliente FROM %1 WHERE numero = ?").arg(QLatin1String(c.table)), {c.number})
+                  .toInt(),
+              6);
+    EXPECT_EQ(stockOf("A"), stockBefore);
+    EXPECT_EQ(counter(kInvoiceSeries), 41);
+    EXPECT_EQ(counter(kSeries), 57);
+    ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table))));
+  }
+  // The refused run left nothing that stops it being made again.
+  const RoutePlan again = plan();
+  ASSERT_EQ(writeRouteDocuments(data, request(), again).outcome, RouteRunOutcome::Made);
+  EXPECT_EQ(invoiceField(42, "cliente").toInt(), 300);
+  EXPECT_EQ(noteField(58, "cliente").toInt(), 100);
 }
 
 TEST_F(RouteDocumentsTest, ASeriesWithoutItsCounterStopsTheRunBeforeAnythingIsWritten) {

@@ -181,7 +181,7 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
     FieldValues header = counter_sale::headerFields(customer, date, true);
     // Not invoiced until an invoice is made from it.
     header.set(QStringLiteral("flagfa"), documents::state::kInProgress);
-    if (!store.saveHeader(sale.key(), header)) return result;
+    if (!store.createHeader(sale.key(), header)) return result;
   }
   const std::optional<int> lineNo = store.nextLineNumber(sale.key());
   if (!lineNo) return result;

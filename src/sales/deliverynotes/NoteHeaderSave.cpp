@@ -58,6 +58,8 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
     const std::optional<int32_t> next = numbering.takeNext(key.counter());
     if (!next) return {NoteHeaderOutcome::NoNumber, 0};
     key.number = *next;
+    // A counter behind a note saved under a typed number gives a number in use.
+    if (notes.headerExists(key)) return {NoteHeaderOutcome::NumberUsed, 0};
   } else {
     // A number other than the note's own must be free.
     if (key.number != request.heldNumber && notes.headerExists(key)) return {NoteHeaderOutcome::NumberUsed, 0};
@@ -67,7 +69,8 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   documents::FieldValues fields = request.fields;
   fields.set(QStringLiteral("regis"), QStringLiteral("")).set(QStringLiteral("flagfa"), documents::state::kToInvoice);
   if (created && request.payment != 0) fields.set(QStringLiteral("codpagamento"), request.payment);
-  if (!notes.saveHeader(key, fields) || !tx.commit()) return {NoteHeaderOutcome::Failed, 0};
+  const bool written = created ? notes.createHeader(key, fields) : notes.saveHeader(key, fields);
+  if (!written || !tx.commit()) return {NoteHeaderOutcome::Failed, 0};
   return {NoteHeaderOutcome::Saved, key.number};
 }
 

@@ -20,6 +20,11 @@ inline const QString kMsgNoteWriteFailed =
 // The note made from a customer order.
 inline const QString kMsgNoteNumberUsedRetry =
     QStringLiteral("ATTENZIONE !!!! Il numero bolla inserito è già stato creato. Riprovare ...");
+// An order goes out once: with its invoice or with its note.
+inline const QString kMsgNoteOrderInvoiced =
+    QStringLiteral("ATTENZIONE !!!! Ordine già fatturato. Nessuna bolla creata ...");
+inline const QString kMsgNoteOrderDelivered =
+    QStringLiteral("ATTENZIONE !!!! Ordine già consegnato con Bolla. Nessuna bolla creata ...");
 inline const QString kMsgOrderHasNoLines = QStringLiteral("ATTENZIONE !!!! L'ordine non esiste o non ha righe ...");
 inline const QString kAskNoteNumberNotInSequence =
     QStringLiteral("ATTENZIONE !!! Numero bolla non sequenziale. Continuare ? ");

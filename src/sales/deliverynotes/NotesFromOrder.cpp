@@ -22,6 +22,8 @@ QString notesFromOrderMessage(NotesFromOrderOutcome outcome) {
   switch (outcome) {
     case NotesFromOrderOutcome::Made: return {};
     case NotesFromOrderOutcome::NoOrder: return kMsgOrderHasNoLines;
+    case NotesFromOrderOutcome::OrderInvoiced: return kMsgNoteOrderInvoiced;
+    case NotesFromOrderOutcome::OrderDelivered: return kMsgNoteOrderDelivered;
     case NotesFromOrderOutcome::NumberUsed: return kMsgNoteNumberUsedRetry;
     case NotesFromOrderOutcome::NoNumber: return kMsgNoteNoNumber;
     case NotesFromOrderOutcome::BadTransport: return kMsgNotNumeric;
@@ -40,11 +42,19 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
   const std::optional<FieldValues> transport = transportFields(r.transport);
   if (!transport) return fail(NotesFromOrderOutcome::BadTransport);
 
+  // The order's state, the numbers and the notes in one transaction: a
+  // number another clerk's run takes meanwhile is refused, never written over.
+  db::Transaction tx(data);
   const std::optional<OrderSource> order = readOrderSource(data, r.company, r.year, r.order);
   if (!order) return fail(NotesFromOrderOutcome::NoOrder);
   const bool split = order->split;
   DocumentStore orders(data, documents::kCustomerOrders);
   const documents::DocumentKey& orderKey = order->key;
+  if (const std::optional<db::Recordset> stored = orders.header(orderKey)) {
+    const QString state = stored->text(QStringLiteral("flagfa")).trimmed();
+    if (state == documents::state::kInvoiced) return fail(NotesFromOrderOutcome::OrderInvoiced);
+    if (state == documents::state::kToInvoice) return fail(NotesFromOrderOutcome::OrderDelivered);
+  }
 
   // Which note each line goes to. Not the invoice's rule
   // (makeInvoiceFromOrder): a text line goes with the main note here.
@@ -79,12 +89,11 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
       .set(QStringLiteral("tipodoc"), documents::storedDocumentType(r.documentType))
       .set(QStringLiteral("flagfa"), r.reasonState);
 
-  db::Transaction tx(data);
   for (int32_t n : {mainNumber, perishableNumber}) {
     if (n == 0) continue;
     FieldValues h = header;
     h.set(QStringLiteral("numbo"), n).set(QStringLiteral("codpagamento"), n == mainNumber ? order->term : order->shortTerm);
-    if (!notes.saveHeader({r.company, r.year, n, r.series}, h)) return fail(NotesFromOrderOutcome::Failed);
+    if (!notes.createHeader({r.company, r.year, n, r.series}, h)) return fail(NotesFromOrderOutcome::Failed);
     if (numbering.afterSave(counter, n) == documents::CounterChange::Failed) return fail(NotesFromOrderOutcome::Failed);
   }
   if (!orders.saveHeader(orderKey, FieldValues().set(QStringLiteral("flagfa"), documents::state::kToInvoice)))
@@ -103,6 +112,7 @@ NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrder
       line.lastPrice.reset();
     }
     if (!r.recordsLastPrice) line.lastPrice.reset();
+    line.newLine = true;
     if (const documents::StockWrite written = documents::writeRunLine(data, documents::kOrderNoteVariants, notes, line);
         !written)
       return fail(written.outOfRange ? NotesFromOrderOutcome::OutOfRange : NotesFromOrderOutcome::Failed);

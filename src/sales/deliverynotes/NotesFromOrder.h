@@ -29,6 +29,8 @@ struct NotesFromOrderRequest {
 enum class NotesFromOrderOutcome {
   Made,
   NoOrder,      // no such order, or an order without lines: no note
+  OrderInvoiced,   // the order has its invoice already: no note
+  OrderDelivered,  // the order went out with its note already: no second one
   NumberUsed,   // a number the run would use belongs to a note already
   NoNumber,     // the series has no counter and no number was proposed
   BadTransport, // a date or a number of the transport data is not one
@@ -56,8 +58,9 @@ QString notesFromOrderMessage(NotesFromOrderOutcome outcome);
 // their expenses (addExpensesVat). Lines keep the order's line numbers;
 // each item line records the customer's last price when the type records
 // them, and moves stock when it carries a barcode and the type moves
-// stock. The order is marked "B" and the counter advanced. One
-// transaction: all or nothing.
+// stock. The order is marked "B" and the counter advanced. An order
+// invoiced or delivered already makes none. One transaction, which also
+// checks the order's state and takes the numbers: all or nothing.
 NotesFromOrderResult makeNotesFromOrder(db::Database& data, const NotesFromOrderRequest& request);
 
 }  // namespace orva::sales

@@ -139,6 +139,12 @@ bool bol01::elabora() {
   const NotesFromOrderResult made = makeNotesFromOrder(*data, r);
   if (made.outcome != NotesFromOrderOutcome::Made) {
     reportFailedWrite(WriteAction::Save, data, notesFromOrderMessage(made.outcome));
+    // Another clerk's note took the number meanwhile: the counter as it now stands.
+    if (made.outcome == NotesFromOrderOutcome::NumberUsed) {
+      const NoteSeriesNumbers numbers = noteSeriesNumbers(*data, {r.company, series_, r.year});
+      if (numbers.proposed) numbow->setText(QString::number(*numbers.proposed));
+      ultimow->setText(QString::number(numbers.last));
+    }
     return false;
   }
   const documents::DocumentKey order{r.company, r.year, r.order, QString()};

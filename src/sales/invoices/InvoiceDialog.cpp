@@ -11,6 +11,7 @@
 #include "app/company/DocumentTypes.h"
 #include "app/forms/RangePrintOpening.h"
 #include "documents/DocumentChange.h"
+#include "documents/NumberedHeader.h"
 #include "documents/Numbering.h"
 #include "documents/VatBreakdown.h"
 #include "master/customers/CustomerRecord.h"
@@ -37,6 +38,10 @@ InvoiceDialog::InvoiceDialog(Context& ctx, const QString& name) : NoteTransportD
   notecw->setMaximumHeight(60);
   Command2->setText(QStringLiteral("Crea Fattura"));
   hideCopies();
+  // The number and the year are the clerk's to change: a number taken is
+  // retyped and "Crea Fattura" pressed again.
+  typeYearAndNumber();
+  setEntryOrder({annobow, numbow, data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, notew, spesew});
   head_ = headGrid(nullptr, QStringLiteral("Fattura"));
   head_->addWidget(new QLabel(QStringLiteral("Cliente"), this), 2, 0);
   head_->addWidget(codcliw, 2, 1);
@@ -134,6 +139,11 @@ bool InvoiceDialog::finishRun(const InvoiceRunResult& result, const InvoiceRunRe
   WorkingState& ws = ctx_.ws();
   if (result.outcome != InvoiceRunOutcome::Made) {
     sayRefusal(*this, ctx_.dataDb(), {invoiceRunMessage(result), false, {}});
+    // Another clerk's invoice has the number: the next one nobody has is proposed.
+    if (db::Database* data = ctx_.dataDb(); data && result.outcome == InvoiceRunOutcome::NumberUsed)
+      if (const std::optional<int32_t> next =
+              documents::nextFreeNumber(*data, documents::kInvoices, {request.company, request.year, 0, request.series}))
+        numbow->setText(QString::number(*next));
     return false;
   }
   expensesVat_ = Currency();

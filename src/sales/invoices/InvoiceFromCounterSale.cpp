@@ -45,6 +45,10 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
   };
   std::optional<FieldValues> header = invoiceHeaderFields(r);
   if (!header) return fail(InvoiceRunOutcome::BadTransport);
+  // The sale's state, the number and the invoice in one transaction: a
+  // number another clerk takes meanwhile is refused, never written over.
+  db::Transaction tx(data);
+  if (counterSaleInvoiced(data, sale)) return fail(InvoiceRunOutcome::AlreadyInvoiced);
   DocumentStore sales(data, sale.tables());
   std::optional<db::Recordset> source = sale.number ? sales.header(sale.key()) : std::nullopt;
   if (!source || sales.lastLineNumber(sale.key()) == 0) return fail(InvoiceRunOutcome::NoDocument);
@@ -66,11 +70,8 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
 
   const documents::DocumentKey invoice{r.company, r.year, number, r.series};
   const documents::VatRates rates = documents::VatRates::fromTable(data);
-  db::Transaction tx(data);
-  // Read again inside the write: another window may have invoiced it since.
-  if (counterSaleInvoiced(data, sale)) return fail(InvoiceRunOutcome::AlreadyInvoiced);
   DocumentStore invoices(data, *documents::kCounterSaleInvoiceVariants.tables);
-  if (!invoices.saveHeader(invoice, *header)) return fail(InvoiceRunOutcome::Failed);
+  if (!invoices.createHeader(invoice, *header)) return fail(InvoiceRunOutcome::Failed);
   if (documents::Numbering(data).afterSave({r.company, r.series, r.year}, number) == documents::CounterChange::Failed)
     return fail(InvoiceRunOutcome::Failed);
   if (!sales.saveHeader(sale.key(), FieldValues().set(QStringLiteral("flagfa"), documents::state::kInvoiced)))
@@ -96,6 +97,7 @@ InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRun
     const Currency amount = *checked;
     documents::RunLine line{invoice, static_cast<int>(lines.number(QStringLiteral("bns"))), {},
                             documents::goodsOfCopiedLine(lines), std::nullopt, r.stockSwitch, std::nullopt};
+    line.newLine = true;
     for (const char* f : kCopiedLineFields)
       line.fields.set(QString::fromLatin1(f), lines.field(QString::fromLatin1(f)));
     line.fields.set(QStringLiteral("bdator"), documentDate)

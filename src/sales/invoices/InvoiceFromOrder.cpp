@@ -24,6 +24,10 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
   std::optional<FieldValues> header = invoiceHeaderFields(r);
   if (!header) return fail(InvoiceRunOutcome::BadTransport);
 
+  // The order's state, the numbers and the invoices are read and written in
+  // one transaction: another clerk's run on another order between the check
+  // of a number and its write would otherwise meet the same number.
+  db::Transaction tx(data);
   const std::optional<OrderSource> order = readOrderSource(data, r.company, r.year, orderNumber);
   if (!order) return fail(InvoiceRunOutcome::NoDocument);
   DocumentStore orders(data, documents::kCustomerOrders);
@@ -31,6 +35,11 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
   result.item = firstUnknownItem(data, orders.lines(orderKey));
   if (!result.item.isEmpty()) return fail(InvoiceRunOutcome::UnknownItem);
   const bool split = order->split;
+  if (const std::optional<db::Recordset> stored = orders.header(orderKey)) {
+    const QString state = stored->text(QStringLiteral("flagfa")).trimmed();
+    if (state == documents::state::kInvoiced) return fail(InvoiceRunOutcome::AlreadyInvoiced);
+    if (state == documents::state::kToInvoice) return fail(InvoiceRunOutcome::OrderHasNote);
+  }
 
   // Which invoice each line goes to. Not the notes' rule
   // (makeNotesFromOrder): a text line goes with the invoice it follows.
@@ -51,11 +60,6 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
 
   for (const auto& [field, value] : order->header.entries()) header->set(field, value);
 
-  db::Transaction tx(data);
-  // Read again inside the write: another window may have invoiced it since.
-  if (const std::optional<db::Recordset> stored = orders.header(orderKey);
-      stored && stored->text(QStringLiteral("flagfa")).trimmed() == documents::state::kInvoiced)
-    return fail(InvoiceRunOutcome::AlreadyInvoiced);
   DocumentStore invoices(data, *documents::kOrderInvoiceVariants.tables);
   documents::Numbering numbering(data);
   const int32_t chargedNumber = mainNumber ? mainNumber : perishableNumber;
@@ -66,7 +70,7 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
     // The charges are the customer's once, not once per invoice.
     if (n != chargedNumber)
       h.set(QStringLiteral("spese"), Currency()).set(QStringLiteral("imspes"), Currency()).set(QStringLiteral("bolli"), Currency());
-    if (!invoices.saveHeader({r.company, r.year, n, r.series}, h)) return fail(InvoiceRunOutcome::Failed);
+    if (!invoices.createHeader({r.company, r.year, n, r.series}, h)) return fail(InvoiceRunOutcome::Failed);
     if (numbering.afterSave({r.company, r.series, r.year}, n) == documents::CounterChange::Failed)
       return fail(InvoiceRunOutcome::Failed);
   }
@@ -82,6 +86,7 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
     documents::RunLine line =
         copiedOrderRunLine(data, *order, lines, {r.company, r.year, number, r.series}, documentDate, r.stockSwitch);
     line.fields.set(QStringLiteral("annobo"), 0).set(QStringLiteral("numbo"), 0);
+    line.newLine = true;
     const InvoiceRunOutcome written =
         invoiceRunOutcomeOf(documents::writeRunLine(data, documents::kOrderInvoiceVariants, invoices, line));
     if (written != InvoiceRunOutcome::Made) return fail(written);

@@ -12,7 +12,9 @@ namespace orva::sales {
 // Each item line records the customer's last price and moves stock when it
 // carries a barcode and the type moves stock; the order is marked "F" and
 // the counter raised; each invoice gets its VAT summary and totals, the
-// charges going on the first. One transaction: all or nothing.
+// charges going on the first. An order invoiced already, or delivered with
+// a note (which is what gets invoiced), makes none. One transaction, which
+// also checks the order's state and takes the numbers: all or nothing.
 InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunRequest& request, int32_t order);
 
 }  // namespace orva::sales

@@ -38,6 +38,9 @@ inline const QString kMsgInvoiceRunNoCounter =
 // An order or counter sale is invoiced once: its invoice is the fiscal document.
 inline const QString kMsgInvoiceRunAlreadyInvoiced =
     QStringLiteral("ATTENZIONE !!!! Documento già fatturato. Nessuna fattura creata ...");
+// An order delivered with a note is invoiced from that note, never from the order too.
+inline const QString kMsgInvoiceRunOrderHasNote = QStringLiteral(
+    "ATTENZIONE !!!! Ordine già consegnato con Bolla: si fattura la Bolla. Nessuna fattura creata ...");
 inline const QString kMsgInvoiceRunNothing =
     QStringLiteral("ATTENZIONE !!!! Documento non trovato o senza righe. Nessuna fattura creata ...");
 inline const QString kMsgInvoicePrintMissing =

@@ -24,6 +24,7 @@ QString invoiceRunMessage(const InvoiceRunResult& r) {
     case InvoiceRunOutcome::NumberUsed: return kMsgInvoiceNumberTaken;
     case InvoiceRunOutcome::BadTransport: return kMsgNotNumeric;
     case InvoiceRunOutcome::AlreadyInvoiced: return kMsgInvoiceRunAlreadyInvoiced;
+    case InvoiceRunOutcome::OrderHasNote: return kMsgInvoiceRunOrderHasNote;
     case InvoiceRunOutcome::OutOfRange: return kMsgAmountOutOfRange;
     case InvoiceRunOutcome::Failed: return kMsgInvoiceWriteFailed;
   }

@@ -44,6 +44,7 @@ enum class InvoiceRunOutcome {
   NumberUsed,          // a number the run would take belongs to an invoice
   BadTransport,        // a date or a number of the transport data is not one
   AlreadyInvoiced,     // the order or sale has its invoice already: a second is not made
+  OrderHasNote,        // the order went out with a delivery note, which is invoiced instead
   // A line's amount, an invoice's totals or a stock counter the lines move
   // would pass what an amount holds: nothing was written.
   OutOfRange,
@@ -65,6 +66,8 @@ QString invoiceRunMessage(const InvoiceRunResult& result);
 // series' counter fills a gap (the next invoices follow it), the counter's
 // next number continues the series; a number of 0 or less, one past the
 // next, or a series without counter is refused; so is a number in use.
+// Asked inside the transaction that writes the invoices, so a number
+// another user takes meanwhile is refused rather than written over.
 struct InvoiceRunNumbers {
   InvoiceRunOutcome refusal = InvoiceRunOutcome::Made;  // Made: the numbers are free
   int32_t first = 0;

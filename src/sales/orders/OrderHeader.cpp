@@ -51,7 +51,8 @@ OrderHeaderResult saveOrderHeader(db::Database& data, const OrderHeaderRequest& 
     if (!fields.has(QStringLiteral("regis"))) fields.set(QStringLiteral("regis"), QStringLiteral(""));
     fields.set(QStringLiteral("flagfa"), documents::state::kInProgress);
   }
-  if (!orders.saveHeader(key, fields) || !tx.commit()) return {OrderHeaderOutcome::Failed, 0};
+  const bool written = created ? orders.createHeader(key, fields) : orders.saveHeader(key, fields);
+  if (!written || !tx.commit()) return {OrderHeaderOutcome::Failed, 0};
   return {OrderHeaderOutcome::Saved, key.number};
 }
 

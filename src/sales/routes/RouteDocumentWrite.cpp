@@ -1,6 +1,7 @@
 #include "documents/Numbering.h"
 #include "documents/DocumentBatch.h"
 #include "documents/DocumentHeader.h"
+#include "documents/DocumentStore.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LastPrice.h"
@@ -159,6 +160,9 @@ RouteRunOutcome writeDocument(db::Database& data, Writers& writers, const RouteR
     const documents::FieldValues totals = documents::vatSummaryFields(summary, *variants.vat);
     for (const auto& [name, value] : totals.entries()) header.set(name, value);
   }
+  // The plan saw this number free before its question; another clerk may have
+  // taken it since.
+  if (documents::DocumentStore(data, batch.tables()).headerExists(key)) return RouteRunOutcome::NumberUsed;
   if (!batch.addHeader(key, header)) return RouteRunOutcome::Failed;
   if (documents::Numbering(data).afterSave(key.counter(), doc.number) == documents::CounterChange::Failed)
     return RouteRunOutcome::Failed;
@@ -199,6 +203,10 @@ RouteRunResult writeRouteDocuments(db::Database& data, const RouteRunRequest& re
     switch (route_write::writeDocument(data, writers, request, plan, doc, rates)) {
       case RouteRunOutcome::Made: break;
       case RouteRunOutcome::OutOfRange: result.outcome = RouteRunOutcome::OutOfRange; return result;
+      case RouteRunOutcome::NumberUsed:
+        result.outcome = RouteRunOutcome::NumberUsed;
+        result.usedByInvoice = doc.kind == RouteDocumentKind::Invoice;
+        return result;
       case RouteRunOutcome::Stopped:
       case RouteRunOutcome::Failed: return result;
     }

@@ -120,17 +120,22 @@ enum class RouteRunOutcome {
   Made,
   Stopped,
   OutOfRange,  // a stock counter a document's lines move would pass what an amount holds
+  // A planned number another user's document took after the plan: nothing
+  // written, the run is made again from a new plan.
+  NumberUsed,
   Failed,
 };
 struct RouteRunResult {
   RouteRunOutcome outcome = RouteRunOutcome::Failed;
+  bool usedByInvoice = false;  // NumberUsed: the number was an invoice's (else a note's)
   int invoices = 0;
   int notes = 0;
 };
 
 // Writes the planned documents in one transaction, each with its counter,
 // lines, last prices, stock and (invoices) VAT summary, and records each on
-// its stop. Stopped, out of range or failed: nothing is written.
+// its stop. Every planned number is checked again inside that transaction.
+// Stopped, a number taken, out of range or failed: nothing is written.
 RouteRunResult writeRouteDocuments(db::Database& data, const RouteRunRequest& request, const RoutePlan& plan,
                                    const RunStepReport& progress = {});
 

@@ -97,6 +97,9 @@ void creaord::creo_ddc() {
       break;
     case RouteRunOutcome::Stopped: messages().info(kMsgRunStopped); break;
     case RouteRunOutcome::OutOfRange: messages().critical(kMsgAmountOutOfRange); break;
+    case RouteRunOutcome::NumberUsed:
+      messages().critical(result.usedByInvoice ? kMsgInvoiceNumberTaken : kMsgNoteNumberMade);
+      break;
     case RouteRunOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgRunFailed); break;
   }
 }

@@ -99,8 +99,9 @@ SheetSave saveSheet(db::Database& data, const documents::DocumentKey& key, const
     result.number = *next;
     return result;
   }
-  if (!sheets.saveHeader(created, newSheetFields(key.series, header))) return result;
+  if (!sheets.createHeader(created, newSheetFields(key.series, header))) return result;
   documents::RunLine day{created, 0, {}, std::nullopt, std::nullopt, {}, std::nullopt};
+  day.newLine = true;
   for (day.lineNo = 1; day.lineNo <= kSheetDays; ++day.lineNo)
     if (!documents::writeRunLine(data, documents::kDeliverySheetVariants, sheets, day)) return result;
   if (numbering.afterSave(created.counter(), created.number) == documents::CounterChange::Failed || !tx.commit())

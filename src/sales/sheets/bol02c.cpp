@@ -33,11 +33,7 @@ bol02c::bol02c(Context& ctx, const SheetInvoiceDialogKind& kind)
   setWindowTitle(kTitleInvoiceFromDocument);
   Command2->setText(QStringLiteral("Crea Fattura"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  // The year and the number are typed here.
-  for (QLineEdit* typed : {annobow, numbow}) {
-    typed->setReadOnly(false);
-    typed->setFocusPolicy(Qt::StrongFocus);
-  }
+  typeYearAndNumber();
   nufatuw = displayBox(*this, "nufatuw");
   codcliw = displayBox(*this, "codcliw");
   descliw = displayBox(*this, "descliw");
