@@ -348,6 +348,45 @@ TEST_F(ItemCardTest, ACodeAnotherItemHasIsSaidOnTheCodeBox) {
   EXPECT_EQ(count(*data, "articoli"), 1);
 }
 
+// A code refused as another item's, changed and saved: the supplier's code
+// is the item's own new code when the clerk left it empty (not the refused
+// one the first save filled in), and what the clerk typed there otherwise;
+// the barcode rows take the same.
+TEST_F(ItemCardTest, ACodeRefusedAndChangedLeavesNoSupplierCodeOfItsOwn) {
+  struct Case {
+    const char* what;
+    const char* typedSupplierCode;
+    const char* stored;
+  } cases[] = {
+      {"left empty", "", "44"},
+      {"typed", "F-77", "F-77"},
+  };
+  openItemCounter(*data, 41);
+  fx.ws().zerisx = "N";
+  addItem(*data, "3", {{"desart", "OLIO DI SEMI"}});
+  addBarcode(*data, "9000000000442", "44");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    art20* card = openCard(QString(), "N");
+    ASSERT_TRUE(card);
+    fillNewItem(card, "ACQUA FRIZZANTE");
+    card->artfow->setText(QString::fromLatin1(c.typedSupplierCode));
+    card->codarw->setText("3");
+    fx.msgs().clear();
+    EXPECT_FALSE(card->creo());
+    EXPECT_EQ(fx.msgs().lastText(), items::kMsgItemCodeTaken);
+    EXPECT_EQ(card->artfow->text(), QString::fromLatin1(c.typedSupplierCode));
+    card->codarw->setText("44");
+    fx.msgs().clear();
+    EXPECT_TRUE(card->creo()) << fx.msgs().lastText().toStdString();
+    EXPECT_EQ(itemField(*data, "44", "codafo").toString(), QString::fromLatin1(c.stored));
+    EXPECT_EQ(value(*data, "SELECT codafo FROM codean WHERE codare = '44'").toString(), QString::fromLatin1(c.stored));
+    EXPECT_EQ(itemField(*data, "3", "codafo").toString(), QString()) << "the other item keeps its own";
+    ASSERT_TRUE(data->exec("DELETE FROM articoli WHERE codart = '44'"));
+    fx.ctx().forms().closeAll();
+  }
+}
+
 // An archive the program may only read: the save is said to have failed
 // for that (not as a data error), the card keeps what was typed, and the
 // database's reason goes to the installation's log.

@@ -331,6 +331,40 @@ TEST_F(CounterInvoiceFormsTest, TheImportAndTheConfirmationWorkOnTheCounterInvoi
   EXPECT_EQ(invoiceField(9, "numfa").toInt(), 456);
 }
 
+// The finishing dialog counts the goods received (4 + 4 of 6 + 4 ordered)
+// and shows the rates its lines have: the transport code's slot, taken by
+// expenses of 0, is no row of it.
+TEST_F(CounterInvoiceFormsTest, TheConfirmationCountsTheQuantitiesReceivedAndShowsOnlyTheLinesRates) {
+  app.ws().ivatrasp = "22";
+  addInvoice(9);
+  addInvoiceLine(9, 1, " Rif.Bolla nr. 3", 0, 0, 0, 0, "0");
+  addInvoiceLine(9, 2, "A", 6, 4, 2, 8, "20");
+  addInvoiceLine(9, 3, "B", 4, 4, 1, 4, "20");
+  ord11* entry = openInvoice(9);
+  ASSERT_NE(entry, nullptr);
+  entry->conferma();
+  auto* confirmation = find<ord04b>("ord04b");
+  ASSERT_NE(confirmation, nullptr);
+  EXPECT_EQ(confirmation->quantiw->text(), "8,00");
+  EXPECT_EQ(confirmation->ivaw[0]->text(), "20");
+  EXPECT_EQ(confirmation->impow[0]->text(), "12,00");
+  EXPECT_EQ(confirmation->impsw[0]->text(), "2,40");
+  for (int k = 1; k < confirmation->ivaw.size(); ++k) {
+    EXPECT_EQ(confirmation->ivaw[k]->text(), QString()) << "row " << k + 1;
+    EXPECT_EQ(confirmation->impow[k]->text(), QString()) << "row " << k + 1;
+    EXPECT_EQ(confirmation->impsw[k]->text(), QString()) << "row " << k + 1;
+  }
+  EXPECT_EQ(confirmation->totalew->text(), "14,40");
+
+  // Expenses at the transport code are a row of their own once they are some.
+  confirmation->spesew->setText(QStringLiteral("10"));
+  confirmation->spesew->setFocus();
+  QTest::keyClick(confirmation->spesew, Qt::Key_Return);
+  EXPECT_EQ(confirmation->ivaw[1]->text(), "22");
+  EXPECT_EQ(confirmation->impow[1]->text(), "10,00");
+  EXPECT_EQ(confirmation->impsw[1]->text(), "2,20");
+}
+
 TEST_F(CounterInvoiceFormsTest, BlockingMakesTheMarkerBlinkAndUnblockingStopsIt) {
   addInvoice(9);
   auto* entry = openInvoice(9);

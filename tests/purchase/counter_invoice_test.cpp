@@ -6,6 +6,7 @@
 #include "purchase/counter_invoice_fixture.h"
 #include "purchase/counterinvoices/CounterInvoiceConfirmation.h"
 #include "purchase/counterinvoices/CounterInvoiceEntry.h"
+#include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
 #include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
 #include "purchase/notes/ReceivedLineWrite.h"
 
@@ -235,6 +236,48 @@ TEST_F(CounterInvoiceTest, AUsedNumberOrAnUnknownSupplierIsRefusedAndChangesNoth
     EXPECT_EQ(saveCounterInvoiceHeader(data, r), c.outcome);
     EXPECT_EQ(fileState(), before);
     EXPECT_EQ(invoiceField(5, "codfor").toInt(), 7) << "counter-invoice 5 stays its supplier's";
+  }
+}
+
+// A counter-invoice the program makes carries its supplier's agent, on
+// either path: the header saved by the entry (again when the supplier
+// changes) and the counter-invoice made from an order. A supplier without
+// an agent gives none.
+TEST_F(CounterInvoiceTest, ACounterInvoiceCarriesItsSuppliersAgent) {
+  ASSERT_TRUE(data.exec("UPDATE fornitori SET agefor = 3 WHERE codfornitore = 7"));
+  ASSERT_TRUE(data.exec("UPDATE fornitori SET agefor = 0 WHERE codfornitore = 8"));
+  addOrder(60);
+  addReceived(60, 1, "A", 10, 1.5, 15, "20");
+  const auto fromOrder = [this](int32_t number) {
+    CounterInvoiceFromOrder r;
+    r.order = order(60);
+    r.number = number;
+    r.year = kYear;
+    r.date = kToday;
+    r.supplierInvoice = 9;
+    r.supplierYear = kYear;
+    r.supplierDate = kToday;
+    return makeCounterInvoice(data, r, kToday).outcome == CounterInvoiceOutcome::Made;
+  };
+  const auto entry = [this](int32_t number, int32_t held, int32_t supplier) {
+    const CounterInvoiceHeaderRequest r{invoiceKey(number), held, supplier, QStringLiteral("X"),
+                                        QStringLiteral("FATTACQIMM"), kToday};
+    const CounterInvoiceHeaderOutcome o = saveCounterInvoiceHeader(data, r);
+    return o == CounterInvoiceHeaderOutcome::Created || o == CounterInvoiceHeaderOutcome::Rewritten;
+  };
+  struct Case {
+    const char* what;
+    std::function<bool()> make;
+    int32_t number;
+    const char* agent;  // as text: Null is empty
+  } cases[] = {
+      {"the entry's new header", [&] { return entry(11, 0, 7); }, 11, "3"},
+      {"the same header given a supplier without one", [&] { return entry(11, 11, 8); }, 11, ""},
+      {"made from the order", [&] { return fromOrder(12); }, 12, "3"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.make()) << c.what;
+    EXPECT_EQ(invoiceField(c.number, "agente").toString(), QString::fromLatin1(c.agent)) << c.what;
   }
 }
 

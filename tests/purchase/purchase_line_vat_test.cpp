@@ -129,6 +129,58 @@ TEST_F(PurchaseLineVatTest, TheOrderEditorRefusesALinePastTheEdgeWithTheAmountSe
             before);
 }
 
+// A new counter-invoice line of item A, whose reference list row the
+// editor derives: cost 3,37 at the list's 30% is 4,38. The price with VAT
+// is the one of the code the line is written with, whatever code the clerk
+// confirmed first: "77" refused by the table, or "10" changed to "22" before
+// the line is written; a price with VAT the clerk typed himself stays.
+TEST_F(PurchaseLineVatTest, TheDerivedPriceWithVatFollowsTheCodeTheLineIsWrittenWith) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> codes;  // confirmed in turn by Enter in the code's box
+    const char* typedWithVat;        // typed after the first code; empty for none
+    const char* withVat;             // `przpub` of the list row written
+  } cases[] = {
+      {"the code alone", {"22"}, "", "5.35"},
+      {"a code the table lacks, then the right one", {"77", "22"}, "", "5.35"},
+      {"a code changed before the write", {"10", "22"}, "", "5.35"},
+      {"a price with VAT of the clerk's own", {"10", "22"}, "6,00", "6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(data.exec("DELETE FROM listi01 WHERE codart = 'A'"));
+    ASSERT_TRUE(data.exec("DELETE FROM ordinif WHERE bnumer = 1 AND bns > 2"));
+    auto* editor = dynamic_cast<Ord01c*>(open("Ord01c", 1, 0));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->lisr->isChecked());
+    ASSERT_EQ(editor->pvw->text().trimmed(), QString()) << "no row of the reference list yet";
+    editor->quanciw->setText(QStringLiteral("1"));
+    editor->colliw->setText(QStringLiteral("1"));
+    editor->costobw->setText(QStringLiteral("3,37"));
+    for (QLineEdit* zero : {editor->sco1w, editor->sco2w, editor->sco3w, editor->conaiw})
+      zero->setText(QStringLiteral("0"));
+    editor->smw->clear();
+    for (size_t k = 0; k < c.codes.size(); ++k) {
+      editor->ivaw->setText(QString::fromLatin1(c.codes[k]));
+      editor->ivaw->setFocus();
+      editor->pressKey(editor->ivaw, Qt::Key_Return);
+      if (k == 0 && *c.typedWithVat) editor->pviw->setText(QString::fromLatin1(c.typedWithVat));
+      if (k + 1 < c.codes.size() && QString::fromLatin1(c.codes[k]) == u"77") {
+        app.msgs().clear();
+        editor->Command3->click();
+        ASSERT_EQ(app.msgs().texts(), QStringList{documents::kMsgUnknownVat});
+      }
+    }
+    app.msgs().clear();
+    editor->Command3->click();
+    ASSERT_EQ(app.msgs().texts(), QStringList());
+    EXPECT_EQ(value("SELECT przart FROM listi01 WHERE codart = 'A' AND codlis = '01'").toString(), "4.38");
+    EXPECT_EQ(value("SELECT przpub FROM listi01 WHERE codart = 'A' AND codlis = '01'").toString(),
+              QString::fromLatin1(c.withVat));
+    app.ctx().forms().closeAll();
+  }
+}
+
 // The demo's supplier order 8: its first line (24 of the red wine at 3,50,
 // VAT 22) given the code 77, which the VAT table lacks, is refused, and the
 // order still totals 84,00 + 18,48.

@@ -909,7 +909,11 @@ void art20::fillEmptyBoxes() {
   for (QLineEdit* e : {cosmpw, qtariow, scominw}) {
     if (e->text().isEmpty()) e->setText(zero);
   }
-  if (artfow->text().isEmpty()) art20_detail::setBoxText(artfow, cutToWidth(codarw->text(), 10));
+  filledSupplierCode_.clear();
+  if (artfow->text().isEmpty()) {
+    art20_detail::setBoxText(artfow, cutToWidth(codarw->text(), 10));
+    filledSupplierCode_ = artfow->text();
+  }
   for (QLineEdit* e : {sco1w, sco2w, sco3w}) {
     if (e->text().isEmpty()) e->setText(zero);
   }
@@ -1000,7 +1004,9 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
   const items::ItemSaveResult saved = items::saveItem(data, request);
   switch (saved.status) {
     case items::ItemSaveStatus::CodeTaken:
-      // The code to change is the one said, whichever box had the focus.
+      // The code to change is the one said, whichever box had the focus;
+      // the supplier's code the refused code filled in goes with it.
+      if (!filledSupplierCode_.isEmpty() && artfow->text() == filledSupplierCode_) artfow->clear();
       refuse(items::kMsgItemCodeTaken);
       moveFocusTo(codarw);
       paintField(codarw, yellow());

@@ -190,6 +190,9 @@ class art20 : public Form {
   // The code the card shows at its load: the item's, or the one proposed.
   QString shownCode_;
   QString ownCode_;
+  // The item code the save put into the empty supplier's code box; a code
+  // refused takes it back out, so the code typed next fills it instead.
+  QString filledSupplierCode_;
   bool loadedExisting_ = false;
   // The entry field entered last.
   QPointer<QWidget> lastEntered_;

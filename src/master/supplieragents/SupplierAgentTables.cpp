@@ -13,9 +13,10 @@ void declareSupplierAgentTables(Schema& s) {
   s.add(listCommissionTable(QStringLiteral("provvigionif")));
   // The purchase statistics read pro1.
   s.add(itemCommissionTable(QStringLiteral("provviartf"), 45, 70));
-  // The supplier card names its supplier's agent, and so does a supplier
-  // order.
-  s.addReferences(QStringLiteral("agentif"), {{QStringLiteral("codage")}, {{"fornitori", {"agefor"}}, {"testao", {"agente"}}}});
+  // The supplier card names its supplier's agent, and so do a supplier
+  // order and a counter-invoice.
+  s.addReferences(QStringLiteral("agentif"), {{QStringLiteral("codage")},
+                                              {{"fornitori", {"agefor"}}, {"testao", {"agente"}}, {"testaof", {"agente"}}}});
 
   // The supplier price-list headers, one per two-character code; the rows
   // of a list are the listi02 rows under the same code.

@@ -70,7 +70,8 @@ ConfirmationTotals confirmationTotals(db::Database& data, const documents::Docum
     c.lineNo = int(line.number(QStringLiteral("bns")));
     c.vat.code = confirmationVatCode(line.text(QStringLiteral("iva")));
     c.vat.state = counterInvoiceLineState(line.text(QStringLiteral("bflag2")));
-    c.vat.quantity = line.money(QStringLiteral("quantita"));
+    // "Totale Quantità" counts the goods received, not those ordered.
+    c.vat.quantity = line.money(QStringLiteral("quanci"));
     c.vat.total = line.money(QStringLiteral("totrig"));
     counted.push_back(c);
   }

@@ -35,12 +35,12 @@ enum class ConfirmationOutcome {
 };
 
 // The totals panel of the confirmation, from the stored lines: every
-// line's quantity; a line's amount at its code ("4 " reads "04"), "OM"
+// line's quantity received; a line's amount at its code ("4 " reads "04"), "OM"
 // free goods, "SM" only its quantity; summed by kCounterInvoiceVat.
 struct ConfirmationTotals {
   documents::VatSummary summary;
   Currency goods;     // "Importo Merce": the sale slots before expenses and discounts
-  Currency quantity;  // "Totale Quantità"
+  Currency quantity;  // "Totale Quantità": the quantities received
   // "Totale Sconto": goods and expenses less the taxable, to cents, plus
   // the free goods to cents.
   Currency discount;

@@ -60,6 +60,10 @@ documents::VatLine entryVatLine(const db::Recordset& line, Currency quantity, Ch
 
 }  // namespace counter_invoice_entry
 
+QVariant counterInvoiceAgent(const master::SupplierRecord& supplier) {
+  return supplier.agefor.value_or(0) != 0 ? QVariant(*supplier.agefor) : QVariant();
+}
+
 CounterInvoiceState readCounterInvoiceState(db::Database& data, const DocumentKey& key, const QDate& today) {
   CounterInvoiceState s;
   std::optional<db::Recordset> header = documents::DocumentStore(data, documents::kCounterInvoices).header(key);
@@ -84,12 +88,14 @@ CounterInvoiceHeaderOutcome saveCounterInvoiceHeader(db::Database& data, const C
   using Outcome = CounterInvoiceHeaderOutcome;
   if (r.supplier == 0) return Outcome::NoSupplier;
   db::Transaction tx(data);
-  if (!master::readSupplier(data, r.supplier)) return Outcome::UnknownSupplier;
+  const std::optional<master::SupplierRecord> supplier = master::readSupplier(data, r.supplier);
+  if (!supplier) return Outcome::UnknownSupplier;
   documents::NumberedHeaderWrite write;
   write.key = r.key;
   write.heldNumber = r.heldNumber;
   write.fields.set(QStringLiteral("dscfornitore"), r.supplierName.left(45))
       .set(QStringLiteral("codfor"), QVariant(r.supplier))
+      .set(QStringLiteral("agente"), counterInvoiceAgent(*supplier))
       .set(QStringLiteral("rifor"), QString())
       .set(QStringLiteral("dataco"), QVariant())
       .set(QStringLiteral("tipodoc"), r.type.trimmed().leftJustified(13));

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 
 #include "documents/DocumentTables.h"
@@ -13,7 +14,16 @@ namespace orva::db {
 class Database;
 }
 
+namespace orva::master {
+struct SupplierRecord;
+}
+
 namespace orva::purchase {
+
+// The agent a counter-invoice of `supplier` carries (`testaof.agente`):
+// the supplier's own (`agefor`), so that the supplier agents' turnover
+// counts it; Null for a supplier without one.
+QVariant counterInvoiceAgent(const master::SupplierRecord& supplier);
 
 // A counter-invoice as its header stands: whether it is there, handed to
 // accounting ("T"), confirmed (it holds the supplier's invoice), the stock

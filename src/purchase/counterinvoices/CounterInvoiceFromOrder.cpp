@@ -12,9 +12,11 @@
 #include "documents/LineWriter.h"
 #include "documents/Numbering.h"
 #include "documents/PurchaseLine.h"
+#include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
+#include "purchase/counterinvoices/CounterInvoiceEntry.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/orders/DeliveryNoteOnOrder.h"
 #include "purchase/orders/SupplierOrderState.h"
@@ -227,6 +229,7 @@ CounterInvoiceResult makeCounterInvoice(db::Database& data, const CounterInvoice
   const QDate noteDate = orderHeader->date(QStringLiteral("datbol"));
   const QString noteNumber = orderHeader->text(QStringLiteral("numbol"));
   orderHeader.reset();
+  const std::optional<master::SupplierRecord> supplierCard = master::readSupplier(data, supplier);
 
   QStringList lineFields = kCopiedFields;
   lineFields << QStringLiteral("bdator") << QStringLiteral("commesso") << QStringLiteral("datbol")
@@ -235,6 +238,7 @@ CounterInvoiceResult makeCounterInvoice(db::Database& data, const CounterInvoice
   header.set(QStringLiteral("dataor"), QVariant(r.date))
       .set(QStringLiteral("codfor"), supplier)
       .set(QStringLiteral("dscfornitore"), supplierName)
+      .set(QStringLiteral("agente"), supplierCard ? counterInvoiceAgent(*supplierCard) : QVariant())
       .set(QStringLiteral("fl1ts"), supplier_order::kFulfilled)
       .set(QStringLiteral("arro"), r.charges.rounding);
   DocumentBatch batch(data, kCounterInvoices, header.names(), lineFields);

@@ -44,12 +44,8 @@ bool Ord01c::documentLocked() {
 }
 
 bool Ord01c::calcos() {
-  SupplierLineBoxes boxes = costBoxes();
-  const LineCostRefusal refused = computeCounterLineCost(boxes, quanciw->text());
-  showCostBoxes(boxes);
-  if (!refused) return true;
-  sayCostRefusal(refused);
-  return false;
+  const QString received = quanciw->text();
+  return runCost([&received](SupplierLineBoxes& boxes) { return computeCounterLineCost(boxes, received); });
 }
 
 bool Ord01c::carica() {

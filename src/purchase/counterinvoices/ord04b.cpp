@@ -203,7 +203,9 @@ bool ord04b::caltot() {
   impmerw->setText(formatNumber(t.goods, kAmountShown));
   for (int k = 0; k < documents::kVatSlotCount; ++k) {
     const documents::VatSlot& slot = t.summary.table.sale[k];
-    const bool shown = !slot.isFree();
+    // The expenses' slot is taken even when they are 0: a row of nothing is
+    // no rate of the counter-invoice.
+    const bool shown = !slot.isFree() && !slot.taxable.isZero();
     ivaw[k]->setText(shown ? slot.code : QString());
     impow[k]->setText(shown ? formatNumber(slot.taxable, kAmountShown) : QString());
     impsw[k]->setText(shown ? formatNumber(slot.tax, kAmountShown) : QString());

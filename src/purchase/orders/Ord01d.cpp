@@ -256,6 +256,7 @@ void Ord01d::loadLine(const QString& handedItem) {
   std::optional<db::Recordset> line;
   if (data && lineNo_ != 0) line = documents::DocumentStore(*data, lineTables()).line(key_, lineNo_);
   shownListPrices_.reset();
+  derivedPrices_.reset();
   if (!line) {
     lineNo_ = 0;
     showSplitButton();

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "documents/DocumentTables.h"
@@ -167,6 +168,11 @@ class Ord01d : public Form, public items::LineItemLoader {
   // The line as the boxes hold it, for the write of the document held.
   SupplierLineRequest lineRequest() const;
   void showCostBoxes(const SupplierLineBoxes& boxes);
+  // A cost run of the boxes by `compute`, shown; false after a refusal
+  // (said). Sale prices the editor derived at one VAT code, still shown as
+  // derived, are derived again at another: a price with VAT belongs to its
+  // code.
+  bool runCost(const std::function<LineCostRefusal(SupplierLineBoxes&)>& compute);
   QLineEdit* boxOf(LineField box) const;
   // A refusal of the box `refused` names: said (naming the box when the
   // clerk is in another one), the focus put on that box.
@@ -203,6 +209,12 @@ class Ord01d : public Form, public items::LineItemLoader {
     QString item, price, priceWithVat, markup;
   };
   std::optional<ShownListPrices> shownListPrices_;
+  // The sale prices the last cost run derived (the sale price was 0) and
+  // the VAT code it derived them at, as the boxes showed them.
+  struct DerivedPrices {
+    QString vat, price, priceWithVat;
+  };
+  std::optional<DerivedPrices> derivedPrices_;
   std::optional<SupplierLineOpening> handed_;
 };
 

@@ -58,10 +58,19 @@ void Ord01d::showCostBoxes(const SupplierLineBoxes& b) {
   pviw->setText(b.priceWithVat);
 }
 
-bool Ord01d::calcos() {
+bool Ord01d::calcos() { return runCost(computeLineCost); }
+
+bool Ord01d::runCost(const std::function<LineCostRefusal(SupplierLineBoxes&)>& compute) {
   SupplierLineBoxes boxes = costBoxes();
-  const LineCostRefusal refused = computeLineCost(boxes);
+  // Prices derived at another code, not typed over since: 0 derives them again.
+  if (derivedPrices_ && boxes.price == derivedPrices_->price && boxes.priceWithVat == derivedPrices_->priceWithVat &&
+      boxes.vat.trimmed() != derivedPrices_->vat.trimmed())
+    boxes.price = QStringLiteral("0");
+  const std::optional<Decimal> priceBefore = lineBoxNumber(boxes.price);
+  const bool derives = boxes.price.trimmed().isEmpty() || (priceBefore && priceBefore->isZero());
+  const LineCostRefusal refused = compute(boxes);
   showCostBoxes(boxes);
+  if (derives && !refused) derivedPrices_ = DerivedPrices{boxes.vat, boxes.price, boxes.priceWithVat};
   if (!refused) return true;
   sayCostRefusal(refused);
   return false;
@@ -311,6 +320,7 @@ void Ord01d::clearForNextLine() {
   ws.artsel = "";
   item_.clear();
   shownListPrices_.reset();
+  derivedPrices_.reset();
   lineNo_ = 0;
   openedOn_ = 0;
   loadedItem_.clear();
