@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/MirroredGridModel.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RunningBar.h"
 #include "print/prt14.h"
@@ -74,7 +76,24 @@ void InventoryEntryForm::makeBoxes() {
   showTotalBoxes({quantiw, timpw, tivaw, totalew});
   uncountedw = make<QLabel>(QStringLiteral("uncountedw"));
   uncountedw->setWordWrap(true);
-  DBGrid1 = makeLinesGrid(*this, "DBGrid1", lines_);
+  if (kind_.gridEditable) {
+    // Enter only ends the typing of a cell: the row is written once the
+    // cursor leaves it.
+    DBGrid1 = makeEditedLinesGrid(*this, "DBGrid1", counted_, {}, [] {});
+    lines_ = counted_;
+    connect(counted_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& at) {
+      if (at.isValid()) typedRow_ = at.row();
+    });
+    // Queued: a click on another row picks it into the strip first, and the
+    // lines read again after the write leave that strip alone.
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+              if (previous.isValid() && current.row() != previous.row() && previous.row() == typedRow_)
+                QMetaObject::invokeMethod(this, [this] { writeTypedCounts(); }, Qt::QueuedConnection);
+            });
+  } else {
+    DBGrid1 = makeLinesGrid(*this, "DBGrid1", lines_);
+  }
 }
 
 void InventoryEntryForm::makeButtons() {
@@ -145,6 +164,7 @@ void InventoryEntryForm::layOut() {
 void InventoryEntryForm::connectButtons() {
   connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) { pick(i.row()); });
   connect(Command1, &QPushButton::clicked, this, [this] {
+    if (!writeTypedCounts()) return;
     if (db::Database* data = ctx_.dataDb()) showTotals(storeInventoryTotals(*data, kind_, key_));
     announceWritten();
   });
@@ -153,7 +173,9 @@ void InventoryEntryForm::connectButtons() {
     close();
   });
   connect(Command3, &QPushButton::clicked, this, [this] { deleteLine(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { printInventory(); });
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    if (writeTypedCounts()) printInventory();
+  });
   connect(Command5, &QPushButton::clicked, this,
           [this] { forms().show<gru01>(QStringLiteral("gru01"), heldInventory()); });
   connect(Command6, &QPushButton::clicked, this, [this] { deleteWhole(); });
@@ -165,8 +187,9 @@ void InventoryEntryForm::connectButtons() {
     paintNoteButton();
     waitIn(descrw, Form::yellow());
   });
-  connect(Command9, &QPushButton::clicked, this,
-          [this] { forms().show<inv04>(QStringLiteral("inv04"), heldInventory()); });
+  connect(Command9, &QPushButton::clicked, this, [this] {
+    if (writeTypedCounts()) forms().show<inv04>(QStringLiteral("inv04"), heldInventory());
+  });
   connect(Command11, &QPushButton::clicked, this, [this] { messages().critical(kMsgInventoryConfirmed); });
 }
 
@@ -256,6 +279,14 @@ void InventoryEntryForm::reloadInventory() {
   key_.series = documentTypeSeries(*data, type_);
   tipdocw->setText(data->scalar(QStringLiteral("SELECT dscdoc FROM tipodoc WHERE coddoc = ?"), {type_.trimmed()})
                        .toString());
+  readInventoryLines();
+  Command9->setVisible(!registered_);
+  Command11->setVisible(registered_);
+  showStoredTotals();
+  clearStrip();
+}
+
+void InventoryEntryForm::readInventoryLines() {
   const QString stock = kind_.gridEditable ? QStringLiteral("giacenza AS Giacenza, ") : QString();
   readLines(QStringLiteral("SELECT bns AS Ns, articoli AS Codice, eanrig AS CodiceEan, descrizione AS Descrizione, ") +
                 stock +
@@ -263,11 +294,41 @@ void InventoryEntryForm::reloadInventory() {
                                "anno, bnumer AS numero, codute, colli, costof, cosmp, scopro, commesso, dsccolore AS "
                                "colore, taglia AS Taglia, tipmov, numbo, annobo, bflag1 FROM invmo"),
             documents::kInventories);
-  Command9->setVisible(!registered_);
-  Command11->setVisible(registered_);
-  showStoredTotals();
-  clearStrip();
+  typedRow_ = -1;
+  // Only the count and the cost are typed in place: the keys, the line
+  // number and the item stay as the strip wrote them.
+  if (counted_)
+    counted_->setEditableColumns(
+        {counted_->columnIndex(QStringLiteral("Quantita")), counted_->columnIndex(QStringLiteral("Costo"))});
 }
+
+bool InventoryEntryForm::writeTypedCounts() {
+  if (!counted_ || typedRow_ < 0) return true;
+  const int row = typedRow_;
+  typedRow_ = -1;
+  db::Database* data = ctx_.dataDb();
+  if (!data) return false;
+  const int quantity = counted_->columnIndex(QStringLiteral("Quantita"));
+  const int cost = counted_->columnIndex(QStringLiteral("Costo"));
+  const int lineNo = gridValue(*counted_, row, QStringLiteral("Ns")).toInt();
+  const GridChange change =
+      changeCountedLine(*data, key_, lineNo, counted_->cellText(row, quantity), counted_->cellText(row, cost));
+  if (change == GridChange::NoLine || change == GridChange::Failed)
+    reportFailedWrite(WriteAction::Save, data, gridChangeRefusal(change).message);
+  else if (change != GridChange::Written)
+    messages().critical(gridChangeRefusal(change).message);
+  // Read again either way: a refused row shows what is stored. The cursor
+  // stays where the clerk moved it.
+  const QModelIndex at = DBGrid1->currentIndex();
+  readInventoryLines();
+  if (at.isValid()) DBGrid1->setCurrentIndex(counted_->index(at.row(), at.column()));
+  if (change != GridChange::Written) return false;
+  showStoredTotals();
+  announceWritten();
+  return true;
+}
+
+bool InventoryEntryForm::queryClose() { return writeTypedCounts(); }
 
 void InventoryEntryForm::showStoredTotals() {
   db::Database* data = ctx_.dataDb();
@@ -387,7 +448,7 @@ void InventoryEntryForm::dear() {
 
 void InventoryEntryForm::carica() {
   db::Database* data = ctx_.dataDb();
-  if (!data) return;
+  if (!data || !writeTypedCounts()) return;
   if (kind_.headerDateTyped) typedNumber();
   // A whole inventory's line taken back changes only its count and cost;
   // written, the strip waits for the next item as after a typed line.
@@ -440,7 +501,7 @@ void InventoryEntryForm::printInventory() {
 
 void InventoryEntryForm::deleteLine() {
   db::Database* data = ctx_.dataDb();
-  if (!data || taken_ == 0) return;
+  if (!data || taken_ == 0 || !writeTypedCounts()) return;
   if (deleteInventoryLine(*data, kind_, key_, taken_) == InventoryDeletion::Failed)
     reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
   else announceWritten();

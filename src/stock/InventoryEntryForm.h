@@ -17,6 +17,7 @@ class QTableView;
 
 namespace orva {
 class Context;
+class MirroredGridModel;
 namespace db {
 class Database;
 }
@@ -63,12 +64,19 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   void printInventory();
   // The inventory as stored: header boxes, lines and totals.
   void reloadInventory();
+  // Whole inventory: writes the count and cost typed into the grid row the
+  // cursor is on or has just left, through the strip's own checks (the
+  // cursor leaving the row, the form's actions on the inventory and its
+  // close call it). True when nothing was typed or the row was written; a
+  // refusal is said and the row shows what is stored again.
+  bool writeTypedCounts();
   // The agent look-up's choice in the carrier box is the inventory's agent.
   void receive(const QString& field, const QString& value) override;
   void recordChanged(const RecordChange& change) override;
 
  protected:
   void onLoad() override;
+  bool queryClose() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
   bool f4Pressed(QWidget* field) override;
@@ -82,6 +90,7 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   void layOut();
   void connectButtons();
   void clearLeftovers();
+  void readInventoryLines();
   void pick(int row);
   void clearStrip();
   void showTotals(const InventoryTotals& totals);
@@ -99,6 +108,11 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   InventoryOpening opening_;
   QString type_;  // the inventory's document type
   QTableView* DBGrid1 = nullptr;
+  // The whole inventory's lines, whose counts and costs are typed in place;
+  // null for single items.
+  MirroredGridModel* counted_ = nullptr;
+  // The grid row holding typed text not written yet; -1 none.
+  int typedRow_ = -1;
   int taken_ = 0;
   QString takenState_;
   bool registered_ = false;

@@ -114,11 +114,14 @@ class AgentsTest : public ::testing::Test {
 
   bool isOpen(const QString& name) { return fx.ctx().forms().isOpen(name); }
 
-  // The text of every row of one grid column, top to bottom.
+  // The text of every row of one grid column, top to bottom; a blank line
+  // for a new row (headed "*") is no row.
   static QStringList column(QTableView* grid, int col) {
     QStringList values;
     auto* model = grid->model();
-    for (int r = 0; r < model->rowCount(); ++r) values << model->index(r, col).data().toString();
+    for (int r = 0; r < model->rowCount(); ++r)
+      if (model->headerData(r, Qt::Vertical).toString() != QStringLiteral("*"))
+        values << model->index(r, col).data().toString();
     return values;
   }
 

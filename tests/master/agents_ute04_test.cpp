@@ -8,6 +8,7 @@
 #include "master/agents/Ute03.h"
 #include "master/agents/Ute04.h"
 #include "master/supplieragents/Ute04a.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::test {
 namespace {
@@ -167,6 +168,87 @@ TEST_F(SalesItemCommissionsTest, ThePairsAreTypedIntoTheGridInPlace) {
   for (int locked : {0, 1, 2})
     EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, locked)) & Qt::ItemIsEditable) << locked;
   EXPECT_DOUBLE_EQ(stored("premi").toDouble(), 1);
+}
+
+// Rows appended and deleted in the grid itself: an item code typed into the
+// blank last line adds the agent's row of that item within the list (its
+// description copied, its amounts at the table's 0), the Delete key on a
+// row deletes it.
+TEST_F(SalesItemCommissionsTest, TheGridAppendsAndDeletesRows) {
+  ASSERT_TRUE(data->exec("INSERT INTO provviart (codage, codlis, codart, desart, pro1) VALUES "
+                         "(4, '01', 'BIRRA          ', 'BIRRA CHIARA', 6), (4, '02', 'ACQUA          ', 'X', 7)"));
+  Ute04* form = openItems("01");
+  ASSERT_NE(form, nullptr);
+  QTableView* grid = form->DBGrid1;
+  QApplication::setActiveWindow(grid->window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window()));
+  auto* model = grid->model();
+  const auto typeInLastLine = [&](int column, const QString& text) {
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->setCurrentIndex(model->index(model->rowCount() - 1, column));
+    QCoreApplication::processEvents();
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid) << "no editor opened on column " << column;
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(50);
+  };
+  const auto rowsOfAgent = [&] {
+    return data
+        ->scalar("SELECT group_concat(codlis || ':' || trim(codart) || ':' || ifnull(desart, '') || ':' || "
+                 "ifnull(pro1, 'none') || ':' || ifnull(dsclistino, ''), ', ') FROM "
+                 "(SELECT * FROM provviart WHERE codage = 4 ORDER BY codlis, codart)")
+        .toString();
+  };
+
+  struct Case {
+    int column;        // the blank line's cell typed into
+    const char* typed;
+    QString said;
+    const char* rows;  // the agent's rows after
+    const char* codes; // the grid's codes after
+  };
+  const Case cases[] = {
+      {0, "ACQUA", {}, "01:ACQUA:ACQUA MINERALE:0.0:LISTINO BASE, 01:BIRRA:BIRRA CHIARA:6.0:, 02:ACQUA:X:7.0:",
+       "ACQUA,BIRRA"},
+      // An item the agent has a row for already: that row stays as it is.
+      {0, "BIRRA", kMsgGridDuplicateKey,
+       "01:ACQUA:ACQUA MINERALE:0.0:LISTINO BASE, 01:BIRRA:BIRRA CHIARA:6.0:, 02:ACQUA:X:7.0:", "ACQUA,BIRRA"},
+      // A code no item has, and a percentage typed before any item.
+      {0, "VINO", kMsgChooseItemFirst,
+       "01:ACQUA:ACQUA MINERALE:0.0:LISTINO BASE, 01:BIRRA:BIRRA CHIARA:6.0:, 02:ACQUA:X:7.0:", "ACQUA,BIRRA"},
+      {3, "5", kMsgChooseItemFirst,
+       "01:ACQUA:ACQUA MINERALE:0.0:LISTINO BASE, 01:BIRRA:BIRRA CHIARA:6.0:, 02:ACQUA:X:7.0:", "ACQUA,BIRRA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    fx.msgs().clear();
+    typeInLastLine(c.column, QString::fromLatin1(c.typed));
+    EXPECT_EQ(fx.msgs().lastText(), c.said);
+    EXPECT_EQ(rowsOfAgent().toStdString(), c.rows);
+    QStringList codes;
+    for (const QString& code : column(grid, 0)) codes << code.trimmed();
+    EXPECT_EQ(codes.join(u','), QString::fromLatin1(c.codes));
+    // The blank line is there again, empty.
+    EXPECT_EQ(model->index(model->rowCount() - 1, 0).data().toString(), QString());
+    // The row added waits on its first percentage, typed in place as any other.
+    if (c.said.isEmpty()) {
+      EXPECT_EQ(grid->currentIndex().row(), 0);
+      EXPECT_EQ(grid->currentIndex().column(), 3);
+    }
+  }
+
+  // Delete on the blank line deletes nothing; on a row, that row goes.
+  grid->setFocus(Qt::OtherFocusReason);
+  grid->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_EQ(rows("provviart"), 3);
+  grid->setCurrentIndex(model->index(1, 0));
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_EQ(rowsOfAgent().toStdString(), "01:ACQUA:ACQUA MINERALE:0.0:LISTINO BASE, 02:ACQUA:X:7.0:");
+  EXPECT_EQ(column(grid, 0).size(), 1);
+  EXPECT_FALSE(form->Command3->isVisible());
 }
 
 TEST_F(SalesItemCommissionsTest, BothPerItemFormsCanBeOpenAtOnceOnTheirOwnTables) {

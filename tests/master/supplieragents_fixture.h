@@ -78,10 +78,13 @@ class SupplierAgentsFixture : public ::testing::Test {
 
   int count(const QString& sql, const QVariantList& params = {}) { return data->scalar(sql, params).toInt(); }
 
-  // The texts of one column of a grid, top to bottom.
+  // The texts of one column of a grid, top to bottom; a blank line for a
+  // new row (headed "*") is no row.
   static QStringList column(QTableView* grid, int col) {
     QStringList out;
-    for (int r = 0; r < grid->model()->rowCount(); ++r) out << grid->model()->index(r, col).data().toString();
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+      if (grid->model()->headerData(r, Qt::Vertical).toString() != QStringLiteral("*"))
+        out << grid->model()->index(r, col).data().toString();
     return out;
   }
 

@@ -21,9 +21,12 @@
 #include "platform/print/PrintRecorder.h"
 #include "print/DocumentLayout.h"
 #include "print/layouts/StatsLayouts.h"
+#include "print/layouts/TurnoverLayouts.h"
 #include "stats/AbcListForms.h"
 #include "stats/PurchaseStatsMessages.h"
 #include "stats/SupplierStatsForms.h"
+#include "stats/TurnoverView.h"
+#include "support/PrintedCells.h"
 
 namespace orva::stats {
 namespace {
@@ -407,6 +410,72 @@ class PurchaseStatsPrintTest : public test_support::PurchaseStatsFixture {
     return r;
   }
 };
+
+// The turnover by item (the customer statistics print it too) and the
+// purchases by item keep each text of a row inside its cell: a long
+// description is cut at its cell's edge and runs over no quantity, a long
+// supplier stops at the page's edge, a wide figure is set smaller; short
+// texts print whole.
+TEST_F(PurchaseStatsPrintTest, EachTextOfARowStaysInsideItsCell) {
+  const char* const longDescription = "ACQUA MINERALE NATURALE 1,5 L IN CONFEZIONE DA SEI BOTTIGLIE";
+  const char* const longSupplier = "SOCIETA COOPERATIVA AGRICOLA PRODUTTORI ACQUE MINERALI DEL VERBANO";
+  struct Case {
+    const char* print;
+    std::function<std::shared_ptr<PrintRecorder>()> printed;
+    double size;  // the rows' type
+  };
+  const QList<Case> cases{
+      {"turnover by item",
+       [&] {
+         data.exec(QStringLiteral("DELETE FROM stati01"));
+         add("stati01", {{"codart", "A1"}, {"desart", longDescription}, {"desfor", longSupplier}, {"qua", 9},
+                         {"valcos", 12345678.9}, {"cofart", 1.5}, {"valven", 98765432.1}, {"przven", 3.213},
+                         {"ricarica", 12.5}});
+         add("stati01", {{"codart", "B1"}, {"desart", "OLIO"}, {"desfor", "ROSSI"}, {"qua", 5}});
+         stats::TurnoverQuery q(QStringLiteral("A"));
+         stats::TurnoverPrint p{q.sql(), q.params(), QStringLiteral("F"), QString(), QStringLiteral("Vendite"),
+                                QString(), {}};
+         auto r = std::make_shared<PrintRecorder>();
+         EXPECT_TRUE(print::printDocument(*r, print::turnoverLayout(),
+                                          stats::turnoverDocument(data, 1, p, QDateTime(QDate(2012, 4, 2), QTime(9, 0))),
+                                          {}));
+         return r;
+       },
+       5},
+      {"purchases by item",
+       [&] {
+         data.exec(QStringLiteral("DELETE FROM stafo02"));
+         add("stafo02", {{"codart", "A1"}, {"desart", longDescription}, {"desfor", longSupplier}, {"qua", 9},
+                         {"valcos", 12345678.9}, {"przven", 2.2}, {"valven", 98765432.1}, {"ricarica", 22}});
+         add("stafo02", {{"codart", "B1"}, {"desart", "OLIO"}, {"desfor", "ROSSI"}, {"qua", 5}});
+         auto r = std::make_shared<PrintRecorder>();
+         const auto doc = purchasesDocument(data, 1, purchasesQuery(), QStringLiteral("T U T T I"),
+                                            QStringLiteral("T U T T I"), QStringLiteral("Acquisti dal  Al 31/12/2012"),
+                                            {"14", "1,00", "1,00", "2,00"}, QDateTime(QDate(2012, 4, 2), QTime(9, 0)));
+         EXPECT_TRUE(print::printDocument(*r, print::purchasesLayout(), doc, {}));
+         return r;
+       },
+       8},
+  };
+  const test::CellEdges cells{{10, 50},   {50, 150},  {150, 180}, {180, 220}, {220, 260},
+                              {260, 300}, {300, 340}, {340, 360}, {360, 450}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.print);
+    auto r = c.printed();
+    EXPECT_EQ(test::textsPastTheirCells(*r, 1, c.size, cells), QStringList());
+    const QStringList texts = r->texts(1);
+    // The long texts are there, cut; the short ones whole.
+    bool description = false, supplier = false;
+    for (const QString& t : texts) {
+      description = description || (t.startsWith(QStringLiteral("ACQUA MINERALE")) && t != QLatin1String(longDescription));
+      supplier = supplier || (t.startsWith(QStringLiteral("SOCIETA COOPERATIVA")) && t != QLatin1String(longSupplier));
+    }
+    EXPECT_TRUE(description) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(supplier) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("OLIO")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("ROSSI")));
+  }
+}
 
 TEST_F(PurchaseStatsPrintTest, FiftyRowsFillAPageAndTheTotalsFollow) {
   struct Case {

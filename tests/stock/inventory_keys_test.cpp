@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTableView>
 #include <QTest>
 
@@ -175,6 +176,107 @@ TEST_F(InventoryKeysTest, ALineTakenFromTheGridIsCountedThenTheCodeWaits) {
   EXPECT_TRUE(form->codarw->text().isEmpty());
   EXPECT_TRUE(form->bnsw->text().isEmpty());
   run(form, {{"B", "quanw", {}}});
+}
+
+// Counts and costs typed into the whole inventory's grid cells: a row is
+// written once the cursor leaves it, through the strip's own checks, and
+// the header's totals follow; a refused text writes nothing and the row
+// shows what is stored again. Only the count and the cost take typing.
+TEST_F(InventoryKeysTest, TheWholeInventorysGridTakesCountsAndCostsTypedInItsCells) {
+  ASSERT_EQ(line(12, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+  ASSERT_EQ(line(12, "B", "1", "0,8", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+  InventoryEntryForm* form = open(kWholeInventory);
+  ASSERT_NE(form, nullptr);
+  auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+  ASSERT_NE(grid, nullptr);
+  auto* model = grid->model();
+  auto columnOf = [model](const char* heading) {
+    for (int c = 0; c < model->columnCount(); ++c)
+      if (model->headerData(c, Qt::Horizontal).toString() == QString::fromLatin1(heading)) return c;
+    return -1;
+  };
+  const int countColumn = columnOf("Quantita"), costColumn = columnOf("Costo");
+  ASSERT_GE(countColumn, 0);
+  ASSERT_GE(costColumn, 0);
+  auto typeInto = [&](int row, int column, const char* text) {
+    grid->setFocus();
+    grid->setCurrentIndex(model->index(row, column));
+    QCoreApplication::processEvents();
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    if (editor == grid) return;  // a cell that takes no typing
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, QString::fromUtf8(text));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor hands its text over once Enter is done with
+  };
+  auto storedLine = [this](int bns) {
+    return value("SELECT ifnull(quantita, 'none') || ' ' || prezzo || ' ' || totrig FROM invmo WHERE bnumer = 12 "
+                 "AND bns = ?",
+                 {bns})
+        .toString();
+  };
+
+  struct Case {
+    int row;
+    const char* count;  // typed into the count cell; null: not typed
+    const char* cost;   // typed into the cost cell; null: not typed
+    QString said;
+    const char* stored;  // the line after the row is left; null: as before
+  };
+  const Case cases[] = {
+      {0, "7", nullptr, {}, "7.0 10.0 70.0"},
+      {1, nullptr, "2,5", {}, "1.0 2.5 2.5"},
+      {0, "3", "1.5", {}, "3.0 1.5 4.5"},  // a typed point is the decimal comma
+      {0, "", nullptr, {}, "none 1.5 0.0"},  // an emptied count: not counted
+      {0, "dieci", nullptr, kMsgNotNumeric, nullptr},
+      {1, nullptr, "2x", kMsgNotNumeric, nullptr},
+      {0, "-5", nullptr, kMsgInventoryNegative.arg(documents::kBoxQuantity), nullptr},
+      {1, nullptr, "-2,50", kMsgInventoryNegative.arg(kBoxInventoryCost), nullptr},
+      {0, "1000000000", "1000000", documents::kMsgAmountOutOfRange, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("row ") + std::to_string(c.row) + " " + (c.count ? c.count : "-") + " / " +
+                 (c.cost ? c.cost : "-"));
+    const QString before = snapshot();
+    const QString lineBefore = storedLine(c.row + 1);
+    if (c.count) typeInto(c.row, countColumn, c.count);
+    if (c.cost) typeInto(c.row, costColumn, c.cost);
+    // Nothing is written while the cursor stays in the row.
+    EXPECT_EQ(snapshot(), before);
+    app.msgs().clear();
+    QTest::keyClick(grid, c.row == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.msgs().lastText(), c.said);
+    if (!c.stored) {
+      EXPECT_EQ(snapshot(), before);
+      EXPECT_EQ(storedLine(c.row + 1), lineBefore);
+      // The refused text is gone from the cell: it shows the stored count.
+      EXPECT_NE(model->index(c.row, countColumn).data().toString(), QString::fromUtf8(c.count ? c.count : "x"));
+      continue;
+    }
+    EXPECT_EQ(storedLine(c.row + 1), QString::fromLatin1(c.stored));
+    EXPECT_DOUBLE_EQ(number("SELECT totimp FROM invte WHERE numero = 12"),
+                     number("SELECT total(totrig) FROM invmo WHERE bnumer = 12"));
+    EXPECT_EQ(form->quantiw->text(), QStringLiteral("%1").arg(
+        QLocale(QLocale::Italian).toString(number("SELECT total(quantita) FROM invmo WHERE bnumer = 12"), 'f', 2)));
+  }
+
+  // The code, the line number and the description take no typing.
+  const QString before = snapshot();
+  for (const char* heading : {"Ns", "Codice", "Descrizione", "Giacenza", "Totale"}) {
+    typeInto(1, columnOf(heading), "9");
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(snapshot(), before);
+
+  // A count typed in the row the cursor is on is written when the form closes.
+  typeInto(1, countColumn, "4");
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(storedLine(2), QStringLiteral("4.0 2.5 10.0"));
 }
 
 // F3 and a double-click in the empty code find the item, which comes back

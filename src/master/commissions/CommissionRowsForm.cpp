@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,13 +24,56 @@
 
 namespace orva {
 
+namespace commission_rows_detail {
+
+// The agent's rows and, once the form takes rows in the grid, a blank last
+// line under them (shown when every row has been read) whose key cell can
+// be typed into, for a new row.
+class RowsWithBlankLine : public MirroredGridModel {
+ public:
+  using MirroredGridModel::MirroredGridModel;
+  void setBlankLineKey(int column) {
+    beginResetModel();
+    keyColumn_ = column;
+    endResetModel();
+  }
+  bool isBlankLine(int row) const {
+    return keyColumn_ >= 0 && !canFetchMore() && row == MirroredGridModel::rowCount();
+  }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    const int stored = MirroredGridModel::rowCount(parent);
+    return parent.isValid() || keyColumn_ < 0 || canFetchMore() || columnCount() == 0 ? stored : stored + 1;
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override {
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole && isBlankLine(section)) return QStringLiteral("*");
+    return MirroredGridModel::headerData(section, orientation, role);
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    Qt::ItemFlags f = MirroredGridModel::flags(index);
+    if (index.isValid() && index.column() == keyColumn_ && isBlankLine(index.row())) f |= Qt::ItemIsEditable;
+    return f;
+  }
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override {
+    if (role == Qt::EditRole && index.isValid() && index.column() == keyColumn_ && isBlankLine(index.row())) {
+      mirror(index.row(), index.column(), value.toString());
+      return true;
+    }
+    return MirroredGridModel::setData(index, value, role);
+  }
+
+ private:
+  int keyColumn_ = -1;
+};
+
+}  // namespace commission_rows_detail
+
 CommissionRowsForm::CommissionRowsForm(Context& ctx, const QString& name, const QString& caption,
                                        const QString& exitTip, const QList<int>& widths)
     : Form(ctx, name), ctx_(ctx), widths_(widths) {
   setWindowTitle(caption);
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
-  rows_ = new MirroredGridModel(this);
+  rows_ = new commission_rows_detail::RowsWithBlankLine(this);
   rows_->setNumberText(fourDecimalNumber);
   rows_->setObjectName(QStringLiteral("Data1"));
   setUpGrid(*DBGrid1);
@@ -93,6 +137,27 @@ void CommissionRowsForm::editCellsInPlace(const QSet<int>& columns,
     const QString text = rows_->cellText(row, column);
     QMetaObject::invokeMethod(this, [typed, row, column, text] { typed(row, column, text); }, Qt::QueuedConnection);
   });
+}
+
+void CommissionRowsForm::takeRowsInGrid(int keyColumn, std::function<void(int row)> deleted) {
+  static_cast<commission_rows_detail::RowsWithBlankLine*>(rows_)->setBlankLineKey(keyColumn);
+  deleted_ = std::move(deleted);
+  DBGrid1->installEventFilter(this);
+}
+
+bool CommissionRowsForm::isBlankLine(int row) const {
+  return static_cast<const commission_rows_detail::RowsWithBlankLine*>(rows_)->isBlankLine(row);
+}
+
+bool CommissionRowsForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DBGrid1 && deleted_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    // A cell being typed into holds the focus and takes its own Delete.
+    const int row = DBGrid1->currentIndex().row();
+    if (row >= 0 && !isBlankLine(row)) deleted_(row);
+    return true;
+  }
+  return Form::eventFilter(watched, event);
 }
 
 void CommissionRowsForm::vedo() { setGridWidths(*DBGrid1, 200, widths_); }

@@ -85,6 +85,15 @@ class CommissionRowsForm : public Form {
   // reads its rows again after.
   void editCellsInPlace(const QSet<int>& columns, std::function<void(int row, int column, const QString& text)> typed);
   QVariant cell(int row, const QString& column) const;
+  // The grid takes rows in itself: a blank last line whose cell of
+  // `keyColumn` (and the columns typed in place) can be typed into, the
+  // text handed to the `typed` of editCellsInPlace like any other cell's;
+  // and the Delete key, while no cell is being typed into, hands the
+  // current stored row to `deleted`. The form writes both and reads its
+  // rows again after.
+  void takeRowsInGrid(int keyColumn, std::function<void(int row)> deleted);
+  // Whether `row` is the grid's blank last line.
+  bool isBlankLine(int row) const;
   // The key box was left empty (or F3 pressed in it) / holds a code.
   virtual void openLookup() = 0;
   virtual void lookUpTyped() = 0;
@@ -99,6 +108,7 @@ class CommissionRowsForm : public Form {
   // A form that stays open while the main menu reloads the databases reads
   // its rows again when the user comes back to it.
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Context& ctx_;
   CommissionOpening opening_;
@@ -110,6 +120,7 @@ class CommissionRowsForm : public Form {
   QList<QLineEdit*> boxes_;
   QLineEdit* keyBox_ = nullptr;
   QLineEdit* saveBox_ = nullptr;
+  std::function<void(int row)> deleted_;
   int32_t agent_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include "app/Context.h"
 #include "master/commissions/CommissionAmounts.h"
@@ -27,6 +28,7 @@ const char* const kAmountColumns[] = {"Prz_Min", "Perc1", "Prz_1", "Perc2", "Prz
 
 // The grid's columns typed into in place (after the locked code,
 // description and minimum price) and the fields they hold.
+constexpr int kCodeColumn = 0;
 constexpr int kFirstPairColumn = 3;
 const char* const kPairFields[] = {"pro1", "pre1", "pro2", "pre2", "pro3", "pre3"};
 
@@ -61,6 +63,7 @@ ItemCommissionForm::ItemCommissionForm(Context& ctx, const QString& formName, co
   QSet<int> pairs;
   for (int i = 0; i < int(std::size(kPairFields)); ++i) pairs.insert(kFirstPairColumn + i);
   editCellsInPlace(pairs, [this](int row, int column, const QString& text) { cellTyped(row, column, text); });
+  takeRowsInGrid(kCodeColumn, [this](int row) { deleteRow(row); });
 }
 
 void ItemCommissionForm::onLoad() {
@@ -181,8 +184,43 @@ QList<QLineEdit*> ItemCommissionForm::emptiedOnDelete() const {
   return boxes;
 }
 
+void ItemCommissionForm::deleteRow(int row) {
+  const QString code = cell(row, QStringLiteral("Codice")).toString();
+  if (code.trimmed().isEmpty()) return;
+  item_ = code;
+  elimina();
+}
+
+void ItemCommissionForm::appendItem(const QString& code) {
+  db::Database* db = ctx_.dataDb();
+  if (!db || code.trimmed().isEmpty()) return reload();
+  // A row for a code no item has would count for nothing.
+  const std::optional<QString> description = commissionItemDescription(*db, code);
+  if (!description) {
+    messages().critical(kMsgChooseItemFirst);
+    return reload();
+  }
+  switch (addItemCommission(*db, table_, agent(), list_, listDescription_, code, *description)) {
+    case ItemCommissionAdd::Added: break;
+    case ItemCommissionAdd::Taken: messages().critical(kMsgGridDuplicateKey); break;
+    case ItemCommissionAdd::Failed: reportFailedWrite(WriteAction::Save, db, kMsgCommissionsNotSaved); break;
+  }
+  reload();
+  // On to the new row's first percentage.
+  const QString added = FixedText<15>(code).str();
+  for (int r = 0; r < DBGrid1->model()->rowCount(); ++r)
+    if (cell(r, QStringLiteral("Codice")).toString() == added)
+      DBGrid1->setCurrentIndex(DBGrid1->model()->index(r, item_commission_form_detail::kFirstPairColumn));
+}
+
 void ItemCommissionForm::cellTyped(int row, int column, const QString& text) {
   using namespace item_commission_form_detail;
+  if (isBlankLine(row)) {
+    if (column == kCodeColumn) return appendItem(text);
+    // A new row is begun by its item.
+    messages().critical(kMsgChooseItemFirst);
+    return reload();
+  }
   const int pair = column - kFirstPairColumn;
   db::Database* db = ctx_.dataDb();
   if (!db || pair < 0 || pair >= int(std::size(kPairFields))) return;

@@ -44,8 +44,12 @@ class ItemCommissionForm : public CommissionRowsForm, public ListItemReceiver {
   void elimina() override;
   void rowChosen(int row) override;
   // A pair cell of grid row `row` typed into in place: its amount written
-  // to the row (an emptied cell as no value).
+  // to the row (an emptied cell as no value). In the blank last line, the
+  // item code typed adds the agent's row of that item.
   void cellTyped(int row, int column, const QString& text);
+  // The Delete key on grid row `row`: the agent's row of its item goes, as
+  // with "Elimina".
+  void deleteRow(int row);
 
   // The seven amount boxes, in the order of the Enter key.
   QList<QLineEdit*> amountBoxes() const { return {premiw, pro1w, pre1w, pro2w, pre2w, pro3w, pre3w}; }
@@ -59,6 +63,7 @@ class ItemCommissionForm : public CommissionRowsForm, public ListItemReceiver {
   void lookUpTyped() override { lookUpTypedItem(); }
 
  private:
+  void appendItem(const QString& code);
   const QString table_;
   QString list_;
   QString listDescription_;

@@ -42,6 +42,22 @@ bool saveItemCommission(db::Database& db, const QString& table, int32_t agent, c
   return rs.update() && tx.commit();
 }
 
+ItemCommissionAdd addItemCommission(db::Database& db, const QString& table, int32_t agent, const QString& list,
+                                    const QString& listDescription, const QString& item,
+                                    const QString& description) {
+  const QString code = item_commissions::itemCode(item);
+  db::Transaction tx(db);
+  auto rs = db::Recordset::query(db, item_commissions::itemRow(table), {agent, list, code});
+  if (!rs.eof()) return ItemCommissionAdd::Taken;
+  rs.addNew();
+  rs.setField(QStringLiteral("codage"), agent);
+  rs.setField(QStringLiteral("codlis"), list);
+  rs.setField(QStringLiteral("codart"), code);
+  rs.setField(QStringLiteral("dsclistino"), listDescription);
+  rs.setField(QStringLiteral("desart"), description);
+  return rs.update() && tx.commit() ? ItemCommissionAdd::Added : ItemCommissionAdd::Failed;
+}
+
 bool deleteItemCommission(db::Database& db, const QString& table, int32_t agent, const QString& list,
                           const QString& item) {
   db::Transaction tx(db);

@@ -43,8 +43,8 @@ LineRows listingRows(const QList<OrderColumn>& columns, CellText texts) {
   return rows;
 }
 
-LineRows smallListingRows(const QList<OrderColumn>& columns) {
-  LineRows rows = orderLineRows(columns, 10, 5, 50, std::nullopt);
+LineRows smallListingRows(const QList<OrderColumn>& columns, CellText texts) {
+  LineRows rows = orderLineRows(columns, 10, 5, 50, std::nullopt, texts);
   rows.face = "TERMINAL";
   rows.boxes->firstStep = 20 - kListingRowsFrom;
   return rows;

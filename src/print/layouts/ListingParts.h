@@ -44,8 +44,9 @@ BoxRows listingHeader(const char* title, const QList<OrderColumn>& columns,
 // the top, 50 to a page; the texts as `texts` says (OrderParts.h).
 LineRows listingRows(const QList<OrderColumn>& columns, CellText texts = CellText::AsWritten);
 // The same rows in the small fixed-pitch type (TERMINAL, 5 points) of the
-// wide statistics lists, where 8-point texts would run into the next column.
-LineRows smallListingRows(const QList<OrderColumn>& columns);
+// wide statistics lists, where 8-point texts would run into the next column;
+// the texts as `texts` says.
+LineRows smallListingRows(const QList<OrderColumn>& columns, CellText texts = CellText::AsWritten);
 // The totals row 10 below the top of the last row (the bottom of the last
 // row, or of the headings when the page holds no row), 20 high, its cells
 // in 10 points bold on line width 1.

@@ -66,8 +66,10 @@ DocumentLayout makePurchasesLayout() {
       totalCell(250, 380, "Imposta =", 310, "{doc.totiva}"),
       totalCell(380, 450, "Totale =", 420, "{doc.totale}"),
   });
-  return DocumentLayout{QStringLiteral("Statistiche acquisti"), {header}, std::nullopt, listingRows(columns),
-                        std::nullopt, {totals}, 450, 650};
+  // A description or supplier longer than its cell is cut at the cell's
+  // edge, and a figure wider than its cell is set smaller.
+  return DocumentLayout{QStringLiteral("Statistiche acquisti"), {header}, std::nullopt,
+                        listingRows(columns, CellText::InsideCell), std::nullopt, {totals}, 450, 650};
 }
 
 DocumentLayout makeAbcLayout() {

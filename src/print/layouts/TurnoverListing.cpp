@@ -40,8 +40,10 @@ DocumentLayout makeTurnoverLayout() {
       totalCell(250, 380, " Valore Ven. =", 312, "{doc.totven}"),
       totalCell(380, 450, "Marg.M.=", 420, "{doc.ricmed}"),
   });
-  DocumentLayout layout{QStringLiteral("Statistiche fatturato"), {header}, std::nullopt, smallListingRows(columns),
-                        std::nullopt, {new BoxRows(totals)}, 450, 650};
+  // A description or supplier longer than its cell is cut at the cell's
+  // edge, and a figure wider than its cell is set smaller.
+  DocumentLayout layout{QStringLiteral("Statistiche fatturato"), {header}, std::nullopt,
+                        smallListingRows(columns, CellText::InsideCell), std::nullopt, {new BoxRows(totals)}, 450, 650};
   return layout;
 }
 
