@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -407,6 +408,107 @@ TEST_F(FormRegistryTest, FormClosingItselfDuringItsLoadIsNotShown) {
   EXPECT_EQ(host.registry.show("vuoto"), nullptr);
   EXPECT_EQ(loads["vuoto"], 1);
   EXPECT_FALSE(host.registry.isOpen("vuoto"));
+}
+
+// A window opened for the document of another (a line editor on its
+// order): it may hold a line typed and not written, and refuse to go.
+class EditorWindow : public Form {
+ public:
+  EditorWindow(FormHost& host, const bool& keep) : Form(host, "Ord01d"), keep_(keep) {}
+  void openOn(const CodeOpening& opening) { on = opening.code; }
+  QString on;
+
+ protected:
+  bool queryClose() override { return !keep_; }
+
+ private:
+  const bool& keep_;
+};
+
+// A window bound to its owner goes with it, whichever way the owner goes;
+// one the clerk keeps keeps its owner on the document they share.
+TEST_F(FormRegistryTest, AWindowOpenedForADocumentGoesWithItsOwner) {
+  struct Leaving {
+    const char* how;
+    std::function<void(FormRegistry&)> leave;
+    QString ownerOnAfter;  // the owner's code once it went; empty: closed
+  };
+  const QList<Leaving> ways = {
+      {"closed", [](FormRegistry& r) { r.close("art05"); }, QString()},
+      {"handed another opening", [](FormRegistry& r) { r.show<OpenedCard>("art05", CodeOpening{"B2"}); }, "B2"},
+      {"every window closed", [](FormRegistry& r) { r.closeAll(); }, QString()},
+  };
+  host.registry.registerForm("art05", [this] { return new OpenedCard(host); });
+  bool keep = false;
+  host.registry.registerForm("Ord01d", [this, &keep] { return new EditorWindow(host, keep); });
+  for (const Leaving& way : ways) {
+    for (const bool kept : {false, true}) {
+      SCOPED_TRACE(std::string(way.how) + (kept ? ", editor kept" : ", editor let go"));
+      keep = false;
+      host.registry.closeAll();
+      flushDeletes();
+      auto* owner = host.registry.show<OpenedCard>("art05", CodeOpening{"A1"});
+      ASSERT_NE(owner, nullptr);
+      QPointer<EditorWindow> editor = host.registry.showFor<EditorWindow>(*owner, "Ord01d", CodeOpening{"A1/2"});
+      ASSERT_NE(editor, nullptr);
+      EXPECT_EQ(host.registry.ownerOf(*editor), owner);
+      QPointer<OpenedCard> ownerBefore = owner;
+      keep = kept;
+      way.leave(host.registry);
+      flushDeletes();
+      auto* ownerNow = host.registry.findAs<OpenedCard>("art05");
+      if (kept) {
+        EXPECT_EQ(host.registry.find("Ord01d"), editor.data());
+        EXPECT_EQ(ownerNow, ownerBefore.data());
+        ASSERT_NE(ownerNow, nullptr);
+        EXPECT_EQ(ownerNow->loadedOn, "A1");
+        EXPECT_EQ(editor->on, "A1/2");
+      } else {
+        EXPECT_TRUE(editor.isNull());
+        EXPECT_FALSE(host.registry.isOpen("Ord01d"));
+        EXPECT_TRUE(ownerBefore.isNull());
+        if (way.ownerOnAfter.isEmpty()) {
+          EXPECT_EQ(ownerNow, nullptr);
+        } else {
+          ASSERT_NE(ownerNow, nullptr);
+          EXPECT_EQ(ownerNow->loadedOn, way.ownerOnAfter);
+        }
+      }
+    }
+  }
+  keep = false;
+  host.registry.closeAll();
+}
+
+// Only the windows shown for an owner go with it; one that closes by itself
+// leaves its owner as it is.
+TEST_F(FormRegistryTest, OnlyTheWindowsShownForAnOwnerGoWithIt) {
+  host.registry.registerForm("art05", [this] { return new OpenedCard(host); });
+  bool keep = false;
+  host.registry.registerForm("Ord01d", [this, &keep] { return new EditorWindow(host, keep); });
+  auto* owner = host.registry.show<OpenedCard>("art05", CodeOpening{"A1"});
+  ASSERT_NE(owner, nullptr);
+  // Shown on its own, by name: no owner.
+  Form* alone = host.registry.show<EditorWindow>("Ord01d", CodeOpening{"X"});
+  ASSERT_NE(alone, nullptr);
+  EXPECT_EQ(host.registry.ownerOf(*alone), nullptr);
+  Form* card = host.registry.show("cli05");
+  host.registry.close("art05");
+  EXPECT_TRUE(host.registry.isOpen("Ord01d"));
+  EXPECT_EQ(host.registry.find("cli05"), card);
+  host.registry.closeAll();
+  flushDeletes();
+
+  owner = host.registry.show<OpenedCard>("art05", CodeOpening{"A1"});
+  Form* editor = host.registry.showFor<EditorWindow>(*owner, "Ord01d", CodeOpening{"A1/1"});
+  ASSERT_NE(editor, nullptr);
+  editor->close();
+  EXPECT_EQ(host.registry.find("art05"), owner);
+  // Shown again for its owner, it is bound again.
+  editor = host.registry.showFor<EditorWindow>(*owner, "Ord01d", CodeOpening{"A1/2"});
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(host.registry.ownerOf(*editor), owner);
+  host.registry.closeAll();
 }
 
 TEST(FormRegistry, FormsDoNotOutliveTheRegistry) {

@@ -300,7 +300,9 @@ void Form::centreOnScreen() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-  if (!queryClose()) {
+  // The windows opened for what this form holds settle first: a line
+  // editor's unsaved line is asked about before its document goes.
+  if (!forms().closeDependents(*this) || !queryClose()) {
     event->ignore();
     return;
   }

@@ -155,7 +155,36 @@ bool FormRegistry::closeAllRounds(const Form* keep) {
   return true;
 }
 
+void FormRegistry::bind(Form& owner, Form& dependent) {
+  // A window shown again for another owner belongs to that one.
+  bindings_.removeIf([&dependent](const Binding& b) { return !b.dependent || b.dependent == &dependent; });
+  if (&owner != &dependent) bindings_.append(Binding{&dependent, &owner});
+}
+
+Form* FormRegistry::ownerOf(const Form& dependent) const {
+  for (const Binding& b : bindings_)
+    if (b.dependent == &dependent) return b.owner.data();
+  return nullptr;
+}
+
+bool FormRegistry::closeDependents(const Form& owner) {
+  // Closing one may close or bind others: work on a copy.
+  QList<QPointer<Form>> dependents;
+  for (const Binding& b : std::as_const(bindings_))
+    if (b.owner == &owner && b.dependent) dependents << b.dependent;
+  bool allClosed = true;
+  for (const QPointer<Form>& dependent : std::as_const(dependents)) {
+    if (!dependent || !find(dependent->formName())) continue;
+    if (dependent->close()) continue;
+    // Kept by the clerk: it stays in front, and so does its owner.
+    allClosed = false;
+    if (dependent) bringToFront(*dependent);
+  }
+  return allClosed;
+}
+
 void FormRegistry::forget(const QString& name, Form* form) {
+  bindings_.removeIf([form](const Binding& b) { return !b.dependent || b.dependent == form || b.owner == form; });
   const auto it = open_.find(name);
   if (it != open_.end() && (it->isNull() || it->data() == form)) {
     open_.erase(it);

@@ -89,6 +89,26 @@ class FormRegistry {
   // on another opening.
   bool reopening() const { return !reopening_.isEmpty(); }
 
+  // A window opened for the document `owner` holds (a line editor, a
+  // look-up, a pick grid, a dialog): shown or opened as show<F>() and
+  // open<F>() do, then bound to that owner. When the owner closes, or
+  // settles before it is built anew on another opening, the windows bound
+  // to it are closed first, each through its own close (which asks about
+  // what it holds): none of them outlives the document it was opened for.
+  // One the clerk keeps keeps its owner open as it stands. Null as their
+  // twins.
+  template <class F, class Opening>
+  F* showFor(Form& owner, const QString& name, const Opening& opening) {
+    return bound(owner, show<F>(name, opening));
+  }
+  template <class F, class Opening>
+  F* openFor(Form& owner, const QString& name, const Opening& opening) {
+    return bound(owner, open<F>(name, opening));
+  }
+  // The window the open form `dependent` was shown for; null when it was
+  // shown for none, or its owner has gone.
+  Form* ownerOf(const Form& dependent) const;
+
   // Announces that `change` was written: every open form that listens for
   // changes (a ChangeListener) but `from`, the form that wrote it, hears it
   // and shows what it lists or holds afresh when the change is its own.
@@ -104,6 +124,10 @@ class FormRegistry {
   // leaves it closed then.
   bool closingAll() const { return closingAll_; }
 
+  // Called by Form when it is asked to close, before its own question:
+  // closes the windows bound to `owner`; true when none of them is left
+  // open (one kept is brought to the front).
+  bool closeDependents(const Form& owner);
   // Called by Form when it closes: from then on the name is free, even
   // before the closed window is actually deleted.
   void forget(const QString& name, Form* form);
@@ -141,6 +165,12 @@ class FormRegistry {
     return h;
   }
   Form* handOpening(const QString& name, const Handing& handing, Reopening when, bool shown);
+  template <class F>
+  F* bound(Form& owner, F* dependent) {
+    if (dependent) bind(owner, *dependent);
+    return dependent;
+  }
+  void bind(Form& owner, Form& dependent);
   // Closes the open form `name` so that it is built anew: true when it
   // closed (it saved or the clerk let go of what it held).
   bool settle(const QString& name, Form& open);
@@ -157,6 +187,12 @@ class FormRegistry {
   bool closingAll_ = false;
   QString reopening_;  // the form settling before its reopening
   QList<QPointer<QWidget>> built_;
+  // Each open window shown for an owner, with that owner.
+  struct Binding {
+    QPointer<Form> dependent;
+    QPointer<Form> owner;
+  };
+  QList<Binding> bindings_;
 };
 
 }  // namespace orva
