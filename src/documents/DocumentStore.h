@@ -31,7 +31,8 @@ class DocumentStore {
   // Writes `values` into the header of `key`: an existing row is edited,
   // a missing one added with its key fields first. False on a refusal of
   // the store, and for a blank `tipodoc` in a kind whose headers keep it.
-  // The edit path of a document the caller holds; a new one is created.
+  // The edit path of a document the caller holds; a new document is
+  // written with createHeader.
   bool saveHeader(const DocumentKey& key, const FieldValues& values);
   // Adds the header of a new document `key` with its key fields first and
   // `values`. A header already under that key is never written over: false,

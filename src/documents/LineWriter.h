@@ -238,9 +238,10 @@ LastPriceSale lastSaleOfCopiedLine(const db::Recordset& line, int company, int32
 std::optional<LineStock> goodsOfCopiedLine(const db::Recordset& line);
 
 // Writes a run's line: through the store (looked up, then edited or added;
-// only added for a `newLine`) or through the run's batch of prepared inserts (added only); then its last
-// price and its stock by the kind's rules. False when it wrote nothing: the
-// store refused, or (`outOfRange`) a stock counter would leave the range.
+// only added for a `newLine`) or through the run's batch of prepared
+// inserts (added only); then its last price and its stock by the kind's
+// rules. False when it wrote nothing: the store refused, or (`outOfRange`)
+// a stock counter would leave the range.
 StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentStore& store, const RunLine& line);
 StockWrite writeRunLine(db::Database& data, const DocumentVariants& kind, DocumentBatch& batch, const RunLine& line);
 // The same through the batch with the line given by position, one value per

@@ -2,6 +2,7 @@
 
 #include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
 #include "purchase/receipts_fixture.h"
+#include "support/SecondUser.h"
 
 namespace orva::purchase {
 namespace {
@@ -164,6 +165,37 @@ TEST_F(CounterInvoiceFromOrderTest, MakesHeaderReferenceAndReceivedLinesInOneRun
   EXPECT_EQ(itemMoney("A", "sc1art"), "5.0000");
   EXPECT_EQ(itemMoney("A", "sc2art"), "10.0000");
   EXPECT_EQ(itemMoney("B", "qgia"), "100.0000");
+}
+
+// Two clerks making the counter-invoices of two orders at once under the
+// same typed number: the second, started while the first writes, is
+// refused with its sentence and its order stays open.
+TEST_F(CounterInvoiceFromOrderTest, TwoOrdersAtOnceUnderOneNumberNeverShareACounterInvoice) {
+  addOrder(60);
+  addReceived(60, 1, "A", 5, 2, 10, "04");
+  addOrder(61);
+  addReceived(61, 1, "B", 3, 4, 12, "04");
+  setInvoiceCounter(8);
+  CounterInvoiceResult mine, theirs;
+  {
+    test::SecondUserDuringInsert other(data, QStringLiteral("testaof"), [&](db::Database& own) {
+      theirs = makeCounterInvoice(own, request(61, 9), kToday);
+    });
+    mine = makeCounterInvoice(data, request(60, 9), kToday);
+    other.wait();
+    ASSERT_TRUE(other.acted());
+  }
+  ASSERT_EQ(mine.outcome, CounterInvoiceOutcome::Made) << counterInvoiceMessage(mine).toStdString();
+  EXPECT_EQ(theirs.outcome, CounterInvoiceOutcome::NumberUsed);
+  EXPECT_EQ(value("SELECT group_concat(TRIM(articoli), ',') FROM (SELECT * FROM ordinif WHERE bnumer = 9 "
+                  "AND tipmov = 'AR' ORDER BY bns)")
+                .toString(),
+            "A");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testaof"), 1);
+  EXPECT_EQ(orderField(60, "fl1ts").toString(), "E");
+  EXPECT_NE(orderField(61, "fl1ts").toString(), "E");
+  EXPECT_EQ(itemMoney("B", "qgia"), "100.0000");
+  EXPECT_EQ(invoiceCounter(), 9);
 }
 
 TEST_F(CounterInvoiceFromOrderTest, TheReferenceNamesTheRecordedNote) {

@@ -1,6 +1,7 @@
 #include "purchase/notes/SupplierNote.h"
 #include "purchase/orders/DeliveryNoteOnOrder.h"
 #include "purchase/receipts_fixture.h"
+#include "support/SecondUser.h"
 
 namespace orva::purchase {
 namespace {
@@ -51,6 +52,26 @@ TEST_F(DeliveryNoteOnOrderTest, RecordsTheNoteAndReceivesEachLineWithItsCostsCro
   EXPECT_EQ(itemMoney("A", "sc3art"), "2.0000");
   EXPECT_EQ(itemMoney("A", "cobart"), "1.8000");
   EXPECT_EQ(itemState("B"), untouched);
+}
+
+// Two clerks recording the supplier's note on one order at once: the
+// order's state is read where the note is written, so the second finds the
+// order fulfilled and the goods come in once.
+TEST_F(DeliveryNoteOnOrderTest, TwoClerksRecordingOneNoteReceiveTheGoodsOnce) {
+  addOrder50();
+  DeliveryNoteRecording theirs = DeliveryNoteRecording::Failed;
+  DeliveryNoteRecording mine = DeliveryNoteRecording::Failed;
+  {
+    test::SecondUserBeforeNextBegin other(
+        data, [&](db::Database& own) { theirs = recordDeliveryNote(own, order(50), note(), kToday); });
+    mine = recordDeliveryNote(data, order(50), note(), kToday);
+    ASSERT_TRUE(other.acted());
+  }
+  EXPECT_EQ(theirs, DeliveryNoteRecording::Recorded);
+  EXPECT_EQ(mine, DeliveryNoteRecording::Fulfilled);
+  EXPECT_EQ(deliveryNoteRecordingMessage(mine), kMsgOrderAlreadyFulfilled);
+  EXPECT_EQ(itemMoney("A", "qgia"), "110.0000");
+  EXPECT_EQ(itemMoney("A", "qacq"), "10.0000");
 }
 
 TEST_F(DeliveryNoteOnOrderTest, RefusalsWriteNothing) {

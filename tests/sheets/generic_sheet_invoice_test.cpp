@@ -319,6 +319,8 @@ TEST_P(RememberedInvoiceDateTest, TheNextOpeningProposesTheDateConfirmedLast) {
       << app.msgs().texts().join("|").toStdString();
   EXPECT_EQ(invoices(), (c.lastInvoiceIs40 ? 1 : 0) + (c.written ? 1 : 0));
   EXPECT_EQ(isOpen("bol02e"), !c.written);
+  // A number in use is refused and the next free one proposed in its place.
+  if (c.message == &kMsgInvoiceNumberTaken) EXPECT_EQ(d->numbow->text(), "41");
 
   // The same sheet again when the dialog refused, the next sheet when it wrote.
   if (c.written) {

@@ -5,6 +5,7 @@
 #include "sales/sheets/SheetMessages.h"
 #include "sheets/sheets_fixture.h"
 #include "sales/SalesMessages.h"
+#include "support/SecondUser.h"
 
 namespace orva::sales {
 namespace {
@@ -44,6 +45,36 @@ class SheetInvoiceTest : public test::SheetsFixture {
 
   int32_t sheet = 0;
 };
+
+// Two clerks invoicing two sheets at once under the number both dialogs
+// proposed: the second, started while the first writes, is refused with
+// its sentence; the first invoice holds its own sheet alone.
+TEST_F(SheetInvoiceTest, TwoSheetsInvoicedAtOnceUnderOneNumberNeverShareAnInvoice) {
+  const int32_t other = newSheet(header(6, QStringLiteral("VERDI SPA")));
+  setDay(sheet, 1, 1, 60);
+  setDay(other, 1, 3, 10);
+  SheetInvoiceResult mine, theirs;
+  {
+    test::SecondUserDuringInsert second(
+        data, QStringLiteral("fatte"), [&](db::Database& own) { theirs = makeSheetInvoice(own, invoiceRequest(other, 58)); });
+    mine = run();
+    second.wait();
+    ASSERT_TRUE(second.acted());
+  }
+  ASSERT_TRUE(mine.written()) << sheetInvoiceRefusal(mine).toStdString();
+  EXPECT_EQ(theirs.outcome, SheetInvoiceOutcome::NumberUsed);
+  EXPECT_EQ(sheetInvoiceRefusal(theirs), kMsgInvoiceNumberTaken);
+  EXPECT_EQ(invoices(), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE articoli = ?", {QString("U3").leftJustified(15)}), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE articoli = ?", {QString("U1").leftJustified(15)}), 1);
+  EXPECT_EQ(sheetField(sheet, "flagfa").toString(), "F");
+  EXPECT_EQ(sheetField(other, "flagfa").toString(), "L");
+  EXPECT_EQ(counter(kInvoiceSeries), 58);
+  // Retyped, the second sheet takes the next number.
+  const SheetInvoiceResult again = makeSheetInvoice(data, invoiceRequest(other, 59));
+  ASSERT_TRUE(again.written()) << sheetInvoiceRefusal(again).toStdString();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE bnumer = 59 AND articoli = ?", {QString("U3").leftJustified(15)}), 1);
+}
 
 TEST_F(SheetInvoiceTest, EachColumnWithAQuantityGivesALineOfItsTotalOverItsDivisor) {
   setDay(sheet, 1, 1, 60);

@@ -12,6 +12,7 @@
 #include "app/company/DocumentTypes.h"
 #include "app/forms/RangePrintOpening.h"
 #include "documents/DocumentChange.h"
+#include "documents/NumberedHeader.h"
 #include "documents/Numbering.h"
 #include "master/customers/CustomerRecord.h"
 #include "platform/db/Database.h"
@@ -226,6 +227,11 @@ bool bol02c::elabora() {
   }
   if (!done.written()) {
     messages().critical(sheetInvoiceRefusal(done));
+    // An invoice has the number: the next one nobody has is proposed.
+    if (done.outcome == SheetInvoiceOutcome::NumberUsed)
+      if (const std::optional<int32_t> next =
+              documents::nextFreeNumber(*data, documents::kInvoices, {r.company, r.year, 0, r.series}))
+        numbow->setText(QString::number(*next));
     return false;
   }
   forms().announce(documents::documentChange(documents::kDeliverySheets, opening_.sheet), this);
