@@ -148,9 +148,9 @@ struct PrassiVatSlots {
 const PrassiVatSlots& prassiVatSlots() {
   static const PrassiVatSlots found = [] {
     const RecordLayout& l = prassiVatLayout();
-    return PrassiVatSlots{l.field(u"type"),  l.field(u"code"),    l.field(u"protocol"), l.field(u"sequence"),
-                    l.field(u"party"), l.field(u"taxable"), l.field(u"vat"),      l.field(u"kind"),
-                    l.field(u"account")};
+    return PrassiVatSlots{l.field(u"type"),  l.field(u"code"),    l.field(u"protocol"),
+                          l.field(u"sequence"), l.field(u"party"), l.field(u"taxable"),
+                          l.field(u"vat"),   l.field(u"kind"),    l.field(u"account")};
   }();
   return found;
 }
