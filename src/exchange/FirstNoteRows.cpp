@@ -12,15 +12,16 @@ bool isSalesDocumentNumber(const QString& number) {
 QString salesNumberPart(const QString& number) { return number.mid(3, 5); }
 
 std::vector<FirstNoteRow> readFirstNoteRows(db::Database& data, const QString& where, const QVariantList& params,
-                                            const QString& orderBy) {
+                                            const QString& orderBy, FirstNoteFields fields) {
   // numdocumento and the protocol fields are read as the text other programs
   // wrote, whatever the column's declared type.
-  const QString sql = QStringLiteral(
-                          "SELECT codpnota, nriga, registro, datare, datadocumento, "
-                          "CAST(numdocumento AS TEXT) AS numdoc, gruppo, conto, sottoco, importod, importoa, da, "
-                          "iva, fiva, CAST(numpa AS TEXT) AS numpa, CAST(annopa AS TEXT) AS annopa "
-                          "FROM pnota WHERE ") +
-                      where + QStringLiteral(" ORDER BY ") + orderBy;
+  const bool all = fields == FirstNoteFields::All;
+  const QString sql = QStringLiteral("SELECT codpnota, nriga, ") + (all ? QStringLiteral("registro, ") : QString()) +
+                      QStringLiteral("datare, datadocumento, CAST(numdocumento AS TEXT) AS numdoc, gruppo, conto, "
+                                     "sottoco, importod, importoa, da, iva, fiva") +
+                      (all ? QStringLiteral(", CAST(numpa AS TEXT) AS numpa, CAST(annopa AS TEXT) AS annopa")
+                           : QString()) +
+                      QStringLiteral(" FROM pnota WHERE ") + where + QStringLiteral(" ORDER BY ") + orderBy;
   std::vector<FirstNoteRow> rows;
   auto rs = db::Recordset::query(data, sql, params);
   // Each field's place found once for all the rows.
@@ -34,7 +35,7 @@ std::vector<FirstNoteRow> readFirstNoteRows(db::Database& data, const QString& w
     FirstNoteRow row;
     row.registration = int32_t(rs.number(registration));
     row.line = int(rs.number(line));
-    row.book = rs.text(book);
+    if (all) row.book = rs.text(book);
     row.date = rs.date(date);
     row.documentDate = rs.date(documentDate);
     row.documentNumber = rs.text(documentNumber);
@@ -46,8 +47,10 @@ std::vector<FirstNoteRow> readFirstNoteRows(db::Database& data, const QString& w
     row.side = rs.text(side);
     if (!rs.isNull(vatCode)) row.vatCode = int(rs.number(vatCode));
     row.vatRole = rs.text(vatRole);
-    if (!rs.isNull(protocol)) row.protocol = rs.text(protocol);
-    row.protocolYear = rs.text(protocolYear);
+    if (all) {
+      if (!rs.isNull(protocol)) row.protocol = rs.text(protocol);
+      row.protocolYear = rs.text(protocolYear);
+    }
     rows.push_back(std::move(row));
   }
   return rows;

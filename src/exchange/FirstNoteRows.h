@@ -46,9 +46,13 @@ bool isSalesDocumentNumber(const QString& number);
 QString salesNumberPart(const QString& number);
 
 // The first-note rows a condition selects, read whole. `where` holds only
-// placeholders, its values in `params`; `orderBy` names columns.
+// placeholders, its values in `params`; `orderBy` names columns. An export
+// that writes neither the book nor the protocol leaves them unread
+// (`book`, `protocol` and `protocolYear` stay empty): a year of rows is
+// read and sorted faster without them.
+enum class FirstNoteFields { All, WithoutBookAndProtocol };
 std::vector<FirstNoteRow> readFirstNoteRows(db::Database& data, const QString& where, const QVariantList& params,
-                                            const QString& orderBy);
+                                            const QString& orderBy, FirstNoteFields fields = FirstNoteFields::All);
 
 // Where one registration starts and ends in the rows read.
 struct RegistrationSpan {

@@ -106,35 +106,85 @@ struct LineFields {
   Currency amount;
 };
 
+// The fields of the Z1 and U1 records, found once rather than by name in
+// every record of a run.
+struct PrassiLineSlots {
+  const FixedField *type, *ryy, *rmm, *rdd, *zero1, *dyy, *dmm, *ddd, *number, *reg, *causal, *text, *account, *side,
+      *counter, *zero2, *protocol, *protocol5, *line, *amount;
+};
+PrassiLineSlots prassiLineSlotsOf(const RecordLayout& l) {
+  PrassiLineSlots s{};
+  s.type = l.field(u"type");
+  s.ryy = l.field(u"ryy");
+  s.rmm = l.field(u"rmm");
+  s.rdd = l.field(u"rdd");
+  s.zero1 = l.field(u"zero1");
+  s.dyy = l.field(u"dyy");
+  s.dmm = l.field(u"dmm");
+  s.ddd = l.field(u"ddd");
+  s.number = l.field(u"number");
+  s.reg = l.field(u"register");
+  s.causal = l.field(u"causal");
+  s.text = l.field(u"text");
+  s.account = l.field(u"account");
+  s.side = l.field(u"side");
+  s.counter = l.field(u"counter");
+  s.zero2 = l.field(u"zero2");
+  s.protocol = l.field(u"protocol");
+  s.protocol5 = l.field(u"protocol5");
+  s.line = l.field(u"line");
+  s.amount = l.field(u"amount");
+  return s;
+}
+const PrassiLineSlots& prassiLineSlots(bool cash) {
+  static const PrassiLineSlots sales = prassiLineSlotsOf(prassiLineLayout(false));
+  static const PrassiLineSlots collections = prassiLineSlotsOf(prassiLineLayout(true));
+  return cash ? collections : sales;
+}
+
+struct PrassiVatSlots {
+  const FixedField *type, *code, *protocol, *sequence, *party, *taxable, *vat, *kind, *account;
+};
+const PrassiVatSlots& prassiVatSlots() {
+  static const PrassiVatSlots found = [] {
+    const RecordLayout& l = prassiVatLayout();
+    return PrassiVatSlots{l.field(u"type"),  l.field(u"code"),    l.field(u"protocol"),
+                          l.field(u"sequence"), l.field(u"party"), l.field(u"taxable"),
+                          l.field(u"vat"),   l.field(u"kind"),    l.field(u"account")};
+  }();
+  return found;
+}
+
 // The Z1 record of a row; none (with `misfit` said) when a value does not fit.
 std::optional<QByteArray> lineRecord(const FirstNoteRow& row, const PrassiCodes& codes, bool cash,
                                      const LineFields& f, QString* misfit) {
+  const PrassiLineSlots& at = prassiLineSlots(cash);
   FixedRecord z1(prassiLineLayout(cash));
-  z1.setText(u"type", u"Z1");
+  z1.setText(*at.type, u"Z1");
   const TwoDigits date(row.date), documentDate(row.documentDate);
-  z1.setText(u"ryy", date.year());
-  z1.setText(u"rmm", date.month());
-  z1.setText(u"rdd", date.day());
-  z1.setText(u"zero1", u"0");
-  z1.setText(u"dyy", documentDate.year());
-  z1.setText(u"dmm", documentDate.month());
-  z1.setText(u"ddd", documentDate.day());
-  z1.setText(u"number", row.documentNumber);
-  z1.setText(u"register", codes.regpra);
-  z1.setText(u"causal", codes.caupra);
-  z1.setText(u"text", f.text);
-  z1.setText(u"account", f.account);
-  z1.setText(u"side", row.side);
-  z1.setText(u"counter", f.counter);
-  z1.setText(u"zero2", u"0");
+  z1.setText(*at.ryy, date.year());
+  z1.setText(*at.rmm, date.month());
+  z1.setText(*at.rdd, date.day());
+  z1.setText(*at.zero1, u"0");
+  z1.setText(*at.dyy, documentDate.year());
+  z1.setText(*at.dmm, documentDate.month());
+  z1.setText(*at.ddd, documentDate.day());
+  z1.setText(*at.number, row.documentNumber);
+  z1.setText(*at.reg, codes.regpra);
+  z1.setText(*at.causal, codes.caupra);
+  z1.setText(*at.text, f.text);
+  z1.setText(*at.account, f.account);
+  z1.setText(*at.side, row.side);
+  z1.setText(*at.counter, f.counter);
+  z1.setText(*at.zero2, u"0");
   QString field, value;
-  if (!z1.setInteger(u"protocol", f.protocol) || !z1.setInteger(u"protocol5", f.protocol)) {
+  if (!z1.setInteger(*at.protocol, f.protocol) || !z1.setInteger(*at.protocol5, f.protocol)) {
     field = QStringLiteral("protocollo");
     value = QString::number(f.protocol);
-  } else if (!z1.setInteger(u"line", row.line)) {
+  } else if (!z1.setInteger(*at.line, row.line)) {
     field = QStringLiteral("riga");
     value = QString::number(row.line);
-  } else if (!z1.setNumber(u"amount", f.amount)) {
+  } else if (!z1.setNumber(*at.amount, f.amount)) {
     field = QStringLiteral("importo");
     value = exportAmountText(f.amount);
   }
@@ -149,22 +199,24 @@ std::optional<QByteArray> lineRecord(const FirstNoteRow& row, const PrassiCodes&
 // when a value does not fit.
 std::optional<QByteArray> vatRecord(const QString& registration, int64_t protocol, int sequence, int64_t party,
                                     int code, Currency taxable, Currency vat, bool purchases, QString* misfit) {
+  const PrassiVatSlots& at = prassiVatSlots();
   FixedRecord u1(prassiVatLayout());
-  u1.setText(u"type", u"U1");
-  if (!u1.setInteger(u"code", code)) {
+  u1.setText(*at.type, u"U1");
+  if (!u1.setInteger(*at.code, code)) {
     *misfit = kMsgPrassiVatCodeTooWide.arg(registration).arg(code);
     return std::nullopt;
   }
-  const bool fits = u1.setInteger(u"protocol", protocol) && u1.setInteger(u"sequence", sequence) &&
-                    u1.setInteger(u"party", party) && u1.setNumber(u"taxable", taxable) && u1.setNumber(u"vat", vat);
+  const bool fits = u1.setInteger(*at.protocol, protocol) && u1.setInteger(*at.sequence, sequence) &&
+                    u1.setInteger(*at.party, party) && u1.setNumber(*at.taxable, taxable) &&
+                    u1.setNumber(*at.vat, vat);
   if (!fits) {
     *misfit = kMsgExportValueDoesNotFit.arg(registration,
                                        QStringLiteral("%1 / %2").arg(exportAmountText(taxable), exportAmountText(vat)),
                                        QStringLiteral("U1 ") + QString::number(code));
     return std::nullopt;
   }
-  u1.setText(u"kind", purchases ? u"10" : u"00");
-  u1.setText(u"account", u"0409000001");
+  u1.setText(*at.kind, purchases ? u"10" : u"00");
+  u1.setText(*at.account, u"0409000001");
   return u1.bytes();
 }
 
@@ -344,7 +396,9 @@ std::vector<FirstNoteRow> selectedRows(db::Database& data, const PrassiRequest& 
     default: where += QStringLiteral(" AND tipoiva = 'I' AND registro = 'RV'"); break;
   }
   addDateBounds(request.bounds, where, params);
-  return readFirstNoteRows(data, where, params, QStringLiteral("datare, codpnota, nriga"));
+  // Prassi writes neither the book nor the protocol of a row.
+  return readFirstNoteRows(data, where, params, QStringLiteral("datare, codpnota, nriga"),
+                           FirstNoteFields::WithoutBookAndProtocol);
 }
 
 }  // namespace prassi_export
@@ -363,8 +417,10 @@ class PrassiPlan : public ExportPlan {
   ExportResult& result() override { return out; }
   QStringList targets() const override { return {request_.workPath, request_.transferPath}; }
   bool write(const std::vector<StagedFile*>& files) override {
-    files[0]->write(prassiWorkBytes(run_.records));
-    files[1]->write(prassiTransferBytes(run_.records));
+    // Every record is a whole 256 characters: written as built, one by one.
+    for (const QByteArray& record : run_.records) files[0]->writeLine(record);
+    files[1]->write(prassiTransferHead(run_.records[0], run_.lines, run_.vatRecords));
+    for (qsizetype i = 1; i < run_.records.size(); ++i) files[1]->write(run_.records[i]);
     return true;
   }
   bool takeCounters(db::Database& data) override {

@@ -79,35 +79,11 @@ FixedRecord prassiHead(const QDate& today, int parties, bool linesOnly) {
   return head;
 }
 
-QByteArray prassiTransferBytes(const QList<QByteArray>& records) {
-  QByteArray bytes;
-  bytes.reserve(records.size() * kPrassiRecordLength);
-  int z1 = 0, u1 = 0;
-  for (const QByteArray& r : records) {
-    z1 += r.startsWith("Z1");
-    u1 += r.startsWith("U1");
-  }
-  for (qsizetype i = 0; i < records.size(); ++i) {
-    if (i == 0) {
-      FixedRecord head = FixedRecord::fromBytes(prassiHeadLayout(), records[0]);
-      head.setInteger(u"z1", z1);
-      head.setInteger(u"u1", u1);
-      bytes += head.bytes();
-    } else {
-      bytes += records[i].left(kPrassiRecordLength).leftJustified(kPrassiRecordLength, ' ');
-    }
-  }
-  return bytes;
-}
-
-QByteArray prassiWorkBytes(const QList<QByteArray>& records) {
-  QByteArray bytes;
-  bytes.reserve(records.size() * (kPrassiRecordLength + 2));
-  for (const QByteArray& r : records) {
-    bytes += r;
-    bytes += "\r\n";
-  }
-  return bytes;
+QByteArray prassiTransferHead(const QByteArray& head, int z1, int u1) {
+  FixedRecord record = FixedRecord::fromBytes(prassiHeadLayout(), head);
+  record.setInteger(u"z1", z1);
+  record.setInteger(u"u1", u1);
+  return record.bytes();
 }
 
 }  // namespace orva::exchange

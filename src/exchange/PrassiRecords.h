@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QList>
 #include <QString>
 
 #include "platform/files/FixedRecord.h"
@@ -29,10 +28,9 @@ const RecordLayout& prassiLineLayout(bool collections);
 // or "  Z        " for a file of accounting lines only.
 FixedRecord prassiHead(const QDate& today, int parties, bool linesOnly);
 
-// The transfer file's bytes: the records one after the other, without line
-// ends, the head given the number of Z1 and U1 records that follow it.
-QByteArray prassiTransferBytes(const QList<QByteArray>& records);
-// The work file's bytes: each record then CR LF, the head as made.
-QByteArray prassiWorkBytes(const QList<QByteArray>& records);
+// The transfer file holds the records one after the other, without line
+// ends, its head given the number of Z1 and U1 records that follow it: this
+// head. The work file holds each record then CR LF, the head as made.
+QByteArray prassiTransferHead(const QByteArray& head, int z1, int u1);
 
 }  // namespace orva::exchange

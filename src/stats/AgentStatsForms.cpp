@@ -45,6 +45,16 @@ QString agentFormText(const char* text) { return QString::fromUtf8(text); }
 
 QChar agentKind(const WorkingState& ws) { return ws.tipsta.str().at(0); }
 
+// The sold value is kept as the lines added up (to four decimals); the
+// grid shows it to the cent, as its cost and margin are kept and as the
+// total box shows the sum.
+QString agentSoldCell(double value) { return plainNumber(Decimal::fromDouble(value).rounded(2).toCurrency()); }
+
+void showSoldToTheCent(GridModel& rows) {
+  if (const int sold = rows.columnIndex(QStringLiteral("Venduto")); sold >= 0)
+    rows.setColumnNumberText(sold, agentSoldCell);
+}
+
 // What both result forms show under their grid: the print button, the
 // totals boxes two by two, the exit button.
 struct AgentResultControls {
@@ -298,6 +308,7 @@ void sta08b::onLoad() {
 void sta08b::view(bool byItem, bool profit, const char* nothing) {
   db::Database* data = ctx_.dataDb();
   reloadGrid(*dbappoggio_, data, byItem ? agentItemQuery() : agentCustomerQuery());
+  showSoldToTheCent(*dbappoggio_);
   if (!data || dbappoggio_->rowCount() == 0) return messages().info(agentFormText(nothing));
   const AgentTotals t = agentTotals(*data);
   const QString margin = agentMarginText(t);
@@ -370,6 +381,7 @@ void sta09::onLoad() {
 void sta09::generali() {
   db::Database* data = ctx_.dataDb();
   reloadGrid(*dbappoggio_, data, agentTotalsQuery());
+  showSoldToTheCent(*dbappoggio_);
   if (!data || dbappoggio_->rowCount() == 0) {
     messages().info(agentFormText(kStatsNothingForAgent));
   } else {

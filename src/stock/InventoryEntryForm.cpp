@@ -370,6 +370,9 @@ void InventoryEntryForm::clearStrip() {
 }
 
 void InventoryEntryForm::pick(int row) {
+  // What was typed into the grid is written first: the strip takes the
+  // line as stored.
+  if (!writeTypedCounts()) return;
   clearStrip();
   auto cell = [this, row](const char* column) { return gridValue(*lines_, row, QString::fromLatin1(column)); };
   taken_ = cell("Ns").toInt();

@@ -282,6 +282,51 @@ TEST_F(AgentStatsFormsTest, TheVanRunForEveryCarrierOpensTheTotalsWithoutAgentFi
     EXPECT_FALSE(t->Label5->text().contains(QString::fromLatin1(kind))) << t->Label5->text().toStdString();
 }
 
+// The sold value, kept as its lines add up (to four decimals), shows to the
+// cent in both result grids, as the cost and the margin are kept; the
+// totals keep every decimal of it.
+TEST_F(AgentStatsFormsTest, TheResultGridsShowTheSoldValueToTheCent) {
+  struct Case {
+    const char* form;
+    QChar kind;
+  };
+  for (const Case& c : {Case{"sta08b", u'F'}, Case{"sta08b", u'G'}, Case{"sta09", u'T'}}) {
+    SCOPED_TRACE(std::string(c.form) + " " + QString(c.kind).toStdString());
+    app.ctx().forms().closeAll();
+    data.exec(QStringLiteral("DELETE FROM stati03"));
+    put("stati03", {{"agente", 5}, {"dscagente", "ROSSI"}, {"Clienti", "ALFA"}, {"codart", "A"}, {"desart", "ACQUA"},
+                    {"Numero", 1}, {"Venduto", 227.2183}, {"Acquistato", 100.5}, {"Margine", 55.77}});
+    put("stati03", {{"agente", 5}, {"dscagente", "ROSSI"}, {"Clienti", "BETA"}, {"codart", "B"}, {"desart", "BIRRA"},
+                    {"Numero", 1}, {"Venduto", 0.0049}, {"Acquistato", 0}, {"Margine", 0}});
+    const AgentStatsOpening opening{c.form == std::string("sta09") ? kAllAgents : 5, "ROSSI", c.kind, 0,
+                                    dayNumber(QDate(2012, 12, 31))};
+    GridModel* rows = nullptr;
+    QLineEdit* sold = nullptr;
+    if (c.form == std::string("sta09")) {
+      auto* t = app.ctx().forms().show<sta09>(QStringLiteral("sta09"), opening);
+      ASSERT_NE(t, nullptr);
+      rows = &t->rows();
+      sold = t->totaw;
+    } else {
+      auto* d = app.ctx().forms().show<sta08b>(QStringLiteral("sta08b"), opening);
+      ASSERT_NE(d, nullptr);
+      rows = &d->rows();
+      sold = d->totaw;
+    }
+    ASSERT_EQ(rows->rowCount(), 2);
+    const int soldColumn = rows->columnIndex(QStringLiteral("Venduto"));
+    const int costColumn = rows->columnIndex(QStringLiteral("Acquistato"));
+    ASSERT_GE(soldColumn, 0);
+    QStringList shown;
+    for (int r = 0; r < 2; ++r)
+      shown << rows->index(r, soldColumn).data().toString() << rows->index(r, costColumn).data().toString();
+    EXPECT_EQ(shown, QStringList({"227,22", "100,5", "0", "0"}));
+    EXPECT_EQ(sold->text(), QStringLiteral("227,22"));
+    // The value behind the cell stays as kept.
+    EXPECT_DOUBLE_EQ(gridValue(*rows, 0, QStringLiteral("Venduto")).toDouble(), 227.2183);
+  }
+}
+
 // The detail lists and prints the agent, kind and period it is opened on,
 // not an earlier form's agent left in the working state.
 TEST_F(AgentStatsFormsTest, TheDetailShowsAndPrintsTheAgentItIsOpenedOn) {

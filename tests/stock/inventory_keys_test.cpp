@@ -273,6 +273,13 @@ TEST_F(InventoryKeysTest, TheWholeInventorysGridTakesCountsAndCostsTypedInItsCel
   }
   EXPECT_EQ(snapshot(), before);
 
+  // A line picked into the strip right after a count was typed into its
+  // row takes the count written, so the strip writes no older one over it.
+  typeInto(0, countColumn, "6");
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(model->index(0, 1)).center());
+  EXPECT_EQ(storedLine(1), QStringLiteral("6.0 1.5 9.0"));
+  EXPECT_EQ(form->quanw->text(), QStringLiteral("6"));
+
   // A count typed in the row the cursor is on is written when the form closes.
   typeInto(1, countColumn, "4");
   EXPECT_TRUE(form->close());

@@ -15,7 +15,9 @@ namespace orva {
 // (`Ute04a`, `provviartf`). Works on the agent and the list it was opened
 // on (CommissionOpening). Enter in the last box writes the row (one
 // per item); F3 in the item box, or Enter while it is empty, looks the item
-// up in the list (`Art16`). The pairs can also be typed in the grid itself.
+// up in the list (`Art16`). The pairs can also be typed in the grid itself,
+// a row added there by its item code in the blank last line and deleted
+// with the Delete key.
 class ItemCommissionForm : public CommissionRowsForm, public ListItemReceiver {
  public:
   // `table` is one of the two per-item commission tables.

@@ -36,8 +36,8 @@ bool saveItemCommission(db::Database& db, const QString& table, int32_t agent, c
                         const QString& listDescription, const QString& item, const ItemCommission& amounts);
 // A row added in the grid: the agent's row of the item within the list,
 // with the item's description and the table's own amounts until they are
-// typed into the grid. Taken: the agent has a row for
-// the item already, which stays as it is.
+// typed into the grid. Taken: the agent has a row for the item already,
+// which stays as it is.
 enum class ItemCommissionAdd { Added, Taken, Failed };
 ItemCommissionAdd addItemCommission(db::Database& db, const QString& table, int32_t agent, const QString& list,
                                     const QString& listDescription, const QString& item,
