@@ -111,6 +111,32 @@ TEST_F(PurchaseLineVatTest, EveryEditorRefusesAVatCodeTheTableLacks) {
   }
 }
 
+// Every editor reads a code of digits by its number and stores it as the
+// table writes it: "4" is the table's "04".
+TEST_F(PurchaseLineVatTest, EveryEditorReadsACodeByItsNumber) {
+  const VatEditorCase cases[] = {
+      {"Ord01d", 50, 1, "ordini", confirmLineByButton},
+      {"Ord01c", 1, 2, "ordinif", confirmLineByButton},
+      {"Ord01", 50, 1, "ordini", confirmLineByReceived},
+      {"Ord01b", 80, 1, "ordini", confirmLineByReceived},
+      {"Ord13", 1, 2, "ordinif", confirmLineByReceived},
+  };
+  for (const VatEditorCase& c : cases) {
+    SCOPED_TRACE(c.form);
+    Form* editor = open(c.form, c.document, c.line);
+    ASSERT_NE(editor, nullptr);
+    app.msgs().clear();
+    editorVatBox(editor)->setText(QStringLiteral("4"));
+    c.confirm(editor);
+    EXPECT_EQ(app.msgs().texts(), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT iva FROM %1 WHERE bnumer = ? AND bns = ?").arg(QString::fromLatin1(c.table)),
+                    {c.document, c.line})
+                  .toString(),
+              "04");
+    app.ctx().forms().closeAll();
+  }
+}
+
 // A line the order editor would carry past what an amount holds (the
 // order's other line already at the edge) is refused with the amount
 // sentence, not as a failed write; nothing is stored.
