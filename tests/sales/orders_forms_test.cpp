@@ -134,6 +134,35 @@ TEST_F(OrderFormsTest, TheCustomerNumbersTheOrderAndLinesPriceFromItsList) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 2);
 }
 
+// A suspended customer typed into a new order is said with the order's
+// sentence, the focus kept on the customer; no header is written and no
+// number taken, and a line typed all the same is refused with the same
+// sentence.
+TEST_F(OrderFormsTest, ASuspendedCustomerIsSaidAndTakesNoNumber) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET stato = 'S' WHERE codcliente = 6"));
+  ven02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  app.msgs().clear();
+  enter(f->codcliw, "6");
+  EXPECT_EQ(texts(), QStringList{kMsgOrderSuspended});
+  EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(f->focusWidget(), f->codcliw);
+  EXPECT_EQ(f->numerw->text(), "");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
+
+  app.msgs().clear();
+  typeItem(f, QStringLiteral("C"), QStringLiteral("2"));
+  EXPECT_EQ(texts(), QStringList{kMsgOrderSuspended});
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti"), 0);
+
+  // An active customer typed next makes the order.
+  app.msgs().clear();
+  enter(f->codcliw, "5");
+  EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+  EXPECT_EQ(f->numerw->text(), "1");
+}
+
 // F4 in the customer box: the card of the customer typed there, whatever
 // customer another form left in the working state; with the box empty, the
 // customer look-up.
