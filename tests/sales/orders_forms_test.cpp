@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQueryModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 
 #include "app/FailedWrites.h"
@@ -161,6 +163,27 @@ TEST_F(OrderFormsTest, ASuspendedCustomerIsSaidAndTakesNoNumber) {
   enter(f->codcliw, "5");
   EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
   EXPECT_EQ(f->numerw->text(), "1");
+}
+
+// The totals boxes show the largest amount an order holds whole, the
+// first digit too.
+TEST_F(OrderFormsTest, TheTotalsShowTheLargestAmountWhole) {
+  ven02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  f->show();
+  QCoreApplication::processEvents();
+  const QString largest = QStringLiteral("99.999.999.999,99");
+  for (QLineEdit* box : {f->totcolw, f->quantiw, f->totimpw, f->totscw, f->impnew, f->totivaw, f->totalew}) {
+    box->setText(largest);
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    // The text area less the two pixels a line edit keeps on each side.
+    const int room = contents.width() - margins.left() - margins.right() - 4;
+    EXPECT_GE(room, box->fontMetrics().horizontalAdvance(largest)) << box->objectName().toStdString();
+  }
 }
 
 // F4 in the customer box: the card of the customer typed there, whatever
