@@ -143,11 +143,14 @@ Step vatRate(const Run& r) {
 
 // A code the totals cannot count (one `aliquote` lacks) would leave the
 // line's VAT out of them; a blank code or one reading 0 is a line without VAT.
-Step purchaseVat(const Run& r) {
+Step purchaseVat(Run& r) {
   const QString typed = r.request.vat.trimmed();
   if (typed.isEmpty()) return {};
   if (const std::optional<Decimal> value = purchaseBoxNumber(typed); value && value->isZero()) return {};
-  return vatCodeOnFile(r.data, typed) ? Step() : refused(LineFault::UnknownVat);
+  const std::optional<QString> code = typedVatCode(typed, r.vatRates());
+  if (!code) return refused(LineFault::UnknownVat);
+  r.line.vat = *code;
+  return {};
 }
 
 // No cost below nought, no discount above 100%, and a total an amount
@@ -227,16 +230,15 @@ Step vatGiven(Run& r) {
 }
 
 bool vatOnFile(Run& r, VatLookup lookup) {
-  const QString typed = r.request.vat.trimmed();
   switch (lookup) {
     case VatLookup::None: break;
-    case VatLookup::RateTable: return r.vatRates().find(r.request.storedVat).has_value();
-    case VatLookup::Archive: return vatCodeOnFile(r.data, typed);
-    case VatLookup::CodeNumber: {
-      if (typed.isEmpty()) return false;
-      if (r.vatRates().find(typed)) return true;
-      const bool number = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
-      return number && r.vatRates().hasCodeWorth(leadingCodeValue(typed));
+    case VatLookup::Stored: return typedVatCode(r.request.storedVat, r.vatRates()).has_value();
+    case VatLookup::Typed: return typedVatCode(r.request.vat, r.vatRates()).has_value();
+    case VatLookup::TypedOrTakenBack: {
+      if (typedVatCode(r.request.vat, r.vatRates())) return true;
+      const QString typed = r.request.vat.trimmed();
+      const bool number = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
+      return number && leadingCodeValue(typed) == 0 && r.vatRates().hasCodeWorth(0);
     }
   }
   return true;
@@ -250,8 +252,7 @@ Step vatCode(Run& r) {
   if (rule.blankRefused && !r.request.textLine && typed.trimmed().isEmpty()) return refused(LineFault::UnknownVat);
   if (r.looksAt(rule.extraCharacters) && vatCodeHasExtraCharacters(typed, r.vatRates()))
     return refused(LineFault::UnknownVat);
-  if (!typed.trimmed().isEmpty())
-    r.line.vat = tableVatCode(r.line.vat, r.vatRates(), rule.pricedOnFile == VatLookup::CodeNumber);
+  if (!typed.trimmed().isEmpty()) r.line.vat = tableVatCode(r.line.vat, r.vatRates());
   if (rule.pricedOnFile == VatLookup::None || !r.looksAt(rule.pricedOnFileLines) || r.line.price().isZero())
     return {};
   if (!vatOnFile(r, rule.pricedOnFile)) return refused(LineFault::UnknownVat);

@@ -151,14 +151,16 @@ enum class LineDateRule : uint8_t {
 };
 
 // Where a priced line's VAT code must be on file.
+// Either way the code is read as typedVatCode reads it: as the table
+// writes it, any letter case, or a code of digits by its number ("4" is
+// the table's "04").
 enum class VatLookup : uint8_t {
   None,
-  RateTable,  // the code as stored, in the rates (VatRates: two characters, any letter case)
-  Archive,    // the code as typed, trimmed, through `aliquote`'s index (vatCodeOnFile)
-  // a code typed (not blank), in the rates as typed or, a code of digits,
-  // of the number of one of them, as a kind that stores a code by its
-  // number keeps it: "4" is "04", and "0" a code of letters ("ES") taken back
-  CodeNumber,
+  Stored,  // the code as the kind keeps it (`storedVat`: a blank as "0")
+  Typed,   // the code typed (not blank)
+  // The same, or a "0" where the table has a code of letters: a line of
+  // such a code an older entry stored by its number, taken back.
+  TypedOrTakenBack,
 };
 
 struct VatCodeRule {

@@ -29,9 +29,9 @@ inline constexpr NumberBoxes kPriceQuantityDiscount{{{LineBox::Price, BlankBox::
                                                      {LineBox::Discount, BlankBox::Zero}}};
 
 // The VAT code of a sale line checked against the archive: nothing beyond
-// the code, and a priced line's code in `aliquote` as typed.
+// the code, and a priced line's code in `aliquote`.
 inline constexpr VatCodeRule kCodeInArchive{.extraCharacters = LinesChecked::AllLines,
-                                            .pricedOnFile = VatLookup::Archive,
+                                            .pricedOnFile = VatLookup::Typed,
                                             .pricedOnFileLines = LinesChecked::AllLines};
 
 // Invoices: the numbers (quantity and price typed on an item line), the
@@ -51,15 +51,14 @@ inline constexpr LineCheckRule kInvoiceLineCheck{
                      {LineBox::Discount2, BlankBox::Zero}}},
     .textNumbers = kBlanksAsZero,
     .vatCode = {.extraCharacters = LinesChecked::AllLines,
-                .pricedOnFile = VatLookup::RateTable,
+                .pricedOnFile = VatLookup::Stored,
                 .pricedOnFileLines = LinesChecked::ItemLines}};
 
 // Credit notes: a quantity typed on every line, the numbers (the
 // customer's discount as the discount), the customer, a date of the note's
 // year, the customer on file, the item, the code (a priced line's given
-// and in `aliquote`, by the number the note stores it as: its summary
-// would leave a line of an unknown code out, or count a blank one at 0%),
-// its slot whatever the amount. A quantity of 0 passes.
+// and in `aliquote`: its summary would leave a line of an unknown code
+// out, or count a blank one at 0%), its slot whatever the amount. A quantity of 0 passes.
 inline constexpr LineCheckRule kCreditNoteLineCheck{
     .document = &kCreditNoteVariants,
     .steps = {LineStep::QuantityTyped, LineStep::TypedAmounts, LineStep::Numbers, LineStep::Party, LineStep::Date,
@@ -67,7 +66,7 @@ inline constexpr LineCheckRule kCreditNoteLineCheck{
     .itemNumbers = kPriceThenQuantity,
     .textNumbers = kPriceThenQuantity,
     .vatCode = {.extraCharacters = LinesChecked::AllLines,
-                .pricedOnFile = VatLookup::CodeNumber,
+                .pricedOnFile = VatLookup::TypedOrTakenBack,
                 .pricedOnFileLines = LinesChecked::AllLines}};
 
 // Customer orders (their blank boxes typed as 0, a text line's numbers all
@@ -123,7 +122,7 @@ inline constexpr LineCheckRule kSupplierReturnLineCheck{
     .date = LineDateRule::AnyDate,
     .vatCode = {.extraCharacters = LinesChecked::ItemLines,
                 .blankRefused = true,
-                .pricedOnFile = VatLookup::Archive,
+                .pricedOnFile = VatLookup::Typed,
                 .pricedOnFileLines = LinesChecked::AllLines},
     .item = ItemRule::BarcodeDecides,
     .slotOnlyWhenPriced = true};
@@ -141,7 +140,7 @@ inline constexpr LineCheckRule kSingleInventoryLineCheck{
     .itemNumbers = kBlanksAsZero,
     .textNumbers = kBlanksAsZero,
     .date = LineDateRule::BlankOrInDocumentYear,
-    .vatCode = {.pricedOnFile = VatLookup::Archive, .pricedOnFileLines = LinesChecked::ItemLines},
+    .vatCode = {.pricedOnFile = VatLookup::Typed, .pricedOnFileLines = LinesChecked::ItemLines},
     .slotOnlyWhenPriced = true};
 // Whole inventories: the same, but their date is today's, never typed.
 inline constexpr LineCheckRule kWholeInventoryLineCheck{

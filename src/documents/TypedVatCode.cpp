@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "documents/VatBreakdown.h"
-#include "platform/db/Recordset.h"
 
 namespace orva::documents {
 
@@ -25,19 +24,25 @@ int leadingCodeValue(const QString& text) {
   return value;
 }
 
-QString tableVatCode(const QString& code, const VatRates& rates, bool byNumber) {
-  const QString typed = code.trimmed();
-  if (typed.isEmpty()) return typed;
-  if (const std::optional<VatRate> rate = rates.find(typed); rate && !rate->code.isEmpty()) return rate->code;
-  const bool digits = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
-  if (byNumber && digits)
-    if (const std::optional<QString> own = rates.digitCodeWorth(leadingCodeValue(typed))) return *own;
-  return typed;
+std::optional<QString> typedVatCode(const QString& typed, const VatRates& rates) {
+  const QString code = typed.trimmed();
+  if (code.isEmpty()) return std::nullopt;
+  if (code.size() <= 2)
+    if (const std::optional<VatRate> rate = rates.find(code)) return rate->code.isEmpty() ? code : rate->code;
+  const bool digits = std::all_of(code.begin(), code.end(), [](QChar c) { return c.isDigit(); });
+  if (!digits) return std::nullopt;
+  return rates.digitCodeWorth(leadingCodeValue(code));
 }
 
-bool vatCodeOnFile(db::Database& data, const QString& code) {
-  auto rs = db::Recordset::table(data, QStringLiteral("aliquote"), QStringLiteral("codali"));
-  return rs.seek(code);
+std::optional<QString> typedVatCode(db::Database& data, const QString& typed) {
+  if (typed.trimmed().isEmpty()) return std::nullopt;
+  return typedVatCode(typed, VatRates::fromTable(data));
 }
+
+QString tableVatCode(const QString& code, const VatRates& rates) {
+  return typedVatCode(code, rates).value_or(code.trimmed());
+}
+
+bool vatCodeOnFile(db::Database& data, const QString& code) { return typedVatCode(data, code).has_value(); }
 
 }  // namespace orva::documents

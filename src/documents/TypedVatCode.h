@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace orva::db {
 class Database;
@@ -22,16 +23,21 @@ bool vatCodeHasExtraCharacters(const QString& typed, const VatRates& rates);
 // 0 when it has none.
 int leadingCodeValue(const QString& text);
 
-// The code a line stores for `code`, as `aliquote` writes it: the table's
-// own spelling when it holds the code (letter case and blanks aside) or,
-// where the kind reads a code of digits by its number (`byNumber`), the one
-// code of digits of the table with that number ("4" and "004" are "04");
-// else the code as given, blanks around it left out. A print, an export or
-// a summary then finds the table's row under the code stored.
-QString tableVatCode(const QString& code, const VatRates& rates, bool byNumber);
+// The code of `aliquote` a code typed in a box names, as the table writes
+// it: the table's own spelling of the code as typed (letter case and blanks
+// around it aside) or, a code of digits, the one code of digits of the table
+// with its number ("4" and "004" are "04"); none when the table has
+// neither. Every box that takes a VAT code reads it so, and stores what
+// this gives: a print, an export or a summary then finds the table's row
+// under the code stored.
+std::optional<QString> typedVatCode(const QString& typed, const VatRates& rates);
+std::optional<QString> typedVatCode(db::Database& data, const QString& typed);
 
-// Is the code in `aliquote`, found through its index as the archive
-// compares it (`codali`)?
+// The code a line stores for `code`: typedVatCode's, else the code as
+// given, blanks around it left out.
+QString tableVatCode(const QString& code, const VatRates& rates);
+
+// Does a code typed name a code of `aliquote` (typedVatCode)?
 bool vatCodeOnFile(db::Database& data, const QString& code);
 
 }  // namespace orva::documents

@@ -4,9 +4,9 @@
 
 // The VAT code a line stores is the code as `aliquote` writes it, whatever
 // the clerk typed for it: a print finds its description under it, an export
-// writes it, the summary files the line under it. A kind that reads a code
-// of digits by its number stores the table's code of that number ("4" is
-// "04"); every kind stores a code of letters as the table spells it. One
+// writes it, the summary files the line under it. Every kind reads a code
+// of digits by its number and stores the table's code of that number ("4"
+// is "04"), and a code of letters as the table spells it. One
 // table over the kinds whose entry takes a typed code, each row through the
 // kind's own writer.
 
@@ -33,15 +33,20 @@ const StoredCase kCases[] = {
     // A number no code of digits has stays as typed (a line of a code of
     // letters an older entry stored by its number, taken back).
     {"credit_number_of_letter_codes_only", Kind::CreditNote, "0", nullptr, "0"},
-    // The other kinds read the code as typed; letter case aside.
+    // The other kinds read it so too.
+    {"invoice_code_by_its_number", Kind::Invoice, "4", nullptr, "04"},
     {"invoice_code_as_the_table_writes_it", Kind::Invoice, "04", nullptr, "04"},
     {"invoice_letters_in_another_case", Kind::Invoice, "es", nullptr, "ES"},
+    {"order_code_by_its_number", Kind::Order, "4", nullptr, "04"},
     {"order_code_as_the_table_writes_it", Kind::Order, "04", nullptr, "04"},
     {"order_letters_in_another_case", Kind::Order, "es", nullptr, "ES"},
+    {"note_code_by_its_number", Kind::DeliveryNote, "4", nullptr, "04"},
     {"note_code_as_the_table_writes_it", Kind::DeliveryNote, "04", nullptr, "04"},
     {"note_letters_in_another_case", Kind::DeliveryNote, "es", nullptr, "ES"},
+    {"return_code_by_its_number", Kind::Return, "4", nullptr, "04"},
     {"return_code_as_the_table_writes_it", Kind::Return, "04", nullptr, "04"},
     {"return_letters_in_another_case", Kind::Return, "es", nullptr, "ES"},
+    {"inventory_code_by_its_number", Kind::Inventory, "4", nullptr, "04"},
     {"inventory_code_as_the_table_writes_it", Kind::Inventory, "20", nullptr, "20"},
     {"inventory_letters_in_another_case", Kind::Inventory, "es", nullptr, "ES"},
 };

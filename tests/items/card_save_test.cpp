@@ -200,11 +200,17 @@ TEST_F(ItemSaveTest, AVatCodeTheRatesLackIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(saveItem(*data, {e, "A1", {}}).status, ItemSaveStatus::UnknownVat) << code;
     EXPECT_EQ(itemField(*data, "A1", "ivart").toString(), "10") << code;
   }
-  // The code as the rates hold it, whatever its letter case or blanks.
+  // The code as the rates hold it, whatever its letter case or blanks, or
+  // a code of digits by its number; stored as the table writes it.
   addVat(*data, "ES", "ESENTE");
-  ItemEntry e = entry("00042");
-  e.ivart = "es";
-  EXPECT_EQ(saveItem(*data, {e, {}, std::nullopt}).status, ItemSaveStatus::Saved);
+  addVat(*data, "04", "IVA 4%");
+  for (const auto& [typed, stored] : {std::pair{"es", "ES"}, std::pair{"4", "04"}}) {
+    ItemEntry e = entry("00042");
+    e.ivart = QString::fromLatin1(typed);
+    EXPECT_EQ(saveItem(*data, {e, {}, std::nullopt}).status, ItemSaveStatus::Saved) << typed;
+    EXPECT_EQ(itemField(*data, "00042", "ivart").toString(), QString::fromLatin1(stored)) << typed;
+    ASSERT_TRUE(data->exec("DELETE FROM articoli WHERE codart = '00042'"));
+  }
 }
 
 TEST_F(ItemSaveTest, StockValueIsZeroedWhenThereIsNoStockOnHand) {

@@ -15,7 +15,7 @@
 // document entries keep only the codes of `aliquote`, as the item card and
 // the document lines do: a code the rates lack is refused with the document
 // lines' sentence, the focus goes to the editor's VAT box and the archive is
-// left exactly as it was; a code on file is stored. Beside each refusal a
+// left exactly as it was; a code on file is stored as the table writes it. Beside each refusal a
 // known code through the same steps, so a row can only fail because of the
 // code.
 
@@ -35,6 +35,7 @@ struct VatCase {
   const char* code;
   bool refused;
   const char* focus;  // the box the refusal puts the focus on
+  const char* stored = nullptr;  // the code stored, when not the one typed
 };
 
 void PrintTo(const VatCase& c, std::ostream* os) { *os << c.name; }
@@ -45,7 +46,10 @@ const VatCase kCases[] = {
     {"sale_row_77", Editor::SaleListRow, "77", true, "ivaw"},
     {"sale_row_blank", Editor::SaleListRow, "", true, "ivaw"},
     {"sale_row_04", Editor::SaleListRow, "04", false, ""},
+    // A code of digits is read by its number and stored as the table writes it.
+    {"sale_row_4", Editor::SaleListRow, "4", false, "", "04"},
     {"supplier_row_77", Editor::SupplierListRow, "77", true, "ivaw"},
+    {"supplier_row_4", Editor::SupplierListRow, "4", false, "", "04"},
     {"supplier_row_04", Editor::SupplierListRow, "04", false, ""},
     {"logistic_card_77", Editor::LogisticCard, "77", true, "DBCombo4"},
     {"logistic_card_04", Editor::LogisticCard, "04", false, ""},
@@ -202,7 +206,7 @@ TEST_P(VatCodeRefusalTest, AnEditorKeepsOnlyTheCodesOfTheRates) {
     EXPECT_TRUE(isOpen(form->objectName()));
   } else {
     for (const MessageRequest& m : fx.msgs().shown()) EXPECT_NE(m.text, kUnknownVat);
-    EXPECT_EQ(storedCode(c.editor), QString::fromLatin1(c.code));
+    EXPECT_EQ(storedCode(c.editor), QString::fromLatin1(c.stored ? c.stored : c.code));
     // The cards close once they have saved; the row editors stay for the
     // next row, the code now stored in place of 20.
     const bool card = c.editor == Editor::LogisticCard || c.editor == Editor::ListRowCard;

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "codes_fixture.h"
+#include "data/Schemas.h"
 #include "master/codes/ali01.h"
 #include "platform/PlatformMessages.h"
 #include "platform/forms/InPlaceGrid.h"
@@ -115,6 +116,30 @@ TEST_F(VatCodeInUseTest, ACodeInUseIsNeitherTypedOverNorDeleted) {
   remove("06");
   EXPECT_FALSE(stored("06"));
   EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
+}
+
+// Every column of the schema that holds a VAT code (a text of two
+// characters named "iva..."), in lines, headers' VAT slots, items, list
+// rows or the company's codes, is a place that keeps the code: a code used
+// only by counter-sale or inventory lines is in use as much as one on an
+// invoice. A work table a run fills anew each time holds no code of its own.
+TEST(VatCodePlacesTest, EveryColumnThatHoldsAVatCodeIsAPlaceThatKeepsIt) {
+  const db::Schema& schema = data::dataSchema();
+  const db::References* refs = schema.references(QStringLiteral("aliquote"));
+  ASSERT_NE(refs, nullptr);
+  QSet<QString> places;
+  for (const db::Reference& place : refs->places) places.insert(place.table + u'.' + place.columns.first());
+  const QStringList workTables{QStringLiteral("stati01")};
+  int columns = 0;
+  for (const db::TableDef& table : schema.tables()) {
+    if (workTables.contains(table.name)) continue;
+    for (const db::Column& c : table.columns) {
+      if (c.type != db::ColumnType::Text || c.width != 2 || !c.name.startsWith(u"iva")) continue;
+      ++columns;
+      EXPECT_TRUE(places.contains(table.name + u'.' + c.name)) << (table.name + u'.' + c.name).toStdString();
+    }
+  }
+  EXPECT_GE(columns, 40) << "the lines, the headers' slots, items and list rows";
 }
 
 // Rows find a code as the program compares codes, letter case aside: the

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 #include "documents/AmountMessages.h"
 #include "documents/DocumentMessages.h"
@@ -75,18 +76,22 @@ void confirmLineByReceived(Form* editor) {
   editor->pressKey(received, Qt::Key_Return);
 }
 
-// A VAT code the table lacks is refused by every editor with the sentence
-// of the document lines, the focus on the code's box, nothing stored; the
-// same line with a code of the table is written.
-TEST_F(PurchaseLineVatTest, EveryEditorRefusesAVatCodeTheTableLacks) {
-  const VatEditorCase cases[] = {
+// Every purchase line editor on its document's line of item A.
+std::vector<VatEditorCase> vatEditors() {
+  return {
       {"Ord01d", 50, 1, "ordini", confirmLineByButton},
       {"Ord01c", 1, 2, "ordinif", confirmLineByButton},
       {"Ord01", 50, 1, "ordini", confirmLineByReceived},
       {"Ord01b", 80, 1, "ordini", confirmLineByReceived},
       {"Ord13", 1, 2, "ordinif", confirmLineByReceived},
   };
-  for (const VatEditorCase& c : cases) {
+}
+
+// A VAT code the table lacks is refused by every editor with the sentence
+// of the document lines, the focus on the code's box, nothing stored; the
+// same line with a code of the table is written.
+TEST_F(PurchaseLineVatTest, EveryEditorRefusesAVatCodeTheTableLacks) {
+  for (const VatEditorCase& c : vatEditors()) {
     SCOPED_TRACE(c.form);
     const QString before = storedCodes();
     Form* editor = open(c.form, c.document, c.line);
@@ -107,6 +112,25 @@ TEST_F(PurchaseLineVatTest, EveryEditorRefusesAVatCodeTheTableLacks) {
                     {c.document, c.line})
                   .toString(),
               "22");
+    app.ctx().forms().closeAll();
+  }
+}
+
+// Every editor reads a code of digits by its number and stores it as the
+// table writes it: "4" is the table's "04".
+TEST_F(PurchaseLineVatTest, EveryEditorReadsACodeByItsNumber) {
+  for (const VatEditorCase& c : vatEditors()) {
+    SCOPED_TRACE(c.form);
+    Form* editor = open(c.form, c.document, c.line);
+    ASSERT_NE(editor, nullptr);
+    app.msgs().clear();
+    editorVatBox(editor)->setText(QStringLiteral("4"));
+    c.confirm(editor);
+    EXPECT_EQ(app.msgs().texts(), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT iva FROM %1 WHERE bnumer = ? AND bns = ?").arg(QString::fromLatin1(c.table)),
+                    {c.document, c.line})
+                  .toString(),
+              "04");
     app.ctx().forms().closeAll();
   }
 }

@@ -94,6 +94,44 @@ TEST_F(InvoiceFormTest, ANewInvoiceIsWrittenOnceItHasACustomerAndItsFirstLineWri
   EXPECT_EQ(f->focusWidget(), f->codarw);
 }
 
+// A new invoice whose header the customer wrote but whose only line was
+// refused leaves nothing behind when the clerk leaves it: no header of
+// total 0, and its number is the one proposed next. One with a line stays,
+// and so does an invoice without lines the entry did not make.
+TEST_F(InvoiceFormTest, ANewInvoiceLeftWithoutALineLeavesNoHeader) {
+  struct Case {
+    const char* what;
+    const char* item;  // the line typed: "Z" is no item
+    int kept;  // the line written and the header left
+    int32_t counterLeft;
+  } cases[] = {
+      {"its only line refused", "Z", 0, 41},
+      {"a line written", "A", 1, 42},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fat02* f = openNew();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->numerw->text(), "42");
+    enter(f->codcliw, "5");
+    ASSERT_EQ(headers(42), 1);
+    app.msgs().clear();
+    typeLine(f, c.item, "10");
+    EXPECT_EQ(lines(42), c.kept);
+    f->Command2->click();
+    EXPECT_FALSE(isOpen("fat02"));
+    EXPECT_EQ(headers(42), c.kept);
+    EXPECT_EQ(counter(kInvoiceSeries), c.counterLeft);
+  }
+
+  // An invoice without lines opened from its list is the clerk's: it stays.
+  ASSERT_TRUE(data.exec("DELETE FROM fatmo"));
+  fat02* f = openExisting(42);
+  ASSERT_NE(f, nullptr);
+  f->Command2->click();
+  EXPECT_EQ(headers(42), 1);
+}
+
 TEST_F(InvoiceFormTest, TheCustomersStampDutyIsProposedIntoAnEmptyBoxAndCounted) {
   ASSERT_TRUE(data.exec("UPDATE clienti SET bolli = 'S', impbol = 1.81 WHERE codcliente = 6"));
   app.ws().ivabolli = "22";
@@ -218,6 +256,7 @@ TEST_F(InvoiceFormTest, ADateTypedInFullIsTakenAndFourDigitsAreCompleted) {
 TEST_F(InvoiceFormTest, ANumberAnotherInvoiceHasIsRefusedAndTheFormStays) {
   fat02* other = openNew();
   enter(other->codcliw, "6");
+  typeLine(other, "A", "10");  // an invoice with a line stays when left
   other->close();
   ASSERT_EQ(headers(42), 1);
   fat02* f = openNew();

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQueryModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 
 #include "app/FailedWrites.h"
@@ -132,6 +134,56 @@ TEST_F(OrderFormsTest, TheCustomerNumbersTheOrderAndLinesPriceFromItsList) {
   EXPECT_EQ(f->totalew->text(), "22,02");
   EXPECT_EQ(f->codarw->text(), "");
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 2);
+}
+
+// A suspended customer typed into a new order is said with the order's
+// sentence, the focus kept on the customer; no header is written and no
+// number taken, and a line typed all the same is refused with the same
+// sentence.
+TEST_F(OrderFormsTest, ASuspendedCustomerIsSaidAndTakesNoNumber) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET stato = 'S' WHERE codcliente = 6"));
+  ven02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  app.msgs().clear();
+  enter(f->codcliw, "6");
+  EXPECT_EQ(texts(), QStringList{kMsgOrderSuspended});
+  EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(f->focusWidget(), f->codcliw);
+  EXPECT_EQ(f->numerw->text(), "");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
+
+  app.msgs().clear();
+  typeItem(f, QStringLiteral("C"), QStringLiteral("2"));
+  EXPECT_EQ(texts(), QStringList{kMsgOrderSuspended});
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti"), 0);
+
+  // An active customer typed next makes the order.
+  app.msgs().clear();
+  enter(f->codcliw, "5");
+  EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+  EXPECT_EQ(f->numerw->text(), "1");
+}
+
+// The totals boxes show the largest amount an order holds whole, the
+// first digit too.
+TEST_F(OrderFormsTest, TheTotalsShowTheLargestAmountWhole) {
+  ven02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  f->show();
+  QCoreApplication::processEvents();
+  const QString largest = QStringLiteral("99.999.999.999,99");
+  for (QLineEdit* box : {f->totcolw, f->quantiw, f->totimpw, f->totscw, f->impnew, f->totivaw, f->totalew}) {
+    box->setText(largest);
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    // The text area less the two pixels a line edit keeps on each side.
+    const int room = contents.width() - margins.left() - margins.right() - 4;
+    EXPECT_GE(room, box->fontMetrics().horizontalAdvance(largest)) << box->objectName().toStdString();
+  }
 }
 
 // F4 in the customer box: the card of the customer typed there, whatever

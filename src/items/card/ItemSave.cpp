@@ -72,7 +72,7 @@ bool sameCode(const QString& a, const QString& b) { return db::orvaCompare(a, b)
 
 ItemSaveResult saveItem(db::Database& data, const ItemSaveRequest& request) {
   using namespace item_save_detail;
-  const ItemEntry& item = request.item;
+  ItemEntry item = request.item;
   ItemSaveResult result;
   const auto failed = [&data, &result](const QString& why) {
     result.status = ItemSaveStatus::Failed;
@@ -82,10 +82,12 @@ ItemSaveResult saveItem(db::Database& data, const ItemSaveRequest& request) {
 
   db::Transaction tx(data);
   // Checked where it is written: a rate deleted meanwhile is not taken.
-  if (!documents::vatCodeOnFile(data, item.ivart)) {
+  const std::optional<QString> vat = documents::typedVatCode(data, item.ivart);
+  if (!vat) {
     result.status = ItemSaveStatus::UnknownVat;
     return result;
   }
+  item.ivart = *vat;  // as the table writes it
   {
     auto rs = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
     const bool found = rs.seek(item.codart);

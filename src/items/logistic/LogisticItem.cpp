@@ -47,7 +47,8 @@ LogisticSave saveLogisticItem(db::Database& db, const LogisticItem& item) {
   const auto number = [](const std::optional<int64_t>& n) { return QVariant::fromValue<qlonglong>(n.value_or(0)); };
   db::Transaction tx(db);
   // Checked where it is written: a rate deleted meanwhile is not taken.
-  if (!documents::vatCodeOnFile(db, item.vat.trimmed())) return LogisticSave::UnknownVat;
+  const std::optional<QString> vat = documents::typedVatCode(db, item.vat);
+  if (!vat) return LogisticSave::UnknownVat;
   auto rs = db::Recordset::table(db, logistic_item_detail::kTable, logistic_item_detail::kKey);
   if (rs.seek(item.code)) {
     rs.edit();
@@ -58,7 +59,7 @@ LogisticSave saveLogisticItem(db::Database& db, const LogisticItem& item) {
   rs.setField(QStringLiteral("desart"), item.description);
   rs.setField(QStringLiteral("umart"), item.unit);
   rs.setField(QStringLiteral("imbart"), number(item.perCase));
-  rs.setField(QStringLiteral("ivart"), item.vat);
+  rs.setField(QStringLiteral("ivart"), *vat);
   rs.setField(QStringLiteral("datsca"), item.bestBefore.isValid() ? QVariant(item.bestBefore) : QVariant());
   rs.setField(QStringLiteral("lotto"), item.batch);
   rs.setField(QStringLiteral("ean13"), item.ean13);

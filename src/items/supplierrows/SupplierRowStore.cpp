@@ -25,7 +25,8 @@ SupplierRowWrite writeSupplierRow(db::Database& data, const SupplierRowValues& v
   auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
   if (!item.seek(code)) return SupplierRowWrite::NoItem;
   // Checked where it is written: a rate deleted meanwhile is not taken.
-  if (!documents::vatCodeOnFile(data, v.vat.left(2).trimmed())) return SupplierRowWrite::UnknownVat;
+  const std::optional<QString> vat = documents::typedVatCode(data, v.vat.left(2));
+  if (!vat) return SupplierRowWrite::UnknownVat;
   auto header = db::Recordset::table(data, QStringLiteral("fistini"), QStringLiteral("codlis"));
   const QVariant listName = header.seek(v.list) ? header.field(QStringLiteral("dsclistino")) : QVariant();
 
@@ -50,7 +51,7 @@ SupplierRowWrite writeSupplierRow(db::Database& data, const SupplierRowValues& v
     const QString name = QString::fromLatin1(f);
     row.setField(name, item.field(name));
   }
-  row.setField(QStringLiteral("ivart"), v.vat.left(2));
+  row.setField(QStringLiteral("ivart"), *vat);
   row.setField(QStringLiteral("datval"), v.valid);
   row.setField(QStringLiteral("dsclistino"), listName);
   if (!row.update() || !tx.commit()) return SupplierRowWrite::Failed;

@@ -101,7 +101,7 @@ ReceivedEntryResult checkAndWrite(db::Database& data, const ReceivedLineEntry& e
   line.finishedCost = n.finished;
   line.levy = n.levy.toCurrency();
   line.description = e.description;
-  line.vat = b.vat;
+  line.vat = checked.vat;  // as the table writes it
   line.supplierCode = e.supplierCode;
   line.itemType = item.type;
   line.group = item.group;

@@ -109,7 +109,8 @@ QString supplierLineMessage(const SupplierLineResult& result);
 
 // The line check's request of the editor's item and number boxes.
 documents::LineCheckRequest purchaseLineCheck(const SupplierLineRequest& request);
-// Checks the editor's line by `rule`: the checked line, or none after a
+// Checks the editor's line by `rule`: the checked line (its VAT code, as
+// the table writes it, put in the request's boxes), or none after a
 // refusal, said in `result` in the kind's words (`faults`); after an
 // unknown item the ordered quantity shows "0".
 template <typename Result, typename Outcome, std::size_t N>
@@ -118,7 +119,11 @@ std::optional<documents::CheckedLine> checkSupplierLine(db::Database& data, cons
                                                         const documents::FaultOutcome<Outcome> (&faults)[N],
                                                         Result& result) {
   documents::CheckedLine checked = documents::checkLine(data, rule, purchaseLineCheck(request));
-  if (!documents::takeRefusal(result, faults, checked)) return checked;
+  if (!documents::takeRefusal(result, faults, checked)) {
+    // The code as the table writes it, for the line and the list rows.
+    request.boxes.vat = checked.vat;
+    return checked;
+  }
   if (result.outcome == Outcome::UnknownItem) request.boxes.ordered = QStringLiteral("0");
   return std::nullopt;
 }

@@ -220,6 +220,7 @@ void fat02::onLoad() {
   ws.agesel = 0;
   ws.lisatt = "";
   lineKind_ = documents::line_kind::kItem;
+  headerMade_ = false;
   openInvoice(opening());
   keepTypeAndSeries(docType_);
   showDocumentType();
@@ -464,6 +465,8 @@ void fat02::cancellaFattura() {
 // The next free number of the series in the working year; none: the
 // invoice shown again.
 void fat02::nuovaFattura() {
+  // The number an empty invoice took is the one proposed again.
+  dropEmptyHeader();
   const int working = ctx_.ws().annolav;
   db::Database* data = ctx_.dataDb();
   if (data) {
@@ -513,6 +516,26 @@ void fat02::noteCredito() {
   const int32_t next = documents::Numbering(*data).proposeNext({key_.company, series, ws.annolav}).value_or(1);
   forms().show<DocumentEntryForm>(QStringLiteral("fat04"),
                                   DocumentOpening{{key_.company, ws.annolav, next, series}, app::doccode::kNcredCli});
+}
+
+bool fat02::queryClose() {
+  dropEmptyHeader();
+  return true;
+}
+
+void fat02::dropEmptyHeader() {
+  db::Database* data = ctx_.dataDb();
+  if (!headerMade_ || held_ == 0 || !data) return;
+  const documents::DocumentKey made{key_.company, key_.year, held_, key_.series};
+  const InvoiceChange dropped = dropEmptyInvoice(*data, made);
+  if (dropped == InvoiceChange::Failed) {
+    reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
+    return;
+  }
+  headerMade_ = false;
+  if (dropped != InvoiceChange::Done) return;
+  held_ = 0;
+  announceWrite();
 }
 
 void fat02::uscita() {

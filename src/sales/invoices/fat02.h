@@ -135,8 +135,12 @@ class fat02 : public DocumentEntryForm, public ChangeListener {
   bool f4Pressed(QWidget* field) override;
   bool f12Pressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool queryClose() override;
 
  private:
+  // A header this form made for a new invoice that still has no line: the
+  // clerk left no invoice, so none stays behind.
+  void dropEmptyHeader();
   void buildHeader();
   void buildLines();
   void buildTotals();
@@ -191,6 +195,9 @@ class fat02 : public DocumentEntryForm, public ChangeListener {
   QString priceList_;     // the list the party or the stored header gave
   QDate lastInvoiceDate_;  // of the series in the invoice's year, read at the load
   bool loadingNew_ = false;  // a new invoice's load is under way
+  // The header shown was made by this form for a new invoice: left without
+  // a line, it goes when the form leaves it (dropEmptyHeader).
+  bool headerMade_ = false;
   // The type's switches, read at the load.
   QString stockSwitch_;    // `maga`
   bool supplierParty_ = false;     // `archi` "F"

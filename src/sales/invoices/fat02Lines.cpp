@@ -222,6 +222,7 @@ bool fat02::offerNextNumber(InvoiceHeaderOutcome outcome) {
 
 void fat02::headerWritten(int32_t number) {
   const bool renumbered = number != held_;
+  if (held_ == 0) headerMade_ = true;
   held_ = number;
   key_.number = number;
   ctx_.ws().nrdoc = number;

@@ -170,7 +170,8 @@ void ven02::layOut() {
   for (const auto& [title, b] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
            {"Colli", totcolw}, {"Quantità", quantiw}, {"Importo", totimpw}, {"Sconto", totscw},
            {"Importo Netto", impnew}, {"Totale Iva", totivaw}, {"Sconto", perscow}, {"Importo Totale", totalew}}) {
-    b->setMinimumWidth(b == perscow ? 60 : 95);
+    // An amount box shows the largest amount whole, in its own font.
+    b->setMinimumWidth(b == perscow ? 60 : b->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999.999,99")) + 16);
     totals->addWidget(totalFrame(this, QString::fromUtf8(title), b), b == totalew ? 2 : 1);
   }
   page->addLayout(totals);

@@ -146,7 +146,14 @@ void ven02::customerConfirmed() {
   customer_.code = ven02_header::boxNumber(codcliw);
   anagr();
   if (customer_.state == "A") creot();
-  if (isVisible() && customer_.state != "S") descliw->setFocus();
+  // A suspended customer is said here, as the other entries say it: the
+  // order takes no header and no number, the focus stays for another code.
+  if (customer_.state == "S") {
+    messages().critical(kMsgOrderSuspended);
+    codcliw->setFocus();
+    return;
+  }
+  if (isVisible()) descliw->setFocus();
 }
 
 void ven02::siteConfirmed() {

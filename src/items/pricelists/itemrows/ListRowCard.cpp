@@ -123,7 +123,8 @@ CardSave saveListRow(db::Database& data, const QString& list, const QString& ite
 
   db::Transaction tx(data);
   // Checked where it is written: a rate deleted meanwhile is not taken.
-  if (!documents::vatCodeOnFile(data, edit.vatCode.trimmed())) return CardSave::UnknownVat;
+  const std::optional<QString> vat = documents::typedVatCode(data, edit.vatCode);
+  if (!vat) return CardSave::UnknownVat;
   auto row = db::Recordset::query(data, kFirstRow, {item, list});
   if (row.eof()) return CardSave::Failed;
   row.edit();
@@ -132,7 +133,7 @@ CardSave saveListRow(db::Database& data, const QString& list, const QString& ite
   setNumber(row, QStringLiteral("ricart"), markup);
   setNumber(row, QStringLiteral("przart"), price);
   row.setField(QStringLiteral("imbart"), packaging);
-  row.setField(QStringLiteral("ivart"), edit.vatCode.trimmed());
+  row.setField(QStringLiteral("ivart"), *vat);
   row.setField(QStringLiteral("fl2art"), edit.flag.trimmed());
   row.setField(QStringLiteral("datval"), validFrom);
   setNumber(row, QStringLiteral("scopro"), discount);

@@ -26,7 +26,8 @@ RowStored storeRow(db::Database& data, const RowEntry& entry) {
   if (!item.seek(entry.item)) return RowStored::UnknownItem;
   const QString code = item.text(QStringLiteral("codart"));
   // Checked where it is written: a rate deleted meanwhile is not taken.
-  if (!documents::vatCodeOnFile(data, entry.vatCode.trimmed())) return RowStored::UnknownVat;
+  const std::optional<QString> vat = documents::typedVatCode(data, entry.vatCode);
+  if (!vat) return RowStored::UnknownVat;
 
   auto row = db::Recordset::table(data, QStringLiteral("listi01"), QStringLiteral("codlis"));
   const bool there = row.seek({entry.list, code});
@@ -42,7 +43,7 @@ RowStored storeRow(db::Database& data, const RowEntry& entry) {
     const QString name = QString::fromLatin1(field);
     row.setField(name, item.field(name));
   }
-  row.setField(QStringLiteral("ivart"), entry.vatCode);
+  row.setField(QStringLiteral("ivart"), *vat);
   for (const char* field : {"tipges", "desgru", "imbart"}) {
     const QString name = QString::fromLatin1(field);
     row.setField(name, item.field(name));
