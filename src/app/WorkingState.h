@@ -86,7 +86,6 @@ struct WorkingState {
   FixedText<1> segnatt;
   int32_t nrdoc = 0;
   int annodoc = 0;
-  FixedText<13> tdbtra;
   int32_t clisel = 0;
   FixedText<45> dclisel;
   FixedText<1> statosel;

@@ -355,7 +355,7 @@ bool cli05::creo(HandBack handBack) {
   if (!figures) return false;
   const master::CustomerRecord c = recordFromBoxes(*figures);
 
-  const master::SubAccountPlace place = master::customerSubAccounts(ws);
+  const master::SubAccountPlace place = master::customerSubAccounts(ws.codsoc, ws.contisoc);
   const master::CustomerSaveResult saved = master::saveCustomer(*data, c, ownCode_, place);
   switch (saved.status) {
     case master::CustomerSaveStatus::CodeTaken:

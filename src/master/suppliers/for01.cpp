@@ -221,7 +221,7 @@ bool for01::conferma() {
   }
   const master::SupplierRecord s = recordFromBoxes(*numbers);
 
-  const master::SubAccountPlace place = master::supplierSubAccounts(ws);
+  const master::SubAccountPlace place = master::supplierSubAccounts(ws.codsoc, ws.contisoc);
   const master::SupplierSaveResult saved = master::saveSupplier(*data, s, place, desforw->text());
   if (!saved.saved) {
     reportFailedWrite(WriteAction::Save, data, kMsgSupplierNotSaved);
