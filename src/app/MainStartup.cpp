@@ -128,7 +128,6 @@ MainStartupResult loadWorkingState(Context& ctx) {
   ctx.closeDatabases();
   ws.docbol = "";
   ws.lisatt = "";
-  ws.tdbtra = "";
   ws.drvcor = QString(ctx.drives().currentDrive());
   ws.ape128 = "";
   ws.pathavv = ws.drvcor.str() + QStringLiteral(":\\ovdati.txt");

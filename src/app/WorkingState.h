@@ -86,12 +86,9 @@ struct WorkingState {
   FixedText<1> segnatt;
   int32_t nrdoc = 0;
   int annodoc = 0;
-  FixedText<13> tdbtra;
   int32_t clisel = 0;
   FixedText<45> dclisel;
   FixedText<1> statosel;
-  FixedText<1> unisel;
-  int32_t cfatsel = 0;
   int32_t pagsel = 0;
   int32_t pag2sel = 0;
   int sedsel = 0;
@@ -104,7 +101,6 @@ struct WorkingState {
   FixedText<1> tipsta;
   int sgirosel = 0;
   FixedText<1> tiposel;
-  FixedText<1> statatt;
   bool fataperta = false;
   FixedText<1> modart;
   FixedText<1> ape128;
@@ -177,10 +173,8 @@ struct WorkingState {
   int netsel = 0;                 // labels to print for the barcode of the label run
   FixedText<1> tipsel;            // item-list filter by `tipart`: "1", "2", blank for all
   FixedText<2> sernum;            // its numbering series
-  FixedText<2> umvsel;            // sale unit of the item being worked on
   FixedText<45> dgrusel;          // goods-group description of the item (`grusel` its code)
   Currency cofsel;                // finished cost of the item chosen in a list
-  FixedText<1> gessel;            // management type of the item: "D", "M", "E"
   FixedText<1> flagsel;           // a flag of the record being edited, shared by several cards
   FixedText<15> artsel2;          // last item code of a range (`artsel` the first); a leading blank: no bound
 
@@ -199,7 +193,6 @@ struct WorkingState {
 
   // Deferred invoicing
   FixedText<13> docbol;           // delivery-note type chosen in the deferred-invoicing form; emptied by every main-menu load
-  FixedText<2> serfat;            // numbering series of the deferred invoices (`numeratore` of "FATTDIFF")
 
   // Counter sales (the list bounds travel in `datini`/`datfin` and
   // `numini`/`numfin`, the chosen sale's date in `datadoc`)

@@ -142,10 +142,14 @@ bool DocumentSearchForm::cerca() {
     *bound = *date;
     *day = dayNumber(*date);
   }
-  ws.artsel = codar1w->text();
-  ws.nrdal = leadingNumber(numdaw);
-  ws.nral = leadingNumber(numaaw);
-  if (!partyCode_->text().trimmed().isEmpty()) partyCodeOf(ws, kind_.party) = leadingNumber(partyCode_);
+  bounds.firstItem = codar1w->text();
+  bounds.numberFrom = leadingNumber(numdaw);
+  bounds.numberTo = leadingNumber(numaaw);
+  if (!partyCode_->text().trimmed().isEmpty()) bounds.party = leadingNumber(partyCode_);
+  ws.artsel = bounds.firstItem;
+  ws.nrdal = bounds.numberFrom;
+  ws.nral = bounds.numberTo;
+  partyCodeOf(ws, kind_.party) = bounds.party;
   return search(bounds);
 }
 

@@ -76,10 +76,15 @@ class DocumentSearchForm : public Form {
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
 
-  // The dates typed (null: no bound); the working state holds the other
-  // bounds (`nrdal`, `nral`, `artsel`, the party's code).
+  // The bounds as the boxes hold them: the dates typed (null: no bound),
+  // the numbers, the party's code (0: any), the first item's box as typed.
+  // The search also leaves them in the working state (`nrdal`, `nral`,
+  // `artsel`, the party's code) for the forms that follow it.
   struct Bounds {
     QDate from, to;
+    int32_t numberFrom = 0, numberTo = 0;
+    int32_t party = 0;
+    QString firstItem;
   };
   // Runs the search and shows what it found; false when refused, stopped
   // or failed.

@@ -120,22 +120,32 @@ int32_t selectionNumber(const QLineEdit* box) {
              : 0;
 }
 
-bool handSelectionOn(Form& form, const DocumentSelectionBoxes& b, WorkingState& ws) {
-  if (!readSelectionDates(form, b, &ws.datini, &ws.datfin)) {
+std::optional<HandedSelection> handSelectionOn(Form& form, const DocumentSelectionBoxes& b, WorkingState& ws) {
+  int32_t days[2] = {0, 0};
+  if (!readSelectionDates(form, b, &days[0], &days[1])) {
     form.messages().info(kMsgBadDate);
-    return false;
+    return std::nullopt;
   }
-  ws.numini = selectionNumber(b.numer1w);
-  ws.numfin = selectionNumber(b.numer2w);
+  HandedSelection s;
+  s.company = ws.codsoc;
+  s.from = dateOfDayNumber(days[0]);
+  s.to = dateOfDayNumber(days[1]);
+  s.numberFrom = selectionNumber(b.numer1w);
+  s.numberTo = selectionNumber(b.numer2w);
+  ws.datini = days[0];
+  ws.datfin = days[1];
+  ws.numini = s.numberFrom;
+  ws.numfin = s.numberTo;
   QLineEdit* code = b.partyCode();
   if (code->text().isEmpty()) code->setText(QStringLiteral("0"));
   if (b.party == SelectionParty::Supplier) {
     ws.forsel = selectionNumber(code);
-    return true;
+    return s;
   }
-  ws.clisel = selectionNumber(code);
+  ws.clisel = s.customer = selectionNumber(code);
   ws.dclisel = b.descliw->text();
-  return true;
+  s.customerName = FixedText<45>(b.descliw->text()).shown();
+  return s;
 }
 
 HandedSelection handedSelection(const WorkingState& ws) {

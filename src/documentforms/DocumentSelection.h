@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QGroupBox;
 class QLineEdit;
@@ -65,17 +66,10 @@ bool readSelectionDates(const Form& form, const DocumentSelectionBoxes& boxes, i
 // or holds more than a code can.
 int32_t selectionNumber(const QLineEdit* box);
 
-// Hands the bounds and the party to the list that follows through the
-// working state (`datini`, `datfin`, `numini`, `numfin`, and `clisel` with
-// `dclisel` or `forsel`); an empty party code becomes "0". Every bound is
-// read afresh from its box, an empty box none. False, after the date
-// message and with nothing handed on, when a date box holds something that
-// is not a date.
-bool handSelectionOn(Form& form, const DocumentSelectionBoxes& boxes, WorkingState& ws);
-
-// The selection as the list that follows reads it back from the working
-// state: the company, the working year, and what handSelectionOn handed
-// over (a date of day 0 is none).
+// A selection as a list takes it: the company, the year, the bounds and the
+// customer (a date of day 0 is none). handSelectionOn gives it as the boxes
+// hold it (the year left to the form); handedSelection reads it back from
+// the working state, for a list opened with none.
 struct HandedSelection {
   int company = 0;
   int year = 0;
@@ -98,6 +92,14 @@ struct HandedSelection {
   }
 };
 HandedSelection handedSelection(const WorkingState& ws);
+
+// The bounds and the party as the boxes hold them, every bound read afresh
+// from its box (an empty box none); an empty party code becomes "0". They
+// are left in the working state too (`datini`, `datfin`, `numini`,
+// `numfin`, and `clisel` with `dclisel` or `forsel`) for the forms that
+// follow. Nothing, after the date message and with nothing left, when a
+// date box holds something that is not a date.
+std::optional<HandedSelection> handSelectionOn(Form& form, const DocumentSelectionBoxes& boxes, WorkingState& ws);
 
 // The customer `code` into the customer boxes; nothing changes when there
 // is no such customer.

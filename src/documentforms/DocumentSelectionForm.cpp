@@ -73,8 +73,11 @@ void DocumentSelectionForm::startSelection(QLineEdit* yearBox) {
 
 bool DocumentSelectionForm::handOn(QLineEdit* yearBox) {
   WorkingState& ws = ctx_.ws();
-  if (!handSelectionOn(*this, *this, ws)) return false;
-  (party == SelectionParty::Supplier ? ws.annodocf : ws.annolav) = selectionNumber(yearBox);
+  const std::optional<HandedSelection> handed = handSelectionOn(*this, *this, ws);
+  if (!handed) return false;
+  handed_ = *handed;
+  handed_.year = selectionNumber(yearBox);
+  (party == SelectionParty::Supplier ? ws.annodocf : ws.annolav) = handed_.year;
   return true;
 }
 

@@ -60,6 +60,8 @@ class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
   // year in `yearBox` with them (see above); false, after the message, when
   // a date box holds something that is not a date.
   bool handOn(QLineEdit* yearBox);
+  // What the last handOn took from the boxes, its year with it.
+  const HandedSelection& handed() const { return handed_; }
   // "Nuovo" of a form that starts a new document of the year in `yearBox`:
   // false, after the message, when the year is zero; else a new document
   // of that year for no party (nor site) yet.
@@ -75,6 +77,9 @@ class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
   std::optional<QString> takeChosenType(QComboBox* list, int row);
 
   Context& ctx_;
+
+ private:
+  HandedSelection handed_;
 };
 
 // A type picked in a selection's list: the list painted as chosen.

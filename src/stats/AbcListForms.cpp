@@ -180,7 +180,11 @@ void sta11::elabora() {
     case PurchaseOutcome::Done: break;
   }
   ws.calsel = "0";
-  const AbcListOpening opening{ws.ordsel.str(), s.from, s.to};
+  // The order the form's options show.
+  const QString order = selqua->isChecked()   ? QStringLiteral("Q")
+                        : selalf->isChecked() ? QStringLiteral("A")
+                                              : QStringLiteral("V");
+  const AbcListOpening opening{order, s.from, s.to};
   close();
   forms().open<sta12>(QStringLiteral("sta12"), opening);
 }

@@ -171,7 +171,7 @@ void sta07::arrangeBoxes() {
 void sta07::connectKeys() {
   connect(optage, &QRadioButton::clicked, this, [this] { DBCombo1->show(); });
   connect(optgen, &QRadioButton::clicked, this, [this] {
-    ctx_.ws().agesel = kAllAgents;
+    ctx_.ws().agesel = agent_ = kAllAgents;
     DBCombo1->hide();
   });
   connect(DBCombo1, &QComboBox::activated, this, [this](int row) { chooseAgent(row); });
@@ -182,7 +182,8 @@ void sta07::connectKeys() {
 
 void sta07::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.agesel = kAllAgents;
+  ws.agesel = agent_ = kAllAgents;
+  agentName_.clear();
   Checkfat->setChecked(true);
   Checkbol->setChecked(false);
   const int year = ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year();
@@ -206,8 +207,8 @@ void sta07::onLoad() {
 void sta07::chooseAgent(int row) {
   if (row < 0) return;
   WorkingState& ws = ctx_.ws();
-  ws.agesel = int32_t(DBCombo1->itemData(row).toLongLong());
-  ws.dagesel = DBCombo1->itemText(row);
+  ws.agesel = agent_ = int32_t(DBCombo1->itemData(row).toLongLong());
+  ws.dagesel = agentName_ = FixedText<35>(DBCombo1->itemText(row)).shown();
 }
 
 void sta07::chooseYear(int row) { fillStatsPeriod(*data1w, *data2w, DBCombo2->itemText(row).toInt()); }
@@ -223,7 +224,7 @@ bool sta07::enterPressed(QWidget* field) {
 
 void sta07::elabora() {
   WorkingState& ws = ctx_.ws();
-  if (DBCombo1->isVisibleTo(this) && ws.agesel == kAllAgents) return messages().info(agentFormText(kAgentChoose));
+  if (DBCombo1->isVisibleTo(this) && agent_ == kAllAgents) return messages().info(agentFormText(kAgentChoose));
   const std::optional<int32_t> from = periodBound(*this, data1w);
   if (!from) return messages().info(kMsgBadDate);
   const std::optional<int32_t> to = periodBound(*this, data2w);
@@ -233,7 +234,7 @@ void sta07::elabora() {
   AgentSelection s;
   s.company = ws.codsoc;
   s.year = DBCombo2->currentText().toInt();
-  s.agent = ws.agesel;
+  s.agent = agent_;
   s.from = *from;
   s.to = *to;
   s.invoices = Checkfat->isChecked();
@@ -252,8 +253,8 @@ void sta07::elabora() {
   ws.annolav = s.year;
   // With neither box ticked for every agent nothing ran: the kind stays.
   if (!run.plan.kind.isNull()) ws.tipsta = QString(run.plan.kind);
-  const AgentStatsOpening opening{ws.agesel, ws.dagesel, agentKind(ws), s.from, s.to};
-  forms().show<AgentStatsResult>(ws.agesel == kAllAgents ? QStringLiteral("sta09") : QStringLiteral("sta08b"), opening);
+  const AgentStatsOpening opening{agent_, FixedText<35>(agentName_), agentKind(ws), s.from, s.to};
+  forms().show<AgentStatsResult>(agent_ == kAllAgents ? QStringLiteral("sta09") : QStringLiteral("sta08b"), opening);
   close();
 }
 

@@ -44,6 +44,10 @@ class sta07 : public Form {
   void connectKeys();
   void chooseYear(int row);
   Context& ctx_;
+  // The agent chosen in the form (every agent at its load and with
+  // "Generale"), and its name: what the run takes.
+  int32_t agent_ = 0;
+  QString agentName_;
 };
 
 // What the results of a statistics run are opened on: the agent (or

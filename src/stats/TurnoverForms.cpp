@@ -218,11 +218,13 @@ void sta10::elabora() {
   if (DBCombo2->currentIndex() >= 0 && DBCombo2->currentData().toInt() != 0) s.group = DBCombo2->currentText();
   ws.grusel = s.group.isEmpty() ? 0 : DBCombo2->currentData().toInt();
   ws.dgrusel = s.group.isEmpty() ? QString::fromUtf8(kTurnoverAllGroups) : s.group;
-  s.listState = ws.tipsel.str();
-  const QString documents = ws.docsta.str();
-  s.documents = documents == u"B"   ? TurnoverDocuments::Notes
-                : documents == u"T" ? TurnoverDocuments::Both
-                                    : TurnoverDocuments::Invoices;
+  // The list state and the documents as the form's options show them.
+  s.listState = Option1->isChecked()   ? QStringLiteral("1")
+                : Option2->isChecked() ? QStringLiteral("2")
+                                       : QStringLiteral(" ");
+  s.documents = selbol->isChecked()   ? TurnoverDocuments::Notes
+                : seltut->isChecked() ? TurnoverDocuments::Both
+                                      : TurnoverDocuments::Invoices;
 
   const TurnoverRun run = RunningBar(ProgressBar1, stopw, Label6).run(
       [&](const RunStepReport& progress) { return runItemTurnover(*data, s, progress); });

@@ -11,26 +11,29 @@
 
 #include "support/SourceTree.h"
 
-// Every window saves and prints exactly the document it shows: a function
-// of src/ that builds a document's header, a line or a print request reads
-// its values from the form's own boxes, key and members, never from the
-// working state, which any other window may have written since. Only what
-// is the same for every window is read there: the company's settings and
-// name, the operator, the printer and copies chosen.
+// Every window saves and prints exactly the document it shows, and every
+// card and run stores exactly the record it shows or processes: a function
+// of src/ that builds a document's header, a line, a print request or any
+// record handed to a store or a run (a request, a record, an item entry, a
+// list filter, a selection) reads its values from the form's own boxes, key
+// and members, never from the working state, which any other window may
+// have written since. Only what is the same for every window is read
+// there: the company, its settings and name, the operator, the printer and
+// copies chosen.
 //
 // The test reads every function body of src/*.cpp (a definition starts on
 // a line at column 0 and ends at the next "}" at column 0) that declares or
-// builds one of the request records, and names each working-state read in
-// it. Functions still reading the state are listed below with their count;
-// the list only shrinks.
+// builds one of those records, and names each working-state read in it.
+// The few reads left on purpose are listed below, read by read; the list
+// only shrinks.
 
 namespace orva {
 namespace held_document_sources_test {
 
-// The records a header, line or print request is made of.
+// The records a header, line, print request, store or run is handed.
 const std::regex kRequest(
-    R"(\b(DocumentHeader|\w+HeaderRequest|\w+HeaderWrite|\w*LineRequest|LineCheckRequest|LineWrite|ReceivedLineWrite|)"
-    R"(ScanWrite|RangePrintOpening|SingleDocumentOpening|DocumentRun)\b\s*(\w+\s*[{;=(]|\{))");
+    R"(\b(DocumentHeader|\w+HeaderWrite|LineWrite|ReceivedLineWrite|ScanWrite|RangePrintOpening|)"
+    R"(SingleDocumentOpening|DocumentRun|\w*Request|\w*Record|ItemEntry|\w*Filter|\w*Selection)\b\s*(\w+\s*[{;=(]|\{))");
 // A field of the working state read (a write, `ws.x = ...`, is no read).
 const std::regex kStateField(R"(\bws(\(\))?\s*\.\s*(\w+))");
 const std::regex kAssignmentAfter(R"(^(\s*\.\s*\w+|\[[^\]]*\])*\s*(=[^=]|\+=|-=))");
@@ -39,7 +42,7 @@ const std::regex kStateHanded(R"([(,]\s*(ctx_?\s*\.\s*)?ws(\(\))?\s*[,)])");
 
 // What is the same for every window.
 const std::set<std::string> kProgramWide = {
-    "dessoc", "prgfat", "ivabolli", "ivatrasp", "zerisx", "lungcod", "stpscon", "telsoc1", "faxsoc", "contisoc",
+    "codsoc", "dessoc", "prgfat", "ivabolli", "ivatrasp", "zerisx", "lungcod", "stpscon", "telsoc1", "faxsoc", "contisoc",
     "pathdati", "drvcor", "pathcli", "pathavv", "recavvio", "codoper", "desoper", "comatt", "dcomatt", "stpdef",
     "nstpdef", "nstpscon", "nstpsel", "ncopie"};
 
@@ -128,34 +131,52 @@ std::map<std::string, std::vector<std::string>> readsInSources() {
   return found;
 }
 
-// The functions that still build a request from the working state, with
-// how many reads each makes. Take a function off when it reads its own
+// The functions that still build a record from the working state, with
+// the reads each makes. Take a read off when the function reads its own
 // document; never add one.
-const std::map<std::string, int> kStillReading = {
+const std::map<std::string, std::multiset<std::string>> kStillReading = {
 #include "held_document_sources_known.inc"
 };
+
+// What of `reads` is not in `allowed`, read by read.
+std::vector<std::string> beyond(const std::vector<std::string>& reads, std::multiset<std::string> allowed) {
+  std::vector<std::string> extra;
+  for (const std::string& r : reads) {
+    const auto it = allowed.find(r);
+    if (it == allowed.end()) extra.push_back(r);
+    else allowed.erase(it);
+  }
+  return extra;
+}
 
 TEST(HeldDocumentSources, RequestsAreBuiltFromTheFormsOwnDocument) {
   const auto found = readsInSources();
   std::string grown;
   for (const auto& [where, reads] : found) {
     const auto known = kStillReading.find(where);
-    const int allowed = known == kStillReading.end() ? 0 : known->second;
-    if (int(reads.size()) > allowed) {
-      grown += "    {\"" + where + "\", " + std::to_string(reads.size()) + "},  //";
-      for (const std::string& r : reads) grown += " " + r;
+    const std::vector<std::string> extra =
+        beyond(reads, known == kStillReading.end() ? std::multiset<std::string>() : known->second);
+    if (!extra.empty()) {
+      grown += "    " + where + ":";
+      for (const std::string& r : extra) grown += " " + r;
       grown += "\n";
     }
   }
-  EXPECT_TRUE(grown.empty()) << "requests built from the working state:\n" << grown;
-  // A function mended is taken off the list, so the list says what is left.
+  EXPECT_TRUE(grown.empty()) << "records built from the working state:\n" << grown;
+  // A read mended is taken off the list, so the list says what is left.
   std::string mended;
-  for (const auto& [where, count] : kStillReading) {
+  for (const auto& [where, allowed] : kStillReading) {
     const auto it = found.find(where);
-    if (it == found.end() || int(it->second.size()) < count)
-      mended += "  " + where + " (" + std::to_string(it == found.end() ? 0 : it->second.size()) + ")\n";
+    const std::vector<std::string> reads = it == found.end() ? std::vector<std::string>() : it->second;
+    const std::vector<std::string> gone = beyond(std::vector<std::string>(allowed.begin(), allowed.end()),
+                                                 std::multiset<std::string>(reads.begin(), reads.end()));
+    if (!gone.empty()) {
+      mended += "  " + where + ":";
+      for (const std::string& r : gone) mended += " " + r;
+      mended += "\n";
+    }
   }
-  EXPECT_TRUE(mended.empty()) << "lower or remove these in held_document_sources_known.inc:\n" << mended;
+  EXPECT_TRUE(mended.empty()) << "take these reads off held_document_sources_known.inc:\n" << mended;
 }
 
 // The marks themselves, on a small text.
@@ -172,12 +193,34 @@ TEST(HeldDocumentSources, WhatCountsAsAReadOfTheWorkingState) {
       "}\n"
       "void bol04::show() {\n"
       "  codcliw->setText(QString::number(ws.clisel));  // builds no request\n"
+      "}\n"
+      "master::CustomerRecord cli05::recordFromBoxes() const {\n"
+      "  master::CustomerRecord c;\n"
+      "  c.codfat = ws.cfatsel;           // a card's record is checked too\n"
+      "  c.stato = state_;\n"
+      "  return c;\n"
+      "}\n"
+      "DeferredRunRequest bol03::runRequest() {\n"
+      "  DeferredRunRequest r;\n"
+      "  r.company = ws.codsoc;           // the company: the same everywhere\n"
+      "  r.year = ws.annolav;\n"
+      "  return r;\n"
       "}\n";
   const std::vector<Function> functions = functionsOf("t.cpp", text);
-  ASSERT_EQ(functions.size(), 2u);
+  ASSERT_EQ(functions.size(), 4u);
   EXPECT_EQ(functionName(functions[0].name), "bol04::headerFields");
   EXPECT_EQ(stateReadsOf(functions[0]), (std::vector<std::string>{"ws.clisel", "ws handed whole"}));
   EXPECT_TRUE(stateReadsOf(functions[1]).empty());
+  EXPECT_EQ(stateReadsOf(functions[2]), (std::vector<std::string>{"ws.cfatsel"}));
+  EXPECT_EQ(stateReadsOf(functions[3]), (std::vector<std::string>{"ws.annolav"}));
+}
+
+// A read allowed once covers one read: a second read of the same register
+// is beyond the list.
+TEST(HeldDocumentSources, TheListAllowsEachReadItNames) {
+  EXPECT_TRUE(beyond({"ws.annolav"}, {"ws.annolav"}).empty());
+  EXPECT_EQ(beyond({"ws.annolav", "ws.annolav", "ws.clisel"}, {"ws.annolav"}),
+            (std::vector<std::string>{"ws.annolav", "ws.clisel"}));
 }
 
 }  // namespace held_document_sources_test

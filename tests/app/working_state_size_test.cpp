@@ -51,7 +51,12 @@ namespace working_state_size_test {
 // client archive's path, the new-document flag, the last discount, cost,
 // row kind, year, order, printed flag, error number, list date, quantity,
 // numbering kind, row, VAT rate, category name and document number).
-constexpr int kWorkingStateFields = 149;
+// 142: what the cards and the deferred run now keep as their own: the
+// customer card's state and invoice-to customer, the one-invoice flag (each
+// invoiced customer's own record decides), the item card's sale unit and
+// management type, the carrier card's delivery-note type, and the deferred
+// invoices' series.
+constexpr int kWorkingStateFields = 142;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

@@ -80,8 +80,8 @@ TEST_F(ItemCardTest, ABlankCodeOpensANewItemWithItsDefaults) {
   EXPECT_EQ(card->codarw->text(), "00042");
   EXPECT_EQ(fx.ws().artsel.trimmed(), "00042");
   EXPECT_EQ(fx.ws().umsel, "PZ");
-  EXPECT_EQ(fx.ws().umvsel, "PZ");
   EXPECT_EQ(card->DBCombo1->currentText(), "PEZZI");
+  EXPECT_EQ(card->DBCombo5->currentText(), "PEZZI");
   EXPECT_EQ(fx.ws().ivasel, "20");
   EXPECT_EQ(card->DBCombo4->currentText(), "IVA 20%");
   EXPECT_EQ(card->Annocw->text(), "2012");
@@ -90,7 +90,6 @@ TEST_F(ItemCardTest, ABlankCodeOpensANewItemWithItsDefaults) {
   EXPECT_TRUE(card->Option4->isChecked());
   EXPECT_TRUE(card->nodep->isChecked());
   EXPECT_EQ(fx.ws().tipsel, "1");
-  EXPECT_EQ(fx.ws().gessel, "M");
   EXPECT_EQ(fx.ws().grusel, 0);
   EXPECT_EQ(fx.ws().forsel, 0);
   EXPECT_EQ(card->cosmpw->text(), "0");
@@ -146,7 +145,6 @@ TEST_F(ItemCardTest, AnExistingItemIsShownAsStored) {
   EXPECT_FALSE(card->Option2->isChecked());
   EXPECT_TRUE(card->Option3->isChecked());
   EXPECT_EQ(fx.ws().tipsel, "3");
-  EXPECT_EQ(fx.ws().gessel, "D");
   EXPECT_EQ(fx.ws().flagsel, "X");
   EXPECT_EQ(card->DBCombo1->currentText(), "CHILOGRAMMI");
   EXPECT_EQ(card->DBCombo5->currentText(), "PEZZI");
@@ -167,6 +165,8 @@ TEST_F(ItemCardTest, AnExistingItemIsShownAsStored) {
 }
 
 TEST_F(ItemCardTest, TheFirstMissingFieldIsTheOnlyOneReported) {
+  // Without the rate "20" a new item starts with no VAT code.
+  ASSERT_TRUE(data->exec("DELETE FROM aliquote WHERE codali = '20'"));
   art20* card = openCard(QString(), "N");
   card->codarw->clear();
   // Enter on the save button saves, as the last stop of the Enter path.
@@ -181,17 +181,13 @@ TEST_F(ItemCardTest, TheFirstMissingFieldIsTheOnlyOneReported) {
   EXPECT_FALSE(card->creo());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgCodeRequired);
   card->codarw->setText("A9");
-  fx.ws().ivasel = "  ";
   EXPECT_FALSE(card->creo());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgVatRequired);
-  fx.ws().ivasel = "10";
+  card->vatChosen(comboRow(card->DBCombo4, "IVA 10%"));
+  card->cosfiw->clear();
   EXPECT_FALSE(card->creo());  // no finished cost yet
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValidIn.arg("Costo Finito"));
   card->cosfiw->setText("1,5");
-  fx.ws().umsel = "";
-  EXPECT_FALSE(card->creo());
-  EXPECT_EQ(fx.msgs().lastText(), items::kMsgUnitRequired);
-  fx.ws().umsel = "PZ";
   card->cosbaw->setText("abc");
   EXPECT_FALSE(card->creo());
   EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
@@ -207,6 +203,17 @@ TEST_F(ItemCardTest, TheFirstMissingFieldIsTheOnlyOneReported) {
   EXPECT_FALSE(card->creo());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgDataNotValidIn.arg("Scorta Minima"));
   EXPECT_EQ(count(*data, "articoli"), 0);
+
+  // An item stored without a unit: the unit is the one missing, whatever
+  // unit another window left in the working state.
+  card->close();
+  addItem(*data, "U1", {{"desart", "SFUSO"}, {"ivart", "10"}, {"cofart", 2.0}, {"cobart", 2.0}});
+  card = openCard(QStringLiteral("U1"), "V");
+  fx.ws().umsel = "PZ";
+  fx.msgs().clear();
+  EXPECT_FALSE(card->creo());
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgUnitRequired);
+  EXPECT_TRUE(itemField(*data, "U1", "umart").isNull());
 }
 
 // The card proposes "20" for a new item only when the rates have it, and
@@ -520,7 +527,6 @@ TEST_F(ItemCardTest, TheListBoxesRecordTheirChoice) {
   EXPECT_EQ(fx.ws().umsel, "KG");
   EXPECT_EQ(Form::fieldColour(card->DBCombo1), Form::yellow());
   card->saleUnitChosen(comboRow(card->DBCombo5, "CHILOGRAMMI"));
-  EXPECT_EQ(fx.ws().umvsel, "KG");
   card->groupChosen(comboRow(card->DBCombo2, "DOLCIUMI"));
   EXPECT_EQ(fx.ws().grusel, 3);
   EXPECT_EQ(fx.ws().dgrusel.trimmed(), "DOLCIUMI");
@@ -541,7 +547,17 @@ TEST_F(ItemCardTest, TheListBoxesRecordTheirChoice) {
   card->Option2->click();
   EXPECT_EQ(fx.ws().tipsel, "2");
   card->Option5->click();
-  EXPECT_EQ(fx.ws().gessel, "E");
+  // What was chosen is what the save stores.
+  card->desarw->setText("PROVA");
+  const QString code = card->codarw->text().trimmed();
+  fx.msgs().clear();
+  EXPECT_FALSE(card->creo());  // written; it has no barcode yet
+  ASSERT_EQ(fx.msgs().lastText(), items::kMsgNoBarcode);
+  const std::pair<const char*, QVariant> stored[] = {
+      {"umart", "KG"}, {"umvrt", "KG"}, {"codgru", 4},   {"desgru", "bevande"}, {"codfor", 8},
+      {"desfor", "FONTI DEL NORD SRL"}, {"ivart", "10"}, {"tipart", "2"},      {"tipges", "E"}};
+  for (const auto& [column, value] : stored)
+    EXPECT_EQ(itemField(*data, code, column).toString().trimmed(), value.toString()) << column;
 }
 
 TEST_F(ItemCardTest, AClickIntoTheBaseCostEmptiesIt) {
@@ -579,11 +595,12 @@ TEST_F(ItemCardTest, TheBarcodeButtonHandsTheItemToTheBarcodeForm) {
   card->codarw->setText("77");
   card->desarw->setText("CAFFE");
   card->artfow->setText("F-77");
-  fx.ws().dforsel = "FONTI";
-  fx.ws().dartlis = "ALTRO";  // left by another form: not the card's
+  card->supplierChosen(comboRow(card->DBCombo3, "FONTI DEL NORD SRL"));
+  fx.ws().dforsel = "ALTRO FORNITORE";  // left by another form: not the card's
+  fx.ws().dartlis = "ALTRO";
   card->barcodes();
   EXPECT_TRUE(isOpen("ean01"));
-  test::expectBarcodesOpenedOn(fx.ctx().forms(), {"77", "CAFFE", "FONTI", "F-77"});
+  test::expectBarcodesOpenedOn(fx.ctx().forms(), {"77", "CAFFE", "FONTI DEL NORD SRL", "F-77"});
 }
 
 TEST_F(ItemCardTest, DeletingFromTheCardRefusesAMovedItemAndOtherwiseShowsTheListAgain) {

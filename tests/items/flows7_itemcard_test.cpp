@@ -1,6 +1,5 @@
 #include <QComboBox>
 
-#include "documents/DocumentMessages.h"
 #include "flows7_fixture.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/art20.h"
@@ -33,11 +32,12 @@ TEST_F(DemoFlowTest, ANewItemOfTheDemoIsSavedOnlyWithARateTheTableHolds) {
   keyAsUser(card->Command2, Qt::Key_Return);
   EXPECT_EQ(lastMessage(), items::kMsgVatRequired);
 
-  // The code the card used to propose.
+  // The code the card used to propose, left in the working state by
+  // another window: the card has still chosen none.
   fx.ws().ivasel = "20";
   fx.msgs().clear();
   keyAsUser(card->Command2, Qt::Key_Return);
-  EXPECT_EQ(lastMessage(), documents::kMsgUnknownVat);
+  EXPECT_EQ(lastMessage(), items::kMsgVatRequired);
   EXPECT_EQ(field("SELECT COUNT(*) FROM articoli").toInt(), items);
   ASSERT_TRUE(isOpen("art20"));
 

@@ -37,13 +37,12 @@ class CarrierCardTest : public SuppliersTest {
 
 TEST_F(CarrierCardTest, CodeZeroShowsNothingAndWritesNothing) {
   addCarrier(*data, {1, "BIANCHI MARCO"});
-  fx.ws().tdbtra = "DDTVEN";
   tra01* card = openCard(0);
   ASSERT_TRUE(card);
   EXPECT_EQ(card->codicew->text(), "0");
   EXPECT_TRUE(card->destraw->text().isEmpty());
   EXPECT_EQ(card->DBCombo2->currentIndex(), -1);
-  EXPECT_TRUE(fx.ws().tdbtra.isBlank());
+  EXPECT_EQ(card->heldDeliveryType(), QString(13, u' '));
   // The card is the customer look-up's caller.
   EXPECT_EQ(fx.ws().chiama[25], "S");
   EXPECT_EQ(fx.ws().chiama[3], " ");
@@ -96,14 +95,14 @@ TEST_F(CarrierCardTest, AStoredCarrierLoadsEveryBoxItsTypesAndItsCustomer) {
   EXPECT_EQ(card->cinw->text(), "X");
   EXPECT_EQ(card->DBCombo2->currentText(), "DDT di carico automezzo");
   EXPECT_EQ(card->DBCombo3->currentText(), "Fattura immediata");
-  EXPECT_EQ(fx.ws().tdbtra, "DDTVEN4      ");
+  EXPECT_EQ(card->heldDeliveryType(), "DDTVEN4      ");
   EXPECT_EQ(card->codclitraw->text(), "12");
   EXPECT_EQ(card->desclitraw->text(), "BAR CENTRALE");
 
-  // Choosing another delivery-note type holds it in the working state.
+  // Choosing another delivery-note type: the card holds it and saves it.
   card->DBCombo2->setCurrentIndex(card->DBCombo2->findText("Documento di trasporto vendita"));
   card->deliveryTypeChosen(card->DBCombo2->currentIndex());
-  EXPECT_EQ(fx.ws().tdbtra, "DDTVEN       ");
+  EXPECT_EQ(card->heldDeliveryType(), "DDTVEN       ");
   card->tel2w->setText("030 999999");
   ASSERT_TRUE(card->conferma());
   EXPECT_EQ(field(3, "tipdocbo").toString(), "DDTVEN       ");

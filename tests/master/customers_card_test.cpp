@@ -75,7 +75,7 @@ TEST_F(CustomerCardTest, NewCardProposesTheNextCodeAndTheDefaults) {
   EXPECT_EQ(card->dtattiw->text(), "30/04/2012");
   EXPECT_TRUE(card->Check2->isChecked());
   EXPECT_FALSE(card->Check1->isChecked());
-  EXPECT_EQ(fx.ws().statatt, "A");
+  EXPECT_EQ(card->stateFlag(), "A");
   EXPECT_EQ(card->DBCombo2->currentText(), "RIMESSA DIRETTA");
   EXPECT_EQ(card->DBCombo3->currentText(), "LISTINO BASE");
   EXPECT_EQ(fx.ws().lisatt, "01");
@@ -196,7 +196,6 @@ TEST_F(CustomerCardTest, AnExistingCustomerLoadsAndSavesBackUnchanged) {
   EXPECT_EQ(card->sgirow->text(), "12");
   EXPECT_EQ(fx.ws().lisatt, "02");
   EXPECT_EQ(fx.ws().agesel, 2);
-  EXPECT_EQ(fx.ws().unisel, "S");
 
   card->indirw->setText("Via Garibaldi, 14");
   card->Command4->click();
@@ -381,9 +380,6 @@ TEST_F(CustomerCardTest, EnterInTheSubAccountBoxTakesTheCounterAccount) {
   card->codw->setText("1");
   card->sodw->setText("3");
   card->pressKey(card->sodw, Qt::Key_Return);
-  EXPECT_EQ(fx.ws().grsel, 80);
-  EXPECT_EQ(fx.ws().cosel, 1);
-  EXPECT_EQ(fx.ws().sosel, 3.0);
   EXPECT_EQ(card->desdw->text(), "PRESTAZIONI DI SERVIZI");
 }
 
@@ -404,7 +400,7 @@ TEST_F(CustomerCardTest, ChoicesSetTheWorkingValuesAndAreSaved) {
   cli05* card = openCard(0);
   card->desclw->setText("HOTEL BELVEDERE - LA TERRAZZA");
   card->Check1->click();
-  EXPECT_EQ(fx.ws().statatt, "S");
+  EXPECT_EQ(card->stateFlag(), "S");
   EXPECT_FALSE(card->Check2->isChecked());
   card->Check4->click();
   card->Check6->click();
@@ -419,7 +415,7 @@ TEST_F(CustomerCardTest, ChoicesSetTheWorkingValuesAndAreSaved) {
   EXPECT_EQ(card->DBCombo4->itemText(0), "HOTEL BELVEDERE SPA");
   EXPECT_EQ(card->DBCombo4->currentText(), "HOT");
   card->invoiceToChosen(0);
-  EXPECT_EQ(fx.ws().cfatsel, 3);
+  EXPECT_EQ(card->invoiceTo(), 3);
   ASSERT_TRUE(card->creo(cli05::HandBack::No));
 
   EXPECT_EQ(customerField(5, "stato").toString(), "S");
@@ -440,23 +436,23 @@ TEST_F(CustomerCardTest, InvoiceToCustomerTypedTakenWithEnterAndEmptiedAway) {
   cli05* card = openCard(0);
   QTest::keyClicks(card->DBCombo4, "bet");
   card->pressKey(card->DBCombo4, Qt::Key_Return);
-  EXPECT_EQ(fx.ws().cfatsel, 4);
+  EXPECT_EQ(card->invoiceTo(), 4);
   EXPECT_EQ(card->invoiceToName(), "BETA SPA");
   // A typed start that no name has chooses nothing.
   card->DBCombo4->lineEdit()->clear();
   QTest::keyClicks(card->DBCombo4, "zeta");
   card->pressKey(card->DBCombo4, Qt::Key_Return);
-  EXPECT_EQ(fx.ws().cfatsel, 4);
+  EXPECT_EQ(card->invoiceTo(), 4);
   fx.msgs().answer(MsgAnswer::Yes);  // leaving throws the edit away
   card->close();
 
   // Emptying the box of a customer that had one removes it.
   card = openCard(6);
   EXPECT_EQ(card->DBCombo4->currentText(), "ALFA SRL");
-  EXPECT_EQ(fx.ws().cfatsel, 3);
+  EXPECT_EQ(card->invoiceTo(), 3);
   card->DBCombo4->lineEdit()->selectAll();
   QTest::keyClick(card->DBCombo4, Qt::Key_Backspace);
-  EXPECT_EQ(fx.ws().cfatsel, 0);
+  EXPECT_EQ(card->invoiceTo(), 0);
   card->DBCombo2->setCurrentIndex(0);
   ASSERT_TRUE(card->creo(cli05::HandBack::No));
   EXPECT_EQ(customerField(6, "codfat").toInt(), 0);

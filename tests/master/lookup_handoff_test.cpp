@@ -171,21 +171,6 @@ TEST_F(HandOffTest, SuspendedCustomerIsRefusedAndNextOpeningStartsEmpty) {
   EXPECT_EQ(lookup->flex1->model()->index(0, 1).data().toString(), "BIANCHI SOSPESO");  // all, by name
 }
 
-TEST_F(HandOffTest, OneInvoiceFlagFollowsOnlyWhenNotNull) {
-  NewCustomer n;
-  n.code = 8;
-  n.name = "SENZA FLAG";
-  test::addCustomer(*data, n);
-  openRecordingCaller("bol03");
-  registerCaller(fx.ws(), callerEntry::bol03);
-  fx.ws().unisel = "X";
-
-  chooseCustomer(8);
-  EXPECT_EQ(fx.ws().unisel, "X");
-  chooseCustomer(7);
-  EXPECT_EQ(fx.ws().unisel, "S");
-}
-
 TEST_F(HandOffTest, OrderLineEditorIsServedBesideTheRegisteredCaller) {
   test::RecordingCaller* vindo03 = openRecordingCaller("vindo03");
   test::RecordingCaller* bol04 = openRecordingCaller("bol04");

@@ -235,8 +235,6 @@ TEST_F(SupplierCardTest, ACounterEntryThatIsNoNumberIsRefused) {
   card->sodw->setFocus();
   card->pressKey(card->sodw, Qt::Key_Return);
   EXPECT_EQ(card->desdw->text(), "MERCI C/ACQUISTI");
-  EXPECT_EQ(fx.ws().grsel, 70);
-  EXPECT_EQ(fx.ws().sosel, 1.0);
 }
 
 TEST_F(SupplierCardTest, ARefusedDeletionKeepsTheCardAsItWas) {

@@ -86,7 +86,6 @@ TEST_F(DeferredFormTest, OpensOnTheLastSelectionWithTheNextNumber) {
   EXPECT_TRUE(f->Command3->isHidden());
   EXPECT_TRUE(f->ProgressBar1->isHidden());
   EXPECT_EQ(app.ws().docsel.trimmed(), "FATTDIFF");
-  EXPECT_EQ(app.ws().serfat.trimmed(), "FA");
   EXPECT_EQ(app.ws().chiama[6], "S");
 
   // A check stores the selection; the next opening shows it again, with

@@ -158,11 +158,39 @@ TEST_F(DeferredRunTest, OneInvoiceForAllSitesDropsTheTypedSite) {
 
   addNote(2, 5, QDate(2012, 3, 2), 1);
   addLine(2, 1, "A", 1, 2);
-  r.oneInvoiceForAllSites = true;
+  ASSERT_TRUE(data.exec("UPDATE clienti SET unica = 'S' WHERE codcliente = 5"));
   r.firstNumber = 43;
   ASSERT_TRUE(run(r).written());
   EXPECT_EQ(header(43, "codsede").toInt(), 0);
   EXPECT_EQ(header(43, "dscsede").toString(), "");
+}
+
+// Each invoiced customer's own `unica` decides, in one run over several
+// customers: the one taking one invoice for all its sites gets none, the
+// others the site their notes went to.
+TEST_F(DeferredRunTest, EachCustomerKeepsItsOwnSiteRule) {
+  struct Case {
+    const char* unica5;
+    const char* unica6;
+    int site5, site6;
+  };
+  for (const Case& c : {Case{"S", "", 0, 2}, Case{"", "S", 1, 0}, Case{"", "", 1, 2}, Case{"S", "S", 0, 0}}) {
+    const std::string label = std::string("unica ") + c.unica5 + "/" + c.unica6;
+    for (const char* table : {"bolte", "bolmo", "fatte", "fatmo"})
+      ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+    setCounter(kInvoiceSeries, 41);
+    ASSERT_TRUE(data.exec("UPDATE clienti SET unica = ? WHERE codcliente = 5", {QString::fromLatin1(c.unica5)}));
+    ASSERT_TRUE(data.exec("UPDATE clienti SET unica = ? WHERE codcliente = 6", {QString::fromLatin1(c.unica6)}));
+    addNote(1, 5, QDate(2012, 3, 1), 1);
+    addLine(1, 1, "A", 1, 2);
+    addNote(2, 6, QDate(2012, 3, 2), 2);
+    addLine(2, 1, "A", 1, 2);
+    ASSERT_TRUE(run(request()).written()) << label;
+    EXPECT_EQ(header(42, "cliente").toInt(), 5) << label;
+    EXPECT_EQ(header(42, "codsede").toInt(), c.site5) << label;
+    EXPECT_EQ(header(43, "cliente").toInt(), 6) << label;
+    EXPECT_EQ(header(43, "codsede").toInt(), c.site6) << label;
+  }
 }
 
 TEST_F(DeferredRunTest, OnlyNotesToInvoiceOfTheSelectionAreTaken) {

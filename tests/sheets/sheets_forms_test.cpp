@@ -628,10 +628,9 @@ TEST_F(SheetInvoiceFormTest, PackagesWeightAndExpensesMustBeNumbers) {
 
 TEST_F(SheetInvoiceFormTest, TheExpensesVatIsWorkedOutWhateverKeyWasPressed) {
   dialog->spesew->setText(QStringLiteral("10"));
-  // Another window's payment terms and invoice-to customer meanwhile: the
-  // invoice takes the sheet customer's, as the dialog shows them.
+  // Another window's payment terms meanwhile: the invoice takes the sheet
+  // customer's terms and invoice-to customer, as the dialog shows them.
   app.ws().pagsel = 9;
-  app.ws().cfatsel = 6;
   app.msgs().answer(MsgAnswer::Yes);  // 58 after 55 is not in sequence
   dialog->Command2->click();
   ASSERT_EQ(count("SELECT COUNT(*) FROM fatte WHERE numero = 58"), 1);

@@ -136,7 +136,7 @@ void creart::importaArticoli() {
 
 void creart::importaClienti() {
   const QDate today = ctx_.clock().today();
-  const master::SubAccountPlace place = master::customerSubAccounts(ctx_.ws());
+  const master::SubAccountPlace place = master::customerSubAccounts(ctx_.ws().codsoc, ctx_.ws().contisoc);
   if (const auto done = run(kPathImportCustomers,
           [today, place](db::Database& data, const QString& path, const ImportProgress& progress) {
             return importCustomers(data, path, today, place, progress);
@@ -145,7 +145,7 @@ void creart::importaClienti() {
 }
 
 void creart::importaFornitori() {
-  const master::SubAccountPlace place = master::supplierSubAccounts(ctx_.ws());
+  const master::SubAccountPlace place = master::supplierSubAccounts(ctx_.ws().codsoc, ctx_.ws().contisoc);
   if (const auto done = run(kPathImportSuppliers, [place](db::Database& data, const QString& path,
                                                          const ImportProgress& progress) {
         return importSuppliers(data, path, place, progress);

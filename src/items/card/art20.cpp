@@ -193,16 +193,24 @@ art20::art20(Context& ctx) : Form(ctx, QStringLiteral("art20")), ctx_(ctx) {
   connect(DBCombo4, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { vatChosen(row); });
   // An option writes its value whenever it becomes selected, by a click or
   // by the card's own code.
-  const auto option = [this](QRadioButton* button, FixedText<1> WorkingState::*value, const char* letter) {
-    connect(button, &QRadioButton::toggled, this, [this, value, letter](bool on) {
-      if (on) ctx_.ws().*value = letter;
+  // The kind stays in `tipsel` too, for the item list that follows.
+  const auto kind = [this](QRadioButton* button, const char* letter) {
+    connect(button, &QRadioButton::toggled, this, [this, letter](bool on) {
+      if (!on) return;
+      own_.kind = letter;
+      ctx_.ws().tipsel = letter;
     });
   };
-  option(Option1, &WorkingState::tipsel, "1");
-  option(Option2, &WorkingState::tipsel, "2");
-  option(Option3, &WorkingState::gessel, "D");
-  option(Option4, &WorkingState::gessel, "M");
-  option(Option5, &WorkingState::gessel, "E");
+  kind(Option1, "1");
+  kind(Option2, "2");
+  const auto management = [this](QRadioButton* button, const char* letter) {
+    connect(button, &QRadioButton::toggled, this, [this, letter](bool on) {
+      if (on) own_.management = letter;
+    });
+  };
+  management(Option3, "D");
+  management(Option4, "M");
+  management(Option5, "E");
   connect(Command2, &QPushButton::clicked, this, [this] { creo(); });
   connect(Command1, &QPushButton::clicked, this, [this] { barcodes(); });
   connect(Command5, &QPushButton::clicked, this, [this] { calcola(); });
@@ -520,6 +528,10 @@ void art20::onLoad() {
   WorkingState& ws = ctx_.ws();
   // The card's mode stays in `modart`, where the forms it serves read it.
   if (handed_ && !opening_.mode.trimmed().isEmpty()) ws.modart = opening_.mode;
+  own_ = Choices{};
+  // A model chosen in the models forms before the card opened is the one a
+  // save gives the item.
+  own_.colour = ws.colatt;
   ws.grusel = 0;
   ws.forsel = 0;
   db::Database* data = ctx_.dataDb();
@@ -547,6 +559,7 @@ void art20::onLoad() {
   showVat();
   Command6->setEnabled(!ownCode_.isEmpty());
   Command1->setEnabled(forms().has(QStringLiteral("ean01")));
+  mode_ = ws.modart;
 
   adjustSize();
   centreOnScreen();
@@ -555,24 +568,26 @@ void art20::onLoad() {
 void art20::showItem(const items::ItemRecord& r) {
   using namespace art20_detail;
   WorkingState& ws = ctx_.ws();
-  if (r.umvrt) ws.umvsel = *r.umvrt;
+  if (r.umvrt) own_.saleUnit = *r.umvrt;
   // Only "S" is perishable; any other value, and none, is not.
   (r.dep && r.dep->trimmed() == u"S" ? dep : nodep)->setChecked(true);
-  if (r.umart) ws.umsel = *r.umart;
-  if (r.ivart) ws.ivasel = *r.ivart;
+  if (r.umart) ws.umsel = own_.unit = *r.umart;
+  if (r.ivart) ws.ivasel = own_.vat = *r.ivart;
   if (r.desart) setBoxText(desarw, *r.desart);
   if (r.imbart) imbarw->setText(QString::number(*r.imbart));
   if (r.datreg.isValid()) dtregw->setText(formatDate(r.datreg));
   if (r.desfor) {
     DBCombo3->setEditText(*r.desfor);
-    ws.dforsel = *r.desfor;
+    ws.dforsel = own_.supplierName = *r.desfor;
   }
-  ws.forsel = r.codfor.value_or(0);
+  ws.forsel = own_.supplier = r.codfor.value_or(0);
   if (r.desgru) {
     DBCombo2->setEditText(*r.desgru);
-    ws.dgrusel = *r.desgru;
+    ws.dgrusel = own_.groupName = *r.desgru;
   }
-  ws.grusel = r.codgru.value_or(0);
+  ws.grusel = own_.group = r.codgru.value_or(0);
+  // No model chosen since the program started: the item keeps its own.
+  if (own_.colour == 0) own_.colour = r.colore.value_or(0);
   if (r.qinv) qinvw->setText(quantity(*r.qinv));
   if (r.qacq) qacqw->setText(quantity(*r.qacq));
   if (r.qven) qvenw->setText(quantity(*r.qven));
@@ -584,15 +599,15 @@ void art20::showItem(const items::ItemRecord& r) {
   if (r.sc3art) setBoxText(sco3w, stored(*r.sc3art));
   if (r.cofart) setBoxText(cosfiw, stored(*r.cofart));
   if (r.codafo) setBoxText(artfow, *r.codafo);
-  if (r.tipart) ws.tipsel = *r.tipart;
-  if (r.fl2art) ws.flagsel = *r.fl2art;
+  if (r.tipart) ws.tipsel = own_.kind = *r.tipart;
+  if (r.fl2art) ws.flagsel = own_.flag = *r.fl2art;
   if (r.cosmp) cosmpw->setText(stored(*r.cosmp));
   if (r.scomin) scominw->setText(stored(*r.scomin));
   if (r.qtario) qtariow->setText(stored(*r.qtario));
   if (r.valgia) valgiaw->setText(stored(*r.valgia));
   if (r.conai) conaiw->setText(stored(*r.conai));
   if (r.scomag) setBoxText(smw, *r.scomag);
-  if (r.tipges) ws.gessel = *r.tipges;
+  if (r.tipges) own_.management = *r.tipges;
   if (r.codartcli) {
     setBoxText(codartcliw, *r.codartcli);
     setBoxText(codartcl2w, r.codartcl2.value_or(QString()));
@@ -614,46 +629,49 @@ void art20::showItem(const items::ItemRecord& r) {
 void art20::newItemDefaults() {
   WorkingState& ws = ctx_.ws();
   nuovo();
-  ws.umvsel = "PZ";
-  ws.umsel = "PZ";
+  own_.saleUnit = "PZ";
+  ws.umsel = own_.unit = "PZ";
   Annocw->setText(QString::number(ctx_.clock().today().year()));
   imbarw->setText(QStringLiteral("1"));
   // The usual rate, when the rates have it: a code they lack would be
   // refused at the save.
   db::Database* data = ctx_.dataDb();
-  ws.ivasel = data && documents::vatCodeOnFile(*data, QStringLiteral("20")) ? QStringLiteral("20") : QString();
+  ws.ivasel = own_.vat =
+      data && documents::vatCodeOnFile(*data, QStringLiteral("20")) ? QStringLiteral("20") : QString();
   // The kind the opener chose, else in the price lists.
   (opening_.kind == "2" ? Option2 : Option1)->setChecked(true);
   Option4->setChecked(true);
 }
 
 void art20::followWorkingOptions() {
-  const WorkingState& ws = ctx_.ws();
-  if (ws.tipsel == "1") Option1->setChecked(true);
-  else if (ws.tipsel == "2") Option2->setChecked(true);
-  if (ws.gessel == "M") Option4->setChecked(true);
-  else if (ws.gessel == "D") Option3->setChecked(true);
-  else if (ws.gessel == "E") Option5->setChecked(true);
+  if (own_.kind == "1") Option1->setChecked(true);
+  else if (own_.kind == "2") Option2->setChecked(true);
+  if (own_.management == "M") Option4->setChecked(true);
+  else if (own_.management == "D") Option3->setChecked(true);
+  else if (own_.management == "E") Option5->setChecked(true);
 }
 
 void art20::showUnits() {
-  art20_detail::showCodeOf(DBCombo1, ctx_.ws().umsel.trimmed());
-  art20_detail::showCodeOf(DBCombo5, ctx_.ws().umvsel.trimmed());
+  art20_detail::showCodeOf(DBCombo1, own_.unit.trimmed());
+  art20_detail::showCodeOf(DBCombo5, own_.saleUnit.trimmed());
 }
 
-void art20::showVat() { art20_detail::showCodeOf(DBCombo4, ctx_.ws().ivasel.trimmed()); }
+void art20::showVat() { art20_detail::showCodeOf(DBCombo4, own_.vat.trimmed()); }
 
 void art20::nuovo() {
   WorkingState& ws = ctx_.ws();
   shownCode_ = FixedText<15>(items::proposeNewItem(ctx_.dataDb(), ws)).trimmed();
+  mode_ = ws.modart;
   // The last group and supplier are offered again, with their codes when a
   // row of the list shows them, so that what is shown is what is saved.
   const QString group = ws.dgrusel.trimmed().remove(QChar(u'\0'));
   const QString supplier = ws.dforsel.trimmed().remove(QChar(u'\0'));
   DBCombo2->setEditText(group);
   DBCombo3->setEditText(supplier);
-  if (!group.isEmpty()) ws.grusel = art20_detail::shownCode(DBCombo2).toInt();
-  if (!supplier.isEmpty()) ws.forsel = art20_detail::shownCode(DBCombo3).toInt();
+  own_.groupName = group;
+  own_.supplierName = supplier;
+  if (!group.isEmpty()) ws.grusel = own_.group = art20_detail::shownCode(DBCombo2).toInt();
+  if (!supplier.isEmpty()) ws.forsel = own_.supplier = art20_detail::shownCode(DBCombo3).toInt();
   nodep->setChecked(true);
 }
 
@@ -683,6 +701,7 @@ void art20::azzera() {
   slottw->clear();
   for (QLineEdit* cost : {cosbaw, sco1w, sco2w, sco3w, cosfiw}) cost->setText(QStringLiteral("0"));
   ctx_.ws().tipsel = "";
+  own_.kind = "";
 }
 
 void art20::calcola() {
@@ -716,22 +735,22 @@ void art20::groupChosen(int row) {
   chiaro();
   paintField(DBCombo2, yellow());
   WorkingState& ws = ctx_.ws();
-  ws.dgrusel = DBCombo2->itemText(row);
-  ws.grusel = DBCombo2->itemData(row).toInt();
+  ws.dgrusel = own_.groupName = DBCombo2->itemText(row);
+  ws.grusel = own_.group = DBCombo2->itemData(row).toInt();
 }
 
 void art20::unitChosen(int row) {
   if (row < 0 || row >= DBCombo1->count()) return;
   chiaro();
   paintField(DBCombo1, yellow());
-  ctx_.ws().umsel = DBCombo1->itemData(row).toString();
+  ctx_.ws().umsel = own_.unit = DBCombo1->itemData(row).toString();
 }
 
 void art20::saleUnitChosen(int row) {
   if (row < 0 || row >= DBCombo5->count()) return;
   chiaro();
   paintField(DBCombo5, yellow());
-  ctx_.ws().umvsel = DBCombo5->itemData(row).toString();
+  own_.saleUnit = DBCombo5->itemData(row).toString();
 }
 
 void art20::supplierChosen(int row) {
@@ -739,15 +758,15 @@ void art20::supplierChosen(int row) {
   // The supplier list keeps its rest colour, unlike the other lists.
   chiaro();
   WorkingState& ws = ctx_.ws();
-  ws.dforsel = DBCombo3->itemText(row);
-  ws.forsel = DBCombo3->itemData(row).toInt();
+  ws.dforsel = own_.supplierName = DBCombo3->itemText(row);
+  ws.forsel = own_.supplier = DBCombo3->itemData(row).toInt();
 }
 
 void art20::vatChosen(int row) {
   if (row < 0 || row >= DBCombo4->count()) return;
   chiaro();
   paintField(DBCombo4, yellow());
-  ctx_.ws().ivasel = DBCombo4->itemData(row).toString();
+  ctx_.ws().ivasel = own_.vat = DBCombo4->itemData(row).toString();
   calcola();
 }
 
@@ -783,11 +802,11 @@ bool art20::enterPressed(QWidget* field) {
   moveFocusTo(to);
   // Group and supplier take what their box shows once the focus has moved.
   if (field == DBCombo2) {
-    ws.dgrusel = DBCombo2->currentText();
-    ws.grusel = art20_detail::shownCode(DBCombo2).toInt();
+    ws.dgrusel = own_.groupName = DBCombo2->currentText();
+    ws.grusel = own_.group = art20_detail::shownCode(DBCombo2).toInt();
   } else if (field == DBCombo3) {
-    ws.dforsel = DBCombo3->currentText();
-    ws.forsel = art20_detail::shownCode(DBCombo3).toInt();
+    ws.dforsel = own_.supplierName = DBCombo3->currentText();
+    ws.forsel = own_.supplier = art20_detail::shownCode(DBCombo3).toInt();
   }
   return false;
 }
@@ -868,7 +887,6 @@ bool art20::creo() {
 // discount an item cannot be saved without; the first missing one is said.
 bool art20::requiredBoxesFilled() {
   using art20_detail::number;
-  WorkingState& ws = ctx_.ws();
   if (desarw->text().isEmpty()) {
     refuse(items::kMsgDescriptionRequired);
     paintField(desarw, yellow());
@@ -878,7 +896,7 @@ bool art20::requiredBoxesFilled() {
     refuse(items::kMsgCodeRequired);
     return false;
   }
-  if (art20_detail::absent(ws.ivasel)) {
+  if (art20_detail::absent(own_.vat)) {
     refuse(items::kMsgVatRequired);
     return false;
   }
@@ -886,7 +904,7 @@ bool art20::requiredBoxesFilled() {
     refuseUnreadable(cosfiw, QStringLiteral("Costo Finito"));
     return false;
   }
-  if (art20_detail::absent(ws.umsel)) {
+  if (art20_detail::absent(own_.unit)) {
     refuse(items::kMsgUnitRequired);
     return false;
   }
@@ -956,15 +974,14 @@ std::optional<art20::CardNumbers> art20::readNumbers() const {
 }
 
 items::ItemEntry art20::entryFromBoxes(const CardNumbers& n) const {
-  const WorkingState& ws = ctx_.ws();
   items::ItemEntry e;
-  e.codart = ws.artsel.trimmed();
+  e.codart = FixedText<15>(codarw->text()).trimmed();
   e.qtario = Currency::fromDouble(n.reorder);
   e.desart = desarw->text();
-  e.umart = ws.umsel.trimmed();
-  e.umvrt = ws.umvsel.trimmed();
+  e.umart = own_.unit.trimmed();
+  e.umvrt = own_.saleUnit.trimmed();
   if (n.packaging) e.imbart = static_cast<int>(roundHalfEven(*n.packaging, 0));
-  e.ivart = ws.ivasel.trimmed();
+  e.ivart = own_.vat.trimmed();
   if (n.registered) e.datreg = *n.registered;
   e.cobart = Currency::fromDouble(n.base);
   e.sc1art = Currency::fromDouble(n.d1);
@@ -974,20 +991,20 @@ items::ItemEntry art20::entryFromBoxes(const CardNumbers& n) const {
   if (n.levy) e.conai = Currency::fromDouble(*n.levy);
   e.scomag = smw->text();
   e.cosmp = Currency::fromDouble(n.average);
-  e.tipart = ws.tipsel.trimmed();
-  e.desfor = ws.dforsel.trimmed();
-  e.desgru = ws.dgrusel.trimmed();
-  e.colore = ws.colatt;
+  e.tipart = own_.kind.trimmed();
+  e.desfor = own_.supplierName.trimmed();
+  e.desgru = own_.groupName.trimmed();
+  e.colore = own_.colour;
   e.codafo = artfow->text();
   // The item's own flag, carried from the load; a new item has none.
-  e.fl2art = loadedExisting_ ? ws.flagsel.trimmed() : QString();
-  e.tipges = ws.gessel.trimmed();
+  e.fl2art = loadedExisting_ ? own_.flag.trimmed() : QString();
+  e.tipges = own_.management.trimmed();
   e.codartcli = codartcliw->text();
   e.codartcl2 = codartcl2w->text();
   e.slott = slottw->text();
   e.scomin = Currency::fromDouble(n.minimum);
-  e.codfor = ws.forsel;
-  e.codgru = ws.grusel;
+  e.codfor = own_.supplier;
+  e.codgru = own_.group;
   e.tv = tv->isChecked();
   e.fl3art = autoBox->isChecked();
   e.dep = dep->isChecked();
@@ -997,10 +1014,12 @@ items::ItemEntry art20::entryFromBoxes(const CardNumbers& n) const {
 }
 
 // Writes the item; a code taken or a failed write leaves the card as typed.
+documents::CounterKey art20::newItemCounter(db::Database& data) { return items::itemCounterKey(data, ctx_.ws()); }
+
 bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
   WorkingState& ws = ctx_.ws();
   items::ItemSaveRequest request{e, ownCode_, std::nullopt};
-  if (ws.modart == "N") request.counter = items::itemCounterKey(data, ws);
+  if (mode_ == "N") request.counter = newItemCounter(data);
   const items::ItemSaveResult saved = items::saveItem(data, request);
   switch (saved.status) {
     case items::ItemSaveStatus::CodeTaken:
@@ -1026,7 +1045,7 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
       // The item is written: from now on the card rewrites that row.
       ownCode_ = e.codart;
       loadedExisting_ = true;
-      ws.flagsel = e.fl2art;
+      ws.flagsel = own_.flag = e.fl2art;
       Command6->setEnabled(true);
       messages().critical(items::kMsgNoBarcode);
       return false;
@@ -1035,16 +1054,15 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
   }
   ownCode_ = e.codart;
   if (!saved.lastPriceList.isEmpty()) ws.lisatt = saved.lastPriceList;
-  afterSave(e.desart);
+  afterSave(e.codart, e.desart);
   return true;
 }
 
-void art20::afterSave(const QString& description) {
+void art20::afterSave(const QString& code, const QString& description) {
   using art20_detail::kCounterInvoiceLineEntry;
   using art20_detail::kCustomerOrderEntry;
   WorkingState& ws = ctx_.ws();
   FormRegistry& registry = forms();
-  const QString code = ws.artsel.trimmed();
   azzera();
   close();
 
@@ -1055,7 +1073,7 @@ void art20::afterSave(const QString& description) {
   };
   // The item lists open show it as it is now.
   registry.announce(RecordChange{QStringLiteral("articoli"), {code}});
-  if (ws.modart == "N") {
+  if (mode_ == "N") {
     registry.close(QStringLiteral("ean01"));
     if (callerMarked(ws, kCounterInvoiceLineEntry)) {
       handToCaller(registry, QStringLiteral("Ord01c"), QStringLiteral("codarw"), code);
@@ -1076,7 +1094,7 @@ void art20::barcodes() {
   const QString code = codarw->text();
   if (code.trimmed().isEmpty() || !forms().has(QStringLiteral("ean01"))) return;
   // The supplier is the one the card shows and saves.
-  const items::BarcodeOpening item{code, desarw->text(), ctx_.ws().dforsel, artfow->text()};
+  const items::BarcodeOpening item{code, desarw->text(), own_.supplierName, artfow->text()};
   forms().show<items::ean01>(QStringLiteral("ean01"), item);
 }
 
@@ -1102,7 +1120,7 @@ void art20::elimina() {
 }
 
 void art20::esci() {
-  if (ctx_.ws().modart == "N" &&
+  if (mode_ == "N" &&
       messages().show({items::kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes)
     return;
   close();

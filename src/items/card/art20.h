@@ -21,6 +21,10 @@ namespace db {
 class Database;
 }
 
+namespace documents {
+struct CounterKey;
+}
+
 namespace items {
 struct ItemEntry;
 struct ItemRecord;
@@ -45,9 +49,11 @@ struct ItemCardOpening {
 // and saves the item with the copies of its data in its barcodes and sale
 // price-list rows. The opening mode in `modart` decides what follows a
 // save: the item list refreshed ("L"), the stock check refreshed ("G"), the
-// next new item ("N"). The codes behind the list boxes and options live in
-// the working state (`umsel`, `umvsel`, `ivasel`, `grusel`, `dgrusel`,
-// `forsel`, `dforsel`, `tipsel`, `gessel`), as the other forms expect.
+// next new item ("N"). The codes behind the list boxes and options are the
+// card's own, and its save stores them; it also leaves the item's unit,
+// rate, group, supplier and kind in the working state (`umsel`, `ivasel`,
+// `grusel`, `dgrusel`, `forsel`, `dforsel`, `tipsel`) for the forms that
+// follow it.
 class art20 : public Form {
  public:
   explicit art20(Context& ctx);
@@ -182,11 +188,29 @@ class art20 : public Form {
   void moveFocusTo(QWidget* field);
   void paintField(QWidget* field, const QColor& colour);
   void refuse(const QString& message);
-  void afterSave(const QString& description);
+  void afterSave(const QString& code, const QString& description);
+
+  // What the card's lists and options hold for the item it shows: filled at
+  // its load and by the user's choices, and read by its save. The working
+  // registers it also writes are for the forms that follow it; another
+  // window may write them meanwhile.
+  struct Choices {
+    FixedText<2> unit, saleUnit, vat;
+    FixedText<1> kind, management, flag;
+    FixedText<45> supplierName, groupName;
+    int32_t supplier = 0;
+    int group = 0;
+    int32_t colour = 0;
+  };
+  // The counter a new item is numbered on: the company's, of the working year.
+  documents::CounterKey newItemCounter(db::Database& data);
 
   Context& ctx_;
   ItemCardOpening opening_;
   bool handed_ = false;
+  Choices own_;
+  // The card's mode ("N" a new item) as its load left it.
+  FixedText<1> mode_;
   // The code the card shows at its load: the item's, or the one proposed.
   QString shownCode_;
   QString ownCode_;

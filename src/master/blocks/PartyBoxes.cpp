@@ -120,26 +120,23 @@ bool isCounterAccountNumber(const CounterAccountBoxes& boxes, const QObject* box
   return box == boxes.grdw || box == boxes.codw || box == boxes.sodw;
 }
 
-void showCounterAccount(const CounterAccountBoxes& boxes, WorkingState& ws, const CounterAccount& account) {
+void showCounterAccount(const CounterAccountBoxes& boxes, const CounterAccount& account) {
   boxes.grdw->setText(QString::number(account.cogru));
   boxes.codw->setText(QString::number(account.cocon));
   boxes.sodw->setText(accountNumberText(account.cosot));
-  ws.grsel = account.cogru;
-  ws.cosel = account.cocon;
-  ws.sosel = account.cosot;
 }
 
-void takeCounterAccount(const CounterAccountBoxes& boxes, WorkingState& ws) {
-  ws.grsel = static_cast<int>(val(boxes.grdw->text()));
-  ws.cosel = static_cast<int>(val(boxes.codw->text()));
-  ws.sosel = val(boxes.sodw->text());
+CounterAccount typedCounterAccount(const CounterAccountBoxes& boxes) {
+  return CounterAccount{static_cast<int>(val(boxes.grdw->text())), static_cast<int>(val(boxes.codw->text())),
+                        val(boxes.sodw->text())};
 }
 
 void showCounterAccountName(const CounterAccountBoxes& boxes, Context& ctx) {
   db::Database* data = ctx.dataDb();
   if (!data) return;
-  const WorkingState& ws = ctx.ws();
-  const QString description = subAccountDescription(*data, ws.codsoc, ws.grsel, ws.cosel, ws.sosel);
+  const CounterAccount account = typedCounterAccount(boxes);
+  const QString description =
+      subAccountDescription(*data, ctx.ws().codsoc, account.cogru, account.cocon, account.cosot);
   if (!description.isEmpty()) boxes.desdw->setText(description);
 }
 

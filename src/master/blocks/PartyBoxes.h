@@ -79,8 +79,8 @@ void readBankBoxes(const BankBoxes& boxes, BankFields& fields);
 // The counter-account boxes of the customer and supplier cards: group,
 // account, sub-account and the sub-account's description, named as the
 // chart-of-accounts look-up hands its choice to them. A card derives from
-// the block, so the boxes are its own members. The working counter-account
-// is the working state's `grsel`, `cosel`, `sosel`.
+// the block, so the boxes are its own members, and what they show is the
+// card's counter-account.
 struct CounterAccountBoxes {
   QLineEdit* grdw = nullptr;
   QLineEdit* codw = nullptr;
@@ -94,12 +94,13 @@ void makeCounterAccountBoxes(Form& card, CounterAccountBoxes& boxes);
 // chart-of-accounts look-up.
 bool isCounterAccountNumber(const CounterAccountBoxes& boxes, const QObject* box);
 
-// Shows a stored counter-account and makes it the working one.
-void showCounterAccount(const CounterAccountBoxes& boxes, WorkingState& ws, const CounterAccount& account);
-// The three number boxes become the working counter-account.
-void takeCounterAccount(const CounterAccountBoxes& boxes, WorkingState& ws);
-// Shows the description of the working counter-account in the company's
-// chart, when there is one; otherwise the description stays.
+// Shows a stored counter-account in the boxes.
+void showCounterAccount(const CounterAccountBoxes& boxes, const CounterAccount& account);
+// The counter-account the three number boxes show: the one a card saves,
+// typed or handed back there by the chart-of-accounts look-up.
+CounterAccount typedCounterAccount(const CounterAccountBoxes& boxes);
+// Shows the description of the counter-account the boxes show in the
+// company's chart, when there is one; otherwise the description stays.
 void showCounterAccountName(const CounterAccountBoxes& boxes, Context& ctx);
 
 // Opens the chart-of-accounts look-up for the card registered at `entry`,

@@ -10,12 +10,12 @@
 
 namespace orva::master {
 
-SubAccountPlace customerSubAccounts(const WorkingState& ws) {
-  return {ws.codsoc, ws.contisoc.grcli, ws.contisoc.cocli};
+SubAccountPlace customerSubAccounts(int company, const ContiSoc& links) {
+  return {company, links.grcli, links.cocli};
 }
 
-SubAccountPlace supplierSubAccounts(const WorkingState& ws) {
-  return {ws.codsoc, ws.contisoc.grfor, ws.contisoc.cofor};
+SubAccountPlace supplierSubAccounts(int company, const ContiSoc& links) {
+  return {company, links.grfor, links.cofor};
 }
 
 namespace party_sub_account {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 namespace orva {
-struct WorkingState;
+struct ContiSoc;
 }
 
 namespace orva::db {
@@ -27,10 +27,11 @@ struct SubAccountPlace {
   int account = 0;  // cocli / cofor
 };
 
-// Where the current company keeps the sub-accounts of its customers, or of
-// its suppliers: its group and account of that kind of party.
-SubAccountPlace customerSubAccounts(const WorkingState& ws);
-SubAccountPlace supplierSubAccounts(const WorkingState& ws);
+// Where `company` keeps the sub-accounts of its customers, or of its
+// suppliers: its group and account of that kind of party among its account
+// links.
+SubAccountPlace customerSubAccounts(int company, const ContiSoc& links);
+SubAccountPlace supplierSubAccounts(int company, const ContiSoc& links);
 
 enum class SubAccountResult {
   Written,

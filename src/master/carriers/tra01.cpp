@@ -128,7 +128,7 @@ void tra01::arrangeBoxes() {
 
 void tra01::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.tdbtra = "";
+  deliveryType_ = QString(master::kDocumentTypeWidth, u' ');
   invoiceType_ = QString(master::kDocumentTypeWidth, u' ');
   fillTypes();
   if (!handed_) opening_.carrier = ws.trasel;
@@ -180,9 +180,8 @@ void tra01::anagr() {
   if (carrier->codclitra != 0) {
     if (const auto name = master::customerName(*data, int32_t(carrier->codclitra))) desclitraw->setText(*name);
   }
-  WorkingState& ws = ctx_.ws();
   if (!carrier->tipdocbo.isEmpty()) {
-    ws.tdbtra = carrier->tipdocbo;
+    deliveryType_ = carrier->tipdocbo;
     showType(DBCombo2, carrier->tipdocbo);
   }
   if (!carrier->tipdocfa.isEmpty()) {
@@ -206,8 +205,8 @@ void tra01::chiaro() {
 }
 
 void tra01::deliveryTypeChosen(int row) {
-  ctx_.ws().tdbtra = heldType(DBCombo2, row);
-  showType(DBCombo2, ctx_.ws().tdbtra);
+  deliveryType_ = heldType(DBCombo2, row);
+  showType(DBCombo2, deliveryType_);
 }
 
 void tra01::invoiceTypeChosen(int row) {
@@ -234,7 +233,7 @@ bool tra01::conferma() {
     c.note = notew->toPlainText();
     master::readBankBoxes(bankBoxes(), c);
     c.cin = cinw->text();
-    c.tipdocbo = ctx_.ws().tdbtra.str();
+    c.tipdocbo = deliveryType_;
     c.tipdocfa = invoiceType_;
     c.codclitra = *customer;
     c.targa = targaw->text();

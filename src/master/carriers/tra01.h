@@ -21,8 +21,7 @@ struct CarrierCardOpening {
 // The carrier card "Gestione Trasportatori": the carrier it is opened on
 // (a code with no row is a new carrier under that code; 0 is no carrier), with its default delivery-note and invoice
 // types and its own customer code, picked with the customer look-up. The
-// chosen delivery-note type is held in the working state's `tdbtra`. The
-// card acts on the carrier it was opened on (cardCode), whatever other forms
+// card holds the types it shows and saves them. The card acts on the carrier it was opened on (cardCode), whatever other forms
 // put into `trasel` meanwhile. The address boxes are the block's.
 class tra01 : public master::RecordCard, public master::AddressBoxes {
  public:
@@ -62,6 +61,7 @@ class tra01 : public master::RecordCard, public master::AddressBoxes {
   // The picks of the type lists.
   void deliveryTypeChosen(int row);
   void invoiceTypeChosen(int row);
+  const QString& heldDeliveryType() const { return deliveryType_; }
   const QString& heldInvoiceType() const { return invoiceType_; }
   // Writes the carrier and closes; true when the card closed.
   bool conferma();
@@ -92,6 +92,9 @@ class tra01 : public master::RecordCard, public master::AddressBoxes {
   // The bank boxes, named apart from the other cards', as the bank block.
   master::BankBoxes bankBoxes() const;
 
+  // The delivery-note and invoice types the card shows and saves, 13
+  // characters each.
+  QString deliveryType_;
   QString invoiceType_;
   CarrierCardOpening opening_;
   bool handed_ = false;

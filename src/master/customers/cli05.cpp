@@ -106,8 +106,8 @@ void cli05::onLoad() {
     ws.lisatt = list_;
     ws.pagsel = payment_;
     Check2->setChecked(true);
-    ws.statatt = "A";
-    ws.unisel = "";
+    state_ = "A";
+    single_ = "";
     stampDuty_ = "";
     anagr();
   }
@@ -155,7 +155,7 @@ void cli05::fillInvoiceToList(const QString& from) {
 void cli05::invoiceToEdited(const QString& text) {
   // Emptying the box removes the invoice-to customer.
   if (text.isEmpty()) {
-    ctx_.ws().cfatsel = 0;
+    invoiceTo_ = 0;
     invoiceToName_.clear();
   }
   fillInvoiceToList(text);
@@ -193,24 +193,24 @@ void cli05::showCustomer(const master::CustomerRecord& c) {
   agent_ = c.agente;
   ws.lisatt = list_;
   ws.agesel = agent_;
-  ws.cfatsel = c.codfat;
+  invoiceTo_ = c.codfat;
   showWhole(sgirow, QString::number(c.sgiro.value_or(0)));
   invoiceToName_ = c.desfat;
   DBCombo4->setEditText(c.desfat);
   notew->setPlainText(c.note);
   fidow->setText(c.fido ? formatNumber(*c.fido, QStringLiteral("###,###,##0")) : QString());
-  if (c.contropartita) master::showCounterAccount(*this, ws, *c.contropartita);
+  if (c.contropartita) master::showCounterAccount(*this, *c.contropartita);
   showWhole(filcow, c.disk);
 
   const bool suspended = c.stato.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0;
   Check1->setChecked(suspended);
   Check2->setChecked(!suspended);
-  ws.statatt = suspended ? "S" : "A";
+  state_ = suspended ? "S" : "A";
   const bool deliveryNote = c.bofa.trimmed().compare(QStringLiteral("B"), Qt::CaseInsensitive) == 0;
   (deliveryNote ? Option1 : Option2)->setChecked(true);
   const bool single = c.unica.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0;
   Check4->setChecked(single);
-  ws.unisel = single ? "S" : "";
+  single_ = single ? "S" : "";
   const bool stampDuty = c.bolli.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0;
   Check6->setChecked(stampDuty);
   stampDuty_ = stampDuty ? "S" : "";
@@ -234,18 +234,15 @@ void cli05::azzera() {
   }
   notew->clear();
   sconw->setText(QStringLiteral("0"));
-  ws.statatt = "";
+  state_ = "";
   invoiceToName_.clear();
-  ws.cfatsel = 0;
+  invoiceTo_ = 0;
   agent_ = 0;
   payment_ = 0;
   payment2_ = 0;
   ws.agesel = 0;
   ws.pagsel = 0;
   ws.pag2sel = 0;
-  ws.grsel = 0;
-  ws.cosel = 0;
-  ws.sosel = 0;
 }
 
 void cli05::chiaro() { Form::chiaro(); }
@@ -272,29 +269,29 @@ void cli05::agentChosen(int row) {
 void cli05::invoiceToChosen(int row) {
   const auto code = pickedCode(*this, DBCombo4, row);
   if (!code) return;
-  ctx_.ws().cfatsel = code->toInt();
+  invoiceTo_ = code->toInt();
   invoiceToName_ = cutToWidth(DBCombo4->itemText(row), 45);
   DBCombo4->setEditText(DBCombo4->itemText(row));
 }
 
 void cli05::suspendedClicked() {
-  ctx_.ws().statatt = "S";
+  state_ = "S";
   Check1->setChecked(true);
   Check2->setChecked(false);
 }
 
 void cli05::activeClicked() {
-  ctx_.ws().statatt = "A";
+  state_ = "A";
   Check2->setChecked(true);
   Check1->setChecked(false);
 }
 
-void cli05::singleInvoiceClicked() { ctx_.ws().unisel = Check4->isChecked() ? "S" : ""; }
+void cli05::singleInvoiceClicked() { single_ = Check4->isChecked() ? "S" : ""; }
 
 void cli05::stampDutyClicked() { stampDuty_ = Check6->isChecked() ? "S" : ""; }
 
 void cli05::takeCounterAccount() {
-  master::takeCounterAccount(*this, ctx_.ws());
+  // The boxes hold the account typed or handed back: its name is shown.
   anagr();
 }
 
@@ -356,12 +353,9 @@ bool cli05::creo(HandBack handBack) {
   if (fidow->text().isEmpty()) fidow->setText(QStringLiteral("0"));
   const std::optional<TypedFigures> figures = readFigures();
   if (!figures) return false;
-  // What the boxes show is what is saved, also when a counter-account
-  // picked in the look-up was not confirmed with Enter.
-  master::takeCounterAccount(*this, ws);
   const master::CustomerRecord c = recordFromBoxes(*figures);
 
-  const master::SubAccountPlace place = master::customerSubAccounts(ws);
+  const master::SubAccountPlace place = master::customerSubAccounts(ws.codsoc, ws.contisoc);
   const master::CustomerSaveResult saved = master::saveCustomer(*data, c, ownCode_, place);
   switch (saved.status) {
     case master::CustomerSaveStatus::CodeTaken:
@@ -428,9 +422,8 @@ std::optional<cli05::TypedFigures> cli05::readFigures() {
 }
 
 master::CustomerRecord cli05::recordFromBoxes(const TypedFigures& figures) {
-  const WorkingState& ws = ctx_.ws();
   master::CustomerRecord c;
-  c.codcliente = ws.clisel;
+  c.codcliente = static_cast<int32_t>(val(codicew->text()));
   c.dsccliente = desclw->text();
   c.descli2 = descli2w->text();
   c.codfis = codfiw->text();
@@ -443,16 +436,18 @@ master::CustomerRecord cli05::recordFromBoxes(const TypedFigures& figures) {
   c.note = notew->toPlainText();
   c.sconto = static_cast<int>(roundHalfEven(figures.discount, 0));
   c.dtatti = figures.activated;
-  c.stato = ws.statatt.trimmed();
+  c.stato = state_.trimmed();
   c.codlis = list_.trimmed();
   c.agente = agent_;
-  c.codfat = ws.cfatsel;
+  c.codfat = invoiceTo_;
   c.desfat = cutToWidth(invoiceToName_, 45);
   c.disk = filcow->text().left(1);
-  c.unica = ws.unisel.trimmed();
+  c.unica = single_.trimmed();
   c.bolli = stampDuty_.trimmed();
   c.impbol = figures.stampAmount;
-  c.contropartita = master::CounterAccount{ws.grsel, ws.cosel, ws.sosel};
+  // What the boxes show is what is saved, also when a counter-account
+  // picked in the look-up was not confirmed with Enter.
+  c.contropartita = master::typedCounterAccount(*this);
   c.fido = figures.creditLimit;
   c.sgiro = static_cast<int32_t>(val(sgirow->text()));
   c.contratto = contrattow->text();

@@ -112,6 +112,8 @@ class cli05 : public Form,
   // The card's own working values.
   const QString& invoiceToName() const { return invoiceToName_; }
   const FixedText<1>& stampDutyFlag() const { return stampDuty_; }
+  int32_t invoiceTo() const { return invoiceTo_; }
+  const FixedText<1>& stateFlag() const { return state_; }
 
  protected:
   void onLoad() override;
@@ -162,6 +164,12 @@ class cli05 : public Form,
   int32_t payment_ = 0, payment2_ = 0, agent_ = 0;
   QString list_;
   FixedText<1> stampDuty_;
+  // The customer invoiced in its place (0 none), as read or chosen in its
+  // list; the state ("A" active, "S" suspended) and the single-invoice mark
+  // ("S"), as read or clicked.
+  int32_t invoiceTo_ = 0;
+  FixedText<1> state_;
+  FixedText<1> single_;
   // What the boxes showed once the customer was shown; a save closes the
   // card without asking.
   ShownBoxes shown_;

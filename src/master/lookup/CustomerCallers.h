@@ -34,7 +34,6 @@ struct CustomerLookupCaller {
   QList<CallerField> fields;  // filled in this order
   bool site = false;          // after a site choice: `desedew` the site name, `codsedw` its number
   bool listName = false;      // `deslisw`: the description of the customer's price list
-  bool unica = false;         // the working state's `unisel` takes the customer's `unica`
 };
 
 // In the order the hand-off serves them: every caller whose mark holds is

@@ -65,13 +65,11 @@ CustomerHandOff::Result CustomerHandOff::anagr(const CustomerRow& customer) {
 }
 
 void CustomerHandOff::serveCallers(const CustomerRow& customer) {
-  WorkingState& ws = ctx_.ws();
   FormRegistry& forms = ctx_.forms();
   for (const CustomerLookupCaller& caller : customerLookupCallers()) {
     if (!callerMarked(callers_, caller.entry)) continue;
     for (const CallerField& f : caller.fields)
       handToCaller(forms, caller.form, f.field, customer_handoff::valueFor(f.value, customer));
-    if (caller.unica && !customer.unica.isNull()) ws.unisel = customer.unica.toString();
   }
 }
 

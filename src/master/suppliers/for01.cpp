@@ -112,9 +112,6 @@ void for01::anagr() {
   codfow->setText(QString::number(code_));
   db::Database* data = ctx_.dataDb();
   const auto supplier = data ? master::readSupplier(*data, code_) : std::nullopt;
-  ws.grsel = 0;
-  ws.cosel = 0;
-  ws.sosel = 0;
   if (!supplier) {
     osi->setChecked(true);
   } else {
@@ -139,7 +136,7 @@ void for01::anagr() {
     const QString costs = s.aggcosti.trimmed();
     (costs.isEmpty() || costs.compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0 ? osi : ono)->setChecked(true);
 
-    if (s.contropartita) master::showCounterAccount(*this, ws, *s.contropartita);
+    if (s.contropartita) master::showCounterAccount(*this, *s.contropartita);
     if (s.codpagamento.value_or(0) != 0) {
       ws.pagsel = payment_ = *s.codpagamento;
       showCode(DBCombo2, payment_);
@@ -194,7 +191,7 @@ void for01::priceListChosen(int row) {
 }
 
 void for01::takeCounterAccount() {
-  master::takeCounterAccount(*this, ctx_.ws());
+  // The boxes hold the account typed or handed back: its name is shown.
   master::showCounterAccountName(*this, ctx_);
 }
 
@@ -224,7 +221,7 @@ bool for01::conferma() {
   }
   const master::SupplierRecord s = recordFromBoxes(*numbers);
 
-  const master::SubAccountPlace place = master::supplierSubAccounts(ws);
+  const master::SubAccountPlace place = master::supplierSubAccounts(ws.codsoc, ws.contisoc);
   const master::SupplierSaveResult saved = master::saveSupplier(*data, s, place, desforw->text());
   if (!saved.saved) {
     reportFailedWrite(WriteAction::Save, data, kMsgSupplierNotSaved);

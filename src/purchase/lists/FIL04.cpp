@@ -80,14 +80,19 @@ bool FIL04::search(const Bounds& bounds) {
   if (!codforw->text().trimmed().isEmpty()) ws.dforsel = desforw->text();
   filter.company = ws.codsoc;
   filter.clerk = ws.comatt;
-  filter.supplier = ws.forsel;
+  filter.supplier = bounds.party;
   // The type is the one the box shows, whatever a list left in `docsel`.
   filter.type = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toString().trimmed() : QString();
   ws.docsel = filter.type;
-  filter.numberFrom = ws.nrdal;
-  filter.numberTo = ws.nral;
-  filter.itemFrom = ws.artsel.str().startsWith(u' ') ? QString() : ws.artsel.trimmed();
-  filter.itemTo = ws.artsel2.str().startsWith(u' ') ? QString() : ws.artsel2.trimmed();
+  filter.numberFrom = bounds.numberFrom;
+  filter.numberTo = bounds.numberTo;
+  // A box left empty or starting with a blank is no bound.
+  const auto item = [](const QString& box) {
+    const FixedText<15> code(box);
+    return code.str().startsWith(u' ') ? QString() : code.trimmed();
+  };
+  filter.itemFrom = item(bounds.firstItem);
+  filter.itemTo = item(codar2w->text());
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const PurchaseSearchResult run = RunningBar(ProgressBar1, stopw).run(

@@ -115,7 +115,7 @@ void CounterSelectionForm::gestione() {
   const WorkingState& ws = ctx_.ws();
   CounterListFilter chosen;
   chosen.day = ws.vengio == "S";
-  handedSelection(ws).into(chosen);
+  handed().into(chosen);
   FormRegistry& registry = forms();
   close();
   registry.show<CounterListForm>(clie->isChecked() ? QStringLiteral("ven01") : QStringLiteral("ven01a"), chosen);

@@ -150,17 +150,20 @@ class ItemGoods {
 };
 
 // What each customer's invoices carry from its record, read once per run:
-// its stamp duty and its payment terms (0 when it has none).
+// its stamp duty, its payment terms (0 when it has none) and whether it
+// takes one invoice for all its sites (`unica` "S").
 class CustomerTerms {
  public:
   explicit CustomerTerms(db::Database& data) : data_(data) {}
   Currency stampDuty(int32_t customer) { return of(customer).stampDuty; }
   int32_t payment(int32_t customer) { return of(customer).payment; }
+  bool oneInvoiceForAllSites(int32_t customer) { return of(customer).oneInvoice; }
 
  private:
   struct Terms {
     Currency stampDuty;
     int32_t payment = 0;
+    bool oneInvoice = false;
   };
   const Terms& of(int32_t customer) {
     const auto known = cache_.constFind(customer);
@@ -169,6 +172,7 @@ class CustomerTerms {
     if (const std::optional<master::CustomerRecord> c = master::readCustomer(data_, customer)) {
       t.stampDuty = master::invoiceStampDuty(*c);
       t.payment = c->codpagamento.value_or(0);
+      t.oneInvoice = c->unica.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0;
     }
     return *cache_.insert(customer, t);
   }
@@ -384,7 +388,7 @@ class Run {
     int code = 0;
     QString name;
   };
-  InvoiceSite invoiceSite(const Group& group, const PlannedInvoice& invoice) const;
+  InvoiceSite invoiceSite(const Group& group, const PlannedInvoice& invoice);
   bool check(const Group& group);
   // Takes each written line's values over: the group's lines are not read
   // once their invoice is written.
@@ -433,8 +437,8 @@ bool Run::forEachGroup(DeferredPhase phase, const std::function<bool(Group&)>& b
   return true;
 }
 
-Run::InvoiceSite Run::invoiceSite(const Group& group, const PlannedInvoice& invoice) const {
-  if (r_.oneInvoiceForAllSites) return {};
+Run::InvoiceSite Run::invoiceSite(const Group& group, const PlannedInvoice& invoice) {
+  if (customers_.oneInvoiceForAllSites(group.customer())) return {};
   const SelectedNote* first = nullptr;
   for (const PlannedLine& line : invoice.lines) {
     const SelectedNote* note = group.notes[size_t(line.note)];

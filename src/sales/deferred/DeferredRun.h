@@ -51,15 +51,14 @@ struct DeferredRunRequest {
   QDate invoiceDate;
   int year = 0;                 // the invoices' year, and the counter's
   int32_t firstNumber = 0;
-  QString series;               // the invoices' numbering series (`serfat`)
+  QString series;               // the invoices' numbering series (of "FATTDIFF")
   QString documentType;         // "FATTDIFF"
   // The site chosen in the form and its name. Every invoice is made out to
   // the site its notes were delivered to (none when they went to several),
-  // unless the customer chosen in the form takes one invoice for all its
-  // sites.
+  // unless its customer takes one invoice for all its sites (its own
+  // `unica`).
   int site = 0;
   QString siteName;
-  bool oneInvoiceForAllSites = false;
   QString stampDutyCode;        // the company's `ivabolli`
 };
 

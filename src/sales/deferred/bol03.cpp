@@ -183,7 +183,6 @@ bol03::~bol03() = default;
 void bol03::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.docsel = app::doccode::kFattDiff;
-  ws.unisel = " ";
   sin->setChecked(true);
   annofaw->setText(QString::number(ws.annolav != 0 ? ws.annolav : ctx_.clock().today().year()));
   ord1->setChecked(true);
@@ -196,7 +195,7 @@ void bol03::onLoad() {
     for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data, {app::docfamily::kDeliveryNotes}))
       DBCombo2->addItem(t.description, t.code);
     if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed()); type && type->series.isValid())
-      ws.serfat = type->series.toString();
+      invoiceSeries_ = FixedText<2>(type->series.toString()).trimmed();
   }
   DBCombo2->setCurrentIndex(-1);
   proposeFirstNumber();
@@ -231,10 +230,9 @@ void bol03::onLoad() {
 }
 
 std::optional<int32_t> bol03::nextInvoiceNumber() const {
-  const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return std::nullopt;
-  return documents::Numbering(*data).proposeNext(app::workingYearCounter(ws, ws.serfat.trimmed()));
+  return documents::Numbering(*data).proposeNext(app::workingYearCounter(ctx_.ws(), invoiceSeries_));
 }
 
 void bol03::proposeFirstNumber() {
@@ -278,7 +276,6 @@ void bol03::customerEntered() {
   const auto customer = data && ws.clisel != 0 ? master::readCustomer(*data, ws.clisel) : std::nullopt;
   if (!customer) return;
   descliw->setText(customer->dsccliente);
-  if (!customer->unica.isEmpty()) ws.unisel = customer->unica;
   descliw->setFocus();
 }
 
@@ -427,35 +424,40 @@ std::optional<DeferredRunRequest> bol03::runRequest() {
     messages().info(kMsgDeferredSiteMissing);
     return std::nullopt;
   }
-  if (ws.serfat.trimmed().isEmpty()) {
+  if (invoiceSeries_.isEmpty()) {
     messages().critical(kMsgDeferredNoInvoiceSeries);
     return std::nullopt;
   }
-  ws.annolav = boxNumber(annofaw);
-  ws.clisel = boxNumber(codcliw);
-  ws.sedsel = boxNumber(codsedw);
-  ws.dsedsel = "";
+  // The year, customer and site are the form's boxes; the registers
+  // written from them are for the forms that follow the run.
+  const int year = boxNumber(annofaw);
+  const int32_t customer = boxNumber(codcliw);
+  const int site = boxNumber(codsedw);
+  ws.annolav = year;
+  ws.clisel = customer;
+  ws.sedsel = site;
+  QString siteName;
   db::Database* data = ctx_.dataDb();
-  if (data && ws.clisel != 0)
-    if (const auto site = readSite(*data, ws.clisel, ws.sedsel)) ws.dsedsel = site->desede;
+  if (data && customer != 0)
+    if (const auto chosen = readSite(*data, customer, site)) siteName = FixedText<45>(chosen->desede).trimmed();
+  ws.dsedsel = siteName;
 
   DeferredRunRequest r;
   r.selection.company = ws.codsoc;
   r.selection.series = sin->isChecked() ? noteSeries_ : QString();
   r.selection.from = *from;
   r.selection.to = *to;
-  r.selection.customer = ws.clisel;
-  r.selection.site = ws.sedsel;
+  r.selection.customer = customer;
+  r.selection.site = site;
   r.selection.byCustomer = ord2->isChecked();
   r.kind = sinte->isChecked() ? DeferredKind::Synthetic : DeferredKind::Detailed;
   r.invoiceDate = *invoiceDate;
-  r.year = ws.annolav;
+  r.year = year;
   r.firstNumber = boxNumber(numfaw);
-  r.series = ws.serfat.trimmed();
+  r.series = invoiceSeries_;
   r.documentType = app::doccode::kFattDiff;
-  r.site = ws.sedsel;
-  r.siteName = ws.dsedsel.trimmed();
-  r.oneInvoiceForAllSites = ws.unisel == "S";
+  r.site = site;
+  r.siteName = siteName;
   r.stampDutyCode = ws.ivabolli.trimmed();
   return r;
 }
@@ -484,7 +486,6 @@ void bol03::creaFatture() {
           return;
         }
       }
-      if (!customer->unica.isEmpty()) ws.unisel = customer->unica;
     }
   }
   const std::optional<DeferredRunRequest> request = runRequest();
@@ -570,8 +571,10 @@ void bol03::controllo() {
   }
   const LastDeferredSelection typed{datafaw->text(), data1w->text(), data2w->text(), codcliw->text(),
                                     codsedw->text()};
-  ws.sedsel = boxNumber(codsedw);
-  ws.clisel = boxNumber(codcliw);
+  const int32_t customer = boxNumber(codcliw);
+  const int site = boxNumber(codsedw);
+  ws.sedsel = site;
+  ws.clisel = customer;
   ws.dclisel = descliw->text();
   ws.dsedsel = desedew->text();
   DeferredSelection selection;
@@ -579,8 +582,8 @@ void bol03::controllo() {
   selection.series = sin->isChecked() ? noteSeries_ : QString();
   selection.from = *from;
   selection.to = to.value_or(QDate());
-  selection.customer = ws.clisel;
-  selection.site = ws.sedsel;
+  selection.customer = customer;
+  selection.site = site;
   selection.byCustomer = ord2->isChecked();
   setRunning(true);
   const DeferredCheckResult result = RunningBar(ProgressBar1, Command7).run(

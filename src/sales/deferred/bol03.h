@@ -91,6 +91,9 @@ class bol03 : public Form {
   Context& ctx_;
   bool running_ = false;
   QString noteSeries_;
+  // The invoices' numbering series, the document type "FATTDIFF"'s, read at
+  // the form's load.
+  QString invoiceSeries_;
   // The invoices the last run made (its company, year and series): what
   // "Stampa Fatture" prints.
   documents::DocumentKey firstMade_;

@@ -101,7 +101,6 @@ void bol01::onLoad() {
 
 void bol01::creaBolla() {
   if (!checkDates()) return;
-  WorkingState& ws = ctx_.ws();
   const MessageRequest question{{}, kTitleNoteFromOrder, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No};
   const auto ask = [this, question](const QString& text) {
     MessageRequest q = question;
@@ -109,7 +108,13 @@ void bol01::creaBolla() {
     return messages().show(q) == MsgAnswer::Yes;
   };
   if (val(numbow->text()) - val(ultimow->text()) != 1 && !ask(kAskNoteNumberNotInSequence)) return;
-  if (ws.datfin < ws.datini && !ask(kAskNoteDatesNotInOrder)) return;
+  // The dates as the dialog's boxes show them, checked above; an empty box
+  // is day 0.
+  const auto day = [this](QLineEdit* box) {
+    const std::optional<QDate> date = typedDate(box);
+    return box->text().trimmed().isEmpty() || !date ? 0 : dayNumber(*date);
+  };
+  if (day(data2w) < day(data1w) && !ask(kAskNoteDatesNotInOrder)) return;
   takeCopies();
   elabora();
 }

@@ -97,11 +97,11 @@ bool bol01a::elabora() {
   WorkingState& ws = ctx_.ws();
   ws.clisel = 0;
   ws.sedsel = 0;
-  ws.nratt = int32_t(val(numbow->text()));
   db::Database* data = ctx_.dataDb();
   documents::DocumentKey key = note_.key;
   key.year = int(val(annobow->text()));
-  key.number = ws.nratt;
+  key.number = int32_t(val(numbow->text()));
+  ws.nratt = key.number;
   const NoteFinishRequest request{key, transport(), reason().mark.trimmed(), ws.ivatrasp.str()};
   const NoteFinishOutcome done = data ? finishNote(*data, request) : NoteFinishOutcome::Failed;
   if (done != NoteFinishOutcome::Written) {

@@ -158,7 +158,7 @@ void bol05::takeType(const QString& code) {
 void bol05::gestione() {
   if (!handOn(annow)) return;
   NoteListFilter chosen;
-  handedSelection(ctx_.ws()).into(chosen);
+  handed().into(chosen);
   chosen.series = series_;
   chosen.agent = selectionNumber(codtraw);
   chosen.state = state_;

@@ -141,7 +141,7 @@ void fat03::gestione() {
   ws.dasel = " ";
   if (!forms().has(QStringLiteral("fat01"))) return;
   InvoiceListFilter chosen;
-  handedSelection(ws).into(chosen);
+  handed().into(chosen);
   chosen.series = series_;
   chosen.type = type_;
   chosen.byInvoiceTo = !sin->isChecked();

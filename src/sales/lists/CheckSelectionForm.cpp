@@ -80,6 +80,7 @@ void CheckSelectionForm::onLoad() {
     for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data)) DBCombo1->addItem(t.description, t.code);
   DBCombo1->setCurrentIndex(-1);
   ws.docsel = "";
+  type_.clear();
   numdaw->setText(QStringLiteral("0"));
   numaaw->setText(QStringLiteral("0"));
   ws.datini = 0;
@@ -93,24 +94,26 @@ void CheckSelectionForm::typeChosen(int row) {
   chiaro();
   check_selection::paintPicked(DBCombo1);
   WorkingState& ws = ctx_.ws();
-  ws.docsel = DBCombo1->itemData(row).toString();
+  type_ = DBCombo1->itemData(row).toString();
+  ws.docsel = type_;
   ws.ddocsel = DBCombo1->itemText(row);
 }
 
 bool CheckSelectionForm::elabora() {
   WorkingState& ws = ctx_.ws();
-  ws.datini = 0;
-  ws.datfin = 0;
   ws.clisel = 0;
   ws.dasel = "S";
   ws.dclisel = "";
   DocumentCheckFilter filter;
+  int32_t days[2] = {0, 0};
   for (const auto& [box, day, bound] :
-       {std::tuple{data1w, &ws.datini, &filter.from}, std::tuple{data2w, &ws.datfin, &filter.to}}) {
+       {std::tuple{data1w, &days[0], &filter.from}, std::tuple{data2w, &days[1], &filter.to}}) {
     *bound = QDate();
     if (box->text().trimmed().isEmpty()) continue;
     const std::optional<QDate> date = typedDate(box);
     if (!date) {
+      ws.datini = days[0];
+      ws.datfin = days[1];
       messages().info(kMsgBadDate);
       box->setFocus();
       return false;
@@ -118,12 +121,14 @@ bool CheckSelectionForm::elabora() {
     *bound = *date;
     *day = dayNumber(*date);
   }
-  ws.nrdal = leadingNumber(numdaw);
-  ws.nral = leadingNumber(numaaw);
+  ws.datini = days[0];
+  ws.datfin = days[1];
   filter.company = ws.codsoc;
-  filter.numberFrom = ws.nrdal;
-  filter.numberTo = ws.nral;
-  filter.type = ws.docsel.trimmed();
+  filter.numberFrom = leadingNumber(numdaw);
+  filter.numberTo = leadingNumber(numaaw);
+  filter.type = FixedText<13>(type_).trimmed();
+  ws.nrdal = filter.numberFrom;
+  ws.nral = filter.numberTo;
   addToFilter(filter);
   db::Database* data = ctx_.dataDb();
   if (!data) return false;

@@ -48,6 +48,8 @@ class CheckSelectionForm : public Form {
  private:
   QString list_;
   QVBoxLayout* frames_ = nullptr;
+  // The document type picked in the combo; empty for every type.
+  QString type_;
 };
 
 // "Controllo Documenti per Trasportatore": the check selection with the

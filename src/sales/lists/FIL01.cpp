@@ -67,12 +67,13 @@ bool FIL01::search(const Bounds& bounds) {
   filter.to = bounds.to;
   filter.company = ws.codsoc;
   filter.clerk = ws.comatt;
-  filter.customer = ws.clisel;
-  filter.customerName = ws.dclisel.shown();
-  filter.type = ws.docsel.trimmed();
-  filter.numberFrom = ws.nrdal;
-  filter.numberTo = ws.nral;
-  filter.itemFrom = ws.artsel.trimmed();
+  filter.customer = bounds.party;
+  filter.customerName = FixedText<45>(descliw->text()).shown();
+  // The type is the one the box shows, whatever a list left in `docsel`.
+  filter.type = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toString().trimmed() : QString();
+  filter.numberFrom = bounds.numberFrom;
+  filter.numberTo = bounds.numberTo;
+  filter.itemFrom = FixedText<15>(bounds.firstItem).trimmed();
   filter.itemTo = codar2w->text().trimmed();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;

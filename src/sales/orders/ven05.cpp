@@ -127,9 +127,8 @@ void ven05::typeChosen(int row) {
 
 void ven05::gestione() {
   if (!handOn(annow)) return;
-  const WorkingState& ws = ctx_.ws();
   OrderListOpening chosen;
-  handedSelection(ws).into(chosen.filter);
+  handed().into(chosen.filter);
   chosen.filter.state = state_;
   chosen.type = type_;
   FormRegistry& registry = forms();

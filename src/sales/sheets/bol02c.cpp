@@ -115,7 +115,6 @@ void bol02c::onLoad() {
     if (customer->bolli.trimmed() == QStringLiteral("S")) stampDuty_ = customer->impbol.value_or(Currency());
     invoiceTo_ = customer->codfat;
     payment_ = customer->codpagamento.value_or(0);
-    ws.cfatsel = invoiceTo_;
     ws.pagsel = payment_;
     DBCombo5->setCurrentIndex(DBCombo5->findData(int(payment_)));
   }

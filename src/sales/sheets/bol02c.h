@@ -95,7 +95,7 @@ class bol02c : public NoteTransportDialog {
   QString stockSwitch_;
   QString series_;  // the series of the invoice made, the type's (`numsel` when it names none)
   int32_t payment_ = 0;    // `pagsel`'s role
-  int32_t invoiceTo_ = 0;  // the customer's invoice-to customer (`cfatsel`'s role)
+  int32_t invoiceTo_ = 0;  // the customer's invoice-to customer
 };
 
 // The invoice of a four-column sheet (`ddc02a`): the dialog of the
