@@ -1047,8 +1047,6 @@ void art20::afterSave(const QString& description) {
       if (auto* box = f->findChild<QWidget*>(QString::fromLatin1(field))) box->setFocus();
     }
   };
-  // The item lists open show it as it is now.
-  registry.announce(RecordChange{QStringLiteral("articoli"), {code}});
   if (ws.modart == "N") {
     registry.close(QStringLiteral("ean01"));
     if (callerMarked(ws, kCounterInvoiceLineEntry)) {

@@ -73,7 +73,6 @@ bool Ord01c::carica() {
       return false;
     default: messages().critical(counterLineMessage(result)); return false;
   }
-  announceLines();
   clearForNextLine();
   return true;
 }
@@ -92,7 +91,6 @@ void Ord01c::elimina() {
       return;
     }
   }
-  announceLines();
   close();
 }
 

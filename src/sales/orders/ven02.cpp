@@ -374,7 +374,6 @@ bool ven02::orderSaved() {
   return false;
 }
 
-void ven02::announceOrder() { forms().announce(documents::documentChange(documents::kCustomerOrders, key_), this); }
 
 // The supplier order finds the order on screen in the working state.
 void ven02::handOrderOn() {
@@ -453,8 +452,6 @@ void ven02::elabora() {
             reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
             return;
           }
-          // The order lost its perishable lines to a new one.
-          forms().announce(documents::documentsChange(documents::kCustomerOrders), this);
         }
         break;
       case OrderSplitCheck::NoThirtyDayTerm:
@@ -477,7 +474,6 @@ void ven02::elimina() {
     reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }
-  announceOrder();
   close();
 }
 

@@ -154,7 +154,6 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, publi
   void reloadLines();
   bool orderSaved();
   // Tells the open forms that the order changed (after a write commits).
-  void announceOrder();
   // The print of one order (`stampa`): the order print form's layout.
   void printOrder(int32_t number);
   // The working state the supplier order reads: the order, its year, customer.

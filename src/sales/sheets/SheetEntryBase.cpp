@@ -285,14 +285,9 @@ bool SheetEntryBase::creot() {
   }
   key_.number = saved.number;
   numerw->setText(QString::number(saved.number));
-  announceWritten();
   if (created) numberChanged();
   headerSaved();
   return true;
-}
-
-void SheetEntryBase::announceWritten() {
-  forms().announce(documents::documentChange(documents::kDeliverySheets, key_), this);
 }
 
 void SheetEntryBase::customerConfirmed() {
@@ -406,7 +401,6 @@ void SheetEntryBase::elimina() {
       case SheetDeletion::Invoiced: messages().critical(kMsgSheetInvoicedStays); return;
       case SheetDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgSheetDeleteFailed); return;
     }
-    announceWritten();
   }
   // Nothing the form holds is written back into a sheet that is gone.
   key_.number = 0;

@@ -129,7 +129,6 @@ class SheetEntryBase : public Form {
   // The recording's answer, said when refused; true when written.
   bool pricesRecorded(db::Database& data, const SheetPrices& written);
   // Tells the open forms the sheet changed.
-  void announceWritten();
   // The customer the sheet holds: stored, or confirmed in its box.
   int32_t customer() const { return customer_; }
 

@@ -232,8 +232,6 @@ bool bol02c::elabora() {
     messages().critical(sheetInvoiceRefusal(done));
     return false;
   }
-  forms().announce(documents::documentChange(documents::kDeliverySheets, opening_.sheet), this);
-  forms().announce(documents::documentChange(documents::kInvoices, {r.company, r.year, done.number, r.series}), this);
   handOn({r.company, r.year, done.number, r.series});
   return true;
 }
