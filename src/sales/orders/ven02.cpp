@@ -368,6 +368,10 @@ bool ven02::f12Pressed(QWidget* field) {
   return true;
 }
 
+void ven02::recordChanged(const RecordChange& change) {
+  if (key_.number != 0 && documents::changes(change, documents::kCustomerOrders, key_)) caltot();
+}
+
 bool ven02::orderSaved() {
   if (key_.number != 0) return true;
   messages().critical(kMsgOrderNotSavedYet);

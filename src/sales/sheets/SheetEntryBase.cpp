@@ -290,6 +290,12 @@ bool SheetEntryBase::creot() {
   return true;
 }
 
+void SheetEntryBase::recordChanged(const RecordChange& change) {
+  if (key_.number == 0 || !documents::changes(change, documents::kDeliverySheets, key_)) return;
+  showStoredDays();
+  caltot();
+}
+
 void SheetEntryBase::customerConfirmed() {
   customer_ = selectionNumber(codcliw);
   ctx_.ws().clisel = customer_;
