@@ -74,6 +74,7 @@ db::Database* Context::dataDb() {
     return nullptr;
   }
   data_ = db::Database::openExisting(path, data::dataSchema(), &dataProblem_);
+  announceWrites(data_.get());
   dataOpenedAs_ = ws_.pathdati.str();
   dataOpenedOn_ = drives_.currentDrive();
   return data_.get();
@@ -85,7 +86,14 @@ db::Database* Context::clientDb() {
   retire(client_);
   clientProblem_ = {};
   client_ = db::Database::openExisting(path, data::clientSchema(), &clientProblem_);
+  announceWrites(client_.get());
   return client_.get();
+}
+
+// Every commit of the program's archives tells the open forms what it
+// changed.
+void Context::announceWrites(db::Database* db) {
+  if (db) db->setChangeSink([this](const QList<RecordChange>& changes) { forms_.announceCommitted(changes); });
 }
 
 void Context::closeDatabases() {

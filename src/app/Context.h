@@ -113,6 +113,7 @@ class Context : public FormHost {
   db::FileCheck clientProblem_;
   std::vector<std::unique_ptr<db::Database>> retired_;
   void retire(std::unique_ptr<db::Database>& db);
+  void announceWrites(db::Database* db);
 };
 
 }  // namespace orva

@@ -332,7 +332,6 @@ bool ReturnedGoodsEntry::carica() {
     }
     clearLine();
     readyNextLine();
-    announceWritten();
   } else {
     sayRefusal(*this, data, result.refusal);
     if (QLineEdit* box = result.refusal.focus.isEmpty() ? nullptr : findChild<QLineEdit*>(result.refusal.focus))
@@ -376,7 +375,6 @@ void ReturnedGoodsEntry::ricalcola() {
   const ShownTotals t = readTotals(*data, true);
   if (!t.inRange) messages().critical(*kind_.outOfRange);
   else if (t.headerFound && !t.stored) reportFailedWrite(WriteAction::Save, data, *kind_.writeFailed);
-  else if (t.stored) announceWritten();
   showTotals(t);
 }
 
@@ -469,7 +467,6 @@ void ReturnedGoodsEntry::cancellaRiga() {
     reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
     return;
   }
-  announceWritten();
   if (kind_.notes == NoteMode::OneLine) {
     lineKind_ = documents::line_kind::kItem;
     paintNoteButton();
@@ -485,7 +482,6 @@ void ReturnedGoodsEntry::cancellaDocumento() {
     reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
     return;
   }
-  announceWritten();
   uscita();
 }
 
@@ -493,7 +489,6 @@ void ReturnedGoodsEntry::recordChanged(const RecordChange& change) {
   if (held_ != 0 && documents::changes(change, *kind_.tables, key_)) caltot();
 }
 
-void ReturnedGoodsEntry::announceWritten() { forms().announce(documents::documentChange(*kind_.tables, key_), this); }
 
 // "Pagamento con Assegno": the document paid back by cheque; the form then
 // starts over on the next number.
@@ -507,7 +502,6 @@ void ReturnedGoodsEntry::regven() {
     case PaidChange::Failed: reportFailedWrite(WriteAction::Save, data, *kind_.writeFailed); return;
     case PaidChange::Done: break;
   }
-  announceWritten();
   if (!r.said.isEmpty()) messages().info(r.said);
   // The number after it, in its year.
   const DocumentOpening next{{key_.company, key_.year, key_.number + 1, key_.series}, docType_};

@@ -252,7 +252,6 @@ class ReturnedGoodsEntry : public DocumentEntryForm, public LookupCaller, public
   void reloadLines();
   void clearLine();
   // Tells the open forms the document changed.
-  void announceWritten();
 
   const ReturnedGoodsKind& kind_;
   QLineEdit* partyCode_;

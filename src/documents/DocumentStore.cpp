@@ -2,6 +2,7 @@
 
 #include <QStringBuilder>
 
+#include "documents/DocumentChange.h"
 #include "platform/db/Database.h"
 
 namespace orva::documents {
@@ -22,6 +23,12 @@ QString keyCondition(const char* company, const char* year, const char* number, 
 }
 
 }  // namespace document_store
+
+// The rows a write of `key` adds, edits or deletes, in its header or its
+// lines, are told as that document's change when the write commits.
+db::ChangedRecord DocumentStore::writing(const DocumentKey& key) const {
+  return db::ChangedRecord(db_, documentChange(t_, key), {t_.header, t_.lines});
+}
 
 QString DocumentStore::headerWhere() const {
   return document_store::keyCondition(t_.company, t_.year, t_.number, t_.series);
@@ -81,6 +88,7 @@ bool DocumentStore::saveHeader(const DocumentKey& key, const FieldValues& values
     db::DatabaseInternals::noteWriteFailure(db_, 0, QStringLiteral("documento senza tipo"));
     return false;
   }
+  const db::ChangedRecord changed = writing(key);
   std::optional<db::Recordset> found = header(key);
   if (found) {
     found->edit();
@@ -112,10 +120,12 @@ bool DocumentStore::createHeader(const DocumentKey& key, const FieldValues& valu
     return false;
   }
   if (headerExists(key)) return refuseTaken();
+  const db::ChangedRecord changed = writing(key);
   return addHeader(key, values);
 }
 
 bool DocumentStore::deleteHeader(const DocumentKey& key) {
+  const db::ChangedRecord changed = writing(key);
   return db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(document_store::field(t_.header), headerWhere()), headerParams(key));
 }
 
@@ -151,6 +161,7 @@ std::optional<int> DocumentStore::nextLineNumber(const DocumentKey& key) const {
 }
 
 bool DocumentStore::saveLine(const DocumentKey& key, int lineNo, const FieldValues& values) {
+  const db::ChangedRecord changed = writing(key);
   std::optional<db::Recordset> found = line(key, lineNo);
   if (found) {
     found->edit();
@@ -170,10 +181,12 @@ bool DocumentStore::addLine(const DocumentKey& key, int lineNo, const FieldValue
 
 bool DocumentStore::createLine(const DocumentKey& key, int lineNo, const FieldValues& values) {
   if (line(key, lineNo)) return refuseTaken();
+  const db::ChangedRecord changed = writing(key);
   return addLine(key, lineNo, values);
 }
 
 bool DocumentStore::deleteLine(const DocumentKey& key, int lineNo) {
+  const db::ChangedRecord changed = writing(key);
   QVariantList params = lineParams(key);
   params << lineNo;
   return db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 = ?").arg(document_store::field(t_.lines), lineWhere(), document_store::field(t_.lineNo)),
@@ -181,6 +194,7 @@ bool DocumentStore::deleteLine(const DocumentKey& key, int lineNo) {
 }
 
 bool DocumentStore::deleteLines(const DocumentKey& key) {
+  const db::ChangedRecord changed = writing(key);
   return db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(document_store::field(t_.lines), lineWhere()), lineParams(key));
 }
 

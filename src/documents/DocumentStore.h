@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 
 namespace orva::db {
+class ChangedRecord;
 class Database;
 }
 
@@ -17,7 +18,9 @@ namespace orva::documents {
 // The rows of one kind of document: its headers and their numbered lines,
 // read and written through recordsets with bound values. The writes are
 // single rows; a user action that writes several (a header and a line, a
-// whole document) holds a db::Transaction around them.
+// whole document) holds a db::Transaction around them. Every write is told
+// to the open forms as its document's change (`documentChange`) once it is
+// committed.
 class DocumentStore {
  public:
   DocumentStore(db::Database& db, const DocumentTables& tables) : db_(db), t_(tables) {}
@@ -74,6 +77,7 @@ class DocumentStore {
   bool addHeader(const DocumentKey& key, const FieldValues& values);
   bool addLine(const DocumentKey& key, int lineNo, const FieldValues& values);
   bool refuseTaken();
+  db::ChangedRecord writing(const DocumentKey& key) const;
 
   db::Database& db_;
   DocumentTables t_;

@@ -166,7 +166,6 @@ void InventoryEntryForm::connectButtons() {
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (!writeTypedCounts()) return;
     if (db::Database* data = ctx_.dataDb()) showTotals(storeInventoryTotals(*data, kind_, key_));
-    announceWritten();
   });
   connect(Command2, &QPushButton::clicked, this, [this] {
     clearLeftovers();
@@ -234,7 +233,6 @@ void InventoryEntryForm::makeWholeInventory(db::Database& data) {
       [&](const RunStepReport& progress) { return createWholeInventory(data, header, opening_.group, progress); });
   if (!saved(made.header)) return messages().critical(inventorySaveMessage(made.header));
   if (made.lines.outcome != StockedItemsOutcome::Added) reportFailedWrite(WriteAction::Save, &data, kMsgInventoryNotSaved);
-  announceWritten();
 }
 
 InventoryOpening InventoryEntryForm::heldInventory() const {
@@ -243,10 +241,6 @@ InventoryOpening InventoryEntryForm::heldInventory() const {
 
 InventoryHeaderWrite InventoryEntryForm::headerWrite(int32_t held, const QDate& date) const {
   return {key_, held, &kind_, date, type_, leadingNumber(codtraw->text()), agent_, ctx_.ws().comatt};
-}
-
-void InventoryEntryForm::announceWritten() {
-  forms().announce(documents::documentChange(documents::kInventories, key_), this);
 }
 
 void InventoryEntryForm::receive(const QString& field, const QString& value) {
@@ -409,7 +403,6 @@ void InventoryEntryForm::creot() {
   if (outcome == InventorySave::Failed) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
   else if (outcome == InventorySave::BadDate) messages().info(kMsgBadDate);
   else if (!saved(outcome)) messages().critical(inventorySaveMessage(outcome));
-  else announceWritten();
 }
 
 void InventoryEntryForm::dear() {
@@ -461,7 +454,6 @@ void InventoryEntryForm::carica() {
       return refuse(gridChangeRefusal(change), change == GridChange::NoLine || change == GridChange::Failed);
     reloadInventory();
     showTotals(storeInventoryTotals(*data, kind_, key_));
-    announceWritten();
     codarw->setFocus();
     return;
   }
@@ -481,7 +473,6 @@ void InventoryEntryForm::carica() {
     return refuse(inventoryLineRefusal(result), result.outcome == InventoryLineOutcome::Failed);
   reloadInventory();
   showTotals(storeInventoryTotals(*data, kind_, key_));
-  announceWritten();
   codarw->setFocus();
 }
 
@@ -507,7 +498,6 @@ void InventoryEntryForm::deleteLine() {
   if (!data || taken_ == 0 || !writeTypedCounts()) return;
   if (deleteInventoryLine(*data, kind_, key_, taken_) == InventoryDeletion::Failed)
     reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
-  else announceWritten();
   reloadInventory();
   // A line taken out of a confirmed inventory: it no longer stands as
   // confirmed whole.
@@ -527,7 +517,6 @@ void InventoryEntryForm::deleteWhole() {
   if (done == InventoryDeletion::Stopped) return messages().info(kMsgInventoryStopped);
   if (done == InventoryDeletion::Failed) return reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
   clearLeftovers();
-  announceWritten();
   close();
 }
 

@@ -103,7 +103,6 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   InventoryOpening heldInventory() const;
   // The header as the form holds it, dated `date`.
   InventoryHeaderWrite headerWrite(int32_t held, const QDate& date) const;
-  void announceWritten();
   const InventoryKindRules& kind_;
   InventoryOpening opening_;
   QString type_;  // the inventory's document type

@@ -59,7 +59,6 @@ void gru01::conferma() {
   });
   if (added.outcome == StockedItemsOutcome::Stopped) messages().info(kMsgInventoryStopped);
   else if (added.outcome != StockedItemsOutcome::Added) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
-  forms().announce(documents::documentChange(documents::kInventories, key), this);
   close();
 }
 

@@ -298,6 +298,43 @@ TEST_F(FormRegistryTest, AChangeReachesTheOpenListenersButItsWriter) {
   (void)list;
 }
 
+// What a commit changed reaches every listener but the form whose own
+// writes are under way; a listener that writes as it hears (a route built
+// again) is not told of that write, the others are.
+TEST_F(FormRegistryTest, ACommitReachesEveryListenerButTheFormWhoseWritesAreUnderWay) {
+  std::map<QString, QList<RecordChange>> heard;
+  for (const char* name : {"bol10", "bol04"})
+    host.registry.registerForm(name, [this, name, &heard] { return new ListeningForm(host, name, heard[name]); });
+  host.registry.show("bol10");
+  Form* entry = host.registry.show("bol04");
+  const QList<RecordChange> commit{{"bolte", {1, 2012, 7, "BA"}}, {"articoli", {}}};
+  {
+    const FormRegistry::OwnWrites own(host.registry, entry);
+    host.registry.announceCommitted(commit);
+  }
+  EXPECT_EQ(heard["bol10"], commit);
+  EXPECT_TRUE(heard["bol04"].isEmpty());
+  host.registry.announceCommitted(commit);
+  EXPECT_EQ(heard["bol04"], commit) << "its writes are over: it hears what others write";
+
+  // A listener that writes as it hears: its write reaches the other
+  // listener, not itself (it would hear, write and hear again for ever).
+  for (auto& [name, changes] : heard) changes.clear();
+  struct Rebuilding : Form, ChangeListener {
+    Rebuilding(FormHost& host, QList<RecordChange>& heard) : Form(host, "creaord"), heard_(heard) {}
+    void recordChanged(const RecordChange& change) override {
+      heard_ << change;
+      if (change.table == "sgiro") forms().announceCommitted({{"carico", {}}});
+    }
+    QList<RecordChange>& heard_;
+  };
+  host.registry.registerForm("creaord", [this, &heard] { return new Rebuilding(host, heard["creaord"]); });
+  host.registry.show("creaord");
+  host.registry.announceCommitted({{"sgiro", {}}});
+  EXPECT_EQ(heard["creaord"], (QList<RecordChange>{{"sgiro", {}}}));
+  EXPECT_EQ(heard["bol10"], (QList<RecordChange>{{"sgiro", {}}, {"carico", {}}}));
+}
+
 TEST_F(FormRegistryTest, ShowBringsTheOpenFormToTheFront) {
   Form* clienti = host.registry.show("cli05");
   Form* fornitori = host.registry.show("for05");

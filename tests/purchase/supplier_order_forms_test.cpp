@@ -445,7 +445,7 @@ TEST_F(SupplierOrderFormsTest, ALineOpenedOnANumberNoLongerThereIsAddedUnderThat
   addOrder(42);
   for (int bns : {2, 3, 6, 23, 31, 36}) addLine(42, bns, "A", 1, 0.0, 1.0);
   ord02* f = openExisting(42);
-  ASSERT_TRUE(data.exec("DELETE FROM ordini WHERE bnumer = 42 AND bns = 3"));
+  ASSERT_TRUE(app.otherClerk().exec("DELETE FROM ordini WHERE bnumer = 42 AND bns = 3"));
   clickLine(f, 3);
   Ord01d* e = editor();
   ASSERT_NE(e, nullptr);

@@ -146,7 +146,7 @@ TEST_F(NoteChangesTest, ANoteInvoicedMeanwhileIsNotReopenedByTheNextLineTypedInI
   run.firstNumber = 1;
   run.series = QStringLiteral("FA");
   run.documentType = QStringLiteral("FATTDIFF");
-  const sales::DeferredRunResult invoiced = sales::runDeferredInvoicing(data, run);
+  const sales::DeferredRunResult invoiced = sales::runDeferredInvoicing(app.otherClerk(), run);
   ASSERT_TRUE(invoiced.written()) << sales::deferredRunRefusal(invoiced).toStdString();
   ASSERT_EQ(headerField(7, "flagfa").toString(), "F");
   const QStringList before = tableRows(data, {"bolte", "bolmo", "articoli", "codean", "numeri"});

@@ -111,23 +111,27 @@ TEST_F(InvoiceListTest, AnEmptiedDateBoxIsNoBoundOnTheNextList) {
   EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "2", "3", "4"}));
 }
 
-// An invoice another window writes or deletes is in the open list, or out
-// of it, at once; a change of another kind of document reads nothing.
+// An invoice written or deleted in the program is in the open list, or out
+// of it, as the write commits; a write of another kind of document reads
+// nothing (invoice 6, put in the file by another clerk, stays out until an
+// invoice is written here).
 TEST_F(InvoiceListTest, TheOpenListReadsItselfAgainWhenAnInvoiceChanges) {
   app.ws().docsel = "FATTIMM";
   open<fat03>("fat03")->Command1->click();
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_NE(list, nullptr);
   list->flex1->setCurrentIndex(list->rows().index(2, 0));
-  addInvoice({6, QDate(2012, 4, 2), 5, 1, 0.22});
-  FormRegistry& forms = app.ctx().forms();
-  forms.announce(documents::documentsChange(documents::kDeliveryNotes));
+  ASSERT_TRUE(app.otherClerk().exec(
+      "INSERT INTO fatte (codutente, anno, numero, codtipdoc, tipodoc, dataor, cliente, dsccliente, totimp, totiva, "
+      "totale, fl1ts, codlis) SELECT codutente, anno, 6, codtipdoc, tipodoc, ?, cliente, dsccliente, 1, 0.22, 1.22, "
+      "fl1ts, codlis FROM fatte WHERE numero = 1 AND codtipdoc = 'FA' AND anno = ?",
+      {QDate(2012, 4, 2), kYear}));
+  addNoteAs(9, QDate(2012, 4, 2));
   EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "2", "3", "4"}));
-  forms.announce(documents::documentChange(documents::kInvoices, {kCompany, kYear, 6, QStringLiteral("FA")}));
+  ASSERT_TRUE(data.exec("UPDATE fatte SET totimp = 1 WHERE numero = 6 AND codtipdoc = 'FA'"));
   EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "2", "3", "4", "6"}));
   EXPECT_EQ(list->flex1->currentIndex().row(), 2) << "the row it stood on";
   ASSERT_TRUE(data.exec("DELETE FROM fatte WHERE numero = 2 AND codtipdoc = 'FA'"));
-  forms.announce(documents::documentChange(documents::kInvoices, {kCompany, kYear, 2, QStringLiteral("FA")}));
   EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "3", "4", "6"}));
 }
 
@@ -239,7 +243,7 @@ TEST_F(InvoiceListTest, APickOfADocumentDeletedMeanwhileOpensNothingAndCreatesNo
   open<fat03>("fat03")->Command1->click();
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_TRUE(list);
-  ASSERT_TRUE(data.exec("DELETE FROM fatte WHERE numero = 1 AND codtipdoc = 'FA'"));
+  ASSERT_TRUE(app.otherClerk().exec("DELETE FROM fatte WHERE numero = 1 AND codtipdoc = 'FA'"));
   app.msgs().clear();
   list->openRow(0);
   EXPECT_FALSE(isOpen("fat02"));

@@ -168,7 +168,7 @@ TEST_F(RoutePrintTest, ASheetWithNoPrinterChosenPrintsNothing) {
 TEST_F(RoutePrintTest, AnEmptyRouteSaysSoAndPrintsNothing) {
   prt16* sheet = openSheet();
   ASSERT_TRUE(sheet);
-  ASSERT_TRUE(removeRoute(data, kRoute));
+  ASSERT_TRUE(removeRoute(app.otherClerk(), kRoute));
   sheet->Command2->click();
   EXPECT_EQ(app.msgs().lastText(), kMsgRouteNothingToPrint);
   EXPECT_TRUE(app.prints().requests().isEmpty());

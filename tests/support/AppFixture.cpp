@@ -43,6 +43,11 @@ db::Database& AppFixture::withDataDb() {
   return *ctx_->dataDb();
 }
 
+db::Database& AppFixture::otherClerk() {
+  if (!otherClerk_) otherClerk_ = db::Database::open(withDataDb().path(), data::dataSchema());
+  return *otherClerk_;
+}
+
 db::Database& AppFixture::withClientDb() {
   const QString path = ctx_->clientDbPath();
   if (!QFileInfo::exists(path)) {

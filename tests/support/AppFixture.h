@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Context.h"
+#include "platform/db/Database.h"
 #include "support/TempDir.h"
 
 namespace orva::test {
@@ -42,6 +43,9 @@ class AppFixture {
   db::Database& withDataDb();
   // Creates (once) the log-in database client.mdb at the root.
   db::Database& withClientDb();
+  // Another clerk's connection to the data archive: what it writes is in
+  // the file, and this program's forms hear nothing of it.
+  db::Database& otherClerk();
 
  private:
   TempDir dir_;
@@ -51,6 +55,7 @@ class AppFixture {
   ListedPrinters* printers_ = nullptr;
   ScriptedPrinterChooser* chooser_ = nullptr;
   std::unique_ptr<Context> ctx_;
+  std::unique_ptr<db::Database> otherClerk_;
 };
 
 }  // namespace orva::test

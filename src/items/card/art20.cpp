@@ -1071,8 +1071,6 @@ void art20::afterSave(const QString& code, const QString& description) {
       if (auto* box = f->findChild<QWidget*>(QString::fromLatin1(field))) box->setFocus();
     }
   };
-  // The item lists open show it as it is now.
-  registry.announce(RecordChange{QStringLiteral("articoli"), {code}});
   if (mode_ == "N") {
     registry.close(QStringLiteral("ean01"));
     if (callerMarked(ws, kCounterInvoiceLineEntry)) {

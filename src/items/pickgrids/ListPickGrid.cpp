@@ -169,7 +169,6 @@ void ListPickGrid::conferma() {
     case PickOutcome::Written:
       // The customer order the grid was handed loads afresh, with the new
       // lines.
-      registry.announce(documents::documentChange(documents::kCustomerOrders, doc.key()), this);
       close();
       registry.open<PickedDocumentEntry>(QStringLiteral("ven02"), doc);
       return;

@@ -21,8 +21,7 @@ void art07i::conferma() {
   const OrderPicksRun run = db ? confirmOrderListPicks(*db, order_.list, order_.write) : OrderPicksRun{};
   FormRegistry& registry = forms();
   if (run.outcome == PickOutcome::Written) {
-    // The order's entry and lists hear of the lines; the entry comes back.
-    registry.announce(documents::documentChange(documents::kSupplierOrders, order_.order.key()), this);
+    // The order's entry and lists heard of the lines; the entry comes back.
     const PickedDocument picked = order_.order;
     const QString back = order_.backTo;
     close();

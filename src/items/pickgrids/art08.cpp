@@ -57,7 +57,6 @@ void art08::conferma() {
   if (db::Database* db = ctx_.dataDb()) run = appendEanSalePicks(*db, document(), lastLine());
   if (run.outcome == PickOutcome::Written) {
     linesWritten(run.lastLine);
-    forms().announce(documents::documentChange(documentTables(), document().key()), this);
     ws.eansel = run.last.ean;
     ws.artsel = run.last.item;
     ws.colsel = run.last.colour;

@@ -90,7 +90,6 @@ void art11::choose(int row) {
     case ReturnPickOutcome::Written:
       linesWritten(run.lastLine);
       written_ = true;
-      forms().announce(documents::documentChange(documentTables(), document().key()), this);
       break;
     case ReturnPickOutcome::CodeMissing:
     case ReturnPickOutcome::NotInList:

@@ -69,8 +69,6 @@ void NewAgentForm::salva() {
   }
   ctx_.ws().ageatt = *code;
   close();
-  // An agents form already open lists the new agent too.
-  registry.announce(RecordChange{setup_.agents.table, {*code}});
   registry.show(setup_.listForm);
 }
 

@@ -1,5 +1,7 @@
 #include "master/carriers/tra03.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,6 +63,16 @@ void tra03::run(const master::CarrierSearch& search) {
   search_ = search;
   master::loadCarrierRows(*rows_, ctx_.dataDb(), search_);
   vedo();
+}
+
+// A carrier written anywhere (its card, a deletion, a run) is listed as it
+// now is, the list staying on the row it stood on.
+void tra03::recordChanged(const RecordChange& change) {
+  if (change.table != u"trasportatori") return;
+  const int row = flex1->currentIndex().isValid() ? flex1->currentIndex().row() : -1;
+  run(search_);
+  const int rows = flex1->model()->rowCount();
+  if (row >= 0 && rows > 0) flex1->setCurrentIndex(flex1->model()->index(std::min(row, rows - 1), 0));
 }
 
 void tra03::vedo() { setGridWidths(*flex1, 300, {600, 3300, 3200, 700, 1200, 1200}); }

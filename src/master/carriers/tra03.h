@@ -6,6 +6,7 @@
 #include "master/carriers/CarrierRows.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 
 namespace orva {
 
@@ -16,7 +17,7 @@ class Context;
 // open the carrier card on a new or the chosen carrier and to delete one.
 // The chosen carrier goes to the card through `trasel` and `dtrasel`. The
 // search boxes are the record lists'.
-class tra03 : public Form, public RecordSearchBoxes {
+class tra03 : public Form, public RecordSearchBoxes, public ChangeListener {
  public:
   explicit tra03(Context& ctx);
 
@@ -45,6 +46,7 @@ class tra03 : public Form, public RecordSearchBoxes {
   void vedo();
 
  protected:
+  void recordChanged(const RecordChange& change) override;
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
 

@@ -480,8 +480,6 @@ void cli05::closeAfterSave(HandBack handBack) {
     handToCaller(registry, QStringLiteral("ven07"), QStringLiteral("codcliw"), code);
     handToCaller(registry, QStringLiteral("ven07"), QStringLiteral("descliw"), ws.dclisel.trimmed());
     if (registry.has(QStringLiteral("ven07"))) registry.show(QStringLiteral("ven07"));
-  } else {
-    registry.announce(RecordChange{QStringLiteral("clienti"), {ws.clisel}});
   }
 }
 

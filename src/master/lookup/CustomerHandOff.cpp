@@ -130,9 +130,4 @@ bool CustomerHandOff::addToRoute(const CustomerRow& customer) {
   return true;
 }
 
-void CustomerHandOff::rebuildRoute() {
-  const CustomerRouteStop stop = routeStop_.value_or(CustomerRouteStop{ctx_.ws().agesel, ctx_.ws().sgirosel});
-  ctx_.forms().announce(routeChange(stop.carrier));
-}
-
 }  // namespace orva

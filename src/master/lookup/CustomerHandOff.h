@@ -35,15 +35,11 @@ class CustomerHandOff {
 
   struct Result {
     bool accepted = false;
-    // A route row was added: the route form must rebuild its route once the
-    // look-up has closed (rebuildRoute()).
+    // A route row was added: the route form showing the carrier's route
+    // hears of it when the write commits.
     bool routeRowAdded = false;
   };
   Result anagr(const CustomerRow& customer);
-
-  // Tells the open forms that the route took the customer: the route form
-  // showing it rebuilds and shows its route.
-  void rebuildRoute();
 
  private:
   void serveCallers(const CustomerRow& customer);

@@ -230,12 +230,12 @@ void cli04::chooseSite(int row) {
 void cli04::handOffAndClose() {
   Context& ctx = ctx_;
   CustomerHandOff handOff(ctx, answeredCallers(ctx.ws(), opening_ ? opening_->callers : CallerMarks{}), routeStop_);
-  CustomerHandOff::Result result;
-  if (db::Database* db = ctx.dataDb()) {
-    if (const auto customer = readCustomerRow(*db, ctx.ws().clisel)) result = handOff.anagr(*customer);
-  }
+  // Closed first: the route form that takes the customer rebuilds its
+  // route as the stop's write commits, with the look-up out of the way.
   close();
-  if (result.routeRowAdded) handOff.rebuildRoute();
+  if (db::Database* db = ctx.dataDb()) {
+    if (const auto customer = readCustomerRow(*db, ctx.ws().clisel)) handOff.anagr(*customer);
+  }
 }
 
 void cli04::nuovo() { forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{}); }

@@ -80,6 +80,11 @@ void sed02::reload() {
   else site_ = ctx_.ws().sedsel = 0;
 }
 
+// A site written anywhere (its card, a deletion) is listed as it now is.
+void sed02::recordChanged(const RecordChange& change) {
+  if (change.table == u"sedi") reload();
+}
+
 void sed02::vedo() {
   setGridWidths(*DBGrid1, 200, {600, 3500, 3500, 2000});
 }

@@ -4,6 +4,7 @@
 #include "master/sites/SiteMessages.h"
 #include "master/sites/SiteOpening.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 
 namespace orva {
 
@@ -15,7 +16,7 @@ class Context;
 // with buttons to add, open and delete a site. Opened from the customer card,
 // the customer list and the site card; the current row's site is the one
 // the site card `sed01` opens (also kept in `sedsel`).
-class sed02 : public Form {
+class sed02 : public Form, public ChangeListener {
  public:
   explicit sed02(Context& ctx);
 
@@ -44,6 +45,7 @@ class sed02 : public Form {
   void vedo();
 
  protected:
+  void recordChanged(const RecordChange& change) override;
   void onLoad() override;
   bool queryClose() override;
   void changeEvent(QEvent* event) override;

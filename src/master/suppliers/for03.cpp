@@ -1,5 +1,7 @@
 #include "master/suppliers/for03.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,6 +74,16 @@ void for03::run(const master::SupplierSearch& search) {
   search_ = search;
   master::loadSupplierRows(*rows_, ctx_.dataDb(), master::SupplierColumns::Grid, search_);
   vedo();
+}
+
+// A supplier written anywhere (its card, a deletion, a run) is listed as it
+// now is, the list staying on the row it stood on.
+void for03::recordChanged(const RecordChange& change) {
+  if (change.table != u"fornitori") return;
+  const int row = flex1->currentIndex().isValid() ? flex1->currentIndex().row() : -1;
+  run(search_);
+  const int rows = flex1->model()->rowCount();
+  if (row >= 0 && rows > 0) flex1->setCurrentIndex(flex1->model()->index(std::min(row, rows - 1), 0));
 }
 
 void for03::vedo() { setGridWidths(*flex1, 300, {600, 3200, 3200, 700, 1200, 1200, 600, 500}); }

@@ -6,6 +6,7 @@
 #include "master/suppliers/SupplierRows.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 
 namespace orva {
 
@@ -19,7 +20,7 @@ class Context;
 // the chosen or a new supplier, to delete the highlighted supplier and to
 // switch between active and suspended ones. The search boxes are the record
 // lists'.
-class for03 : public Form, public RecordSearchBoxes {
+class for03 : public Form, public RecordSearchBoxes, public ChangeListener {
  public:
   explicit for03(Context& ctx);
 
@@ -61,6 +62,7 @@ class for03 : public Form, public RecordSearchBoxes {
   static inline const QString kSuspended = stateTitle(QStringLiteral("S"));
 
  protected:
+  void recordChanged(const RecordChange& change) override;
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QSqlDriver>
+#include <QSet>
 #include <QSqlError>
 
 #include "platform/db/Collation.h"
@@ -12,6 +13,7 @@
 #include "platform/db/TableAccess.h"
 #include "platform/db/WriteTurn.h"
 
+#include <cstring>
 #include <thread>
 
 namespace orva::db {
@@ -21,6 +23,7 @@ namespace orva::db {
 Transaction::Transaction(Database& db) : db_(&db) {
   if (db.depth_ == 0) {
     outermost_ = true;
+    db.uncommittedFrom_ = db.changes_.size();
     db.writeFailure_ = {};
     db.failed_ = !db.begin();
   }
@@ -33,6 +36,7 @@ Transaction::~Transaction() {
   if (outermost_) {
     db_->rollbackTop();
     db_->failed_ = false;
+    db_->forgetUncommitted();
   } else {
     db_->failed_ = true;
   }
@@ -50,11 +54,36 @@ bool Transaction::commit() {
     db_->rollbackTop();
     db_->failed_ = false;
     db_->lastError_ = QStringLiteral("transaction rolled back: a part of it failed");
+    db_->forgetUncommitted();
     committed_ = false;
     return false;
   }
   committed_ = db_->commitTop();
+  if (committed_) db_->tellCommitted();
+  else db_->forgetUncommitted();
   return committed_;
+}
+
+// --- ChangedRecord -------------------------------------------------------
+
+ChangedRecord::ChangedRecord(Database& db, RecordChange change, std::initializer_list<const char*> tables)
+    : db_(db), change_(std::move(change)), outer_(db.record_) {
+  for (const char* table : tables)
+    if (table) tables_ << QByteArray(table);
+  db.record_ = this;
+}
+
+ChangedRecord::~ChangedRecord() {
+  db_.record_ = outer_;
+  if (!wrote_) return;
+  db_.noteChange(std::move(change_));
+  if (db_.depth_ == 0) db_.tellCommitted();
+}
+
+bool ChangedRecord::covers(const char* table) const {
+  for (const QByteArray& own : tables_)
+    if (qstricmp(own.constData(), table) == 0) return true;
+  return false;
 }
 
 // --- Database ------------------------------------------------------------
@@ -175,6 +204,7 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
     noteWriteFailure(sqlite3_extended_errcode(handle_), said.isEmpty() ? lastError_ : said);
   }
   q.finish();
+  if (depth_ == 0) tellCommitted();
   return ok;
 }
 
@@ -260,6 +290,92 @@ bool Database::commitTop() {
 void Database::rollbackTop() {
   if (sqlite3_get_autocommit(handle_) == 0) runNative("ROLLBACK");
   ++rollbacks_;
+}
+
+// --- What a write changed ------------------------------------------------
+
+void Database::setChangeSink(ChangeSink sink) {
+  sink_ = std::move(sink);
+  changes_.clear();
+  wholeTables_.clear();
+  uncommittedFrom_ = 0;
+  sqlite3_update_hook(handle_, sink_ ? &Database::rowWritten : nullptr, this);
+}
+
+void Database::rowWritten(void* self, int, const char* database, const char* table, long long) {
+  auto* db = static_cast<Database*>(self);
+  // The connection's own temporary tables are nobody else's.
+  if (std::strcmp(database, "main") != 0) return;
+  for (ChangedRecord* record = db->record_; record; record = record->outer_) {
+    if (record->covers(table)) {
+      record->wrote_ = true;
+      return;
+    }
+  }
+  db->noteTable(table);
+}
+
+void Database::noteTable(const char* table) {
+  // Called for every row: a table already noted is found without making a
+  // string.
+  for (const QByteArray& noted : std::as_const(wholeTables_))
+    if (std::strcmp(noted.constData(), table) == 0) return;
+  wholeTables_ << QByteArray(table);
+  changes_ << RecordChange{QString::fromUtf8(table).toLower(), {}};
+}
+
+void Database::noteChange(RecordChange change) {
+  if (!sink_ || changes_.contains(change)) return;
+  changes_ << std::move(change);
+}
+
+void Database::forgetUncommitted() {
+  if (uncommittedFrom_ >= changes_.size()) return;
+  changes_.resize(uncommittedFrom_);
+  wholeTables_.clear();
+  for (const RecordChange& change : std::as_const(changes_))
+    if (change.key.isEmpty()) wholeTables_ << change.table.toUtf8();
+}
+
+namespace database_changes {
+
+// More records of one table than this in one commit are told as many.
+constexpr qsizetype kRecordsTold = 16;
+
+// Each table once as many records when it was written so (or more records
+// of it than are worth telling), otherwise each of its records once; in the
+// order they were first written.
+QList<RecordChange> toldChanges(const QList<RecordChange>& noted) {
+  QHash<QString, qsizetype> records;
+  QSet<QString> whole;
+  for (const RecordChange& change : noted) {
+    if (change.key.isEmpty()) whole.insert(change.table);
+    else ++records[change.table];
+  }
+  for (auto it = records.cbegin(); it != records.cend(); ++it)
+    if (it.value() > kRecordsTold) whole.insert(it.key());
+  QList<RecordChange> told;
+  QSet<QString> toldWhole;
+  for (const RecordChange& change : noted) {
+    if (!whole.contains(change.table)) {
+      told << change;
+    } else if (!toldWhole.contains(change.table)) {
+      toldWhole.insert(change.table);
+      told << RecordChange{change.table, {}};
+    }
+  }
+  return told;
+}
+
+}  // namespace database_changes
+
+void Database::tellCommitted() {
+  if (changes_.isEmpty()) return;
+  // A listener may write as it reads itself again: its notes start afresh.
+  const QList<RecordChange> noted = std::exchange(changes_, {});
+  wholeTables_.clear();
+  uncommittedFrom_ = 0;
+  if (sink_) sink_(database_changes::toldChanges(noted));
 }
 
 // --- DatabaseInternals ---------------------------------------------------

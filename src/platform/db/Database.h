@@ -5,11 +5,15 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <QList>
 #include <chrono>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
 #include "platform/db/FileCheck.h"
+#include "platform/db/RecordChange.h"
 #include "platform/db/Schema.h"
 #include "platform/db/WriteFailure.h"
 
@@ -46,6 +50,29 @@ class Transaction {
   bool outermost_ = false;
   bool done_ = false;
   bool committed_ = false;
+};
+
+// Names the record that the rows written while it lives belong to: a
+// store writing a document's header or lines, a master record, says which
+// record it is, and the rows of `tables` written meanwhile are announced as
+// that record's change rather than as many rows of their table. Nothing is
+// announced when no row of those tables was written.
+class ChangedRecord {
+ public:
+  ChangedRecord(Database& db, RecordChange change, std::initializer_list<const char*> tables);
+  ~ChangedRecord();
+  ChangedRecord(const ChangedRecord&) = delete;
+  ChangedRecord& operator=(const ChangedRecord&) = delete;
+
+ private:
+  friend class Database;
+  bool covers(const char* table) const;
+
+  Database& db_;
+  RecordChange change_;
+  QList<QByteArray> tables_;
+  ChangedRecord* outer_;
+  bool wrote_ = false;
 };
 
 // An open SQLite file with the ORVA collation registered, WAL journal, and
@@ -95,6 +122,16 @@ class Database {
   // refusal that wrote nothing is not taken for it.
   WriteFailure takeWriteFailure() { return std::exchange(writeFailure_, {}); }
 
+  // Where what a committed write changed is told: every row written in the
+  // file is noted (the record a ChangedRecord names, otherwise its table
+  // as many records), and the notes go out when the outermost transaction
+  // commits, or right after a statement written outside any; a rolled-back
+  // transaction tells nothing. A record or table is told once per
+  // commit; a table with more records than are worth telling one by one
+  // is told as many. Without a sink nothing is noted.
+  using ChangeSink = std::function<void(const QList<RecordChange>&)>;
+  void setChangeSink(ChangeSink sink);
+
   bool inTransaction() const { return depth_ > 0; }
   // True when an inner transaction ended without commit: the outermost one
   // will roll back.
@@ -102,6 +139,7 @@ class Database {
 
  private:
   friend class Transaction;
+  friend class ChangedRecord;
   friend struct DatabaseInternals;
   Database(QString path, Schema schema);
   bool openConnection(QString* error);
@@ -116,6 +154,15 @@ class Database {
   // Keeps the first failure of the action: what follows it only fails
   // because of it.
   void noteWriteFailure(int code, const QString& message);
+  // SQLite's hook for every row inserted, updated or deleted.
+  static void rowWritten(void* self, int op, const char* database, const char* table, long long rowid);
+  void noteChange(RecordChange change);
+  void noteTable(const char* table);
+  // A transaction's notes are forgotten when it rolls back.
+  void forgetUncommitted();
+  // Tells the sink what is committed and not yet told: after an outermost
+  // commit, or after a statement outside any transaction.
+  void tellCommitted();
 
   QString path_;
   Schema schema_;
@@ -138,6 +185,12 @@ class Database {
   QHash<QString, std::shared_ptr<QueryShape>> queryShapes_;
   // Bumped by every rollback: recordsets re-read their position afterwards.
   quint64 rollbacks_ = 0;
+
+  ChangeSink sink_;
+  ChangedRecord* record_ = nullptr;  // the innermost record being written
+  QList<RecordChange> changes_;      // noted and not yet told
+  QList<QByteArray> wholeTables_;    // the tables among them noted as many records
+  qsizetype uncommittedFrom_ = 0;    // where the open transaction's notes begin
 };
 
 // What Recordset needs from a Database beyond the public interface.
@@ -147,6 +200,11 @@ struct DatabaseInternals {
   static std::shared_ptr<QueryShape> queryShape(Database& db, const QString& sql);
   static quint64 rollbacks(const Database& db) { return db.rollbacks_; }
   static void noteWriteFailure(Database& db, int code, const QString& message) { db.noteWriteFailure(code, message); }
+  // After a statement of a Recordset or a row inserter: what it wrote
+  // outside a transaction is told.
+  static void statementDone(Database& db) {
+    if (db.depth_ == 0) db.tellCommitted();
+  }
 };
 
 }  // namespace orva::db

@@ -546,6 +546,7 @@ struct Recordset::Impl {
       return false;
     }
     pool->giveBack(s);
+    DatabaseInternals::statementDone(*db);
     return true;
   }
 

@@ -153,6 +153,7 @@ bool RowInserter::insertRow(qsizetype count, At at, const Recordset* source, con
     return false;
   }
   access_->insert->giveBack(s);
+  DatabaseInternals::statementDone(db_);
   return true;
 }
 

@@ -124,9 +124,26 @@ void FormRegistry::announce(const RecordChange& change, const Form* from) {
   QList<QPointer<QWidget>> open;
   for (const QPointer<QWidget>& form : std::as_const(open_))
     if (form && form.data() != from) open << form;
-  for (const QPointer<QWidget>& form : std::as_const(open))
-    if (auto* listener = dynamic_cast<ChangeListener*>(form.data())) listener->recordChanged(change);
+  for (const QPointer<QWidget>& form : std::as_const(open)) {
+    auto* listener = dynamic_cast<ChangeListener*>(form.data());
+    if (!listener) continue;
+    // What a form writes as it reads itself again (a route rebuilt from the
+    // records that changed) is not told back to it.
+    const OwnWrites own(*this, dynamic_cast<const Form*>(form.data()));
+    listener->recordChanged(change);
+  }
 }
+
+void FormRegistry::announceCommitted(const QList<RecordChange>& changes) {
+  for (const RecordChange& change : changes) announce(change, writing_);
+}
+
+FormRegistry::OwnWrites::OwnWrites(FormRegistry& registry, const Form* form)
+    : registry_(registry), outer_(registry.writing_) {
+  registry.writing_ = form;
+}
+
+FormRegistry::OwnWrites::~OwnWrites() { registry_.writing_ = outer_; }
 
 bool FormRegistry::closeAll(const Form* keep) {
   closingAll_ = true;

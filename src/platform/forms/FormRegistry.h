@@ -110,11 +110,29 @@ class FormRegistry {
   Form* ownerOf(const Form& dependent) const;
 
   // Announces that `change` was written: every open form that listens for
-  // changes (a ChangeListener) but `from`, the form that wrote it, hears it
-  // and shows what it lists or holds afresh when the change is its own.
-  // Writers announce after their transaction commits; no writer reaches
-  // into another form by name to refresh it.
+  // changes (a ChangeListener) but `from` hears it and shows what it lists
+  // or holds afresh when the change is its own. The archives tell it what
+  // each commit changed (`announceCommitted`), so no writer announces by
+  // hand and none reaches into another form by name to refresh it.
   void announce(const RecordChange& change, const Form* from = nullptr);
+  // What a commit changed, told to every listener but the form whose own
+  // writes are under way (OwnWrites).
+  void announceCommitted(const QList<RecordChange>& changes);
+  // While it lives, what `form`'s writes commit is not told to `form`
+  // itself: a form that shows its own write its own way (a line added to
+  // its grid, its totals put afresh) is not read again halfway through
+  // the action that writes. Every other form still hears it.
+  class OwnWrites {
+   public:
+    OwnWrites(FormRegistry& registry, const Form* form);
+    ~OwnWrites();
+    OwnWrites(const OwnWrites&) = delete;
+    OwnWrites& operator=(const OwnWrites&) = delete;
+
+   private:
+    FormRegistry& registry_;
+    const Form* outer_;
+  };
   // Closes every open form but `keep` (end of the run, end of a test),
   // also those that closing forms show (a list shows its selection as it
   // goes); forms that refuse (the user kept unsaved work) stay open. True
@@ -186,6 +204,7 @@ class FormRegistry {
   QHash<QString, std::any> builtOn_;
   bool closingAll_ = false;
   QString reopening_;  // the form settling before its reopening
+  const Form* writing_ = nullptr;  // the form whose own writes are under way
   QList<QPointer<QWidget>> built_;
   // Each open window shown for an owner, with that owner.
   struct Binding {

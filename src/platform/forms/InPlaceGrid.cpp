@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
@@ -20,6 +21,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FieldCaptions.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
 #include "platform/types/Decimal.h"
 #include "platform/types/TextWidth.h"
@@ -356,6 +358,21 @@ bool InPlaceTableModel::keyTaken(db::Database& db, const Row& row) {
   return false;
 }
 
+const Form* InPlaceTableModel::ownerForm() const {
+  for (QObject* o = parent(); o; o = o->parent())
+    if (const auto* form = dynamic_cast<const Form*>(o)) return form;
+  return nullptr;
+}
+
+// The grid shows the rows it writes as it writes them: its form is not told
+// of them as another's change (it would read itself again halfway through).
+struct InPlaceTableModel::OwnRows {
+  explicit OwnRows(const InPlaceTableModel& model) {
+    if (const Form* form = model.ownerForm()) own.emplace(form->forms(), form);
+  }
+  std::optional<FormRegistry::OwnWrites> own;
+};
+
 bool InPlaceTableModel::write(Row& row, QString* refusal) {
   *refusal = kMsgGridRowNotSaved;
   db::Database* store = store_ ? store_() : nullptr;
@@ -365,6 +382,7 @@ bool InPlaceTableModel::write(Row& row, QString* refusal) {
     *refusal = kMsgGridDuplicateKey;
     return false;
   }
+  const OwnRows own(*this);
   db::Transaction tx(db);
   if (row.rowid == 0) {
     auto rs = db::Recordset::table(db, def_.name, QString());
@@ -409,6 +427,7 @@ QVariantList InPlaceTableModel::referenceKey(db::Database& db, const QVector<QVa
 
 InPlaceTableModel::Deletion InPlaceTableModel::deleteStored(db::Database& db, const QList<int>& rows) {
   // One deletion, one transaction, however many rows.
+  const OwnRows own(*this);
   db::Transaction tx(db);
   const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::sqltext::quoteIdentifier(def_.name));
   for (int r : rows) {
@@ -430,11 +449,9 @@ InPlaceTableModel::Deletion InPlaceTableModel::deleteStored(db::Database& db, co
 
 void InPlaceTableModel::reportStoreRefusal(WriteAction action, const QString& refusal) {
   db::Database* db = store_ ? store_() : nullptr;
-  for (QObject* o = parent(); o; o = o->parent()) {
-    if (const auto* form = dynamic_cast<const Form*>(o)) {
-      form->reportFailedWrite(action, db, refusal);
-      return;
-    }
+  if (const Form* form = ownerForm()) {
+    form->reportFailedWrite(action, db, refusal);
+    return;
   }
   messages_.critical(refusal);
 }

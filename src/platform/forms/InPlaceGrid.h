@@ -17,6 +17,7 @@
 #include "platform/PlatformMessages.h"
 
 namespace orva {
+class Form;
 class MessageService;
 enum class WriteAction;
 namespace db {
@@ -157,6 +158,9 @@ class InPlaceTableModel : public QAbstractTableModel {
   // said as the form the grid belongs to says it (Form::reportFailedWrite;
   // the form is the model's parent); a grid of no form shows `refusal`.
   void reportStoreRefusal(WriteAction action, const QString& refusal);
+  // The form the grid is in, when it is in one.
+  const Form* ownerForm() const;
+  struct OwnRows;
   void emitRowChanged(int row);
 
   Store store_;

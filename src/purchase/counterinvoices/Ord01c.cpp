@@ -69,7 +69,6 @@ bool Ord01c::carica() {
       return false;
     default: messages().critical(counterLineMessage(result)); return false;
   }
-  announceLines();
   clearForNextLine();
   return true;
 }
@@ -88,7 +87,6 @@ void Ord01c::elimina() {
       return;
     }
   }
-  announceLines();
   close();
 }
 

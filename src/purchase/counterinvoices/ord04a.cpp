@@ -191,8 +191,6 @@ bool ord04a::creaFattura() {
   const CounterInvoiceResult result = makeCounterInvoice(*data, r, ctx_.clock().today());
   switch (result.outcome) {
     case CounterInvoiceOutcome::Made:
-      forms().announce(documents::documentChange(documents::kSupplierOrders, key_), this);
-      forms().announce(documents::documentsChange(documents::kCounterInvoices), this);
       messages().info(kMsgCounterInvoiceMade);
       break;
     case CounterInvoiceOutcome::NoOrder: messages().critical(counterInvoiceMessage(result)); break;

@@ -94,9 +94,8 @@ void ord05a::elabora() {
     case NoteImportOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed); return;
   }
   FormRegistry& registry = forms();
-  // The counter-invoice's entry hears of its new lines and shows them with
+  // The counter-invoice's entry heard of its new lines and shows them with
   // their totals, in front.
-  registry.announce(documents::documentChange(documents::kCounterInvoices, invoice_), this);
   close();
   if (Form* entry = registry.find(QStringLiteral("ord11"))) {
     entry->show();

@@ -287,7 +287,6 @@ bool ord11::creot() {
       reportFailedWrite(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed);
       return false;
   }
-  forms().announce(documents::documentChange(documents::kCounterInvoices, key_), this);
   return true;
 }
 
@@ -477,7 +476,6 @@ void ord11::cancellaFattura() {
       return;
     case CounterInvoiceDeletion::Deleted: break;
   }
-  forms().announce(documents::documentChange(documents::kCounterInvoices, key_), this);
   // The deletion shows the selection itself, not the form it came from.
   showNothingOnClosing();
   FormRegistry& registry = forms();

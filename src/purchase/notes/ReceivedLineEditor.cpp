@@ -428,7 +428,6 @@ bool ReceivedLineEditor::carica(bool zeroRefused) {
     else if (QLineEdit* box = boxOf(r.box)) box->setFocus();
     return false;
   }
-  announceLines();
   clearForNextLine();
   return true;
 }
@@ -449,12 +448,6 @@ void ReceivedLineEditor::clearForNextLine() {
   codarw->setFocus();
 }
 
-void ReceivedLineEditor::announceLines() {
-  const documents::DocumentTables& tables =
-      kind_.document == ReceivedDocument::CounterInvoice ? documents::kCounterInvoices : documents::kSupplierOrders;
-  forms().announce(documents::documentChange(tables, key_), this);
-}
-
 void ReceivedLineEditor::elimina() {
   if (!messages().ask(kAskDeleteOrderLine, kTitleDeleteOrderLine, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
@@ -469,7 +462,6 @@ void ReceivedLineEditor::elimina() {
       return;
     }
   }
-  announceLines();
   close();
 }
 

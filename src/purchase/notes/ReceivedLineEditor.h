@@ -142,7 +142,6 @@ class ReceivedLineEditor : public Form {
   void openItemSearch(const ItemLookupOpening& start);
   void clearForNextLine();
   // The open forms told that the document's lines changed.
-  void announceLines();
   SupplierLineBoxes costBoxes() const;
   QLineEdit* boxOf(LineField box) const;
   LineItemBoxes itemBoxes() const;

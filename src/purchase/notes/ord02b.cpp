@@ -220,11 +220,9 @@ bool ord02b::creot() {
     reportFailedWrite(WriteAction::Save, data, kMsgReceiptWriteFailed);
     return false;
   }
-  announceNote();
   return true;
 }
 
-void ord02b::announceNote() { forms().announce(documents::documentChange(documents::kSupplierOrders, key_), this); }
 
 void ord02b::recordChanged(const RecordChange& change) {
   if (!documents::changes(change, documents::kSupplierOrders, key_)) return;
@@ -300,7 +298,6 @@ void ord02b::cancellaBolla() {
     case NoteCancellation::Cancelled: break;
   }
   close();
-  announceNote();
 }
 
 void ord02b::stampa() {

@@ -97,7 +97,6 @@ class ord02b : public Form, public LookupCaller, public ChangeListener {
   void layOut();
   void findNote();
   SupplierNoteOpening opening_;
-  void announceNote();
 
   Context& ctx_;
   GridModel* lines_;

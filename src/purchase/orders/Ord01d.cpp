@@ -363,6 +363,5 @@ bool Ord01d::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
-void Ord01d::announceLines() { forms().announce(documents::documentChange(lineTables(), key_), this); }
 
 }  // namespace orva::purchase

@@ -138,7 +138,6 @@ class Ord01d : public Form, public items::LineItemLoader {
   bool f3Pressed(QWidget* field) override;
   // The open forms told that the document's lines changed: the document's
   // own form shows its lines and totals as they now stand.
-  void announceLines();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The document the opener hands over; the tables its lines are in; the

@@ -306,7 +306,6 @@ bool Ord01d::carica() {
       reportFailedWrite(WriteAction::Save, data, supplierLineMessage(result));
       return false;
   }
-  announceLines();
   clearForNextLine();
   return true;
 }
@@ -336,7 +335,6 @@ void Ord01d::elimina() {
     reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }
-  announceLines();
   close();
 }
 

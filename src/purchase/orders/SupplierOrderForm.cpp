@@ -111,7 +111,6 @@ void SupplierOrderForm::recordChanged(const RecordChange& change) {
   if (hasHeader_ && documents::changes(change, documents::kSupplierOrders, key_)) caltot();
 }
 
-void SupplierOrderForm::announceOrder() { forms().announce(documents::documentChange(documents::kSupplierOrders, key_), this); }
 
 // The order the opener named: its header when it has one. Opened on none,
 // the form starts a new order of the company's working year.
@@ -218,7 +217,6 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   key_.number = result.number;
   hasHeader_ = true;
   numerw->setText(QString::number(result.number));
-  announceOrder();
   return result;
 }
 
@@ -320,7 +318,6 @@ void SupplierOrderForm::confermaQuantita() {
   if (!data || lines_->rowCount() == 0) return;
   if (!confirmAllQuantities(*data, key_, ctx_.clock().today(), kind_.splits))
     reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
-  else announceOrder();
   // The order shows its lines as they now stand.
   caltot();
 }
@@ -349,7 +346,6 @@ void SupplierOrderForm::elimina() {
     case SupplierOrderDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed); return;
     case SupplierOrderDeletion::Deleted: break;
   }
-  announceOrder();
   leaveForOrderList(*this);
 }
 

@@ -125,7 +125,6 @@ class SupplierOrderForm : public Form, public LookupCaller, public ChangeListene
   // The order the opening names, read and shown.
   void loadOrder();
   // The open forms told that the order changed.
-  void announceOrder();
 
   bool f3Pressed(QWidget* field) override;
   bool f4Pressed(QWidget* field) override;

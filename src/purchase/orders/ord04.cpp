@@ -165,7 +165,6 @@ bool ord04::creaBolla() {
   ws.forsel = 0;
   ws.docsel = "";
   ws.numsel = "";
-  forms().announce(documents::documentChange(documents::kSupplierOrders, key_), this);
   leaveForOrderSelection(*this);
   return true;
 }

@@ -252,7 +252,6 @@ bool vindo05::creaOrdine() {
   ws.annodocf = r.order.year;
   ws.agesel = 0;
   if (const auto customer = master::readCustomer(*data, r.customer)) ws.agesel = customer->agente;
-  registry.announce(documents::documentChange(documents::kSupplierOrders, r.order), this);
   if (plan.copyOwed) quervan(r.order);
   ws.docsel = "";
   ws.numsel = "";

@@ -126,7 +126,6 @@ bool bol02b::elabora() {
     case ReturnTransportOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed); return false;
   }
   FormRegistry& registry = forms();
-  registry.announce(documents::documentChange(documents::kSupplierReturns, key), this);
   close();
   if (registry.has(QStringLiteral("prt13")))
     registry.show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key, ReturnPrintFrom::Entry));

@@ -241,7 +241,6 @@ bool fat07::creot() {
       key_.number = held_;
       ctx_.ws().nrdoc = held_;
       numerw->setReadOnly(true);
-      announceWritten();
       return true;
     case ReturnHeaderOutcome::BadDate: messages().info(kMsgBadDate); dataw->setFocus(); return false;
     case ReturnHeaderOutcome::ZeroNumber: messages().critical(documents::kMsgInvoiceZeroNumber); return false;

@@ -233,13 +233,13 @@ void ven07::anagr() {
 }
 
 void ven07::creota() {
+  const FormRegistry::OwnWrites own(forms(), this);
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const SaleChange outcome = updateCounterSaleHeader(*data, sale_, customer_, ctx_.clock().today());
-  if (!refused(outcome, WriteAction::Save)) announceSale();
+  refused(outcome, WriteAction::Save);
 }
 
-void ven07::announceSale() { forms().announce(documents::documentChange(sale_.tables(), sale_.key()), this); }
 
 bool ven07::refused(SaleChange outcome, WriteAction action) {
   return saleChangeRefused(*this, outcome, action, ctx_.dataDb());
@@ -295,6 +295,8 @@ void ven07::caltot() {
 }
 
 void ven07::carica() {
+  // The sale shows its own writes as it makes them (a scan adds its row).
+  const FormRegistry::OwnWrites own(forms(), this);
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   ws.eansel = Eanw->text();
@@ -330,7 +332,6 @@ void ven07::carica() {
   }
   const bool sameSale = sale_.number == w.number;
   sale_.number = w.number;
-  announceSale();
   numerw->setText(QString::number(w.number));
   descrw->setText(reading.line.description);
   showScannedLine(sameSale, w.lineNo);
@@ -340,6 +341,7 @@ void ven07::carica() {
 }
 
 void ven07::scontoGenerale() {
+  const FormRegistry::OwnWrites own(forms(), this);
   db::Database* data = ctx_.dataDb();
   if (perscow->text().trimmed().isEmpty()) perscow->setText(QStringLiteral("0"));
   if (data && sale_.number != 0 &&
@@ -354,7 +356,6 @@ void ven07::scontoGenerale() {
   }
   if (data && sale_.number != 0) {
     if (refused(applyOverallDiscount(*data, sale_, perscow->text()), WriteAction::Save)) return;
-    announceSale();
   }
   reloadLines();
   caltot();
@@ -414,6 +415,7 @@ void ven07::fattura() {
 }
 
 void ven07::elimina() {
+  const FormRegistry::OwnWrites own(forms(), this);
   db::Database* data = ctx_.dataDb();
   // An invoiced sale is not offered for deletion (the write refuses it all the same).
   if (data && counterSaleInvoiced(*data, sale_)) {
@@ -424,7 +426,6 @@ void ven07::elimina() {
   if (messages().show(ask) != MsgAnswer::Yes) return;
   if (data && sale_.number != 0) {
     if (refused(deleteCounterSale(*data, sale_), WriteAction::Delete)) return;
-    announceSale();
   }
   startAgain();
 }
@@ -465,6 +466,7 @@ void ven07::lineChosen(int row) {
 }
 
 void ven07::calcola() {
+  const FormRegistry::OwnWrites own(forms(), this);
   using namespace counter_form;
   const int row = DBGrid1->currentIndex().row();
   db::Database* data = ctx_.dataDb();
@@ -488,7 +490,6 @@ void ven07::calcola() {
     if (outcome == SaleChange::Invoiced) reloadLines();
     return;
   }
-  announceSale();
   reloadLines();
   DBGrid1->setCurrentIndex(lines_->index(row, kPriceColumn));
   caltot();

@@ -108,7 +108,6 @@ class ven07 : public Form, public app::DaysSaleTarget, public ChangeListener {
   void showScannedLine(bool sameSale, int lineNo);
   void startAgain();
   // Tells the open forms that the sale changed (after a write commits).
-  void announceSale();
   // The refusal of a change of the sale: an invoiced sale says so, any
   // other refusal is the archive's. False when the change was made.
   bool refused(SaleChange outcome, WriteAction action);

@@ -93,13 +93,8 @@ void ven07e::eliminaRiga() {
   backToSale();
 }
 
-void ven07e::backToSale() {
-  const CounterSale sale = opening_.sale;
-  FormRegistry& registry = forms();
-  close();
-  // The sale shows its lines and totals afresh and waits for the next code.
-  registry.announce(documents::documentChange(sale.tables(), sale.key()), this);
-}
+// The sale heard of the line's write and shows its lines and totals afresh.
+void ven07e::backToSale() { close(); }
 
 bool ven07e::enterPressed(QWidget* field) {
   if (field == scow) {

@@ -203,7 +203,6 @@ ReturnedGoodsEntry::LineWritten fat04::writeLine(db::Database& data, const Typed
   r.customerDiscount = customer_.discount;
   const CreditNoteLineResult result = writeCreditNoteLine(data, r);
   if (result.written()) {
-    announceWrite(h.key);
     return {true, h.key.number, {}, false};
   }
   return {false, 0, creditNoteLineRefusal(result), result.outcome == CreditNoteLineOutcome::ChangedMeanwhile};
@@ -223,8 +222,6 @@ void fat04::calcola() {
     reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
   else if (!result.written())
     messages().critical(creditNoteLineRefusal(result).message);
-  else
-    announceWrite(key_);
   caltot();
   DBGrid1->setCurrentIndex(lines_->index(row, kQuantityColumn));
 }
@@ -233,7 +230,6 @@ void fat04::calcola() {
 // quantity from its lines.
 ReturnedGoodsEntry::ShownTotals fat04::readTotals(db::Database& data, bool store) {
   const CreditNoteTotals t = store ? storeCreditNoteTotals(data, key_) : creditNoteTotals(data, key_);
-  if (t.stored) announceWrite(key_);
   ShownTotals shown;
   if (t.headerFound) {
     shown.vatRows = t.held;
@@ -251,19 +247,17 @@ ReturnedGoodsEntry::ShownTotals fat04::readTotals(db::Database& data, bool store
 
 bool fat04::deleteLine(db::Database& data, int lineNo) {
   if (deleteCreditNoteLine(data, key_, lineNo).change == CreditNoteChange::Failed) return false;
-  announceWrite(key_);
   return true;
 }
 
 bool fat04::deleteDocument(db::Database& data) {
   if (deleteCreditNote(data, key_) == CreditNoteChange::Failed) return false;
-  announceWrite(key_);
   return true;
 }
 
 ReturnedGoodsEntry::PaidRegistration fat04::registerPaid(db::Database& data) {
   switch (registerCreditNoteCollection(data, key_, customer_.payment, ctx_.ws().comatt, ctx_.clock().today()).change) {
-    case CreditNoteChange::Done: announceWrite(key_); return {PaidChange::Done, {}};
+    case CreditNoteChange::Done: return {PaidChange::Done, {}};
     case CreditNoteChange::Missing: return {PaidChange::Missing, {}};
     case CreditNoteChange::AlreadyRegistered: return {PaidChange::AlreadyRegistered, {}};
     case CreditNoteChange::Failed: break;
@@ -275,10 +269,6 @@ void fat04::stampa() {
   FormRegistry& registry = forms();
   if (registry.has(QStringLiteral("prt10")))
     registry.show<app::RangePrintTarget>(QStringLiteral("prt10"), app::RangePrintOpening::of(key_));
-}
-
-void fat04::announceWrite(const documents::DocumentKey& note) {
-  forms().announce(documents::documentChange(documents::kInvoices, note), this);
 }
 
 // Closing shows the invoice list, or the invoice entry that opened it.

@@ -56,7 +56,6 @@ class fat04 : public ReturnedGoodsEntry {
   void gridLineTyped() override { calcola(); }
 
  private:
-  void announceWrite(const documents::DocumentKey& note);
 
   // What the customer's card gave, besides its name: the discount that
   // comes off every item line (`scocli`) and the terms the collection is

@@ -153,12 +153,6 @@ bool bol01::elabora() {
     return false;
   }
   const documents::DocumentKey order{r.company, r.year, r.order, QString()};
-  // The lists showing the notes or the order read them again.
-  FormRegistry& registry = forms();
-  for (const int32_t note : {made.mainNumber, made.perishableNumber})
-    if (note != 0)
-      registry.announce(documents::documentChange(documents::kDeliveryNotes, {r.company, r.year, note, r.series}), this);
-  registry.announce(documents::documentChange(documents::kCustomerOrders, order), this);
   if (const auto header = documents::DocumentStore(*data, documents::kCustomerOrders).header(order))
     ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
   ws.nratt = made.mainNumber ? made.mainNumber : made.perishableNumber;

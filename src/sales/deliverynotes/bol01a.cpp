@@ -108,7 +108,6 @@ bool bol01a::elabora() {
     reportFailedWrite(WriteAction::Save, data, noteFinishMessage(done));
     return false;
   }
-  forms().announce(documents::documentChange(documents::kDeliveryNotes, key), this);
   forms().close(QStringLiteral("bol04"));
   handToPrintForm(note_.type, key, key.number);
   return true;

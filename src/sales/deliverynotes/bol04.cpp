@@ -350,7 +350,6 @@ bool bol04::editable() {
   return false;
 }
 
-void bol04::announceNote() { forms().announce(documents::documentChange(documents::kDeliveryNotes, key_), this); }
 
 void bol04::recordChanged(const RecordChange& change) {
   if (key_.number == 0 || !documents::changes(change, documents::kDeliveryNotes, key_)) return;
@@ -389,7 +388,6 @@ void bol04::elimina() {
   }
   // The lists showing the note read themselves again; the list the note
   // was opened from stays behind.
-  announceNote();
   close();
 }
 
@@ -401,7 +399,6 @@ void bol04::blocca() {
     reportFailedWrite(WriteAction::Save, data, refusal);
     return;
   }
-  if (done == NoteChange::Done) announceNote();
   closeAndShow(QStringLiteral("bol10"));
 }
 

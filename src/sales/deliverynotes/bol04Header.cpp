@@ -130,7 +130,6 @@ bool bol04::creot() {
     return false;
   }
   headerSaved(result.number, *date);
-  announceNote();
   return true;
 }
 

@@ -139,7 +139,6 @@ bool bol04::carica() {
   const bool written = result.written();
   if (written) {
     headerSaved(result.number, *date);
-    announceNote();
     clearLine();
     (lineKind_ == documents::line_kind::kItem ? codarw : descrw)->setFocus();
   } else {
@@ -232,7 +231,6 @@ void bol04::cancellaRiga() {
     reportFailedWrite(WriteAction::Delete, data, refusal);
     return;
   }
-  if (done == NoteChange::Done) announceNote();
   clearLine();
   caltot();
 }

@@ -147,7 +147,6 @@ bool InvoiceDialog::finishRun(const InvoiceRunResult& result, const InvoiceRunRe
     return false;
   }
   expensesVat_ = Currency();
-  forms().announce(documents::documentsChange(documents::kInvoices), this);
   // The print form is handed the invoices just made, of the year and series they took.
   const app::RangePrintOpening made = app::RangePrintOpening::range(
       {request.company, request.year, result.firstNumber, request.series}, result.lastNumber);
@@ -191,7 +190,6 @@ bool bol02::elabora() {
   const InvoiceRunResult made = makeInvoiceFromOrder(*data, r, opening_.order.number);
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.sedsel = 0;
-    forms().announce(documents::documentChange(documents::kCustomerOrders, opening_.order), this);
     forms().close(QStringLiteral("ven02"));
   }
   return finishRun(made, r);
@@ -234,10 +232,7 @@ bool bol02d::elabora() {
   const CounterSale sale{opening_.sale.day, r.company, r.year, opening_.sale.number};
   const TillReceipt receipt{scontrinow->text(), typedDate(datascow).value_or(QDate())};
   const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, r, sale, receipt, opening_.amount);
-  if (made.outcome == InvoiceRunOutcome::Made) {
-    ws.sedsel = 0;
-    forms().announce(documents::documentChange(sale.tables(), sale.key()), this);
-  }
+  if (made.outcome == InvoiceRunOutcome::Made) ws.sedsel = 0;
   return finishRun(made, r);
 }
 

@@ -187,7 +187,7 @@ bool bol02a::elabora() {
     case FinishingOutcome::Missing: return false;
     case FinishingOutcome::Locked: messages().info(kMsgFinishingLocked); break;
     case FinishingOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return false;
-    case FinishingOutcome::Written: forms().announce(documents::documentChange(documents::kInvoices, key_), this); break;
+    case FinishingOutcome::Written: break;
   }
   handToInvoicePrintForm();
   return true;

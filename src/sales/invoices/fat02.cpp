@@ -298,7 +298,6 @@ void fat02::recordChanged(const RecordChange& change) {
   if (held_ != 0 && documents::changes(change, documents::kInvoices, key_)) caltot();
 }
 
-void fat02::announceWrite() { forms().announce(documents::documentChange(documents::kInvoices, key_), this); }
 
 bool fat02::eventFilter(QObject* watched, QEvent* event) {
   if (watched == codcliw && event->type() == QEvent::MouseButtonDblClick) {
@@ -421,7 +420,6 @@ void fat02::annullaFattura() {
   const InvoiceChange done = data ? annulInvoice(*data, key_, stockSwitch_) : InvoiceChange::Failed;
   switch (done) {
     case InvoiceChange::Done:
-      announceWrite();
       messages().show({kMsgAnnulled, kTitleAnnul, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
       close();
       return;
@@ -437,7 +435,6 @@ void fat02::bloccaFattura() {
   const LockToggle t = data ? toggleInvoiceLock(*data, key_) : LockToggle{};
   switch (t.change) {
     case InvoiceChange::Done:
-      announceWrite();
       messages().info(t.locked ? kMsgBlocked : kMsgUnblocked, kTitleBlock);
       return;
     case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleBlock); return;
@@ -454,10 +451,6 @@ void fat02::cancellaFattura() {
     reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
     return;
   }
-  announceWrite();
-  // The notes and sheets it was made from are open again.
-  forms().announce(documents::documentsChange(documents::kDeliveryNotes), this);
-  forms().announce(documents::documentsChange(documents::kDeliverySheets), this);
   ctx_.ws().clisel = 0;
   reopenOn(d.nextNumber, key_.year);
 }

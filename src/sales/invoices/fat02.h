@@ -173,7 +173,6 @@ class fat02 : public DocumentEntryForm, public ChangeListener {
   void followPartyBox();
   InvoiceHeaderRequest headerRequest(int32_t number, const QDate& date) const;
   // Tells the open forms that the invoice was written.
-  void announceWrite();
 
   // What the invoice's party gave when the form read it last (`anagr`):
   // the header names it with these.

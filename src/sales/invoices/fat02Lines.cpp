@@ -226,7 +226,6 @@ void fat02::headerWritten(int32_t number) {
   held_ = number;
   key_.number = number;
   ctx_.ws().nrdoc = number;
-  announceWrite();
   if (renumbered) caltot();
 }
 
@@ -466,7 +465,6 @@ void fat02::cancellaRiga() {
     reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
     return;
   }
-  announceWrite();
   annulla();
   prezzow->setText(QStringLiteral("0"));
   caltot();
@@ -495,7 +493,6 @@ void fat02::storeTotals() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const InvoiceTotals t = storeInvoiceTotals(*data, key_, shownStampDuty());
-  if (t.stored) announceWrite();
   if (!t.summary.inRange)
     messages().critical(kMsgAmountOutOfRange);
   else if (t.headerFound && !t.locked && !t.stored)

@@ -369,13 +369,16 @@ bool ven02::f12Pressed(QWidget* field) {
   return true;
 }
 
+void ven02::recordChanged(const RecordChange& change) {
+  if (key_.number != 0 && documents::changes(change, documents::kCustomerOrders, key_)) caltot();
+}
+
 bool ven02::orderSaved() {
   if (key_.number != 0) return true;
   messages().critical(kMsgOrderNotSavedYet);
   return false;
 }
 
-void ven02::announceOrder() { forms().announce(documents::documentChange(documents::kCustomerOrders, key_), this); }
 
 // The supplier order finds the order on screen in the working state.
 void ven02::handOrderOn() {
@@ -454,8 +457,6 @@ void ven02::elabora() {
             reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
             return;
           }
-          // The order lost its perishable lines to a new one.
-          forms().announce(documents::documentsChange(documents::kCustomerOrders), this);
         }
         break;
       case OrderSplitCheck::NoThirtyDayTerm:
@@ -478,7 +479,6 @@ void ven02::elimina() {
     reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }
-  announceOrder();
   close();
 }
 

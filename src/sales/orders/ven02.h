@@ -9,6 +9,7 @@
 #include "items/pickgrids/PickedDocument.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 #include "platform/types/Currency.h"
 
 namespace orva::sales {
@@ -39,7 +40,7 @@ struct OrderLineResult;
 // choice landing in the customer or site box counts as confirmed); every
 // header and line it writes is built from them and its boxes, whatever
 // another window leaves in the working state.
-class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, public LookupCaller {
+class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, public LookupCaller, public ChangeListener {
  public:
   explicit ven02(Context& ctx);
 
@@ -133,6 +134,9 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, publi
   bool f12Pressed(QWidget* field) override;
   bool queryClose() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A write of its order made elsewhere (lines picked, notes or an invoice
+  // made from it, a deletion) shows its lines and totals afresh.
+  void recordChanged(const RecordChange& change) override;
 
  private:
   void buildHeader();
@@ -154,7 +158,6 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, publi
   void reloadLines();
   bool orderSaved();
   // Tells the open forms that the order changed (after a write commits).
-  void announceOrder();
   // The print of one order (`stampa`): the order print form's layout.
   void printOrder(int32_t number);
   // The working state the supplier order reads: the order, its year, customer.

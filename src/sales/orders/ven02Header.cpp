@@ -123,7 +123,6 @@ bool ven02::creot() {
     return false;
   }
   headerSaved(result.number);
-  announceOrder();
   return true;
 }
 

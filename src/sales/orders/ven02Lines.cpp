@@ -145,7 +145,6 @@ bool ven02::carica() {
   const bool written = result.written();
   if (written) {
     if (key_.number == 0) headerSaved(result.number);
-    announceOrder();
     clearLine();
     readyNextLine();
     rigini_ = result.lineNo / ven02_lines::kPageLines * ven02_lines::kPageLines;
@@ -253,7 +252,6 @@ void ven02::cancellaRiga() {
       reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
       return;
     }
-    announceOrder();
   }
   rigini_ = rigsel_ < 15 ? 0 : rigsel_ / ven02_lines::kPageLines * ven02_lines::kPageLines;
   clearLine();
@@ -276,8 +274,7 @@ void ven02::scontoOrdine() {
     return;
   }
   if (data && key_.number != 0) {
-    if (applyOrderDiscount(*data, key_, *discount)) announceOrder();
-    else reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+    if (!applyOrderDiscount(*data, key_, *discount)) reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
   }
   caltot();
   codarw->setFocus();

@@ -54,6 +54,4 @@ void RouteMoveForm::confirm() {
   if (carica(*to_)) close();
 }
 
-void RouteMoveForm::refreshRouteForm(int32_t route) { forms().announce(routeChange(route), this); }
-
 }  // namespace orva::sales

@@ -60,8 +60,6 @@ class RouteMoveForm : public Form {
   // The frames a form shows above "Nuovo Giro".
   QVBoxLayout* head() const { return head_; }
   Context& ctx() const { return ctx_; }
-  // Reads the route form's grid again when it shows `route`.
-  void refreshRouteForm(int32_t route);
   const RouteMoveOpening& opening() const { return opening_; }
 
  private:

@@ -53,6 +53,8 @@ void creaord::setRunning(bool running) {
 }
 
 void creaord::creo_ddc() {
+  // The route shows what its own commands write as they go.
+  const FormRegistry::OwnWrites own(forms(), this);
   using namespace route_commands;
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
@@ -105,6 +107,7 @@ void creaord::creo_ddc() {
 }
 
 void creaord::eliminaDoppi() {
+  const FormRegistry::OwnWrites own(forms(), this);
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!route_commands::confirmed(messages(), kAskRemoveDoubles, kTitleRemoveDoubles)) return;
@@ -116,6 +119,7 @@ void creaord::eliminaDoppi() {
 }
 
 void creaord::cancellaArticolo() {
+  const FormRegistry::OwnWrites own(forms(), this);
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!chosen_ || chosen_->row.stopRow) {
@@ -131,6 +135,7 @@ void creaord::cancellaArticolo() {
 }
 
 void creaord::eliminaCliente() {
+  const FormRegistry::OwnWrites own(forms(), this);
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!chosen_) {
@@ -148,6 +153,7 @@ void creaord::eliminaCliente() {
 void creaord::cambioGiro() { forms().reload(QStringLiteral("creaord")); }
 
 void creaord::eliminaGiro() {
+  const FormRegistry::OwnWrites own(forms(), this);
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!route_commands::confirmed(messages(), kAskRemoveRoute, kTitleRemoveRoute)) return;
@@ -162,6 +168,7 @@ void creaord::carico() {
 }
 
 void creaord::calcolo_carico() {
+  const FormRegistry::OwnWrites own(forms(), this);
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!computeTruckLoad(*data, route_)) {
@@ -169,8 +176,6 @@ void creaord::calcolo_carico() {
     return;
   }
   if (!route_commands::confirmed(messages(), kAskShowLoad, kTitleMakeLoad)) return;
-  // A load form already open on this route shows the load just computed.
-  forms().announce(truckLoadChange(route_), this);
   forms().show<creacar>(QStringLiteral("creacar"), RouteOpening{route_, routeName_});
 }
 

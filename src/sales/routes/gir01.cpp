@@ -41,7 +41,6 @@ bool gir01::carica(int32_t to) {
     reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
     return false;
   }
-  if (moved > 0) refreshRouteForm(fromRoute());
   return true;
 }
 

@@ -16,7 +16,6 @@ bool gir03::carica(int32_t to) {
     return false;
   }
   forms().close(QStringLiteral("creacar"));
-  refreshRouteForm(fromRoute());
   return true;
 }
 

@@ -285,14 +285,15 @@ bool SheetEntryBase::creot() {
   }
   key_.number = saved.number;
   numerw->setText(QString::number(saved.number));
-  announceWritten();
   if (created) numberChanged();
   headerSaved();
   return true;
 }
 
-void SheetEntryBase::announceWritten() {
-  forms().announce(documents::documentChange(documents::kDeliverySheets, key_), this);
+void SheetEntryBase::recordChanged(const RecordChange& change) {
+  if (key_.number == 0 || !documents::changes(change, documents::kDeliverySheets, key_)) return;
+  showStoredDays();
+  caltot();
 }
 
 void SheetEntryBase::customerConfirmed() {
@@ -406,7 +407,6 @@ void SheetEntryBase::elimina() {
       case SheetDeletion::Invoiced: messages().critical(kMsgSheetInvoicedStays); return;
       case SheetDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgSheetDeleteFailed); return;
     }
-    announceWritten();
   }
   // Nothing the form holds is written back into a sheet that is gone.
   key_.number = 0;

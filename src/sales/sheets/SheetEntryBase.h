@@ -7,6 +7,7 @@
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 #include "master/lookup/LookupCaller.h"
 #include "sales/sheets/DeliverySheet.h"
 #include "sales/sheets/SheetList.h"
@@ -46,9 +47,11 @@ struct SheetOpening {
 // it has a customer), the deletion and the closing. Opened on a sheet (its
 // opening), a form holds the sheet it opened from then on, with its
 // customer, site, list and payment as the clerk confirmed them; opening
-// never writes. Every write of the sheet is told to the open forms. Each
-// variant states its day rows, totals, prices, print and invoice form.
-class SheetEntryBase : public Form {
+// never writes. Every write of the sheet is told to the open forms, and a
+// write of its sheet made elsewhere (its invoice, a run) is shown: the day
+// rows read again and the totals. Each variant states its day rows,
+// totals, prices, print and invoice form.
+class SheetEntryBase : public Form, public ChangeListener {
  public:
   SheetEntryBase(Context& ctx, const QString& name, int callerEntry, const QString& invoiceForm);
 
@@ -112,6 +115,10 @@ class SheetEntryBase : public Form {
   // The day rows edited and not yet stored are stored (before a print, an
   // invoice, a closing).
   virtual void finishDays() {}
+  // The day rows shown as they are now stored, the row or cell the clerk
+  // stands on kept.
+  virtual void showStoredDays() {}
+  void recordChanged(const RecordChange& change) override;
   // After the header boxes are read from a stored sheet, or emptied for a new one.
   virtual void sheetOpened(const std::optional<StoredSheet>&) {}
   // The sheet, stored and open, handed to the invoice form (the variant
@@ -129,7 +136,6 @@ class SheetEntryBase : public Form {
   // The recording's answer, said when refused; true when written.
   bool pricesRecorded(db::Database& data, const SheetPrices& written);
   // Tells the open forms the sheet changed.
-  void announceWritten();
   // The customer the sheet holds: stored, or confirmed in its box.
   int32_t customer() const { return customer_; }
 

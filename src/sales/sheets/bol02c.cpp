@@ -233,8 +233,6 @@ bool bol02c::elabora() {
         numbow->setText(QString::number(*next));
     return false;
   }
-  forms().announce(documents::documentChange(documents::kDeliverySheets, opening_.sheet), this);
-  forms().announce(documents::documentChange(documents::kInvoices, {r.company, r.year, done.number, r.series}), this);
   handOn({r.company, r.year, done.number, r.series});
   return true;
 }

@@ -163,6 +163,15 @@ void ddc02::finishDays() {
   if (days_) DBGrid1->finishEditing();
 }
 
+void ddc02::showStoredDays() {
+  if (!days_) return;
+  // What the clerk typed in a row is stored first, as on leaving it.
+  DBGrid1->finishEditing();
+  const QModelIndex at = DBGrid1->currentIndex();
+  days_->select();
+  if (at.isValid() && at.row() < days_->rowCount()) DBGrid1->setCurrentIndex(days_->index(at.row(), at.column()));
+}
+
 void ddc02::caltot() {
   db::Database* data = ctx_.dataDb();
   if (!data || key_.number == 0) return;

@@ -51,6 +51,7 @@ class ddc02 : public SheetEntryBase {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void numberChanged() override;
   void finishDays() override;
+  void showStoredDays() override;
 
  private:
   void layOut();

@@ -141,6 +141,11 @@ void ddc02a::numberChanged() {
 
 void ddc02a::headerSaved() { showColumns(true); }
 
+void ddc02a::showStoredDays() {
+  loadDays();
+  if (row_ >= 0 && column_ >= 0) flex1->setCurrentCell(row_, column_);
+}
+
 void ddc02a::loadDays() {
   flex1->clearContents();
   flex1->setRowCount(kSheetDays);

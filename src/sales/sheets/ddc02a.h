@@ -66,6 +66,7 @@ class ddc02a : public SheetEntryBase {
   void numberChanged() override;
   void headerSaved() override;
   void sheetOpened(const std::optional<StoredSheet>& sheet) override;
+  void showStoredDays() override;
   bool queryClose() override;
 
  private:

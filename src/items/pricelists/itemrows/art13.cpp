@@ -42,9 +42,6 @@ const QString kStockCheck = QStringLiteral("art09");
 const QString kBarcodes = QStringLiteral("ean01");
 const QString kItemRows = QStringLiteral("lis04");
 
-// The item's rows in all lists, when open, show the row as it is now.
-void refreshItemRows(FormRegistry& registry) { registry.announce(RecordChange{QStringLiteral("listi01"), {}}); }
-
 QLineEdit* box(Form& form, const char* name, int limit = 0, bool bold = false) {
   auto* edit = form.make<QLineEdit>(QString::fromLatin1(name));
   if (limit > 0) edit->setMaxLength(limit);
@@ -316,7 +313,6 @@ bool art13::salva() {
     return false;
   }
   FormRegistry& registry = forms();
-  refreshItemRows(registry);
   azzera();
   close();
   if (ws.modart == "L" && registry.has(kItemList)) {
@@ -339,7 +335,6 @@ void art13::elimina() {
     return;
   }
   FormRegistry& registry = forms();
-  art13_detail::refreshItemRows(registry);
   azzera();
   desarw->clear();
   close();

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <functional>
+
+#include "app/Context.h"
+#include "app/WorkingState.h"
+#include "app/forms/main.h"
+#include "exchange/maintenance/BulkDeletion.h"
+#include "exchange/maintenance/DocumentRepairs.h"
+#include "master/carriers/tra01.h"
+#include "master/sites/sed01.h"
+#include "master/sites/sed02.h"
+#include "master/suppliers/SupplierStore.h"
+#include "master/suppliers/for01.h"
+#include "platform/db/Database.h"
+#include "platform/forms/MessageService.h"
+#include "sales/deferred/DeferredRun.h"
+#include "sales/orders/ven09.h"
+#include "sales/sheets/SheetBatch.h"
+#include "support/AppFixture.h"
+#include "support/DemoSession.h"
+
+// Every batch run and card save against an open list of what it wrote: the
+// list shows, as the write commits, what a list opened afresh shows.
+
+namespace orva::test {
+namespace {
+
+// Every cell a list's grid shows, row by row.
+QStringList gridShown(const Form& list) {
+  QStringList rows;
+  const QTableView* grid = list.findChild<QTableView*>();
+  if (!grid || !grid->model()) return rows;
+  const QAbstractItemModel& m = *grid->model();
+  for (int r = 0; r < m.rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < m.columnCount(); ++c) cells << m.index(r, c).data().toString();
+    rows << cells.join(u'|');
+  }
+  return rows;
+}
+
+// The demo's customer with delivery sites.
+constexpr int32_t kSitesCustomer = 4;
+
+class AnnouncedWritesTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    QString error;
+    ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+    data = fx.ctx().dataDb();
+    ASSERT_NE(data, nullptr);
+    // A supplier nothing names, which the bulk deletion takes away.
+    ASSERT_TRUE(data->exec("INSERT INTO fornitori (codfornitore, dscfornitore) VALUES (990, 'DA CANCELLARE')"));
+  }
+  Context& ctx() { return fx.ctx(); }
+  int count(const char* sql) { return data->scalar(QString::fromLatin1(sql)).toInt(); }
+  // The first site of the demo's customer with delivery sites.
+  SiteOpening sitesCustomersSite() {
+    return {kSitesCustomer,
+            data->scalar("SELECT dsccliente FROM clienti WHERE codcliente = ?", {kSitesCustomer}).toString(),
+            data->scalar("SELECT MIN(codsed) FROM sedi WHERE codcliente = ?", {kSitesCustomer}).toInt()};
+  }
+
+  AppFixture fx;
+  db::Database* data = nullptr;
+};
+
+struct AnnouncedCase {
+  const char* name;
+  const char* list;
+  // Shows the list as the clerk would have it open.
+  std::function<Form*(AnnouncedWritesTest&)> openList;
+  // The run or save, ended as the clerk ends it.
+  std::function<void(AnnouncedWritesTest&)> write;
+};
+
+const AnnouncedCase kCases[] = {
+    {"the order range deletion ven09", "ven06",
+     [](AnnouncedWritesTest& t) { return t.ctx().forms().show(QStringLiteral("ven06")); },
+     [](AnnouncedWritesTest& t) {
+       auto* f = t.ctx().forms().findAs<sales::ven09>(QStringLiteral("ven09"));
+       if (!f) f = dynamic_cast<sales::ven09*>(t.ctx().forms().show(QStringLiteral("ven09")));
+       ASSERT_NE(f, nullptr);
+       f->annow->setText(QStringLiteral("2012"));
+       f->num1w->setText(QStringLiteral("1"));
+       f->num2w->setText(QStringLiteral("999"));
+       t.fx.msgs().answer(MsgAnswer::Yes);
+       f->conferma();
+       ASSERT_EQ(t.count("SELECT COUNT(*) FROM testa WHERE anno = 2012"), 0);
+     }},
+    {"the supplier card's save", "for03",
+     [](AnnouncedWritesTest& t) { return t.ctx().forms().show(QStringLiteral("for03")); },
+     [](AnnouncedWritesTest& t) {
+       auto* card = t.ctx().forms().show<for01>(QStringLiteral("for01"), SupplierCardOpening{1});
+       ASSERT_NE(card, nullptr);
+       card->desforw->setText(QStringLiteral("FORNITORE RINOMINATO"));
+       card->Command4->click();
+       ASSERT_EQ(t.data->scalar("SELECT dscfornitore FROM fornitori WHERE codfornitore = 1").toString().trimmed(),
+                 "FORNITORE RINOMINATO");
+     }},
+    {"the carrier card's save", "tra03",
+     [](AnnouncedWritesTest& t) { return t.ctx().forms().show(QStringLiteral("tra03")); },
+     [](AnnouncedWritesTest& t) {
+       auto* card = t.ctx().forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{1});
+       ASSERT_NE(card, nullptr);
+       card->destraw->setText(QStringLiteral("VETTORE RINOMINATO"));
+       card->Command4->click();
+     }},
+    {"the site card's save", "sed02",
+     [](AnnouncedWritesTest& t) {
+       return t.ctx().forms().show<sed02>(QStringLiteral("sed02"), t.sitesCustomersSite());
+     },
+     [](AnnouncedWritesTest& t) {
+       auto* card = t.ctx().forms().show<sed01>(QStringLiteral("sed01"), t.sitesCustomersSite());
+       ASSERT_NE(card, nullptr);
+       card->desedew->setText(QStringLiteral("SEDE RINOMINATA"));
+       card->Command4->click();
+       ASSERT_EQ(t.fx.msgs().texts(), QStringList());
+     }},
+    {"the bulk deletion of the suppliers", "for03",
+     [](AnnouncedWritesTest& t) { return t.ctx().forms().show(QStringLiteral("for03")); },
+     [](AnnouncedWritesTest& t) {
+       exchange::BulkDeletionChoice choice;
+       choice.suppliers = true;
+       const exchange::BulkDeletionResult done = exchange::deleteInBulk(*t.data, t.ctx().ws().codsoc, choice);
+       ASSERT_EQ(done.outcome, exchange::BulkDeletionResult::Outcome::Deleted);
+       ASSERT_GT(done.suppliers, 0);
+     }},
+    {"deferred invoicing", "fat01",
+     [](AnnouncedWritesTest& t) -> Form* {
+       t.ctx().ws().docsel = "FATTDIFF";
+       Form* selection = t.ctx().forms().show(QStringLiteral("fat03"));
+       if (!selection) return nullptr;
+       if (auto* go = selection->findChild<QPushButton*>(QStringLiteral("Command1"))) go->click();
+       return t.ctx().forms().find(QStringLiteral("fat01"));
+     },
+     [](AnnouncedWritesTest& t) {
+       sales::DeferredRunRequest run;
+       run.selection.company = t.ctx().ws().codsoc;
+       run.selection.from = QDate(2012, 1, 1);
+       run.selection.to = QDate(2012, 12, 31);
+       run.invoiceDate = QDate(2012, 12, 31);
+       run.year = 2012;
+       run.firstNumber = t.data->scalar("SELECT COALESCE(MAX(numero), 0) + 1 FROM fatte WHERE anno = 2012").toInt();
+       run.series = QStringLiteral("FA");
+       run.documentType = QStringLiteral("FATTDIFF");
+       const sales::DeferredRunResult done = sales::runDeferredInvoicing(*t.data, run);
+       ASSERT_TRUE(done.written()) << sales::deferredRunRefusal(done).toStdString();
+     }},
+    {"the sheet batch", "ddc01",
+     [](AnnouncedWritesTest& t) -> Form* {
+       // The sheets of the year, as the selection "Gestione" lists them.
+       Form* selection = t.ctx().forms().show(QStringLiteral("ddc03"));
+       if (!selection) return nullptr;
+       if (auto* go = selection->findChild<QPushButton*>(QStringLiteral("Command1"))) go->click();
+       return t.ctx().forms().find(QStringLiteral("ddc01"));
+     },
+     [](AnnouncedWritesTest& t) {
+       const sales::SheetBatchResult made =
+           sales::createSheets(*t.data, {t.ctx().ws().codsoc, 2012, 11}, sales::selectSheetStops(*t.data, std::nullopt));
+       ASSERT_EQ(made.outcome, sales::SheetBatchOutcome::Made) << made.refusal.toStdString();
+       ASSERT_FALSE(made.created.empty());
+     }},
+};
+
+TEST_F(AnnouncedWritesTest, TheOpenListShowsWhatTheRunOrSaveWroteAsItCommits) {
+  for (const AnnouncedCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Form* list = c.openList(*this);
+    ASSERT_NE(list, nullptr) << c.list;
+    const QStringList before = gridShown(*list);
+    c.write(*this);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(ctx().forms().find(QString::fromLatin1(c.list)), list) << "the same list stays open";
+    const QStringList heard = gridShown(*list);
+    EXPECT_NE(heard, before) << "the write changed what the list shows";
+    // A list opened now reads what the open one shows.
+    ctx().forms().close(QString::fromLatin1(c.list));
+    Form* fresh = c.openList(*this);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(heard, gridShown(*fresh));
+    ctx().forms().closeAll(ctx().forms().find(QStringLiteral("main")));
+    fx.msgs().clear();
+  }
+}
+
+}  // namespace
+}  // namespace orva::test
