@@ -367,8 +367,8 @@ bool ord11::f3Pressed(QWidget* field) {
     forms().close(QStringLiteral("Ord13"));
     if (!forms().has(QStringLiteral("art07o"))) return true;
     registerCaller(ctx_.ws(), callerEntry::Ord13);
-    forms().show<art07o>(QStringLiteral("art07o"),
-                         receivedLineSearch(forms(), QStringLiteral("Ord13"), key_, desforw->text()));
+    forms().showFor<art07o>(*this, QStringLiteral("art07o"),
+                            receivedLineSearch(forms(), this, QStringLiteral("Ord13"), key_, desforw->text()));
     return true;
   }
   return false;
@@ -415,7 +415,7 @@ void ord11::openLineEditor(int line, const QString& item) {
   const SupplierLineOpening opening{key_, desforw->text(), supplierList_,
                                     parseTypedDate(dataw->text(), key_.year).value_or(ctx_.clock().today()), line,
                                     item, opening_.back == CounterInvoiceBack::List};
-  forms().open<Ord01c>(QStringLiteral("Ord01c"), opening);
+  forms().openFor<Ord01c>(*this, QStringLiteral("Ord01c"), opening);
 }
 
 void ord11::articoli() {
