@@ -351,8 +351,9 @@ bool ord11::enterPressed(QWidget* field) {
 }
 
 void ord11::openSupplierLookup() {
-  registerCaller(ctx_.ws(), supplierCallerEntry::ord11);
-  if (forms().has(QStringLiteral("for04"))) forms().show(QStringLiteral("for04"));
+  WorkingState& ws = ctx_.ws();
+  registerCaller(ws, supplierCallerEntry::ord11);
+  showLookupFor(*this, ws, QStringLiteral("for04"), PartyLookupOpening{ws.forsel, ws.dforsel.str()});
 }
 
 bool ord11::f3Pressed(QWidget* field) {

@@ -496,7 +496,7 @@ bool ReceivedLineEditor::f3Pressed(QWidget* field) {
     return true;
   }
   if (field == ivaw && !kind_.typedVat) {
-    openLookupFor(forms(), ws, kind_.callerEntry, QStringLiteral("ali02"));
+    openLookupFor(*this, ws, kind_.callerEntry, QStringLiteral("ali02"));
     return true;
   }
   return false;

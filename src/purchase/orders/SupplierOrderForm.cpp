@@ -23,6 +23,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
+#include "master/lookup/CallerRegister.h"
 #include "purchase/orders/Ord01d.h"
 #include "purchase/orders/ReceiptFormParts.h"
 #include "purchase/orders/SupplierBoxes.h"
@@ -240,7 +241,7 @@ bool SupplierOrderForm::f3Pressed(QWidget* field) {
 
 void SupplierOrderForm::openSupplierLookup(const PartyLookupOpening& start) {
   registerLookups();
-  if (forms().has(QStringLiteral("for04"))) forms().show<PartyLookupTarget>(QStringLiteral("for04"), start);
+  showLookupFor(*this, ctx_.ws(), QStringLiteral("for04"), start);
 }
 
 bool SupplierOrderForm::f4Pressed(QWidget* field) {

@@ -67,6 +67,8 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   documents::FieldValues fields = request.fields;
   fields.set(QStringLiteral("regis"), QStringLiteral("")).set(QStringLiteral("flagfa"), documents::state::kToInvoice);
   if (created && request.payment != 0) fields.set(QStringLiteral("codpagamento"), request.payment);
+  else if (!created && request.customerChanged)
+    fields.set(QStringLiteral("codpagamento"), request.payment != 0 ? QVariant(request.payment) : QVariant());
   if (!notes.saveHeader(key, fields) || !tx.commit()) return {NoteHeaderOutcome::Failed, 0};
   return {NoteHeaderOutcome::Saved, key.number};
 }
