@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 #include "app/Context.h"
 #include "app/MainMenuEntries.h"
@@ -13,6 +14,10 @@
 #include "sales/deliverynotes/bol04.h"
 #include "sales/deliverynotes/bol05.h"
 #include "sales/deliverynotes/bol10.h"
+#include "sales/invoices/fat02.h"
+#include "sales/invoices/fat03.h"
+#include "sales/orders/ven02.h"
+#include "sales/orders/ven05.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 #include "support/OtherWindows.h"
@@ -164,6 +169,89 @@ TEST(NoteLookupOwner, ACustomerChosenInTheLookUpIsTakenWhole) {
     EXPECT_EQ(note->codpagw->text(), QString::fromUtf8(c.payment));
     EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().texts().join(u'|').toStdString();
     ctx.forms().closeAll();
+  }
+}
+
+// The entries whose customer the look-up hands over, each started as the
+// clerk starts a new document: customer 1 typed, its site 2 "PUNTO VENDITA
+// LISSONE" typed after it. Then F3 in the customer box, another customer
+// chosen there and Enter in the box: the document has no site of the
+// customer before, only the one chosen with the customer.
+struct CustomerEntry {
+  const char* form;
+  const char* table;  // its header table
+  std::function<DocumentEntryForm*(Context&)> start;
+};
+
+QList<CustomerEntry> customerEntries() {
+  return {
+      {"bol04", "bolte",
+       [](Context& ctx) -> DocumentEntryForm* {
+         runToolbarKey(ctx, QStringLiteral("ddt"));
+         auto* selection = ctx.forms().findAs<sales::bol05>(QStringLiteral("bol05"));
+         if (!selection) return nullptr;
+         selection->nuovo();
+         return ctx.forms().findAs<sales::bol04>(QStringLiteral("bol04"));
+       }},
+      {"fat02", "fatte",
+       [](Context& ctx) -> DocumentEntryForm* {
+         runToolbarKey(ctx, QStringLiteral("fat"));
+         auto* selection = ctx.forms().findAs<sales::fat03>(QStringLiteral("fat03"));
+         if (!selection) return nullptr;
+         selection->nuovoDocumento();
+         return ctx.forms().findAs<sales::fat02>(QStringLiteral("fat02"));
+       }},
+      {"ven02", "testa",
+       [](Context& ctx) -> DocumentEntryForm* {
+         runMenuEntry(ctx, QStringLiteral("mnuven"));
+         auto* selection = ctx.forms().findAs<sales::ven05>(QStringLiteral("ven05"));
+         if (!selection) return nullptr;
+         selection->nuovo();
+         return ctx.forms().findAs<sales::ven02>(QStringLiteral("ven02"));
+       }},
+  };
+}
+
+TEST(NoteLookupOwner, EveryEntryTakesTheCustomerChosenWithItsOwnSiteOnly) {
+  struct Choice {
+    const char* what;
+    int customer;
+    int site;
+    const char* stored;  // cliente|codsede|dscsede, and the site boxes
+  };
+  const Choice choices[] = {
+      {"customer 4", 4, 0, "cliente=4|codsede=0|dscsede= boxes /"},
+      {"customer 4 at its site 1", 4, 1, "cliente=4|codsede=1|dscsede=RISTORANTE LA PERGOLA boxes 1/RISTORANTE LA PERGOLA"},
+  };
+  for (const CustomerEntry& e : customerEntries()) {
+    for (const Choice& c : choices) {
+      SCOPED_TRACE(std::string(e.form) + ", " + c.what);
+      AppFixture fx;
+      QString error;
+      ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+      Context& ctx = fx.ctx();
+      DocumentEntryForm* entry = e.start(ctx);
+      ASSERT_NE(entry, nullptr);
+      enterText(entry->codcliw, QStringLiteral("1"));
+      enterText(entry->codsedw, QStringLiteral("2"));
+      ASSERT_EQ(entry->desedew->text(), QStringLiteral("PUNTO VENDITA LISSONE"));
+      entry->codcliw->setFocus();
+      entry->pressKey(entry->codcliw, Qt::Key_F3);
+      auto* lookup = ctx.forms().findAs<cli04>(QStringLiteral("cli04"));
+      ASSERT_NE(lookup, nullptr);
+      ASSERT_TRUE(chooseCustomer(*lookup, c.customer, c.site));
+      entry->codcliw->setFocus();
+      entry->pressKey(entry->codcliw, Qt::Key_Return);
+      const int number = entry->numerw->text().toInt();
+      ASSERT_NE(number, 0) << fx.msgs().texts().join(u'|').toStdString();
+      const QString stored =
+          storedColumns(ctx, QString::fromLatin1(e.table),
+                        {QStringLiteral("cliente"), QStringLiteral("codsede"), QStringLiteral("dscsede")},
+                        QStringLiteral("codutente = 1 AND anno = 2012 AND numero = ?"), {number});
+      EXPECT_EQ(stored + QStringLiteral(" boxes ") + entry->codsedw->text() + u'/' + entry->desedew->text(),
+                QString::fromUtf8(c.stored));
+      ctx.forms().closeAll();
+    }
   }
 }
 
