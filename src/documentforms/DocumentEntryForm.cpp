@@ -55,14 +55,14 @@ bool DocumentEntryForm::f4Pressed(QWidget* field) {
   return true;
 }
 
-void DocumentEntryForm::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), frame_.caller, form); }
+void DocumentEntryForm::openLookup(const QString& form) { openLookupFor(*this, ctx_.ws(), frame_.caller, form); }
 
 void DocumentEntryForm::openLookup(const QString& form, const PartyLookupOpening& opening) {
-  openLookupFor(forms(), ctx_.ws(), frame_.caller, form, opening);
+  openLookupFor(*this, ctx_.ws(), frame_.caller, form, opening);
 }
 
 void DocumentEntryForm::openLookup(const QString& form, const ItemLookupOpening& opening) {
-  openLookupFor(forms(), ctx_.ws(), frame_.caller, form, opening);
+  openLookupFor(*this, ctx_.ws(), frame_.caller, form, opening);
 }
 
 void DocumentEntryForm::lookUpItem(int32_t number) {

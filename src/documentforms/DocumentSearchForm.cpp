@@ -189,12 +189,12 @@ bool DocumentSearchForm::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == partyCode_ || field == partyName_) {
     const bool byCode = field == partyCode_;
-    openLookupFor(forms(), ws, kind_.caller, QString::fromLatin1(kind_.partyLookUp),
+    openLookupFor(*this, ws, kind_.caller, QString::fromLatin1(kind_.partyLookUp),
                   PartyLookupOpening{byCode ? leadingNumber(partyCode_) : 0, byCode ? QString() : partyName_->text()});
     return true;
   }
   if (field == codar1w || field == codar2w) {
-    openLookupFor(forms(), ws, kind_.caller, field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"),
+    openLookupFor(*this, ws, kind_.caller, field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"),
                   ItemLookupOpening{static_cast<QLineEdit*>(field)->text(), QString(), QString()});
     return true;
   }

@@ -145,7 +145,7 @@ bool prt10a::enterPressed(QWidget* field) {
 bool prt10a::f3Pressed(QWidget* field) {
   if (field != codcliw && field != descliw) return false;
   const bool byCode = field == codcliw;
-  openLookupFor(forms(), ctx_.ws(), callerEntry::prt10a, QStringLiteral("cli04"),
+  openLookupFor(*this, ctx_.ws(), callerEntry::prt10a, QStringLiteral("cli04"),
                 PartyLookupOpening{byCode ? selectionNumber(codcliw) : 0, byCode ? QString() : descliw->text()});
   return true;
 }

@@ -213,7 +213,7 @@ void age03::onLoad() {
 }
 
 void age03::openPartyLookup(bool byName) {
-  openLookupFor(forms(), ctx_.ws(), callerEntry::age03, QStringLiteral("cli04"),
+  openLookupFor(*this, ctx_.ws(), callerEntry::age03, QStringLiteral("cli04"),
                 byName ? PartyLookupOpening{0, partyName->text()} : PartyLookupOpening{typedWhole(partyCode->text()), QString()});
 }
 

@@ -178,11 +178,11 @@ bool sta03::f3Pressed(QWidget* field) {
       const auto code = typedSupplier(codforw->text());
       opening = {code && *code ? **code : 0, QString()};
     }
-    openLookupFor(forms(), ws, callerEntry::sta03, QStringLiteral("for04"), opening);
+    openLookupFor(*this, ws, callerEntry::sta03, QStringLiteral("for04"), opening);
     return true;
   }
   if (field != codar1w && field != codar2w) return false;
-  openLookupFor(forms(), ws, callerEntry::sta03, field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"),
+  openLookupFor(*this, ws, callerEntry::sta03, field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"),
                 ItemLookupOpening{static_cast<QLineEdit*>(field)->text(), QString(), QString()});
   return true;
 }

@@ -180,7 +180,7 @@ bool sta13::enterPressed(QWidget* field) {
 
 bool sta13::f3Pressed(QWidget* field) {
   if (field != codar1w && field != codar2w) return false;
-  openLookupFor(forms(), ctx_.ws(), callerEntry::sta13,
+  openLookupFor(*this, ctx_.ws(), callerEntry::sta13,
                 field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"),
                 ItemLookupOpening{static_cast<QLineEdit*>(field)->text(), QString(), QString()});
   return true;

@@ -83,11 +83,11 @@ bool lis02::enterPressed(QWidget* field) {
 bool lis02::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codar1w || field == codar2w) {
-    openLookupFor(forms(), ws, callerEntry::lis02, field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"),
+    openLookupFor(*this, ws, callerEntry::lis02, field == codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b"),
                   ItemLookupOpening{static_cast<QLineEdit*>(field)->text(), QString(), QString()});
   } else if (field == codforw) {
     const double typed = parseNumber(codforw->text().trimmed()).value_or(0);
-    openLookupFor(forms(), ws, callerEntry::lis02, QStringLiteral("for04"),
+    openLookupFor(*this, ws, callerEntry::lis02, QStringLiteral("for04"),
                   PartyLookupOpening{typed >= 1 && typed <= 2147483647.0 ? int32_t(typed) : 0, QString()});
   } else {
     return false;

@@ -110,6 +110,34 @@ TEST(LookupAnswersOpener, TheChoiceGoesToTheWindowThatOpenedTheLookUp) {
   }
 }
 
+// A look-up opened for a window goes with it, and answers that window only:
+// once it has closed, a window opened under its name since (the same
+// entry, another document) gets nothing of marks kept from before.
+TEST(LookupAnswersOpener, ALookUpOpenedForAWindowAnswersThatWindowOnly) {
+  AppFixture fx;
+  QString error;
+  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+  Context& ctx = fx.ctx();
+  ctx.forms().registerForm("bol04", [&ctx] { return new RecordingCaller(ctx, "bol04"); });
+  auto* first = dynamic_cast<RecordingCaller*>(ctx.forms().show("bol04"));
+  ASSERT_NE(first, nullptr);
+  openLookupFor(*first, ctx.ws(), callerEntry::bol04, QStringLiteral("cli04"), PartyLookupOpening{1, QString()});
+  Form* lookup = ctx.forms().find("cli04");
+  ASSERT_NE(lookup, nullptr);
+  EXPECT_EQ(ctx.forms().ownerOf(*lookup), first);
+  const CallerMarks marks = callerMarksFor(ctx.ws(), *first);
+  EXPECT_TRUE(callerMarked(answeredCallers(ctx.ws(), marks), callerEntry::bol04));
+
+  first->close();
+  EXPECT_FALSE(ctx.forms().isOpen("cli04"));
+  auto* second = dynamic_cast<RecordingCaller*>(ctx.forms().show("bol04"));
+  ASSERT_NE(second, nullptr);
+  registerCaller(ctx.ws(), callerEntry::bol04);
+  const CallerMarks answered = answeredCallers(ctx.ws(), marks);
+  for (int entry = 0; entry <= 50; ++entry) EXPECT_FALSE(callerMarked(answered, entry)) << entry;
+  ctx.forms().closeAll();
+}
+
 // A look-up opened by no caller (shown by name) still answers the caller
 // registered when the choice is made, as every look-up did.
 TEST(LookupAnswersOpener, ALookUpShownByNameAnswersTheCallerRegistered) {

@@ -33,7 +33,11 @@ Form* openAgentLookup(Context& ctx, int entry, const QString& opener, const Part
   markCaller(ctx.ws(), entry);
   PartyLookupOpening answering = start;
   answering.callers = callerMarksOf(ctx.ws());
-  return ctx.forms().show<age04>(QStringLiteral("age04"), AgentLookupOpening{opener, answering});
+  // Opened for the window open under that name, it goes with it.
+  Form* window = ctx.forms().find(opener);
+  if (!window) return ctx.forms().show<age04>(QStringLiteral("age04"), AgentLookupOpening{opener, answering});
+  answering.callers = callerMarksFor(ctx.ws(), *window);
+  return ctx.forms().showFor<age04>(*window, QStringLiteral("age04"), AgentLookupOpening{opener, answering});
 }
 
 Form* openAgentCard(Context& ctx, const QString& typedCode) {

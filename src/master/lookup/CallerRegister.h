@@ -4,6 +4,7 @@
 
 namespace orva {
 
+class Form;
 class FormRegistry;
 struct SiteLookupOpening;
 struct WorkingState;
@@ -64,6 +65,18 @@ void registerCaller(WorkingState& ws, int entry);
 // opened it, whatever form registers itself while it is open. Nothing when
 // the look-up is not part of the program.
 void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form);
+// The same, for the window `opener` and the document it holds: the look-up
+// is bound to that window (it closes when the window closes or is handed
+// another document) and answers it only while it is open.
+void openLookupFor(Form& opener, WorkingState& ws, int entry, const QString& form);
+void openLookupFor(Form& opener, WorkingState& ws, int entry, const QString& form, const PartyLookupOpening& opening);
+void openLookupFor(Form& opener, WorkingState& ws, int entry, const QString& form, const ItemLookupOpening& opening);
+void openLookupFor(Form& opener, WorkingState& ws, int entry, const QString& form, const SiteLookupOpening& opening);
+// A party look-up for `opener` on the caller register as the opener has
+// just set it (the supplier-order forms, which register two flags).
+void showLookupFor(Form& opener, const WorkingState& ws, const QString& form, const PartyLookupOpening& opening);
+// The marks of the register as it stands, for a look-up `opener` opens now.
+CallerMarks callerMarksFor(const WorkingState& ws, Form& opener);
 // The same for a party or an item look-up, handed where its search starts.
 void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QString& form,
                    const PartyLookupOpening& opening);
@@ -75,7 +88,7 @@ void openLookupFor(FormRegistry& forms, WorkingState& ws, int entry, const QStri
 // F4 in a customer box: the card of the customer typed there, or the
 // customer look-up when the box names none (its name box seeded with the
 // customer named last), for the caller `entry`.
-void openCustomerCardOrLookup(FormRegistry& forms, WorkingState& ws, int entry, int32_t customer);
+void openCustomerCardOrLookup(Form& opener, WorkingState& ws, int entry, int32_t customer);
 // Sets a second entry of a form that calls two kinds of look-up, without
 // blanking the others.
 void markCaller(WorkingState& ws, int entry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -23,12 +24,19 @@ struct WorkingState;
 // form registered itself since. Empty for a look-up opened with no caller
 // named; such a look-up answers the register itself, as it stands at each
 // step of its hand-off (`live`).
+// A look-up opened for a window (`forOpener`) also keeps that window: it
+// answers only while that very window is open. A window handed another
+// document is built anew, so the window that opened the look-up holds the
+// document it was opened for as long as it is there; once it has gone the
+// look-up answers no one, whatever window has its name and entry since.
 struct CallerMarks {
   std::array<bool, 51> entries{};
   bool orderLine = false;
   bool secondOrderForm = false;
   bool logisticCard = false;
   const WorkingState* live = nullptr;
+  QPointer<Form> opener;
+  bool forOpener = false;
 
   bool empty() const;
   bool operator==(const CallerMarks&) const = default;

@@ -172,10 +172,12 @@ bool FormRegistry::closeAllRounds(const Form* keep) {
   return true;
 }
 
-void FormRegistry::bind(Form& owner, Form& dependent) {
+Form* FormRegistry::bind(Form& owner, Form* dependent) {
+  if (!dependent) return nullptr;
   // A window shown again for another owner belongs to that one.
-  bindings_.removeIf([&dependent](const Binding& b) { return !b.dependent || b.dependent == &dependent; });
-  if (&owner != &dependent) bindings_.append(Binding{&dependent, &owner});
+  bindings_.removeIf([dependent](const Binding& b) { return !b.dependent || b.dependent == dependent; });
+  if (&owner != dependent) bindings_.append(Binding{dependent, &owner});
+  return dependent;
 }
 
 Form* FormRegistry::ownerOf(const Form& dependent) const {

@@ -99,11 +99,11 @@ class FormRegistry {
   // twins.
   template <class F, class Opening>
   F* showFor(Form& owner, const QString& name, const Opening& opening) {
-    return bound(owner, show<F>(name, opening));
+    return dynamic_cast<F*>(bind(owner, handOpening(name, handing<F>(opening), Reopening::WhenElsewhere, true)));
   }
   template <class F, class Opening>
   F* openFor(Form& owner, const QString& name, const Opening& opening) {
-    return bound(owner, open<F>(name, opening));
+    return dynamic_cast<F*>(bind(owner, handOpening(name, handing<F>(opening), Reopening::Always, true)));
   }
   // The window the open form `dependent` was shown for; null when it was
   // shown for none, or its owner has gone.
@@ -183,12 +183,8 @@ class FormRegistry {
     return h;
   }
   Form* handOpening(const QString& name, const Handing& handing, Reopening when, bool shown);
-  template <class F>
-  F* bound(Form& owner, F* dependent) {
-    if (dependent) bind(owner, *dependent);
-    return dependent;
-  }
-  void bind(Form& owner, Form& dependent);
+  // Binds `dependent`, when there is one, to `owner`; gives it back.
+  Form* bind(Form& owner, Form* dependent);
   // Closes the open form `name` so that it is built anew: true when it
   // closed (it saved or the clerk let go of what it held).
   bool settle(const QString& name, Form& open);

@@ -22,6 +22,8 @@ void Ord01c::onLoad() {
   lisr->setChecked(true);
   lisrefw->setText(referenceList_.leftJustified(2, u' ', true) + QStringLiteral("  ") +
                    referenceListName_.leftJustified(25, u' ', true));
+  nameDocument(QStringLiteral("Controfattura"));
+  settleLine();
 }
 
 void Ord01c::takeOrder(const SupplierLineOpening& opening) {
@@ -87,6 +89,7 @@ void Ord01c::elimina() {
       return;
     }
   }
+  settleLine();
   close();
 }
 

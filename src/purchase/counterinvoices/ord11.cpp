@@ -350,8 +350,9 @@ bool ord11::enterPressed(QWidget* field) {
 }
 
 void ord11::openSupplierLookup() {
-  registerCaller(ctx_.ws(), supplierCallerEntry::ord11);
-  if (forms().has(QStringLiteral("for04"))) forms().show(QStringLiteral("for04"));
+  WorkingState& ws = ctx_.ws();
+  registerCaller(ws, supplierCallerEntry::ord11);
+  showLookupFor(*this, ws, QStringLiteral("for04"), PartyLookupOpening{ws.forsel, ws.dforsel.str()});
 }
 
 bool ord11::f3Pressed(QWidget* field) {
@@ -366,8 +367,8 @@ bool ord11::f3Pressed(QWidget* field) {
     forms().close(QStringLiteral("Ord13"));
     if (!forms().has(QStringLiteral("art07o"))) return true;
     registerCaller(ctx_.ws(), callerEntry::Ord13);
-    forms().show<art07o>(QStringLiteral("art07o"),
-                         receivedLineSearch(forms(), QStringLiteral("Ord13"), key_, desforw->text()));
+    forms().showFor<art07o>(*this, QStringLiteral("art07o"),
+                            receivedLineSearch(forms(), this, QStringLiteral("Ord13"), key_, desforw->text()));
     return true;
   }
   return false;
@@ -414,7 +415,7 @@ void ord11::openLineEditor(int line, const QString& item) {
   const SupplierLineOpening opening{key_, desforw->text(), supplierList_,
                                     parseTypedDate(dataw->text(), key_.year).value_or(ctx_.clock().today()), line,
                                     item, opening_.back == CounterInvoiceBack::List};
-  forms().open<Ord01c>(QStringLiteral("Ord01c"), opening);
+  forms().openFor<Ord01c>(*this, QStringLiteral("Ord01c"), opening);
 }
 
 void ord11::articoli() {

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -59,6 +60,13 @@ void paintText(QLineEdit* box, const QColor& colour) {
   QPalette p = box->palette();
   p.setColor(QPalette::Text, colour);
   box->setPalette(p);
+}
+
+// The word of the editor's caption for the document it writes into: a
+// delivery note recorded on an order keeps its lines under the order's
+// number, which its form shows.
+QString documentWord(ReceivedDocument document) {
+  return document == ReceivedDocument::CounterInvoice ? QStringLiteral("Controfattura") : QStringLiteral("Ordine");
 }
 
 }  // namespace received_line_editor
@@ -129,12 +137,16 @@ void ReceivedLineEditor::layOut() {
   resize(1000, 130);
 }
 
-items::LineItemSearchOpening receivedLineSearch(FormRegistry& forms, const QString& editor,
+items::LineItemSearchOpening receivedLineSearch(FormRegistry& forms, Form* documentWindow, const QString& editor,
                                                 const documents::DocumentKey& document, const QString& supplierName,
                                                 const ItemLookupOpening& start, int line) {
   FormRegistry* registry = &forms;
-  const auto reopen = [registry, editor, document, line](const QString& chosenItem) -> Form* {
-    return registry->show<ReceivedLineEditor>(editor, ReceivedLineOpening{document, line, chosenItem});
+  const QPointer<Form> owner = documentWindow;
+  const bool owned = documentWindow;
+  const auto reopen = [registry, editor, document, line, owner, owned](const QString& chosenItem) -> Form* {
+    const ReceivedLineOpening opening{document, line, chosenItem};
+    if (!owned) return registry->show<ReceivedLineEditor>(editor, opening);
+    return owner ? registry->showFor<ReceivedLineEditor>(*owner, editor, opening) : nullptr;
   };
   return {start, supplierName, {editor, reopen}};
 }
@@ -146,7 +158,7 @@ void ReceivedLineEditor::onLoad() {
   lineNo_ = opening.line;
   loadLine(opening.item);
   if (kind_.registersItself) registerCaller(ws, kind_.callerEntry);
-  setWindowTitle(QStringLiteral("Inserimento Articolo"));
+  setWindowTitle(lineEditorCaption(received_line_editor::documentWord(kind_.document), key_.number, key_.year));
   codarw->setFocus();
 }
 
@@ -476,7 +488,7 @@ bool ReceivedLineEditor::f3Pressed(QWidget* field) {
     return true;
   }
   if (field == ivaw && !kind_.typedVat) {
-    openLookupFor(forms(), ws, kind_.callerEntry, QStringLiteral("ali02"));
+    openLookupFor(*this, ws, kind_.callerEntry, QStringLiteral("ali02"));
     return true;
   }
   return false;
@@ -489,8 +501,12 @@ void ReceivedLineEditor::openItemSearch() { openItemSearch(ItemLookupOpening{cod
 void ReceivedLineEditor::openItemSearch(const ItemLookupOpening& start) {
   if (!forms().has(QStringLiteral("art07o"))) return;
   registerCaller(ctx_.ws(), kind_.callerEntry);
-  forms().show<art07o>(QStringLiteral("art07o"),
-                       receivedLineSearch(forms(), formName(), key_, supplierName_, start, stored_ ? lineNo_ : 0));
+  // The search goes with the document's window, as the editor does.
+  Form* owner = forms().ownerOf(*this);
+  const items::LineItemSearchOpening search =
+      receivedLineSearch(forms(), owner, formName(), key_, supplierName_, start, stored_ ? lineNo_ : 0);
+  if (owner) forms().showFor<art07o>(*owner, QStringLiteral("art07o"), search);
+  else forms().show<art07o>(QStringLiteral("art07o"), search);
 }
 
 bool ReceivedLineEditor::queryClose() {

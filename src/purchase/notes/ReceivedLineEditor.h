@@ -63,8 +63,10 @@ struct ReceivedLineOpening {
 // What the item search is handed for a line of `document` in the
 // received-line editor `editor`: where it starts, the supplier it shows and
 // the way back, which opens the editor on line `line` (0: a new one) of the
-// document with the item chosen, should the editor be closed by then.
-items::LineItemSearchOpening receivedLineSearch(FormRegistry& forms, const QString& editor,
+// document with the item chosen, should the editor be closed by then, for
+// the document's window `documentWindow` (null: opened for none); once
+// that window has gone, nothing is opened.
+items::LineItemSearchOpening receivedLineSearch(FormRegistry& forms, Form* documentWindow, const QString& editor,
                                                 const documents::DocumentKey& document, const QString& supplierName,
                                                 const ItemLookupOpening& start = {}, int line = 0);
 

@@ -284,7 +284,7 @@ void ord02b::lineClicked(int row) {
   const ReceivedLineOpening opening{key_, gridValue(*lines_, row, QStringLiteral("Ns")).toInt(),
                                     gridValue(*lines_, row, QStringLiteral("Codice")).toString()};
   if (forms().has(QStringLiteral("Ord01b")))
-    forms().open<ReceivedLineEditor>(QStringLiteral("Ord01b"), opening);
+    forms().openFor<ReceivedLineEditor>(*this, QStringLiteral("Ord01b"), opening);
 }
 
 void ord02b::cancellaBolla() {

@@ -25,6 +25,8 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/EntryBoxes.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/orders/LineItemBoxes.h"
 #include "purchase/orders/SupplierOrderMessages.h"
@@ -202,9 +204,40 @@ void Ord01d::onLoad() {
   loadedItem_.clear();
   loadLine(handed.item);
   registerCaller(ws, callerEntryOf());
-  setWindowTitle(QStringLiteral("Inserimento Articolo"));
+  nameDocument(QStringLiteral("Ordine"));
   if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   codarw->setFocus();
+  settleLine();
+}
+
+void Ord01d::nameDocument(const QString& kind) { setWindowTitle(lineEditorCaption(kind, key_.number, key_.year)); }
+
+Form* Ord01d::documentWindow() const { return forms().ownerOf(*this); }
+
+namespace ord01d_form {
+
+// The boxes the clerk types a line into.
+QStringList typedBoxes(const QList<const QLineEdit*>& boxes) {
+  QStringList texts;
+  for (const QLineEdit* box : boxes) texts << box->text();
+  return texts;
+}
+
+}  // namespace ord01d_form
+
+void Ord01d::settleLine() {
+  settled_ = ord01d_form::typedBoxes({codarw, codfow, desarw, ivaw, costobw, sco1w, sco2w, sco3w, smw, conaiw, costofw,
+                                      colliw, quanciw, Lottow, percew, pvw, pviw});
+}
+
+bool Ord01d::holdsUnsavedLine() const {
+  return settled_ != ord01d_form::typedBoxes({codarw, codfow, desarw, ivaw, costobw, sco1w, sco2w, sco3w, smw, conaiw,
+                                              costofw, colliw, quanciw, Lottow, percew, pvw, pviw});
+}
+
+bool Ord01d::queryClose() {
+  if (!holdsUnsavedLine()) return true;
+  return messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
 }
 
 SupplierLineOpening Ord01d::opening() const {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -123,6 +124,11 @@ class Ord01d : public Form, public items::LineItemLoader {
 
   // The line the editor works on: 0 for a new one.
   int lineNumber() const { return lineNo_; }
+  // The document the editor writes into: the one it was opened on.
+  const documents::DocumentKey& document() const { return key_; }
+  // True while the boxes hold what no write has taken: a line typed, or a
+  // stored line changed, since the editor loaded or last wrote.
+  bool holdsUnsavedLine() const;
   // The rest colours: the base cost's own, the received quantity and the
   // markup keep the highlight once they had it.
   void chiaro() override;
@@ -134,8 +140,19 @@ class Ord01d : public Form, public items::LineItemLoader {
   virtual LineItemRule itemRule() const { return LineItemRule::ListCosts; }
 
   void onLoad() override;
+  // A line not written is asked about ("Sei sicuro di voler uscire ..."):
+  // Yes lets it go, No keeps the editor and, with it, its document's window.
+  bool queryClose() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
+  // The boxes as they stand are the line written or loaded: nothing to ask
+  // about on closing.
+  void settleLine();
+  // The window of the document the editor works on (the order's or the
+  // counter-invoice's entry), when it was opened for one.
+  Form* documentWindow() const;
+  // The caption: "Inserimento Articolo" and the document it writes into.
+  void nameDocument(const QString& kind);
   // The open forms told that the document's lines changed: the document's
   // own form shows its lines and totals as they now stand.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -215,6 +232,7 @@ class Ord01d : public Form, public items::LineItemLoader {
   };
   std::optional<DerivedPrices> derivedPrices_;
   std::optional<SupplierLineOpening> handed_;
+  QStringList settled_;  // the typed boxes as loaded or last written
 };
 
 }  // namespace orva::purchase

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -225,17 +226,25 @@ bool Ord01d::f3Pressed(QWidget* field) {
   if (field != desarw) return false;
   // The editor closes for the search by description: the search opens it
   // again, on the item chosen.
+  // What it held goes with the search, which is the document window's.
   const items::LineItemSearchOpening search = searchOpening({QString(), desarw->text().left(35), QString()});
   FormRegistry& registry = forms();
+  const QPointer<Form> owner = documentWindow();
+  settleLine();
   close();
-  if (registry.has(QStringLiteral("art07o"))) registry.show<art07o>(QStringLiteral("art07o"), search);
+  if (!registry.has(QStringLiteral("art07o"))) return true;
+  if (owner) registry.showFor<art07o>(*owner, QStringLiteral("art07o"), search);
+  else registry.show<art07o>(QStringLiteral("art07o"), search);
   return true;
 }
 
 void Ord01d::openItemSearch() {
   if (!forms().has(QStringLiteral("art07o"))) return;
   registerCaller(ctx_.ws(), callerEntryOf());
-  forms().show<art07o>(QStringLiteral("art07o"), searchOpening({codarw->text(), QString(), QString()}));
+  const items::LineItemSearchOpening search = searchOpening({codarw->text(), QString(), QString()});
+  // The search goes with the document's window, as the editor does.
+  if (Form* owner = documentWindow()) forms().showFor<art07o>(*owner, QStringLiteral("art07o"), search);
+  else forms().show<art07o>(QStringLiteral("art07o"), search);
 }
 
 // What the item search is handed: the supplier shown, and the way back to
@@ -246,10 +255,15 @@ items::LineItemSearchOpening Ord01d::searchOpening(const ItemLookupOpening& star
   back.line = openedOn_;
   FormRegistry* registry = &forms();
   const QString name = formName();
-  const auto reopen = [registry, name, back](const QString& chosenItem) -> Form* {
+  // Opened again for the document's window it was opened for; none once
+  // that window has gone.
+  const QPointer<Form> owner = documentWindow();
+  const bool owned = owner;
+  const auto reopen = [registry, name, back, owner, owned](const QString& chosenItem) -> Form* {
     SupplierLineOpening onItem = back;
     onItem.item = chosenItem;
-    return registry->show<Ord01d>(name, onItem);
+    if (!owned) return registry->show<Ord01d>(name, onItem);
+    return owner ? registry->showFor<Ord01d>(*owner, name, onItem) : nullptr;
   };
   return {start, supplierName_, {name, reopen}};
 }
@@ -326,6 +340,7 @@ void Ord01d::clearForNextLine() {
   showSplitButton();
   for (QTableView* grid : {carichi, listi, listiv}) grid->hide();
   codarw->setFocus();
+  settleLine();
 }
 
 void Ord01d::elimina() {
@@ -335,6 +350,7 @@ void Ord01d::elimina() {
     reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }
+  settleLine();
   close();
 }
 

@@ -23,6 +23,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/QueryGrid.h"
+#include "master/lookup/CallerRegister.h"
 #include "purchase/orders/Ord01d.h"
 #include "purchase/orders/ReceiptFormParts.h"
 #include "purchase/orders/SupplierBoxes.h"
@@ -238,7 +239,7 @@ bool SupplierOrderForm::f3Pressed(QWidget* field) {
 
 void SupplierOrderForm::openSupplierLookup(const PartyLookupOpening& start) {
   registerLookups();
-  if (forms().has(QStringLiteral("for04"))) forms().show<PartyLookupTarget>(QStringLiteral("for04"), start);
+  showLookupFor(*this, ctx_.ws(), QStringLiteral("for04"), start);
 }
 
 bool SupplierOrderForm::f4Pressed(QWidget* field) {
@@ -277,7 +278,7 @@ void SupplierOrderForm::openLineEditor(int line, const QString& item, bool click
   // A line clicked takes the received quantity after its item.
   const SupplierLineOpening opening{key_, desforw->text(), supplierList_,
                                     typedDate(dataw).value_or(ctx_.clock().today()), line, item, clicked};
-  Ord01d* editor = forms().show<Ord01d>(QStringLiteral("Ord01d"), opening);
+  Ord01d* editor = forms().showFor<Ord01d>(*this, QStringLiteral("Ord01d"), opening);
   // An editor left open goes on from what it shows, on a new line.
   if (editor && line == 0) editor->startNewLine();
 }
@@ -309,7 +310,9 @@ void SupplierOrderForm::lineClicked(int row) {
   // A row without a line number names no line to open.
   if (!whole) return;
   backToList_ = true;
+  // An editor holding a line the clerk keeps stays on it.
   forms().close(QStringLiteral("Ord01d"));
+  if (forms().isOpen(QStringLiteral("Ord01d"))) return;
   openLineEditor(line, item, true);
 }
 

@@ -10,6 +10,12 @@ namespace orva::purchase {
 // The supplier-order forms' own sentences; those the customer orders say
 // too are in app/SharedMessages.h.
 
+// The purchase line editors' caption, naming the document they write
+// into (`what`: "Ordine", "Bolla", "Controfattura") by its number and year.
+inline QString lineEditorCaption(const QString& what, int32_t number, int year) {
+  return QStringLiteral("Inserimento Articolo  %1 %2/%3").arg(what).arg(number).arg(year);
+}
+
 // The order entry.
 inline const QString kMsgSupplierSuspended =
     QStringLiteral(" Il Fornitore selezionato è SOSPESO. Selezionare altro Fornitore.");

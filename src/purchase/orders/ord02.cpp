@@ -232,8 +232,8 @@ bool ord02::f3Pressed(QWidget* field) {
   forms().close(QStringLiteral("Ord01"));
   if (!forms().has(QStringLiteral("art07o"))) return true;
   registerCaller(ctx_.ws(), callerEntry::ord02);
-  forms().show<art07o>(QStringLiteral("art07o"),
-                       receivedLineSearch(forms(), QStringLiteral("Ord01"), key_, desforw->text()));
+  forms().showFor<art07o>(*this, QStringLiteral("art07o"),
+                          receivedLineSearch(forms(), this, QStringLiteral("Ord01"), key_, desforw->text()));
   return true;
 }
 

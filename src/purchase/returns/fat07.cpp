@@ -227,7 +227,7 @@ void fat07::lookUpParty(bool byCode) {
   const PartyLookupOpening opening = byCode ? PartyLookupOpening{boxNumber(codforw), QString()}
                                             : PartyLookupOpening{header_.party, header_.partyName};
   registerCaller(ws, supplierCallerEntry::fat07);
-  if (forms().has(QStringLiteral("for04"))) forms().show<PartyLookupTarget>(QStringLiteral("for04"), opening);
+  showLookupFor(*this, ws, QStringLiteral("for04"), opening);
 }
 
 bool fat07::creot() {

@@ -514,7 +514,7 @@ bool ven07::enterPressed(QWidget* field) {
   if (field == descrw) {
     if (descrw->text().trimmed().isEmpty()) {
       // The look-ups answer this sale, whatever window registers meanwhile.
-      openLookupFor(forms(), ctx_.ws(), callerEntry::ven07, QStringLiteral("Art14"));
+      openLookupFor(*this, ctx_.ws(), callerEntry::ven07, QStringLiteral("Art14"));
     } else if (!Eanw->text().isEmpty() && !Eanw->text().startsWith(u' ')) {
       carica();
     }
@@ -556,7 +556,7 @@ bool ven07::enterPressed(QWidget* field) {
 
 bool ven07::f3Pressed(QWidget* field) {
   if (field != codcliw && field != descliw) return false;
-  openLookupFor(forms(), ctx_.ws(), callerEntry::ven07, QStringLiteral("cli04"));
+  openLookupFor(*this, ctx_.ws(), callerEntry::ven07, QStringLiteral("cli04"));
   return true;
 }
 

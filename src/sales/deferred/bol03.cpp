@@ -346,10 +346,10 @@ bool bol03::enterPressed(QWidget* field) {
   return Form::enterPressed(field);
 }
 
-void bol03::openLookup(const QString& form) { openLookupFor(forms(), ctx_.ws(), callerEntry::bol03, form); }
+void bol03::openLookup(const QString& form) { openLookupFor(*this, ctx_.ws(), callerEntry::bol03, form); }
 
 void bol03::openLookup(const QString& form, const PartyLookupOpening& opening) {
-  openLookupFor(forms(), ctx_.ws(), callerEntry::bol03, form, opening);
+  openLookupFor(*this, ctx_.ws(), callerEntry::bol03, form, opening);
 }
 
 bool bol03::f3Pressed(QWidget* field) {

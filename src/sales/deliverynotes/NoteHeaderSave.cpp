@@ -69,6 +69,8 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   documents::FieldValues fields = request.fields;
   fields.set(QStringLiteral("regis"), QStringLiteral("")).set(QStringLiteral("flagfa"), documents::state::kToInvoice);
   if (created && request.payment != 0) fields.set(QStringLiteral("codpagamento"), request.payment);
+  else if (!created && request.customerChanged)
+    fields.set(QStringLiteral("codpagamento"), request.payment != 0 ? QVariant(request.payment) : QVariant());
   const bool written = created ? notes.createHeader(key, fields) : notes.saveHeader(key, fields);
   if (!written || !tx.commit()) return {NoteHeaderOutcome::Failed, 0};
   return {NoteHeaderOutcome::Saved, key.number};

@@ -33,6 +33,9 @@ struct NoteHeaderRequest {
   // the save creates it; 0: the customer has none. A note keeps the terms
   // it was made with (a note made from an order keeps the order's).
   int32_t payment = 0;
+  // The note was given another customer than the one it is stored with: it
+  // takes that customer's terms (none when the customer has none).
+  bool customerChanged = false;
 };
 
 enum class NoteHeaderOutcome { Saved, NotEditable, NumberUsed, NoNumber, YearZero, CustomerMissing, Failed };

@@ -216,6 +216,7 @@ std::optional<QDate> bol04::openNote(const DocumentOpening& opening) {
   docType_ = opening.type.trimmed();
   state_ = documents::state::kToInvoice;
   customer_ = 0;
+  storedCustomer_ = 0;
   customerCard_ = NoteCustomer();
   site_ = 0;
   std::optional<QDate> stored;
@@ -223,6 +224,7 @@ std::optional<QDate> bol04::openNote(const DocumentOpening& opening) {
     std::optional<db::Recordset> header = documents::DocumentStore(*data, documents::kDeliveryNotes).header(key_);
     if (header) {
       customer_ = int32_t(header->number(QStringLiteral("cliente")));
+      storedCustomer_ = customer_;
       customerCard_.name = header->text(QStringLiteral("dsccliente")).trimmed();
       customerCard_.agent = int32_t(header->number(QStringLiteral("agente")));
       site_ = int(header->number(QStringLiteral("codsede")));
@@ -363,7 +365,9 @@ void bol04::recordChanged(const RecordChange& change) {
 void bol04::receive(const QString& field, const QString& value) {
   receiveIntoField(*this, field, value);
   if (field == codcliw->objectName()) {
-    customer_ = int32_t(master::wholeNumber(codcliw->text()));
+    // Taken whole, as a customer confirmed is: its card, and no site but
+    // its own.
+    changeCustomer(int32_t(master::wholeNumber(codcliw->text())));
     if (db::Database* data = ctx_.dataDb()) takeCustomer(*data);
   } else if (field == codsedw->objectName()) {
     site_ = int(master::wholeNumber(codsedw->text()));
@@ -373,7 +377,7 @@ void bol04::receive(const QString& field, const QString& value) {
 void bol04::openSiteLookup() {
   // The look-up hands this note the site chosen, with the customer it was
   // opened on.
-  openLookupFor(forms(), ctx_.ws(), callerEntry::bol04, QStringLiteral("sed03"),
+  openLookupFor(*this, ctx_.ws(), callerEntry::bol04, QStringLiteral("sed03"),
                 SiteLookupOpening{customer_, customerCard_.name});
 }
 

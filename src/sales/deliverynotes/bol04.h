@@ -127,6 +127,10 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   // The customer `customer_` read from its card into the header (the
   // customer step of `anagr`).
   void takeCustomer(db::Database& data);
+  // `customer` becomes the note's customer; another one than the note had
+  // comes without the site of the one before (its own site, when one is
+  // chosen, follows).
+  void changeCustomer(int32_t customer);
   // F3 in the site: the site look-up on the note's customer.
   void openSiteLookup();
   // The header save of the date, customer and site confirmations.
@@ -159,6 +163,9 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   int32_t customer_ = 0;
   NoteCustomer customerCard_;
   int site_ = 0;        // the site confirmed, chosen or the note's own
+  // The customer the stored header has (0 for a new note): a note given
+  // another one takes its payment terms.
+  int32_t storedCustomer_ = 0;
   // The item of the line taken back, which its correction must keep;
   // blanks once the change was refused (the next Enter writes).
   FixedText<15> takenBackItem_ = "";

@@ -110,7 +110,7 @@ documents::FieldValues bol04::headerFields(const QDate& date) const {
 
 NoteHeaderRequest bol04::headerRequest(const QDate& date) const {
   return {{key_.company, key_.year, bol04_header::boxNumber(numerw), key_.series}, key_.number, state_,
-          headerFields(date), customerCard_.payment};
+          headerFields(date), customerCard_.payment, customer_ != storedCustomer_};
 }
 
 bool bol04::creot() {
@@ -129,6 +129,7 @@ bool bol04::creot() {
     reportFailedWrite(WriteAction::Save, data, noteHeaderMessage(result.outcome));
     return false;
   }
+  storedCustomer_ = customer_;
   headerSaved(result.number, *date);
   return true;
 }
@@ -163,10 +164,19 @@ void bol04::dateConfirmed() {
   codcliw->setFocus();
 }
 
+void bol04::changeCustomer(int32_t customer) {
+  if (customer != customer_) {
+    site_ = 0;
+    for (QLineEdit* box : {codsedw, desedew, indsedw, codfattw}) box->clear();
+  }
+  customer_ = customer;
+}
+
 void bol04::customerConfirmed() {
   WorkingState& ws = ctx_.ws();
-  customer_ = bol04_header::boxNumber(codcliw);
+  changeCustomer(bol04_header::boxNumber(codcliw));
   ws.clisel = customer_;
+  ws.sedsel = site_;
   anagr();
   // A customer just chosen in the look-up, and not refused there, is saved
   // with the note at once.

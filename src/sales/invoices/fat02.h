@@ -35,7 +35,7 @@ struct StampDuty;
 // Besides the frame's boxes: "Numero e Data", "Cliente" (F3 the look-up,
 // F4 the card), "Listino" (shown), "Sede di Consegna" (F3 the customer's
 // sites).
-class fat02 : public DocumentEntryForm, public ChangeListener {
+class fat02 : public DocumentEntryForm, public LookupCaller, public ChangeListener {
  public:
   explicit fat02(Context& ctx);
 
@@ -127,6 +127,10 @@ class fat02 : public DocumentEntryForm, public ChangeListener {
   // Another form wrote the invoice shown (the finishing dialog): its
   // figures are shown as they now are.
   void recordChanged(const RecordChange& change) override;
+  // A look-up's choice landing in the boxes: a customer chosen is the
+  // invoice's party from then on, read whole from its card and without the
+  // site of the one before; a site chosen is the invoice's site.
+  void receive(const QString& field, const QString& value) override;
 
  protected:
   void onLoad() override;
@@ -149,6 +153,9 @@ class fat02 : public DocumentEntryForm, public ChangeListener {
   void openInvoice(const DocumentOpening& opening);
   void showDocumentType();
   void customerConfirmed();
+  // Another customer than the invoice's comes without the site of the one
+  // before: the site is none and its boxes empty.
+  void forgetSiteOf(int32_t customer);
   void siteConfirmed();
   std::optional<QDate> typedDate() const;
   documents::FieldValues headerFields() const;

@@ -127,7 +127,25 @@ void fat02::followPartyBox() {
   }
 }
 
+void fat02::forgetSiteOf(int32_t customer) {
+  if (customer == party_.code || supplierParty()) return;
+  site_ = 0;
+  for (QLineEdit* box : {codsedw, desedew, desede2w}) box->clear();
+}
+
+void fat02::receive(const QString& field, const QString& value) {
+  receiveIntoField(*this, field, value);
+  if (field == codcliw->objectName()) {
+    const int32_t chosen = fat02_lines::boxNumber(codcliw);
+    forgetSiteOf(chosen);
+    followPartyBox();
+  } else if (field == codsedw->objectName()) {
+    site_ = fat02_lines::boxNumber(codsedw);
+  }
+}
+
 void fat02::customerConfirmed() {
+  forgetSiteOf(fat02_lines::boxNumber(codcliw));
   party_.code = fat02_lines::boxNumber(codcliw);
   ctx_.ws().clisel = party_.code;
   anagr();

@@ -352,7 +352,7 @@ bool ven02::f3Pressed(QWidget* field) {
 bool ven02::f4Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codcliw) {
-    openCustomerCardOrLookup(forms(), ws, callerEntry::ven02, int32_t(master::wholeNumber(codcliw->text())));
+    openCustomerCardOrLookup(*this, ws, callerEntry::ven02, int32_t(master::wholeNumber(codcliw->text())));
   } else if (field == codtraw) {
     const CarrierCardOpening card{int32_t(master::wholeNumber(codtraw->text()))};
     if (forms().has(QStringLiteral("tra01"))) forms().show<tra01>(QStringLiteral("tra01"), card);

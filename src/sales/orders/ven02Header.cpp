@@ -141,8 +141,16 @@ void ven02::dateConfirmed() {
   if (isVisible()) codcliw->setFocus();
 }
 
+void ven02::changeCustomer(int32_t customer) {
+  if (customer != customer_.code) {
+    site_ = 0;
+    for (QLineEdit* box : {codsedw, desedew, indsedw, desede2w, locsedw, telefonow}) box->clear();
+  }
+  customer_.code = customer;
+}
+
 void ven02::customerConfirmed() {
-  customer_.code = ven02_header::boxNumber(codcliw);
+  changeCustomer(ven02_header::boxNumber(codcliw));
   anagr();
   if (customer_.state == "A") creot();
   // A suspended customer is said here, as the other entries say it: the
@@ -173,7 +181,7 @@ void ven02::receive(const QString& field, const QString& value) {
   if (field == codcliw->objectName()) {
     // A customer chosen on the look-up's first page comes without a site;
     // its site, when one was chosen, follows in the site box.
-    customer_.code = ven02_header::boxNumber(codcliw);
+    changeCustomer(ven02_header::boxNumber(codcliw));
     site_ = 0;
     anagr();
   } else if (field == codsedw->objectName()) {

@@ -421,7 +421,7 @@ void SheetEntryBase::openLookup(const QString& form) {
 }
 
 void SheetEntryBase::openLookup(const QString& form, const PartyLookupOpening& opening) {
-  openLookupFor(forms(), ctx_.ws(), callerEntry_, form, opening);
+  openLookupFor(*this, ctx_.ws(), callerEntry_, form, opening);
 }
 
 bool SheetEntryBase::enterPressed(QWidget* field) {
@@ -469,7 +469,7 @@ bool SheetEntryBase::f3Pressed(QWidget* field) {
     if (customer_ == 0) {
       messages().critical(kMsgNoCustomerChosen);
     } else {
-      openLookupFor(forms(), ws, callerEntry_, QStringLiteral("sed03"), SiteLookupOpening{customer_, customerName_});
+      openLookupFor(*this, ws, callerEntry_, QStringLiteral("sed03"), SiteLookupOpening{customer_, customerName_});
     }
   } else if (field == codtraw) {
     openLookup(QStringLiteral("tra04"), PartyLookupOpening{selectionNumber(codtraw), ws.dtrasel});
@@ -482,7 +482,7 @@ bool SheetEntryBase::f3Pressed(QWidget* field) {
 bool SheetEntryBase::f4Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codcliw) {
-    openCustomerCardOrLookup(forms(), ws, callerEntry_, selectionNumber(codcliw));
+    openCustomerCardOrLookup(*this, ws, callerEntry_, selectionNumber(codcliw));
   } else if (field == codtraw) {
     if (forms().has(QStringLiteral("tra01"))) {
       registerCaller(ws, callerEntry_);
