@@ -2,34 +2,40 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
-#include "support/AppFixture.h"
-#include "support/DemoSession.h"
 #include "documentforms/DocumentOpening.h"
 #include "documents/DocumentTypes.h"
-#include "items/pickgrids/OrderListPicks.h"
-#include "items/pickgrids/ReturnPick.h"
+#include "documents/SupplierOrders.h"
 #include "items/pickgrids/art07.h"
+#include "items/pickgrids/art07i.h"
 #include "items/pickgrids/art08.h"
+#include "items/pickgrids/art11.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "purchase/orders/SupplierOrderPicks.h"
-#include "purchase/returns/ReturnDocument.h"
-#include "purchase/returns/ReturnPicks.h"
+#include "platform/forms/InPlaceGrid.h"
+#include "purchase/orders/Ord01d.h"
+#include "purchase/orders/SupplierOrderOpening.h"
+#include "purchase/orders/ord02.h"
+#include "purchase/returns/fat07.h"
 #include "sales/orders/ven02.h"
+#include "support/AppFixture.h"
+#include "support/DemoSession.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
 
+// The demo's documents are of its working year.
+constexpr int kDemoYear = 2012;
+
 // Every column of one stored line but its number, as text: what "the same
 // line" means.
-QMap<QString, QString> storedLine(db::Database& data, const QString& table, const QString& numberField, int32_t number,
-                                  int bns) {
+QMap<QString, QString> storedLine(db::Database& data, const QString& table, int32_t number, int bns) {
   QMap<QString, QString> line;
-  // The demo's documents are of its working year.
   auto rs = db::Recordset::query(
-      data, QStringLiteral("SELECT * FROM %1 WHERE bannoc = 2012 AND %2 = ? AND bns = ?").arg(table, numberField),
-      {number, bns});
+      data, QStringLiteral("SELECT * FROM %1 WHERE bannoc = ? AND bnumer = ? AND bns = ?").arg(table),
+      {kDemoYear, number, bns});
   if (rs.eof()) return {{QStringLiteral("<no line>"), QString::number(bns)}};
   for (int i = 0; i < rs.fieldCount(); ++i) {
     const QString name = rs.fieldName(i);
@@ -39,26 +45,47 @@ QMap<QString, QString> storedLine(db::Database& data, const QString& table, cons
   }
   return line;
 }
+
 // The columns where two stored lines differ, each with both values.
-QStringList differences(const QMap<QString, QString>& picked, const QMap<QString, QString>& typed) {
+std::string differences(const QMap<QString, QString>& picked, const QMap<QString, QString>& typed) {
   QStringList differ;
   QStringList names = picked.keys() + typed.keys();
   names.removeDuplicates();
   for (const QString& name : names)
     if (picked.value(name, "<none>") != typed.value(name, "<none>"))
-      differ << QStringLiteral("%1: picked '%2', typed '%3'").arg(name, picked.value(name, "<none>"), typed.value(name, "<none>"));
-  return differ;
+      differ << QStringLiteral("%1: picked '%2', typed '%3'")
+                    .arg(name, picked.value(name, "<none>"), typed.value(name, "<none>"));
+  return differ.join(QStringLiteral("; ")).toStdString();
 }
 
-QVariant stored(db::Database& data, const QString& sql, const QVariantList& params) {
-  auto rs = db::Recordset::query(data, sql, params);
+QVariant stored(db::Database& data, const QString& sql) {
+  auto rs = db::Recordset::query(data, sql);
   return rs.eof() ? QVariant() : rs.field(rs.fieldName(0));
 }
 
-// On the fresh demo, a picked line stores what the same item typed stores,
-// column by column, in each grid that writes lines.
-class PickedLinesTest : public ::testing::Test {
- protected:
+class PickedLinesTest;
+
+// One grid: the document it writes into, the same item typed into that
+// document's entry and then picked in the grid, and what the case adds to
+// "the two lines are one": the price both carry, and the counters that must
+// read the same after the pick as after the typed line.
+struct PickedGrid {
+  const char* name;
+  const char* table;  // the document's lines
+  int32_t number;     // the demo document
+  std::function<void(PickedLinesTest&)> type;
+  std::function<void(PickedLinesTest&)> pick;
+  double price;             // `prezzo` (`costof` for a supplier order) both lines store
+  const char* priceColumn;
+  // Counters an order line leaves as they were; for a return, the piece's
+  // barcode goes out once more with the pick.
+  QStringList unmoved;
+  const char* movedByOne = nullptr;
+};
+void PrintTo(const PickedGrid& g, std::ostream* os) { *os << g.name; }
+
+class PickedLinesTest : public ::testing::TestWithParam<PickedGrid> {
+ public:
   void SetUp() override {
     QString error;
     ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
@@ -66,149 +93,168 @@ class PickedLinesTest : public ::testing::Test {
     ASSERT_NE(data, nullptr);
   }
   void TearDown() override { fx.ctx().forms().closeAll(); }
-  void exec(const QString& sql, const QVariantList& params = {}) {
-    ASSERT_TRUE(data->exec(sql, params)) << data->lastError().toStdString();
+  void exec(const QString& sql) { ASSERT_TRUE(data->exec(sql)) << data->lastError().toStdString(); }
+  template <class F>
+  F* find(const char* name) {
+    return fx.ctx().forms().findAs<F>(QString::fromLatin1(name));
   }
+  std::string said() { return fx.msgs().texts().join(u'|').toStdString(); }
 
-  // Demo order 1 of 2012 in its entry, with RISME (item 8) typed: 3 pieces.
-  sales::ven02* orderWithTypedLine(const QString& ean = QString()) {
-    auto* f = fx.ctx().forms().show<sales::ven02>(
-        QStringLiteral("ven02"), DocumentOpening{{1, 2012, 1, QStringLiteral("OC")}, documents::doccode::kOrdCli});
-    EXPECT_NE(f, nullptr);
-    if (!f) return nullptr;
+  // Demo order 1 in its entry, RISME (item 8) typed: 3 pieces, by the item
+  // alone or with one of its barcodes.
+  sales::ven02* customerOrder() {
+    return fx.ctx().forms().show<sales::ven02>(
+        QStringLiteral("ven02"),
+        DocumentOpening{{1, kDemoYear, 1, QStringLiteral("OC")}, documents::doccode::kOrdCli});
+  }
+  void typeIntoOrder(const QString& ean) {
+    sales::ven02* f = customerOrder();
+    ASSERT_NE(f, nullptr);
     f->codarw->setText(QStringLiteral("8"));
     f->Eanw->setText(ean);
-    EXPECT_TRUE(f->dear()) << fx.msgs().lastText().toStdString();
+    ASSERT_TRUE(f->dear()) << said();
     f->quanw->setText(QStringLiteral("3"));
-    EXPECT_TRUE(f->carica()) << fx.msgs().lastText().toStdString();
-    return f;
+    ASSERT_TRUE(f->carica()) << said();
   }
-  int lastOrderLine() { return stored(*data, "SELECT MAX(bns) FROM movimenti WHERE bnumer = 1 AND bannoc = 2012", {}).toInt(); }
+
+  // Demo supplier order 1 of supplier 1, whose own list is 02 "LISTINO
+  // ACQUISTI ALIMENTARI"; PASTA (item 1) typed in the line editor, 2 ordered.
+  purchase::ord02* supplierOrder() {
+    return fx.ctx().forms().show<purchase::ord02>(
+        QStringLiteral("ord02"),
+        purchase::SupplierOrderOpening{documents::supplierOrderKey(1, kDemoYear, 1, documents::supplierOrderSeries(*data)),
+                                       purchase::SupplierOrderBack::Nothing});
+  }
+
+  // Demo return 3 to supplier 3, whose own list is 01 "LISTINO ACQUISTI
+  // BEVANDE"; VINO ROSSO (item 6) by its second barcode, one piece.
+  purchase::fat07* supplierReturn() {
+    return fx.ctx().forms().show<purchase::fat07>(
+        QStringLiteral("fat07"),
+        DocumentOpening{{1, kDemoYear, 3, documents::typeSeries(*data, documents::doccode::kDdtResFor, "BR")},
+                        documents::doccode::kDdtResFor});
+  }
 
   AppFixture fx;
   db::Database* data = nullptr;
 };
 
-TEST_F(PickedLinesTest, TheOrdersListPickIsTheLineTypedAndMovesNoStock) {
-  sales::ven02* f = orderWithTypedLine();
-  ASSERT_NE(f, nullptr);
-  const int typed = lastOrderLine();
-  const QVariant soldBefore = stored(*data, "SELECT qven FROM listi01 WHERE codlis = '01' AND codart = '8'", {});
-  const QVariant onHandBefore = stored(*data, "SELECT qgia FROM articoli WHERE codart = '8'", {});
-  exec("UPDATE listi01 SET Colli = 3 WHERE codlis = '01' AND codart = '8'");
-  f->Command15->click();
-  auto* grid = dynamic_cast<items::art07*>(fx.ctx().forms().find(QStringLiteral("art07")));
-  ASSERT_NE(grid, nullptr);
-  grid->Command1->click();
-  ASSERT_EQ(lastOrderLine(), typed + 1);
-  const QMap<QString, QString> picked = storedLine(*data, "movimenti", "bnumer", 1, typed + 1);
-  EXPECT_EQ(differences(picked, storedLine(*data, "movimenti", "bnumer", 1, typed)).join("; ").toStdString(), "");
-  // RISME at 3,64 in the customer's list, priced as typed.
-  EXPECT_EQ(picked.value("prezzo").toDouble(), 3.64);
-  // An order line moves no counter: the list row's and the item's stay.
-  EXPECT_EQ(stored(*data, "SELECT qven FROM listi01 WHERE codlis = '01' AND codart = '8'", {}), soldBefore);
-  EXPECT_EQ(stored(*data, "SELECT qgia FROM articoli WHERE codart = '8'", {}), onHandBefore);
-  EXPECT_EQ(stored(*data, "SELECT Colli FROM listi01 WHERE codlis = '01' AND codart = '8'", {}), QVariant());
+const PickedGrid kGrids[] = {
+    {"TheCustomerOrdersListPick", "movimenti", 1,
+     [](PickedLinesTest& t) { t.typeIntoOrder(QString()); },
+     [](PickedLinesTest& t) {
+       t.exec("UPDATE listi01 SET Colli = 3 WHERE codlis = '01' AND codart = '8'");
+       t.customerOrder()->Command15->click();
+       auto* grid = t.find<items::art07>("art07");
+       ASSERT_NE(grid, nullptr);
+       grid->Command1->click();
+     },
+     3.64, "prezzo",
+     {"SELECT IFNULL(qven, '-') || '/' || IFNULL(qgia, '-') FROM listi01 WHERE codlis = '01' AND codart = '8'",
+      "SELECT qven || '/' || qgia || '/' || valgia FROM articoli WHERE codart = '8'"}},
+    {"TheCustomerOrdersBarcodePick", "movimenti", 1,
+     [](PickedLinesTest& t) { t.typeIntoOrder(QStringLiteral("9000000000087")); },
+     [](PickedLinesTest& t) {
+       t.exec("UPDATE codean SET qtaord = 3 WHERE eanare = '9000000000087'");
+       t.customerOrder()->Command16->click();
+       auto* grid = t.find<items::art08>("art08");
+       ASSERT_NE(grid, nullptr);
+       grid->conferma();
+     },
+     3.64, "prezzo",
+     {"SELECT qven || '/' || qgia || '/' || valgia FROM articoli WHERE codart = '8'",
+      "SELECT even || '/' || egia || '/' || qtaord FROM codean WHERE eanare = '9000000000087'"}},
+    {"TheSupplierOrdersListPick", "ordini", 1,
+     [](PickedLinesTest& t) {
+       purchase::ord02* order = t.supplierOrder();
+       ASSERT_NE(order, nullptr);
+       order->insArticoli();
+       auto* editor = t.find<purchase::Ord01d>("Ord01d");
+       ASSERT_NE(editor, nullptr);
+       enterText(editor->codarw, QStringLiteral("1"));
+       // What the editor proposes from the supplier's list: 0,620 less 5 and 2.
+       EXPECT_EQ(editor->costobw->text(), "0,620");
+       EXPECT_EQ(editor->sco1w->text(), "5");
+       EXPECT_EQ(editor->sco2w->text(), "2");
+       editor->colliw->setText(QStringLiteral("2"));
+       editor->conferma();
+       EXPECT_EQ(t.said(), "");
+       t.fx.ctx().forms().close(QStringLiteral("Ord01d"));
+     },
+     [](PickedLinesTest& t) {
+       t.exec("UPDATE listi02 SET Colli = 2 WHERE codlis = '02' AND codart = '1'");
+       // The cheese of list 02 is the other supplier's: not this order's.
+       t.exec("UPDATE listi02 SET Colli = 5 WHERE codlis = '02' AND codart = '4'");
+       t.supplierOrder()->daListino();
+       auto* grid = t.find<items::art07i>("art07i");
+       ASSERT_NE(grid, nullptr);
+       EXPECT_EQ(grid->rows()->storedRows(), 3) << "the supplier's own items of its list";
+       grid->Command1->click();
+       EXPECT_EQ(stored(*t.data, "SELECT Colli FROM listi02 WHERE codlis = '02' AND codart = '4'").toDouble(), 5);
+     },
+     0.577, "costof", {}},
+    {"TheReturnsBarcodePick", "resmo", 3,
+     [](PickedLinesTest& t) {
+       purchase::fat07* entry = t.supplierReturn();
+       ASSERT_NE(entry, nullptr);
+       // The barcode typed first, then the item: the barcode stays.
+       entry->Eanw->setText(QStringLiteral("8001234500061"));
+       entry->codarw->setText(QStringLiteral("6"));
+       ASSERT_TRUE(entry->dear()) << t.said();
+       EXPECT_EQ(entry->Eanw->text(), "8001234500061");
+       // One piece at what it costs by the supplier's list: 3,90 less 5%,
+       // one free in eleven ("10+1"); not the sale list's price.
+       EXPECT_EQ(entry->prezzow->text(), "3,368");
+       entry->quanw->setText(QStringLiteral("1"));
+       ASSERT_TRUE(entry->carica()) << t.said();
+     },
+     [](PickedLinesTest& t) {
+       t.supplierReturn()->Command12->click();
+       auto* grid = t.find<items::art11>("art11");
+       ASSERT_NE(grid, nullptr);
+       EXPECT_EQ(grid->windowTitle(), "Immissione Reso");
+       const InPlaceTableModel* codes = grid->codes();
+       int row = -1;
+       for (int r = 0; r < codes->storedRows(); ++r)
+         if (codes->index(r, codes->fieldIndex("eanare")).data().toString().trimmed() == u"8001234500061") row = r;
+       ASSERT_GE(row, 0) << "the supplier's code of an item of its list";
+       grid->choose(row);
+     },
+     3.368, "Prezzo", {}, "SELECT egia FROM codean WHERE eanare = '8001234500061'"},
+};
+
+// On the fresh demo, each grid's line stores what the same item typed into
+// its document stores, column by column, and moves what the typed line
+// moves.
+TEST_P(PickedLinesTest, ThePickedLineIsTheLineTyped) {
+  const PickedGrid& g = GetParam();
+  const auto last = [&] {
+    return stored(*data, QStringLiteral("SELECT MAX(bns) FROM %1 WHERE bannoc = %2 AND bnumer = %3")
+                             .arg(g.table).arg(kDemoYear).arg(g.number))
+        .toInt();
+  };
+  g.type(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  const int typed = last();
+  QStringList counters;
+  for (const QString& sql : g.unmoved) counters << stored(*data, sql).toString();
+  const double barcodeBefore = g.movedByOne ? stored(*data, g.movedByOne).toDouble() : 0;
+  fx.msgs().clear();
+
+  g.pick(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(said(), "");
+  ASSERT_EQ(last(), typed + 1) << "one line picked, after the typed one";
+  const QMap<QString, QString> picked = storedLine(*data, g.table, g.number, typed + 1);
+  EXPECT_EQ(differences(picked, storedLine(*data, g.table, g.number, typed)), "");
+  EXPECT_NEAR(picked.value(g.priceColumn).toDouble(), g.price, 1e-9);
+  for (int i = 0; i < g.unmoved.size(); ++i)
+    EXPECT_EQ(stored(*data, g.unmoved[i]).toString(), counters[i]) << g.unmoved[i].toStdString();
+  if (g.movedByOne) EXPECT_EQ(stored(*data, g.movedByOne).toDouble(), barcodeBefore - 1);
 }
 
-TEST_F(PickedLinesTest, TheOrdersBarcodePickIsTheLineTypedWithThatBarcode) {
-  sales::ven02* f = orderWithTypedLine(QStringLiteral("9000000000087"));
-  ASSERT_NE(f, nullptr);
-  const int typed = lastOrderLine();
-  const QVariant onHandBefore = stored(*data, "SELECT qgia FROM articoli WHERE codart = '8'", {});
-  const QVariant codeBefore = stored(*data, "SELECT egia FROM codean WHERE eanare = '9000000000087'", {});
-  exec("UPDATE codean SET qtaord = 3 WHERE eanare = '9000000000087'");
-  f->Command16->click();
-  auto* grid = dynamic_cast<items::art08*>(fx.ctx().forms().find(QStringLiteral("art08")));
-  ASSERT_NE(grid, nullptr);
-  grid->conferma();
-  ASSERT_EQ(lastOrderLine(), typed + 1);
-  const QMap<QString, QString> picked = storedLine(*data, "movimenti", "bnumer", 1, typed + 1);
-  EXPECT_EQ(differences(picked, storedLine(*data, "movimenti", "bnumer", 1, typed)).join("; ").toStdString(), "");
-  EXPECT_EQ(picked.value("prezzo").toDouble(), 3.64);
-  EXPECT_EQ(picked.value("eanrig").trimmed(), "9000000000087");
-  EXPECT_EQ(stored(*data, "SELECT qgia FROM articoli WHERE codart = '8'", {}), onHandBefore);
-  EXPECT_EQ(stored(*data, "SELECT egia FROM codean WHERE eanare = '9000000000087'", {}), codeBefore);
-  EXPECT_EQ(stored(*data, "SELECT qtaord FROM codean WHERE eanare = '9000000000087'", {}).toDouble(), 0);
-}
-
-// Supplier 1's order 1 of 2012: PASTA (item 1) typed in the line editor at
-// what it proposes from the supplier's list 02 "LISTINO ACQUISTI
-// ALIMENTARI" (0,620 less 5 and 2), and the same picked.
-TEST_F(PickedLinesTest, TheSupplierOrdersListPickIsTheLineTypedAtTheSuppliersListCosts) {
-  purchase::SupplierLineRequest order;
-  order.key = {1, 2012, 1, QString()};
-  order.supplierName = QStringLiteral("MOLINO BERGAMASCO S.P.A.");
-  order.date = QDate(2012, 1, 10);
-  order.today = QDate(2012, 1, 10);
-  const int before = stored(*data, "SELECT MAX(bns) FROM ordini WHERE bnumer = 1 AND bannoc = 2012", {}).toInt();
-
-  purchase::SupplierLineRequest typed = order;
-  typed.item = QStringLiteral("1");
-  typed.description = QStringLiteral("PASTA DI SEMOLA SPAGHETTI 500 G");
-  typed.unit = QStringLiteral("PZ");
-  typed.supplierCode = stored(*data, "SELECT codafo FROM articoli WHERE codart = '1'", {}).toString();
-  typed.ean = QStringLiteral("9000000000018");
-  typed.received = QStringLiteral("0");
-  typed.boxes = {"04", "0,620", "5", "2", "0", "", "2", "0", "0,577", "0", "0", "0"};
-  ASSERT_EQ(purchase::writeSupplierLine(*data, typed).outcome, purchase::SupplierLineOutcome::Written);
-
-  // The grid offers list 02 of `listi02`, only the supplier's items.
-  exec("UPDATE listi02 SET Colli = 2 WHERE codlis = '02' AND codart = '1'");
-  exec("UPDATE listi02 SET Colli = 5 WHERE codlis = '02' AND codart = '4'");  // the other supplier's cheese
-  const items::PicksRun run = items::confirmListPicks(
-      *data, {QStringLiteral("listi02"), QStringLiteral("02"), order.supplierName},
-      [order](db::Database& d, const QList<items::PickedItem>& picks) {
-        return purchase::writeSupplierOrderPicks(d, order, QStringLiteral("02"), picks);
-      });
-  ASSERT_EQ(run.outcome, items::PickOutcome::Written) << run.refusal.toStdString();
-  EXPECT_EQ(run.lines, 1);
-  const QMap<QString, QString> picked = storedLine(*data, "ordini", "bnumer", 1, before + 2);
-  EXPECT_EQ(differences(picked, storedLine(*data, "ordini", "bnumer", 1, before + 1)).join("; ").toStdString(), "");
-  EXPECT_NEAR(picked.value("costof").toDouble(), 0.577, 1e-9);
-  EXPECT_NEAR(picked.value("costob").toDouble(), 0.62, 1e-9);
-  EXPECT_EQ(stored(*data, "SELECT Colli FROM listi02 WHERE codlis = '02' AND codart = '4'", {}).toDouble(), 5);
-}
-
-// Supplier 3's return 3 of 2012 (list 01 "LISTINO ACQUISTI BEVANDE"): VINO
-// ROSSO (item 6) by its second barcode, typed and picked.
-TEST_F(PickedLinesTest, TheReturnsBarcodePickIsTheLineTypedPricedFromTheSuppliersList) {
-  const std::optional<purchase::ReturnItemFields> read =
-      purchase::readReturnItem(*data, QStringLiteral("01"), QStringLiteral("6"), QStringLiteral("8001234500061"));
-  ASSERT_TRUE(read);
-  // What one piece costs by the supplier's list: 3,90 less 5% with one
-  // free in eleven ("10+1"); not the sale list's price, not the card's cost.
-  EXPECT_EQ(read->price, "3,368");
-  // The barcode typed stays: it is the item's.
-  EXPECT_EQ(read->ean, "8001234500061");
-
-  purchase::ReturnHeader header;
-  header.key = {1, 2012, 3, documents::typeSeries(*data, documents::doccode::kDdtResFor, QStringLiteral("BR"))};
-  header.heldNumber = 3;
-  header.dateText = QStringLiteral("20/03/2012");
-  header.supplier = 3;
-  header.supplierName = QStringLiteral("DISTILLERIA DEL GARDA S.N.C.");
-  header.priceList = QStringLiteral("01");
-  header.documentType = QStringLiteral("DDTRESFOR");
-  purchase::ReturnLineRequest typed;
-  typed.header = header;
-  typed.entry = {"6", read->ean, read->description.trimmed(), "1", read->price, "", read->vat, read->unit.trimmed()};
-  const int before = stored(*data, "SELECT MAX(bns) FROM resmo WHERE bnumer = 3 AND bannoc = 2012", {}).toInt();
-  const purchase::ReturnLineResult t = purchase::writeReturnLine(*data, typed);
-  ASSERT_TRUE(t.written()) << int(t.outcome);
-  const QVariant codeAfterTyped = stored(*data, "SELECT egia FROM codean WHERE eanare = '8001234500061'", {});
-
-  const items::ReturnPickRun run = items::confirmReturnPick(
-      *data, QStringLiteral("8001234500061"), [header](db::Database& d, const QList<items::PickedItem>& picks) {
-        return purchase::writeReturnPicks(d, header, picks);
-      });
-  ASSERT_EQ(run.outcome, items::ReturnPickOutcome::Written) << run.refusal.toStdString();
-  const QMap<QString, QString> picked = storedLine(*data, "resmo", "bnumer", 3, before + 2);
-  EXPECT_EQ(differences(picked, storedLine(*data, "resmo", "bnumer", 3, before + 1)).join("; ").toStdString(), "");
-  // Its goods leave the barcode as the typed piece's did.
-  EXPECT_EQ(stored(*data, "SELECT egia FROM codean WHERE eanare = '8001234500061'", {}).toDouble(),
-            codeAfterTyped.toDouble() - 1);
-}
+INSTANTIATE_TEST_SUITE_P(EveryGrid, PickedLinesTest, ::testing::ValuesIn(kGrids),
+                         [](const ::testing::TestParamInfo<PickedGrid>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orva::test
