@@ -11,9 +11,6 @@ enum class StockRule {
   None,      // the document moves no stock (orders, quotes)
   SaleOut,   // goods leave by the sale movement, when the type's stock switch is "SI"
   ReturnIn,  // goods come back at their average cost, whatever the switch (credit notes)
-  ListRowSaleOut,    // goods leave the sale list row they were picked from (PickedStock.h)
-  ListRowReturnOut,  // goods go back to the supplier off the list row and the barcode (PickedStock.h)
-  PickedSaleOut,     // goods leave the item and the barcode, whatever handling or switch (PickedStock.h)
   // goods go back to the supplier off the item and its barcode at the line's
   // average cost, only when the barcode is found, whatever the switch
   // (PickedStock.h returnOffItemAndBarcode)
@@ -335,22 +332,6 @@ inline constexpr LineTotalRule kCounterRepricedLine = kUnroundedLine;
 // price or the discounted price times the quantity, to cents.
 inline constexpr LineTotalRule kCounterListedLine = kRoundedLine;
 
-// The customer-order lines of the sale-list pick grid: priced as the order
-// prices a typed line, quantity x list price by the order's rule; the goods
-// leave the list row.
-inline constexpr DocumentVariants kListPickSaleVariants{.tables = &kCustomerOrders,
-                                                        .itemLine = kCustomerOrderVariants.itemLine,
-                                                        .textLine = kUnroundedLine,
-                                                        .secondDiscountInTotal = false,
-                                                        .stock = StockRule::ListRowSaleOut};
-// The customer-order lines of the barcode pick grid: no sale price, so no
-// amount; the goods leave the item and the barcode.
-inline constexpr DocumentVariants kEanPickSaleVariants{.tables = &kCustomerOrders,
-                                                       .itemLine = kUnroundedLine,
-                                                       .textLine = kUnroundedLine,
-                                                       .secondDiscountInTotal = false,
-                                                       .stock = StockRule::PickedSaleOut};
-
 // The VAT summary of a return to a supplier: the rate is the code's own
 // value, codes of 50 or more take a slot without tax; a sale line adds its
 // amount to the slot of its code, a free-goods line ("O") only its amount
@@ -376,16 +357,6 @@ inline constexpr VatSummaryRule kSupplierReturnVat{.rate = VatRateSource::CodeVa
                                                    .stampDutyTaxed = false,
                                                    .headerDiscounts = false,
                                                    .freeGoodsTaxed = false};
-// The lines of a return to a supplier picked by barcode: one piece at its
-// finished cost, nothing rounded, no last price; the goods leave the list
-// row and the barcode; the return's totals as its typed lines make them.
-inline constexpr DocumentVariants kReturnPickVariants{.tables = &kSupplierReturns,
-                                                      .itemLine = kUnroundedLine,
-                                                      .textLine = kUnroundedLine,
-                                                      .secondDiscountInTotal = false,
-                                                      .keepNewerLastPrice = false,
-                                                      .stock = StockRule::ListRowReturnOut,
-                                                      .vat = &kSupplierReturnVat};
 // Returns to suppliers typed in the return form: quantity x price less the
 // discount, nothing rounded, text lines alike; no last price; the goods
 // leave the item and its barcode at the line's average cost.

@@ -28,7 +28,7 @@ std::vector<LineStock> lineStockChanges(const std::optional<LineStock>& before, 
     return changes;
   }
   if (before && !before->quantity.isZero())
-    changes.push_back({before->item, before->ean, -before->quantity, {}, before->cost});
+    changes.push_back({before->item, before->ean, -before->quantity, before->cost});
   if (after && !after->quantity.isZero()) changes.push_back(*after);
   return changes;
 }

@@ -20,9 +20,6 @@ struct LineStock {
   QString item;
   QString ean;
   Currency quantity;
-  // The sale list whose row of the item keeps the goods' counts, for the
-  // kinds whose stock is counted on list rows (PickedStock.h); blank else.
-  QString list = {};
   // The unit cost a receipt values the goods at (purchase kinds); zero else.
   Currency cost = {};
 };

@@ -49,9 +49,6 @@ StockWrite moveStock(db::Database& data, const DocumentVariants& rules, const QS
     case StockRule::None: return true;
     case StockRule::SaleOut: return applySaleMoves(data, saleMovesForLine(stockSwitch, before, after));
     case StockRule::ReturnIn: return moveEachChange(data, before, after, returnSoldStock);
-    case StockRule::ListRowSaleOut: return moveEachChange(data, before, after, sellFromListRow);
-    case StockRule::ListRowReturnOut: return moveEachChange(data, before, after, returnFromListRow);
-    case StockRule::PickedSaleOut: return moveEachChange(data, before, after, sellOffItemAndBarcode);
     case StockRule::ReturnOut: return moveEachChange(data, before, after, returnOffItemAndBarcode);
     case StockRule::PurchaseIn: return receiveEachChange(data, stockSwitch, receipt, before, after);
   }
@@ -98,7 +95,7 @@ std::optional<LineStock> goodsOf(const DocumentLine& line) {
   if (line.textLine) return std::nullopt;
   // Valued at the average cost the line stores, for the kinds that value
   // the goods they move (returns); the others read no cost.
-  return LineStock{line.item, line.ean, line.quantity, {}, line.averageCost};
+  return LineStock{line.item, line.ean, line.quantity, line.averageCost};
 }
 
 LastPriceSale lastSaleOfCopiedLine(const db::Recordset& line, int company, int32_t customer, const QDate& date) {
@@ -288,7 +285,6 @@ LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& ru
   } else {
     run.fields = lineFields(line, result.total);
     run.goods = goodsOf(line);
-    if (run.goods) run.goods->list = write.stockList;
     if (!line.textLine && write.recordsLastPrice)
       run.lastPrice = lastSaleOfLine(line, key.company, write.customer, write.date);
   }

@@ -113,9 +113,6 @@ struct LineWrite {
   // runs inside the writer's transaction.
   std::function<HeaderStep()> saveHeader;
   QString stockSwitch;      // the document type's `maga`
-  // The sale list whose row of the item keeps the goods' counts, for the
-  // kinds counted on list rows; blank else.
-  QString stockList;
   ReceiptTerms receipt;     // how a purchase kind's receipt values its goods
   // The customer's last price, recorded for item lines when set.
   bool recordsLastPrice = false;

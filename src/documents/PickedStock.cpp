@@ -55,43 +55,7 @@ StockWrite moveBarcodeAndCommit(db::Database& data, const LineStock& goods, cons
   return tx.commit();
 }
 
-// The list row of the goods, positioned; none when it is not there.
-// `failed` tells a refusal of the store from a missing row.
-std::optional<db::Recordset> findListRow(db::Database& data, const LineStock& goods, bool* failed) {
-  auto row = db::Recordset::table(data, QStringLiteral("listi01"), QStringLiteral("primary"));
-  if (!row.seek(QVariantList{goods.item, goods.list})) {
-    *failed = !row.lastError().isEmpty();
-    return std::nullopt;
-  }
-  return row;
-}
-
 }  // namespace picked_stock
-
-StockWrite sellFromListRow(db::Database& data, const LineStock& goods) {
-  bool failed = false;
-  std::optional<db::Recordset> row = picked_stock::findListRow(data, goods, &failed);
-  if (!row) return !failed;
-  picked_stock::CounterMoves moves(*row);
-  moves.move(QStringLiteral("qven"), goods.quantity);
-  moves.move(QStringLiteral("qgia"), -goods.quantity);
-  return moves.write();
-}
-
-StockWrite returnFromListRow(db::Database& data, const LineStock& goods) {
-  db::Transaction tx(data);
-  bool failed = false;
-  std::optional<db::Recordset> row = picked_stock::findListRow(data, goods, &failed);
-  if (failed) return false;
-  if (row) {
-    picked_stock::CounterMoves moves(*row);
-    moves.move(QStringLiteral("qres"), goods.quantity);
-    moves.move(QStringLiteral("qgia"), -goods.quantity);
-    moves.lowerValue(goods.quantity);
-    if (const StockWrite written = moves.write(); !written) return written;
-  }
-  return picked_stock::moveBarcodeAndCommit(data, goods, QStringLiteral("eres"), tx);
-}
 
 StockWrite returnOffItemAndBarcode(db::Database& data, const LineStock& goods) {
   if (goods.ean.trimmed().isEmpty() || goods.quantity.isZero()) return true;
@@ -110,18 +74,6 @@ StockWrite returnOffItemAndBarcode(db::Database& data, const LineStock& goods) {
     return false;
   }
   return picked_stock::moveBarcodeAndCommit(data, goods, QStringLiteral("eres"), tx);
-}
-
-StockWrite sellOffItemAndBarcode(db::Database& data, const LineStock& goods) {
-  auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  if (!item.seek(QVariant(goods.item))) return item.lastError().isEmpty();
-  db::Transaction tx(data);
-  picked_stock::CounterMoves moves(item);
-  moves.move(QStringLiteral("qven"), goods.quantity);
-  moves.move(QStringLiteral("qgia"), -goods.quantity);
-  moves.lowerValue(goods.quantity);
-  if (const StockWrite written = moves.write(); !written) return written;
-  return picked_stock::moveBarcodeAndCommit(data, goods, QStringLiteral("even"), tx);
 }
 
 }  // namespace orva::documents

@@ -58,13 +58,13 @@ FieldValues purchaseLineFields(const PurchaseLine& line, Currency total) {
 
 std::optional<LineStock> receivedGoodsOf(const PurchaseLine& line) {
   if (line.textLine()) return std::nullopt;
-  return LineStock{line.item, line.ean, line.received, {}, line.finishedCost.toCurrency()};
+  return LineStock{line.item, line.ean, line.received, line.finishedCost.toCurrency()};
 }
 
 std::optional<LineStock> storedReceivedStock(const db::Recordset& line) {
   if (line.text(QStringLiteral("tipmov")).trimmed() != line_kind::kItem) return std::nullopt;
   return LineStock{line.text(QStringLiteral("articoli")), line.text(QStringLiteral("eanrig")),
-                   line.money(QStringLiteral("quanci")), {}, line.money(QStringLiteral("costof"))};
+                   line.money(QStringLiteral("quanci")), line.money(QStringLiteral("costof"))};
 }
 
 ItemCostUpdate itemCostUpdateOf(const PurchaseLine& line, const QString& stockSwitch, bool updatesCosts,

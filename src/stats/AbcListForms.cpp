@@ -1,6 +1,7 @@
 #include "stats/AbcListForms.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

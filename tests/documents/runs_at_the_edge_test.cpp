@@ -8,10 +8,8 @@
 
 #include "documents/AmountMessages.h"
 #include "documents/kind_lines_fixture.h"
-#include "items/pickgrids/EanSalePicks.h"
-#include "items/pickgrids/ListPicks.h"
+#include "items/pickgrids/OrderListPicks.h"
 #include "items/pickgrids/PickGridParts.h"
-#include "items/pickgrids/ReturnPick.h"
 #include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
 #include "purchase/counterinvoices/ReceiptMessages.h"
 #include "purchase/orders/DeliveryNoteOnOrder.h"
@@ -20,6 +18,7 @@
 #include "sales/deliverynotes/NotesFromOrder.h"
 #include "sales/invoices/InvoiceFromCounterSale.h"
 #include "sales/invoices/InvoiceFromOrder.h"
+#include "sales/orders/OrderPicks.h"
 #include "sales/orders_fixture.h"
 #include "sales/routes/RouteDocuments.h"
 #include "sales/routes/RouteMessages.h"
@@ -200,50 +199,27 @@ class RunsAtTheEdgeTest : public KindLinesFixture, public ::testing::WithParamIn
     return sales::sheetInvoiceRefusal(sales::makeSheetInvoice(data, r));
   }
 
-  // Two of item A typed against its row of list "01", whose sold counter
-  // stands at the edge.
-  void listRowOfTwo(bool past) {
-    addOrder(20, 1);
-    ASSERT_TRUE(data.exec("UPDATE listi01 SET Colli = 2, qven = ?, qgia = 10 WHERE codlis = '01' AND codart = 'A'",
-                          {qlonglong(kMostUnits - (past ? 1 : 2))}));
-  }
   // Two of item A at 1,10 typed against its row of list "01", picked
-  // into order 20 whose one line already stands at the edge.
+  // into order 20 whose one line already stands at the edge: the order's
+  // total with its VAT, as for the same line typed.
   void listRowOntoAFullOrder(bool past) {
     addOrder(20, 1);
-    orderLine(1, past ? 99999999998.0 : 99999999990.0);
+    orderLine(1, past ? 99999999998.0 : 96000000000.0);
     ASSERT_TRUE(data.exec("UPDATE listi01 SET Colli = 2, qgia = 10 WHERE codlis = '01' AND codart = 'A'"));
   }
+  // The picks written by the order as its lines typed.
   QString saleListPicks() {
-    const items::PickRun run = items::appendSaleListPicks(data, QStringLiteral("01"), {kCompany, kYear, 20}, 0);
+    sales::OrderLineRequest order;
+    order.header.key = {kCompany, kYear, 20, QStringLiteral("OC")};
+    order.header.heldNumber = 20;
+    order.customer = 5;
+    order.dateText = QStringLiteral("20/04/2012");
+    const sales::OrderItemContext item{kCompany, 5, QStringLiteral("01"), 0};
+    const items::PicksRun run = items::confirmListPicks(
+        data, {QStringLiteral("listi01"), QStringLiteral("01"), QString()},
+        [&](db::Database& d, const QList<items::PickedItem>& picks) { return sales::writeOrderPicks(d, order, item, picks); });
+    if (!run.refusal.isEmpty()) return run.refusal;
     return saidByForm([&](Form& form) { items::tellPickFailure(form, &data, run.outcome); });
-  }
-  // Two of item A's barcode 8000000000017 picked, the item's counter at the edge.
-  void barcodeOfTwo(bool past) {
-    addOrder(20, 1);
-    ASSERT_TRUE(data.exec("UPDATE codean SET qtaord = 2 WHERE eanare = '8000000000017'"));
-    itemSold(kMostUnits - (past ? 1 : 2));
-  }
-  QString barcodePicks() {
-    const items::EanSaleRun run = items::appendEanSalePicks(data, {kCompany, kYear, 20}, 0);
-    return saidByForm([&](Form& form) { items::tellPickFailure(form, &data, run.outcome); });
-  }
-  // Return 12 to supplier 7: a piece of item A off its row of list "01",
-  // whose returned counter stands at the edge.
-  void returnOfAPiece(bool past) {
-    addRow("reste", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 12}, {"cliente", 7},
-                     {"dataor", QDate(2012, 4, 20)}});
-    ASSERT_TRUE(data.exec("UPDATE listi01 SET cofart = 1.5, cosmp = 1, qres = ?, qgia = 10 "
-                          "WHERE codlis = '01' AND codart = 'A'",
-                          {qlonglong(kMostUnits - (past ? 0 : 1))}));
-  }
-  QString returnPick() {
-    const items::ReturnPickRun run = items::appendReturnPick(
-        data, {{kCompany, kYear, 12}, 0, QStringLiteral("01"), QStringLiteral("8000000000017"), "ROSSO", "M"});
-    if (run.outcome == items::ReturnPickOutcome::Written) return {};
-    return run.outcome == items::ReturnPickOutcome::OutOfRange
-               ? saidByForm([&](Form& form) { items::tellPickFailure(form, &data, items::PickOutcome::OutOfRange); })
-               : QStringLiteral("failed");
   }
 
   // Item A scanned at the counter into a new day sale, its counter at the edge.
@@ -372,11 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
                      &RunsAtTheEdgeTest::routeDocuments},
         RunAtTheEdge{"RouteNoteStock", &RunsAtTheEdgeTest::routeNoteOfTwoPieces, &RunsAtTheEdgeTest::routeDocuments},
         RunAtTheEdge{"SheetInvoiceSum", &RunsAtTheEdgeTest::sheetOfTwoDays, &RunsAtTheEdgeTest::sheetInvoice},
-        RunAtTheEdge{"SaleListPicksStock", &RunsAtTheEdgeTest::listRowOfTwo, &RunsAtTheEdgeTest::saleListPicks},
         RunAtTheEdge{"SaleListPicksSum", &RunsAtTheEdgeTest::listRowOntoAFullOrder,
                      &RunsAtTheEdgeTest::saleListPicks},
-        RunAtTheEdge{"BarcodePicksStock", &RunsAtTheEdgeTest::barcodeOfTwo, &RunsAtTheEdgeTest::barcodePicks},
-        RunAtTheEdge{"ReturnPickStock", &RunsAtTheEdgeTest::returnOfAPiece, &RunsAtTheEdgeTest::returnPick},
         RunAtTheEdge{"CounterScanStock", &RunsAtTheEdgeTest::scanOfAPiece, &RunsAtTheEdgeTest::scan},
         RunAtTheEdge{"CounterScanTotal", &RunsAtTheEdgeTest::scanOntoAFullSale, &RunsAtTheEdgeTest::scan},
         RunAtTheEdge{"CounterQuantityLine", &RunsAtTheEdgeTest::saleOfOneScan, &RunsAtTheEdgeTest::quantityChange},

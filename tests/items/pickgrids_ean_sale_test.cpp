@@ -8,6 +8,8 @@
 #include "items/pickgrids/PickMessages.h"
 #include "items/pickgrids/art08.h"
 #include "pickgrids_fixture.h"
+#include "sales/SalesMessages.h"
+#include "sales/orders/OrderPicks.h"
 
 namespace orva::items {
 namespace {
@@ -36,95 +38,87 @@ class EanSalePickTest : public test::PickGridsTest {
                                       {"codlis", "01"}, {"egia", 12}, {"qtaord", 3}});
     barcode("2000000000039", "SCA1", {{"desart", "SCARPA SPORTIVA"}, {"colare", "NERO"}, {"tagliare", "42"},
                                       {"codlis", "02"}, {"egia", 5}});
+    exec("INSERT INTO aliquote (codali, dscaliquo, perce) VALUES ('22', 'IVA 22%', 22)");
+    listRow("01", "CAM1", {{"desart", "CAMICIA OXFORD"}, {"przart", 25.0}, {"ivart", "22"}, {"umart", "PZ"}});
+    listRow("01", "SCA1", {{"desart", "SCARPA SPORTIVA"}, {"przart", 60.0}, {"ivart", "22"}, {"umart", "PZ"}});
   }
-  EanSaleRun confirm(int lastLine = 0) { return appendEanSalePicks(*data, {1, 2012, 5}, lastLine); }
+  // The order's own writer: each code as the order's line typed with it,
+  // for customer 3 of list "01".
+  PicksWriter writer() {
+    sales::OrderLineRequest order;
+    order.header.key = {1, 2012, 5, QStringLiteral("OC")};
+    order.header.heldNumber = 5;
+    order.customer = 3;
+    const sales::OrderItemContext item{1, 3, QStringLiteral("01"), 10};
+    return [order, item](db::Database& db, const QList<PickedItem>& picks) {
+      return sales::writeOrderPicks(db, order, item, picks);
+    };
+  }
+  EanSaleRun confirm() { return confirmEanSalePicks(*data, writer()); }
   QVariant lineField(int bns, const QString& name) {
     return field("movimenti", name, "codute = 1 AND bannoc = 2012 AND bnumer = 5 AND bns = ?", {bns});
   }
   QVariant itemField(const QString& code, const QString& name) { return test::itemField(*data, code, name); }
 };
 
-TEST_F(EanSalePickTest, EachCodeWithAQuantityBecomesALineAndMovesStock) {
+TEST_F(EanSalePickTest, EachCodeWithAQuantityBecomesTheOrdersLineOfThatBarcodeAndMovesNoStock) {
+  const auto stock = snapshots({"articoli"});
   const EanSaleRun run = confirm();
-  ASSERT_EQ(run.outcome, PickOutcome::Written);
+  ASSERT_EQ(run.outcome, PickOutcome::Written) << run.refusal.toStdString();
   EXPECT_EQ(lineNumbers("movimenti", "codute", 1, 2012, 5), (QList<int>{1, 2}));
-  EXPECT_EQ(run.lastLine, 2);
-  EXPECT_TRUE(run.missing.isEmpty());
+  EXPECT_EQ(run.lines, 2);
 
-  // In description, item, model and size order: size L, then M.
-  EXPECT_EQ(lineField(1, "eanrig").toString(), "2000000000022");
-  EXPECT_EQ(lineField(1, "quantita").toDouble(), 3);
+  // In description, item, model and size order: size L, then M; each the
+  // variant its barcode names, priced by the customer's list with the
+  // customer's discount, as the barcode typed into the order.
   const QList<std::pair<const char*, QVariant>> written{
-      {"codute", 1}, {"bannoc", 2012}, {"bnumer", 5}, {"articoli", "CAM1"}, {"descrizione", "CAMICIA OXFORD"},
-      {"eanrig", "2000000000015"}, {"dsccolore", "BIANCO"}, {"taglia", "M"}, {"quantita", 2.0}, {"colli", 2.0},
-      {"unitam", "PZ"}, {"przpro", 0.0}, {"totrig", 0.0}, {"sconto", 10.0}, {"iva", "22"}, {"costof", 12.5},
-      {"cosmp", 11.0}, {"codafo", "OX-1"}, {"desfor", "TESSILE SRL"}, {"desgru", "ABBIGLIAMENTO"},
-      // A sale line, whatever the item's price-list flag.
-      {"bflag1", "V"}};
-  for (const auto& [name, expected] : written) EXPECT_EQ(lineField(2, name).toString(), expected.toString()) << name;
-  // No sale price.
-  EXPECT_TRUE(lineField(2, "prezzo").isNull());
-
-  // Two sizes of one item: the item sells 5, each code its own quantity;
-  // the stock value falls by the quantity at the average cost.
-  EXPECT_EQ(itemField("CAM1", "qven").toDouble(), 9);
-  EXPECT_EQ(itemField("CAM1", "qgia").toDouble(), 15);
-  EXPECT_EQ(itemField("CAM1", "valgia").toDouble(), 165);
-  EXPECT_EQ(itemField("CAM1", "cosmp").toDouble(), 11);
-  EXPECT_EQ(codeField("2000000000015", "even").toDouble(), 3);
-  EXPECT_EQ(codeField("2000000000015", "egia").toDouble(), 6);
-  EXPECT_EQ(codeField("2000000000022", "even").toDouble(), 3);
-  EXPECT_EQ(codeField("2000000000022", "egia").toDouble(), 9);
-  for (const char* ean : {"2000000000015", "2000000000022"}) EXPECT_EQ(codeField(ean, "qtaord").toDouble(), 0) << ean;
-  // The code without a quantity and its item are not touched.
-  EXPECT_EQ(codeField("2000000000039", "egia").toDouble(), 5);
-  EXPECT_EQ(itemField("SCA1", "qgia").toDouble(), 5);
+      {"articoli", "CAM1"}, {"descrizione", "CAMICIA OXFORD"}, {"eanrig", "2000000000022"}, {"dsccolore", "BIANCO"},
+      {"taglia", "L"}, {"quantita", 3.0}, {"prezzo", 25.0}, {"sconto", 10.0}, {"totrig", 67.5}, {"iva", "22"},
+      {"unitam", "PZ"}, {"tipmov", "AR"}, {"bflag1", "V"}};
+  for (const auto& [name, expected] : written)
+    EXPECT_EQ(lineField(1, name).toString().trimmed(), expected.toString()) << name;
+  EXPECT_EQ(lineField(2, "eanrig").toString().trimmed(), "2000000000015");
+  EXPECT_EQ(lineField(2, "taglia").toString().trimmed(), "M");
+  // An order line moves no stock; the quantities are taken from the codes.
+  EXPECT_EQ(snapshots({"articoli"}), stock);
+  EXPECT_EQ(codeField("2000000000015", "egia").toDouble(), 8);
+  EXPECT_EQ(codeField("2000000000015", "qtaord").toDouble(), 0);
+  EXPECT_EQ(codeField("2000000000022", "qtaord").toDouble(), 0);
 }
 
-TEST_F(EanSalePickTest, AnyListCountsAndNegativeQuantitiesGiveStockBack) {
+TEST_F(EanSalePickTest, AnyListsCodeCountsAndANegativeQuantityIsTheLines) {
   line("movimenti", "codute", 1, 2012, 5, 7);
   exec("UPDATE codean SET qtaord = 0");
   exec("UPDATE codean SET qtaord = -2 WHERE eanare = '2000000000039'");
-  const EanSaleRun run = confirm(7);
-  ASSERT_EQ(run.outcome, PickOutcome::Written);
+  const EanSaleRun run = confirm();
+  ASSERT_EQ(run.outcome, PickOutcome::Written) << run.refusal.toStdString();
   EXPECT_EQ(lineNumbers("movimenti", "codute", 1, 2012, 5), (QList<int>{7, 8}));
   EXPECT_EQ(lineField(8, "quantita").toDouble(), -2);
-  EXPECT_EQ(itemField("SCA1", "qven").toDouble(), -2);
-  EXPECT_EQ(itemField("SCA1", "qgia").toDouble(), 7);
-  EXPECT_EQ(itemField("SCA1", "valgia").toDouble(), 196);
-  EXPECT_EQ(codeField("2000000000039", "even").toDouble(), -2);
-  EXPECT_EQ(codeField("2000000000039", "egia").toDouble(), 7);
+  EXPECT_EQ(itemField("SCA1", "qgia").toDouble(), 5);
+  EXPECT_EQ(codeField("2000000000039", "egia").toDouble(), 5);
 }
 
-TEST_F(EanSalePickTest, ACodeWhoseItemIsGoneIsToldAndSkipped) {
-  exec("DELETE FROM articoli WHERE codart = 'CAM1'");
-  exec("UPDATE codean SET qtaord = 1 WHERE eanare = '2000000000039'");
+TEST_F(EanSalePickTest, ACodeTheOrderRefusesAsTypedStopsTheRunInTheOrdersWords) {
+  exec("DELETE FROM listi01 WHERE codart = 'CAM1'");
+  const QStringList tables{"movimenti", "articoli", "codean"};
+  const auto before = snapshots(tables);
   const EanSaleRun run = confirm();
-  ASSERT_EQ(run.outcome, PickOutcome::Written);
-  EXPECT_EQ(run.missing, (QStringList{"2000000000022", "2000000000015"}));
-  EXPECT_EQ(lineNumbers("movimenti", "codute", 1, 2012, 5), (QList<int>{1}));
-  EXPECT_EQ(lineField(1, "articoli").toString(), "SCA1");
-  EXPECT_EQ(codeField("2000000000015", "qtaord").toDouble(), 0);
-  EXPECT_EQ(codeField("2000000000015", "even").toDouble(), 1);
+  EXPECT_EQ(run.outcome, PickOutcome::Failed);
+  EXPECT_EQ(run.refusal, sales::kMsgNotInList);
+  EXPECT_EQ(snapshots(tables), before);
 }
 
 TEST_F(EanSalePickTest, NothingPickedOrAFailureLeavesEverythingAsItWas) {
   const QStringList tables{"movimenti", "articoli", "codean"};
-  // A failure on the second line: the first line, its stock and the
-  // quantities cleared are all taken back.
+  // A failure on the second line: the first line and the quantities
+  // cleared are all taken back.
   failOnInsert("movimenti", 2);
   auto before = snapshots(tables);
-  EanSaleRun run = confirm(3);
+  EanSaleRun run = confirm();
   EXPECT_EQ(run.outcome, PickOutcome::Failed);
-  EXPECT_EQ(run.lastLine, 3);
   EXPECT_EQ(snapshots(tables), before);
   EXPECT_EQ(codeField("2000000000015", "qtaord").toDouble(), 2);
   exec("DROP TRIGGER forced_failure");
-
-  failOnUpdate("articoli");
-  EXPECT_EQ(confirm().outcome, PickOutcome::Failed);
-  EXPECT_EQ(snapshots(tables), before);
-  exec("DROP TRIGGER forced_update_failure");
 
   exec("UPDATE codean SET qtaord = 0");
   before = snapshots(tables);
@@ -143,7 +137,7 @@ class Art08Test : public EanSalePickTest {
   // As the order entry opens it: on order 5, the list "01", searching "SCARPA".
   art08* form() {
     return fx.ctx().forms().show<art08>(QStringLiteral("art08"),
-                                        PickGridOpening{{ws().codsoc, ws().annolav, 5}, "01", "SCARPA"});
+                                        PickGridOpening{{ws().codsoc, ws().annolav, 5}, "01", "SCARPA", writer()});
   }
   static QStringList eans(art08* f) { return gridColumn(*f->codes(), "eanare"); }
 };
@@ -155,7 +149,6 @@ TEST_F(Art08Test, OpensOnEveryCodeWithTheSearchTextHandedOver) {
   EXPECT_EQ(f->windowTitle(), "Immissione Vendita");
   EXPECT_EQ(f->ricw->text(), "SCARPA");
   EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
-  EXPECT_EQ(f->lastLine(), 3);
   // Every code of every list, by description, item, model and size.
   EXPECT_EQ(eans(f), (QStringList{"2000000000022", "2000000000015", "2000000000039"}));
   EXPECT_EQ(f->codes()->headerData(f->codes()->fieldIndex("qtaord"), Qt::Horizontal).toString(), "Qta_Ord");

@@ -15,18 +15,31 @@ namespace {
 
 using test::addSaleList;
 
-// The supplier order 9 of company 1, year 2012, and the sale list "01": two
-// stocked items and one that is not.
+// The supplier order 9 of company 1, year 2012, of the supplier "FONTI SPA",
+// and its purchase list "01": two stocked items of the supplier, one that
+// is not stocked, and another supplier's item in the same list.
 class InventoryPickTest : public test::PickGridsTest {
  protected:
   void SetUp() override {
     PickGridsTest::SetUp();
-    addSaleList(*data, "01", "N");
-    waterRow({{"tipges", "M"}});
-    listRow("01", "B2", {{"desart", "BISCOTTI"}, {"umart", "CF"}, {"imbart", 12}, {"przart", 1.50}, {"ivart", "04"},
-                         {"tipges", "M"}});
-    listRow("01", "S9", {{"desart", "SERVIZIO TRASPORTO"}, {"umart", "NR"}, {"imbart", 1}, {"przart", 15.0},
-                         {"ivart", "22"}, {"tipges", "D"}});
+    test::addRow(*data, "fistini", {{"codlis", "01"}, {"dsclistino", "ACQUISTI 01"}});
+    supplierRow("A1", {{"desart", "ACQUA MINERALE"}, {"umart", "PZ"}, {"imbart", 6}, {"cobart", 2.0}, {"ivart", "10"},
+                       {"tipges", "M"}, {"Colli", 3}});
+    supplierRow("B2", {{"desart", "BISCOTTI"}, {"umart", "CF"}, {"imbart", 12}, {"cobart", 1.50}, {"ivart", "04"},
+                       {"tipges", "M"}});
+    supplierRow("S9", {{"desart", "SERVIZIO TRASPORTO"}, {"umart", "NR"}, {"imbart", 1}, {"cobart", 15.0},
+                       {"ivart", "22"}, {"tipges", "D"}});
+    supplierRow("C3", {{"desart", "CAFFE"}, {"umart", "PZ"}, {"imbart", 1}, {"cobart", 4.0}, {"ivart", "22"},
+                       {"tipges", "M"}, {"Colli", 7}, {"desfor", "ALTRO FORNITORE"}});
+  }
+  void supplierRow(const QString& code, QVariantMap fields) {
+    fields.insert("codlis", "01");
+    fields.insert("codart", code);
+    if (!fields.contains("desfor")) fields.insert("desfor", "FONTI SPA");
+    test::addRow(*data, "listi02", fields);
+  }
+  QVariant rowField(const QString& code, const QString& name) {
+    return field("listi02", name, "codlis = '01' AND codart = ?", {code});
   }
 };
 
@@ -65,15 +78,15 @@ class Art07iTest : public InventoryPickTest {
   // for the order (the supplier order's own is tested with its form): it
   // keeps the rows it is handed and answers `answer`.
   art07i* form() {
-    OrderListPickOpening opening{{ws().codsoc, ws().annolav, 9}, "01", "ord02", {}};
-    opening.write = [this](db::Database&, const QList<PickedListRow>& rows) {
-      handed = rows;
+    OrderListPickOpening opening{{ws().codsoc, ws().annolav, 9}, "01", "FONTI SPA", "ord02", {}};
+    opening.write = [this](db::Database&, const QList<PickedItem>& picks) {
+      handed = picks;
       return answer;
     };
     return fx.ctx().forms().show<art07i>(QStringLiteral("art07i"), opening);
   }
-  QList<PickedListRow> handed;
-  OrderPicksRun answer{PickOutcome::Written, 1};
+  QList<PickedItem> handed;
+  PicksRun answer{PickOutcome::Written, 1};
   static QStringList codes(art07i* f) { return gridColumn(*f->rows(), "codart"); }
   // Types a quantity against a row and leaves the row.
   static bool type(art07i* f, const QString& code, const QString& quantity) {
@@ -89,12 +102,12 @@ TEST_F(Art07iTest, ShowsAndSearchesOnlyTheStockedRows) {
   art07i* f = form();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), "Immissione Inventario");
-  EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
+  EXPECT_EQ(f->deslisw->text(), "ACQUISTI 01");
+  // The supplier's own stocked items, not another supplier's in the list.
   EXPECT_EQ(codes(f), (QStringList{"A1", "B2"}));
   EXPECT_EQ(f->rows()->headerData(f->quantityColumn(), Qt::Horizontal).toString(), "Colli");
-  EXPECT_FALSE(f->DBGrid1->isColumnHidden(f->rows()->fieldIndex("przart")));
-  EXPECT_TRUE(f->DBGrid1->isColumnHidden(f->rows()->fieldIndex("przpub")));
-  EXPECT_TRUE(f->DBGrid1->isColumnHidden(f->rows()->fieldIndex("ea1art")));
+  // The price shown is the base cost the order proposes.
+  EXPECT_FALSE(f->DBGrid1->isColumnHidden(f->rows()->fieldIndex("cobart")));
   f->ricw->setText("B");
   EXPECT_EQ(codes(f), (QStringList{"B2"}));
   f->codw->setText("A");
@@ -106,32 +119,32 @@ TEST_F(Art07iTest, ShowsAndSearchesOnlyTheStockedRows) {
 }
 
 TEST_F(Art07iTest, ARowWithAnEmptyCellIsNotSaved) {
-  exec("UPDATE listi01 SET umart = '' WHERE codart = 'B2'");
-  exec("UPDATE listi01 SET desart = '', umart = '' WHERE codart = 'A1'");
+  exec("UPDATE listi02 SET umart = '' WHERE codart = 'B2'");
+  exec("UPDATE listi02 SET desart = '', umart = '' WHERE codart = 'A1'");
   art07i* f = form();
   EXPECT_FALSE(type(f, "B2", "5"));
   EXPECT_EQ(msgs().lastText(), kMsgPickNoUnit);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::None);
-  EXPECT_EQ(listField("01", "B2", "Colli").toDouble(), 0);
+  EXPECT_EQ(rowField("B2", "Colli").toDouble(), 0);
 
   // Two empty cells: only the first is told.
   msgs().clear();
   EXPECT_FALSE(type(f, "A1", "5"));
   ASSERT_EQ(msgs().shown().size(), 1);
   EXPECT_EQ(msgs().lastText(), kMsgPickNoDescription);
-  EXPECT_EQ(listField("01", "A1", "Colli").toDouble(), 3);
+  EXPECT_EQ(rowField("A1", "Colli").toDouble(), 3);
 
   // Clearing the quantity of a complete row is refused without a word.
-  exec("UPDATE listi01 SET desart = 'ACQUA MINERALE', umart = 'PZ' WHERE codart = 'A1'");
+  exec("UPDATE listi02 SET desart = 'ACQUA MINERALE', umart = 'PZ' WHERE codart = 'A1'");
   fx.ctx().forms().close("art07i");
   f = form();
   msgs().clear();
   EXPECT_FALSE(type(f, "A1", ""));
   EXPECT_TRUE(msgs().shown().isEmpty());
-  EXPECT_EQ(listField("01", "A1", "Colli").toDouble(), 3);
+  EXPECT_EQ(rowField("A1", "Colli").toDouble(), 3);
   // A complete row takes its quantity.
   EXPECT_TRUE(type(f, "A1", "8"));
-  EXPECT_EQ(listField("01", "A1", "Colli").toDouble(), 8);
+  EXPECT_EQ(rowField("A1", "Colli").toDouble(), 8);
 }
 
 // "Confermi " hands the order every row with a quantity, by description,
@@ -145,17 +158,12 @@ TEST_F(Art07iTest, ConfirmingHandsTheRowsToTheOrderAndBringsItBack) {
   f->codw->setText("B");
   f->Command1->click();
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
-  ASSERT_EQ(handed.size(), 2);
-  EXPECT_EQ(handed[0].item, "A1");  // ACQUA MINERALE, 3 from the list
-  EXPECT_EQ(handed[0].quantity, Currency::fromInt(3));
-  EXPECT_EQ(handed[0].vat, "10");
-  EXPECT_EQ(handed[0].ean, "8000000000011");
-  EXPECT_EQ(handed[0].price, Decimal(2));
-  EXPECT_EQ(handed[1].item, "B2");
-  EXPECT_EQ(handed[1].description, "BISCOTTI");
-  EXPECT_EQ(handed[1].unit, "CF");
-  EXPECT_TRUE(listField("01", "A1", "Colli").isNull());
-  EXPECT_TRUE(listField("01", "B2", "Colli").isNull());
+  // The item and its quantity; the order reads the rest from the list as
+  // for the item typed. The other supplier's quantity is not this order's.
+  EXPECT_EQ(handed, (QList<PickedItem>{{"A1", "", Currency::fromInt(3)}, {"B2", "", Currency::fromInt(2)}}));
+  EXPECT_TRUE(rowField("A1", "Colli").isNull());
+  EXPECT_TRUE(rowField("B2", "Colli").isNull());
+  EXPECT_EQ(rowField("C3", "Colli").toDouble(), 7);
   EXPECT_FALSE(isOpen("art07i"));
   EXPECT_EQ(loads["ord02"], 1) << "the order is brought back as it stands";
   EXPECT_EQ(test::count(*data, "ordini"), 0) << "the grid writes no line itself";
@@ -169,12 +177,12 @@ TEST_F(Art07iTest, ConfirmingHandsTheRowsToTheOrderAndBringsItBack) {
   EXPECT_FALSE(isOpen("art07i"));
 
   // A row the order refuses: its sentence, and the quantities stay.
-  exec("UPDATE listi01 SET Colli = 4 WHERE codart = 'B2'");
+  exec("UPDATE listi02 SET Colli = 4 WHERE codart = 'B2'");
   answer = {PickOutcome::Failed, 0, QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...")};
   f = form();
   f->Command1->click();
   EXPECT_EQ(msgs().lastText(), answer.refusal);
-  EXPECT_EQ(listField("01", "B2", "Colli").toDouble(), 4);
+  EXPECT_EQ(rowField("B2", "Colli").toDouble(), 4);
   EXPECT_FALSE(isOpen("art07i"));
 }
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "platform/forms/InPlaceGrid.h"
-#include "items/pickgrids/ListPicks.h"
+#include "items/pickgrids/OrderListPicks.h"
 #include "items/pickgrids/PickMessages.h"
 #include "items/pickgrids/art07.h"
 #include "pickgrids_fixture.h"
@@ -31,140 +31,84 @@ class SaleListPickTest : public test::PickGridsTest {
     listRow("02", "A1", {{"desart", "ACQUA MINERALE"}, {"imbart", 6}, {"przpub", 2.90}, {"qven", 1}, {"Colli", 5}});
   }
 
-  PickRun confirm(int numrig = 0, int number = 5) {
-    return appendSaleListPicks(*data, "01", {1, 2012, number}, numrig);
+  // The order's writer as the grid sees it: it is handed the picks and
+  // writes each as a line of order 5 (the order's own builder is
+  // tests/items/picked_lines_test.cpp's); a refusal is in its own words.
+  PicksWriter writer(QString refusal = QString()) {
+    return [this, refusal](db::Database& db, const QList<PickedItem>& picks) {
+      handed << picks;
+      if (!refusal.isEmpty()) return PicksRun{PickOutcome::Failed, 0, refusal};
+      PicksRun run{PickOutcome::Written};
+      for (const PickedItem& p : picks) {
+        if (!db.exec("INSERT INTO movimenti (codute, bannoc, bnumer, bns, articoli, eanrig, quantita) "
+                     "VALUES (1, 2012, 5, ?, ?, ?, ?)",
+                     {++lastLine, p.item, p.ean, p.quantity.toDouble()}))
+          return PicksRun{PickOutcome::Failed};
+        ++run.lines;
+      }
+      return run;
+    };
+  }
+  PicksRun confirm(const QString& refusal = QString()) {
+    return confirmListPicks(*data, {"listi01", "01", QString()}, writer(refusal));
   }
   QVariant lineField(int bns, const QString& name, int number = 5) {
     return field("movimenti", name, "codute = 1 AND bannoc = 2012 AND bnumer = ? AND bns = ?", {number, bns});
   }
   QList<int> orderLines(int number = 5) { return lineNumbers("movimenti", "codute", 1, 2012, number); }
+
+  QList<PickedItem> handed;
+  int lastLine = 0;
 };
 
-TEST_F(SaleListPickTest, EachRowWithAQuantityBecomesAnOrderLineAtTheListPrice) {
-  const PickRun run = confirm();
+TEST_F(SaleListPickTest, EveryRowOfTheListWithAQuantityIsHandedToTheOrderByDescription) {
+  exec("UPDATE listi01 SET Colli = -2 WHERE codlis = '01' AND codart = 'C3'");
+  const PicksRun run = confirm();
   ASSERT_EQ(run.outcome, PickOutcome::Written);
-  EXPECT_EQ(run.lastLine, 1);
-  EXPECT_EQ(run.lines, 1);
-  ASSERT_EQ(orderLines(), QList<int>{1});
-
-  // Quantity 3 of packs of 6, 2,00 in the list (2,50 to the public): 18
-  // pieces, 6,00, as the order prices 3 at 2,00 typed by hand: an item's
-  // sale line, with the discount of the order's customer (none here: the
-  // order has no header).
-  const QList<std::pair<const char*, QVariant>> written{
-      {"bannoc", 2012}, {"bnumer", 5}, {"codute", 1}, {"articoli", "A1"}, {"unitam", "PZ"}, {"imballo", 6},
-      {"prezzo", 2.0}, {"quantita", 3.0}, {"colli", 18.0}, {"totrig", 6.0}, {"descrizione", "ACQUA MINERALE"},
-      {"iva", "10"}, {"eanrig", "8000000000011"}, {"costof", 1.2}, {"tipmov", "AR"}, {"bflag1", "V"}, {"sconto", 0}};
-  for (const auto& [name, expected] : written)
-    EXPECT_EQ(lineField(1, name).toString(), expected.toString()) << name;
-  // Nothing else of the line is set.
-  for (const char* empty : {"sconto2", "przpro", "cosmp", "dsccolore", "taglia", "desgru",
-                            "desfor", "codafo", "lotto", "bdator", "commesso"})
-    EXPECT_TRUE(lineField(1, empty).isNull()) << empty;
-
-  // The list row counts the quantity as sold and gives its quantity up.
-  EXPECT_EQ(listField("01", "A1", "qven").toDouble(), 13);
-  EXPECT_EQ(listField("01", "A1", "qgia").toDouble(), 47);
+  EXPECT_EQ(run.lines, 2);
+  // The item, the row's barcode and the quantity: the order reads the rest
+  // as it reads the item typed. A negative quantity is handed as it is.
+  EXPECT_EQ(handed, (QList<PickedItem>{{"A1", "8000000000011", Currency::fromInt(3)}, {"C3", "", Currency::fromInt(-2)}}));
+  EXPECT_EQ(orderLines(), (QList<int>{1, 2}));
+  // The quantities written are emptied; the list's counters do not move.
   EXPECT_TRUE(listField("01", "A1", "Colli").isNull());
+  EXPECT_TRUE(listField("01", "C3", "Colli").isNull());
+  EXPECT_EQ(listField("01", "A1", "qven").toDouble(), 10);
+  EXPECT_EQ(listField("01", "A1", "qgia").toDouble(), 50);
   // The rows of another list are not this list's quantities.
   EXPECT_EQ(listField("02", "A1", "Colli").toDouble(), 5);
-  EXPECT_EQ(listField("02", "A1", "qven").toDouble(), 1);
-  // Neither the item master nor the barcodes move.
-  EXPECT_EQ(test::count(*data, "articoli"), 0);
-  EXPECT_EQ(test::count(*data, "codean"), 0);
-}
-
-TEST_F(SaleListPickTest, LinesFollowTheOrdersLastLineAndTheDescriptionOrder) {
-  exec("UPDATE listi01 SET Colli = 1 WHERE codlis = '01'");
-  struct Case {
-    const char* name;
-    QList<int> stored;  // lines of order 5 already there
-    int numrig;
-    QList<int> expected;
-  };
-  const QList<Case> cases{
-      {"empty order", {}, 0, {1, 2, 3}},
-      {"last line 7", {1, 7}, 7, {1, 7, 8, 9, 10}},
-      // Another form added lines since the grid opened: no number twice.
-      {"stale counter", {1, 7}, 3, {1, 7, 8, 9, 10}},
-      {"counter ahead", {2}, 10, {2, 11, 12, 13}},
-  };
-  for (const Case& c : cases) {
-    exec("DELETE FROM movimenti");
-    exec("UPDATE listi01 SET Colli = 1 WHERE codlis = '01'");
-    for (int bns : c.stored) line("movimenti", "codute", 1, 2012, 5, bns);
-    // Lines of another company, year or order do not count.
-    line("movimenti", "codute", 2, 2012, 5, 40);
-    line("movimenti", "codute", 1, 2011, 5, 41);
-    line("movimenti", "codute", 1, 2012, 6, 42);
-    const PickRun run = confirm(c.numrig);
-    ASSERT_EQ(run.outcome, PickOutcome::Written) << c.name;
-    EXPECT_EQ(orderLines(), c.expected) << c.name;
-    EXPECT_EQ(run.lastLine, c.expected.last()) << c.name;
-  }
-  // In description order: ACQUA, BISCOTTI, CAFFE.
-  EXPECT_EQ(lineField(11, "articoli").toString(), "A1");
-  EXPECT_EQ(lineField(12, "articoli").toString(), "B2");
-  EXPECT_EQ(lineField(13, "articoli").toString(), "C3");
-}
-
-TEST_F(SaleListPickTest, EmptyPackagingAndCountersStayEmptyAndNegativeQuantitiesGiveBack) {
-  exec("UPDATE listi01 SET imbart = NULL, qven = NULL, Colli = 2 WHERE codart = 'B2'");
-  exec("UPDATE listi01 SET przart = NULL, Colli = 1 WHERE codart = 'C3'");
-  exec("UPDATE listi01 SET Colli = -2 WHERE codlis = '01' AND codart = 'A1'");
-  ASSERT_EQ(confirm().outcome, PickOutcome::Written);
-  // A1 (-2) is line 1, B2 (2, no packaging) line 2, C3 (no list price) line 3.
-  EXPECT_EQ(lineField(1, "quantita").toDouble(), -2);
-  EXPECT_EQ(lineField(1, "colli").toDouble(), -12);
-  EXPECT_EQ(lineField(1, "totrig").toDouble(), -4);
-  EXPECT_EQ(listField("01", "A1", "qven").toDouble(), 8);
-  EXPECT_EQ(listField("01", "A1", "qgia").toDouble(), 52);
-  EXPECT_EQ(lineField(2, "quantita").toDouble(), 2);
-  // No packages to count; the amount is the quantity's all the same.
-  EXPECT_TRUE(lineField(2, "colli").isNull());
-  EXPECT_EQ(lineField(2, "totrig").toDouble(), 3);
-  EXPECT_TRUE(lineField(3, "prezzo").isNull());
-  EXPECT_TRUE(lineField(3, "totrig").isNull());
-  EXPECT_TRUE(listField("01", "B2", "qven").isNull());
-  EXPECT_EQ(listField("01", "B2", "qgia").toDouble(), -2);
 }
 
 TEST_F(SaleListPickTest, NothingPickedWritesNothing) {
   exec("UPDATE listi01 SET Colli = NULL WHERE codlis = '01' AND codart = 'A1'");
   const auto before = snapshots({"movimenti", "listi01"});
-  const PickRun run = confirm(4);
-  EXPECT_EQ(run.outcome, PickOutcome::NothingPicked);
-  EXPECT_EQ(run.lastLine, 4);
+  EXPECT_EQ(confirm().outcome, PickOutcome::NothingPicked);
+  EXPECT_TRUE(handed.isEmpty());
   EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
 }
 
-TEST_F(SaleListPickTest, AFailureOrNoLineNumberLeftLeavesEverythingAsItWas) {
+TEST_F(SaleListPickTest, ARefusalOrAFailureLeavesEverythingAsItWas) {
   exec("UPDATE listi01 SET Colli = 1 WHERE codlis = '01'");
-  line("movimenti", "codute", 1, 2012, 5, 1);
+  auto before = snapshots({"movimenti", "listi01"});
+
+  // The order refuses a pick, in its own words.
+  PicksRun run = confirm("RIFIUTATA");
+  EXPECT_EQ(run.outcome, PickOutcome::Failed);
+  EXPECT_EQ(run.refusal, "RIFIUTATA");
+  EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
 
   // The second line is refused by the database.
   failOnInsert("movimenti", 2);
-  auto before = snapshots({"movimenti", "listi01"});
-  PickRun run = confirm(1);
+  run = confirm();
   EXPECT_EQ(run.outcome, PickOutcome::Failed);
-  EXPECT_EQ(run.lastLine, 1);
-  EXPECT_EQ(run.lines, 0);
   EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
   exec("DROP TRIGGER forced_failure");
 
-  // The list rows refuse their update.
+  // The list rows refuse to give their quantities up.
   failOnUpdate("listi01");
-  EXPECT_EQ(confirm(1).outcome, PickOutcome::Failed);
+  EXPECT_EQ(confirm().outcome, PickOutcome::Failed);
   EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
   exec("DROP TRIGGER forced_update_failure");
-
-  // Line numbers stop at 32767: two lines fit, the third does not.
-  line("movimenti", "codute", 1, 2012, 5, 32765);
-  before = snapshots({"movimenti", "listi01"});
-  run = confirm(32765);
-  EXPECT_EQ(run.outcome, PickOutcome::LineLimit);
-  EXPECT_EQ(run.lastLine, 32765);
-  EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
 }
 
 // --- the form -------------------------------------------------------------
@@ -177,7 +121,8 @@ class Art07Test : public SaleListPickTest {
   }
   // As the order entry opens it: on order 5 and the list "01".
   art07* form() {
-    return fx.ctx().forms().show<art07>(QStringLiteral("art07"), PickGridOpening{{ws().codsoc, ws().annolav, 5}, "01", ""});
+    return fx.ctx().forms().show<art07>(QStringLiteral("art07"),
+                                        PickGridOpening{{ws().codsoc, ws().annolav, 5}, "01", "", writer()});
   }
 
   // The captions of the columns shown, left to right.
@@ -207,12 +152,11 @@ class Art07Test : public SaleListPickTest {
   }
 };
 
-TEST_F(Art07Test, OpensOnTheWorkingListWithTheOrdersLastLine) {
+TEST_F(Art07Test, OpensOnTheWorkingList) {
   art07* f = form();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), "Immissione Vendita");
   EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
-  EXPECT_EQ(f->lastLine(), 4);
   EXPECT_EQ(codes(f), (QStringList{"A1", "B2", "C3"}));
   // Numbers read with the decimal comma.
   EXPECT_EQ(cell(f, 0, "przpub"), "2,5");
@@ -309,9 +253,7 @@ TEST_F(Art07Test, ConfirmingWritesTheLinesAndReloadsTheOrderEntry) {
   type(f, "C3", "1");
   f->Command1->click();
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
-  EXPECT_EQ(orderLines(), (QList<int>{4, 5, 6}));
-  EXPECT_EQ(lineField(5, "articoli").toString(), "A1");
-  EXPECT_EQ(lineField(6, "articoli").toString(), "C3");
+  EXPECT_EQ(handed, (QList<PickedItem>{{"A1", "8000000000011", Currency::fromInt(3)}, {"C3", "", Currency::fromInt(1)}}));
   EXPECT_FALSE(isOpen("art07"));
   // The order entry was closed and loaded afresh.
   EXPECT_EQ(loads["ven02"], 2);

@@ -41,8 +41,12 @@ class ReturnFormsTest : public test::ReturnsFixture {
   void SetUp() override {
     ReturnsFixture::SetUp();
     logIn();
-    // The supplier's price list, which the entry's item look-up reads.
-    addRow("listi01", {{"codlis", "F1"}, {"codart", "A"}, {"desart", "PASTA DI SEMOLA"}, {"przart", 2.0},
+    // The supplier's own purchase list F1, which the entry's item look-up
+    // reads: the pasta at a cost of 2,00, no discounts.
+    ASSERT_TRUE(data.exec("UPDATE listi02 SET desart = 'PASTA DI SEMOLA', cobart = 2.0, sc1art = 0, Conan = 0, "
+                          "cofart = 2.0, ivart = '04', umart = 'PZ' WHERE codlis = 'F1' AND codart = 'A'"));
+    // A sale list of the same code is not the supplier's.
+    addRow("listi01", {{"codlis", "F1"}, {"codart", "A"}, {"desart", "PASTA DI SEMOLA"}, {"przart", 29.616},
                        {"ivart", "04"}, {"umart", "PZ"}});
   }
   template <class F>
@@ -177,9 +181,6 @@ TEST_F(ReturnFormsTest, AClerkEntersChangesRegistersAndDeletesAReturn) {
 // on the item code, as the clerk left it.
 TEST_F(ReturnFormsTest, TheBarcodePickGridIsOpenedFromTheLineEntryAndItsPieceShown) {
   const QString supplier = QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL");
-  ASSERT_TRUE(data.exec("UPDATE listi01 SET cofart = 0.45, cosmp = 0.40, przpub = 2.50, desfor = ?, qres = 0, "
-                        "qgia = 30, valgia = 12 WHERE codlis = 'F1' AND codart = 'A'",
-                        {supplier}));
   ASSERT_TRUE(data.exec("UPDATE codean SET codlis = 'F1', desfor = ?, desart = 'PASTA DI SEMOLA' WHERE codare = 'A'",
                         {supplier}));
   fat07* entry = newReturn();
@@ -219,9 +220,11 @@ TEST_F(ReturnFormsTest, TheBarcodePickGridIsOpenedFromTheLineEntryAndItsPieceSho
   EXPECT_EQ(gridValue(*dynamic_cast<const GridModel*>(entry->flex1->model()), 1, QStringLiteral("CodiceEan"))
                 .toString(),
             kEanA);
-  EXPECT_EQ(entry->timpw->text(), QStringLiteral("10,45"));
-  EXPECT_EQ(entry->totalew->text(), QStringLiteral("10,87"));
-  EXPECT_EQ(money(Currency::fromVariant(value("SELECT totale FROM reste WHERE numero = 12"))), "10.8700");
+  // The piece is priced as the same barcode typed: the supplier's cost.
+  EXPECT_EQ(value("SELECT prezzo FROM resmo WHERE bnumer = 12 AND bns = 2").toDouble(), 2.0);
+  EXPECT_EQ(entry->timpw->text(), QStringLiteral("12,00"));
+  EXPECT_EQ(entry->totalew->text(), QStringLiteral("12,48"));
+  EXPECT_EQ(money(Currency::fromVariant(value("SELECT totale FROM reste WHERE numero = 12"))), "12.4800");
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), entry);
   EXPECT_EQ(QApplication::focusWidget(), entry->codarw);
@@ -233,8 +236,6 @@ TEST_F(ReturnFormsTest, TheBarcodePickGridIsOpenedFromTheLineEntryAndItsPieceSho
 // an item no longer on file.
 TEST_F(ReturnFormsTest, TheBarcodePickGridRefusesAPieceAsTheReturnsTypedLine) {
   const QString supplier = QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL");
-  ASSERT_TRUE(data.exec("UPDATE listi01 SET cofart = 0.45, desfor = ? WHERE codlis = 'F1' AND codart = 'A'",
-                        {supplier}));
   ASSERT_TRUE(data.exec("UPDATE codean SET codlis = 'F1', desfor = ?, desart = 'PASTA DI SEMOLA' WHERE codare = 'A'",
                         {supplier}));
   fat07* entry = newReturn();
@@ -253,13 +254,13 @@ TEST_F(ReturnFormsTest, TheBarcodePickGridRefusesAPieceAsTheReturnsTypedLine) {
   sevenCodes += rows.join(u',');
   const QByteArray seven = sevenCodes.toUtf8();
   const Case cases[] = {
-      {"a VAT code the table lacks", "UPDATE listi01 SET ivart = '99' WHERE codlis = 'F1'", documents::kMsgUnknownVat},
+      {"a VAT code the table lacks", "UPDATE listi02 SET ivart = '99' WHERE codlis = 'F1'", documents::kMsgUnknownVat},
       {"an eighth VAT code", seven.constData(), kMsgReturnEighthVatCode.arg(QStringLiteral("04"))},
       {"an item no longer on file", "DELETE FROM articoli WHERE codart = 'A'", kMsgUnknownItem},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(data.exec("UPDATE listi01 SET ivart = '04' WHERE codlis = 'F1'"));
+    ASSERT_TRUE(data.exec("UPDATE listi02 SET ivart = '04' WHERE codlis = 'F1'"));
     ASSERT_TRUE(data.exec(QString::fromUtf8(c.arrange))) << data.lastError().toStdString();
     const int lines = count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12");
     const std::string stock = barcodeMoney(kEanA, "eres") + " " + barcodeMoney(kEanA2, "eres");

@@ -307,10 +307,19 @@ TEST_F(SupplierOrderFormsTest, EnterInTheBaseCostWithoutAnOrderedQuantityNamesTh
 TEST_F(SupplierOrderFormsTest, DaListinoTurnsTheQuantitiesPickedIntoTheOrdersLines) {
   addOrder(42);
   addLine(42, 1, "C", 1, 0.0, 1.0);
+  // The supplier's own list F1 (`listi02`): its pasta at 0,50 less 10% and
+  // a levy of 0,02, its item B at 1,50; another supplier's item in the same
+  // list, and a sale list F1 that is no supplier's.
+  const QString supplier = QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL");
+  ASSERT_TRUE(data.exec("UPDATE listi02 SET desart = 'PASTA', umart = 'CF', imbart = 6, ivart = '04', tipges = 'M', "
+                        "desfor = ? WHERE codlis = 'F1' AND codart = 'A'",
+                        {supplier.left(35)}));
+  addRow("listi02", {{"codlis", "F1"}, {"codart", "B"}, {"desart", "RISO"}, {"umart", "KG"}, {"imbart", 1},
+                     {"cobart", 1.50}, {"cofart", 1.50}, {"ivart", "22"}, {"tipges", "M"}, {"desfor", supplier.left(35)}});
+  addRow("listi02", {{"codlis", "F1"}, {"codart", "C"}, {"desart", "DETERSIVO"}, {"umart", "PZ"}, {"imbart", 1},
+                     {"cobart", 1.0}, {"ivart", "22"}, {"tipges", "M"}, {"desfor", "ALTRO FORNITORE"}});
   addRow("listi01", {{"codlis", "F1"}, {"codart", "A"}, {"desart", "PASTA"}, {"umart", "CF"}, {"imbart", 6},
                      {"przart", 2.10}, {"ivart", "04"}, {"tipges", "M"}, {"ea1art", "8000000000017"}});
-  addRow("listi01", {{"codlis", "F1"}, {"codart", "B"}, {"desart", "RISO"}, {"umart", "KG"}, {"imbart", 1},
-                     {"przart", 1.50}, {"ivart", "22"}, {"tipges", "M"}});
   ord02* f = openExisting(42);
   ASSERT_NE(f, nullptr);
   ASSERT_TRUE(f->Command10->isEnabled());
@@ -327,7 +336,7 @@ TEST_F(SupplierOrderFormsTest, DaListinoTurnsTheQuantitiesPickedIntoTheOrdersLin
   auto* grid = pickGrid();
   ASSERT_NE(grid, nullptr);
   InPlaceTableModel* rows = grid->rows();
-  ASSERT_EQ(rows->storedRows(), 2) << "the stocked rows of the order's list";
+  ASSERT_EQ(rows->storedRows(), 2) << "the stocked rows of the supplier's list that are its items";
 
   QApplication::setActiveWindow(grid);
   ASSERT_TRUE(QTest::qWaitForWindowActive(grid));
@@ -345,19 +354,24 @@ TEST_F(SupplierOrderFormsTest, DaListinoTurnsTheQuantitiesPickedIntoTheOrdersLin
   EXPECT_EQ(lineField(42, 2, "codutente").toInt(), kCompany);
   EXPECT_EQ(lineField(42, 2, "quantita").toDouble(), 3.0);
   EXPECT_EQ(lineField(42, 2, "colli").toDouble(), 18.0) << "the item's pack of 6";
-  EXPECT_EQ(lineField(42, 2, "costof").toDouble(), 2.1);
+  // At the costs the line editor proposes for the pasta typed: base 0,50,
+  // less 10%, plus the levy.
+  EXPECT_EQ(lineField(42, 2, "costob").toDouble(), 0.5);
+  EXPECT_EQ(lineField(42, 2, "costof").toDouble(), 0.47);
   EXPECT_EQ(lineField(42, 2, "iva").toString(), "04");
   EXPECT_EQ(lineField(42, 2, "eanrig").toString(), "8000000000017");
   EXPECT_EQ(lineField(42, 3, "articoli").toString().trimmed(), "B");
+  EXPECT_EQ(lineField(42, 3, "costof").toDouble(), 1.5);
   EXPECT_EQ(value("SELECT COUNT(*) FROM movimenti").toInt(), 0) << "no customer-order line";
-  EXPECT_TRUE(value("SELECT Colli FROM listi01 WHERE codlis = 'F1' AND codart = 'A'").isNull());
-  // 1 + 6,30 + 3,00 ordered, with their VAT.
+  EXPECT_TRUE(value("SELECT Colli FROM listi02 WHERE codlis = 'F1' AND codart = 'A'").isNull());
+  // 1 + 1,41 + 3,00 ordered, with their VAT.
   EXPECT_EQ(f->totcow->text(), "6,00");
-  EXPECT_EQ(f->imponw->text(), "10,30");
+  EXPECT_EQ(f->imponw->text(), "5,41");
   EXPECT_EQ(f->flex1->model()->rowCount(), 3);
 
   // A VAT code the table lacks: refused, nothing written.
-  ASSERT_TRUE(data.exec("UPDATE listi01 SET Colli = 4, ivart = '77' WHERE codlis = 'F1' AND codart = 'B'"));
+  ASSERT_TRUE(data.exec("UPDATE listi02 SET Colli = 4 WHERE codlis = 'F1' AND codart = 'B'"));
+  ASSERT_TRUE(data.exec("UPDATE articoli SET ivart = '77' WHERE codart = 'B'"));
   app.msgs().clear();
   daListinoByKey();
   grid = pickGrid();
@@ -365,7 +379,7 @@ TEST_F(SupplierOrderFormsTest, DaListinoTurnsTheQuantitiesPickedIntoTheOrdersLin
   QTest::mouseClick(grid->Command1, Qt::LeftButton);
   EXPECT_EQ(texts(), QStringList{documents::kMsgUnknownVat});
   EXPECT_EQ(lineNumbers(42), "1,2,3");
-  EXPECT_EQ(value("SELECT Colli FROM listi01 WHERE codlis = 'F1' AND codart = 'B'").toDouble(), 4.0);
+  EXPECT_EQ(value("SELECT Colli FROM listi02 WHERE codlis = 'F1' AND codart = 'B'").toDouble(), 4.0);
 }
 
 TEST_F(SupplierOrderFormsTest, TheEditorFindsItemsByBarcodeOnlyFromTheEighthCharacter) {

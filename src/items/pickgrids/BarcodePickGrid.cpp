@@ -39,7 +39,6 @@ void BarcodePickGrid::onLoad() {
   // opening codes below then fill the grid).
   seedSearchBox(ricw, o.search);
   Q_EMIT ricw->textChanged(ricw->text());
-  lastLine_ = db ? lastLineNumber(*db, documentTables(), document()) : 0;
   showPickRows(*codes_, openingRows());
   vedo();
   if (const std::optional<QString> description = priceListDescription(db, list_)) deslisw->setText(*description);

@@ -17,8 +17,7 @@ namespace items {
 // What the two pick grids over the barcodes (`codean`) share: the working
 // list's description on top, a search by code and a description search,
 // the grid of codes and one button. They open on the document, the list and
-// the search text handed over, which they hold from then on, with the
-// document's last line number as they read it then.
+// the search text handed over, which they hold from then on.
 class BarcodePickGrid : public Form {
  public:
   QLabel* Label2;          // "  Listino  Articoli"
@@ -34,10 +33,6 @@ class BarcodePickGrid : public Form {
   // The grid's column layout.
   virtual void vedo() = 0;
   InPlaceTableModel* codes() const { return codes_; }
-  // The document's last line number: as the opening read it, then as the
-  // grid's own writes left it (`numrig`'s role). A run numbers on from it or
-  // from the document's last stored line, whichever is higher.
-  int lastLine() const { return lastLine_; }
 
  protected:
   BarcodePickGrid(Context& ctx, const QString& name, const QString& codeCaption);
@@ -55,7 +50,6 @@ class BarcodePickGrid : public Form {
   // The document and the list the grid was opened on.
   const PickedDocument& document() const { return doc_; }
   const QString& list() const { return list_; }
-  void linesWritten(int lastLine) { lastLine_ = lastLine; }
 
   Context& ctx_;
   InPlaceTableModel* codes_;
@@ -63,7 +57,6 @@ class BarcodePickGrid : public Form {
  private:
   PickedDocument doc_;
   QString list_;
-  int lastLine_ = 0;
 };
 
 }  // namespace items

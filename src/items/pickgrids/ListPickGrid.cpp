@@ -13,7 +13,7 @@
 #include "documents/DocumentChange.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/InventoryRowCheck.h"
-#include "items/pickgrids/ListPicks.h"
+#include "items/pickgrids/OrderListPicks.h"
 #include "items/pickgrids/PickGridParts.h"
 #include "items/pickgrids/PickGridRows.h"
 #include "items/pickgrids/PickMessages.h"
@@ -43,7 +43,7 @@ ListPickGrid::ListPickGrid(Context& ctx, Kind kind)
   codw = make<QLineEdit>(QStringLiteral("codw"));
   Label2 = pickLabel(this, "Label2", QStringLiteral("Ricerca  alfabetica"));
   ricw = make<QLineEdit>(QStringLiteral("ricw"));
-  DBGrid1 = makePickGrid(*this, ctx, QStringLiteral("listi01"), &rows_);
+  DBGrid1 = makePickGrid(*this, ctx, rowsTable(), &rows_);
   // A double click gives a quantity of 1; cells are typed into straight away.
   DBGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
   rows_->setCanAdd(true);
@@ -53,7 +53,7 @@ ListPickGrid::ListPickGrid(Context& ctx, Kind kind)
       using list_pick_grid_detail::cell;
       const std::optional<QString> refusal = inventoryRowRefusal(
           {cell(*rows_, values, "desart"), cell(*rows_, values, "umart"), cell(*rows_, values, "imbart"),
-           cell(*rows_, values, "przart"), cell(*rows_, values, "ivart"), cell(*rows_, values, "Colli")});
+           cell(*rows_, values, priceField()), cell(*rows_, values, "ivart"), cell(*rows_, values, "Colli")});
       if (!refusal) return true;
       if (!refusal->isEmpty()) messages().show({*refusal, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
       return false;
@@ -87,19 +87,20 @@ ListPickGrid::ListPickGrid(Context& ctx, Kind kind)
 
 void ListPickGrid::onLoad() {
   db::Database* db = ctx_.dataDb();
-  rows_->setFilter({QStringLiteral("codlis")}, {opening_.list});
+  // A supplier's list shows only that supplier's items.
+  if (supplier().trimmed().isEmpty()) rows_->setFilter({QStringLiteral("codlis")}, {opening_.list});
+  else rows_->setFilter({QStringLiteral("codlis"), QStringLiteral("desfor")}, {opening_.list, listRowSupplier(supplier())});
   openingColumns_ = true;
   showPickRows(*rows_, listRows::all(stockedOnly()));
-  const documents::DocumentTables& lines = kind_ == Kind::Sale ? documents::kCustomerOrders : documents::kSupplierOrders;
-  lastLine_ = db ? lastLineNumber(*db, lines, opening_.doc) : 0;
   vedo();
-  if (const std::optional<QString> description = priceListDescription(db, opening_.list))
+  if (const std::optional<QString> description =
+          priceListDescription(db, opening_.list, stockedOnly() ? QStringLiteral("fistini") : QStringLiteral("listini")))
     deslisw->setText(*description);
 }
 
 void ListPickGrid::vedo() {
   const bool sale = kind_ == Kind::Sale;
-  const char* price = sale && openingColumns_ ? "przpub" : "przart";
+  const char* price = sale && openingColumns_ ? "przpub" : priceField();
   QList<GridColumn> columns{{"Colli", sale ? "Quantita" : "Colli", 600, false},
                             {"codart", "Codice", 700, true},
                             {"desart", "Descrizione", 4200, true},
@@ -162,25 +163,17 @@ void ListPickGrid::conferma() {
   if (!DBGrid1->finishEditing()) return;
   db::Database* db = ctx_.dataDb();
   const PickedDocument& doc = opening_.doc;
-  PickRun run;
-  if (db) run = appendSaleListPicks(*db, opening_.list, doc, lastLine_);
+  PicksRun run;
+  if (db) run = confirmListPicks(*db, {rowsTable(), opening_.list, QString()}, opening_.write);
   FormRegistry& registry = forms();
-  switch (run.outcome) {
-    case PickOutcome::Written:
-      // The customer order the grid was handed loads afresh, with the new
-      // lines.
-      close();
-      registry.open<PickedDocumentEntry>(QStringLiteral("ven02"), doc);
-      return;
-    case PickOutcome::NothingPicked:
-      messages().show({kMsgNoProductPicked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
-      break;
-    case PickOutcome::LineLimit:
-    case PickOutcome::OutOfRange:
-    case PickOutcome::Failed:
-      tellPickFailure(*this, db, run.outcome);
-      break;
+  if (run.outcome == PickOutcome::Written) {
+    // The customer order the grid was handed loads afresh, with the new
+    // lines.
+    close();
+    registry.open<PickedDocumentEntry>(QStringLiteral("ven02"), doc);
+    return;
   }
+  tellPicksRun(*this, db, run);
   close();
 }
 

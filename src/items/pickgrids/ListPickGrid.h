@@ -18,15 +18,14 @@ namespace items {
 // The pick grids over the rows of the working sale list (`listi01` rows of
 // list `lisatt`): the user types a quantity against as many rows as needed,
 // each kept in the row's own `Colli` as soon as the row is left, and
-// "Confermi " turns every row with a quantity into a line of the document
-// it was opened on (PickGridOpening), numbered on from the document's last
-// line as the grid read it when it opened (or the last one stored when
-// another form has added lines since), then closes and reloads the
-// document's entry form. The sale grid
-// `art07` feeds a customer order and counts the quantities as sold in the
-// list rows; the inventory grid `art07i` feeds a supplier order, shows and
-// searches only the stocked rows, checks a row before saving it and has
-// its confirmation written by the order (art07i.h).
+// "Confermi " hands every row with a quantity to the writer of the document
+// it was opened on (PickGridOpening), which writes each as the line typed
+// with that item, after the document's last line, then closes and reloads
+// the document's entry form. The sale grid `art07` feeds a customer order
+// from the rows of a sale list; the inventory grid `art07i` feeds a
+// supplier order from the rows of the supplier's own list (`listi02`) that
+// are that supplier's, shows and searches only the stocked rows and checks
+// a row before saving it (art07i.h).
 class ListPickGrid : public Form, public PickGridOpened {
  public:
   void openOn(const PickGridOpening& opening) override { opening_ = opening; }
@@ -59,8 +58,6 @@ class ListPickGrid : public Form, public PickGridOpened {
   virtual void conferma();
 
   InPlaceTableModel* rows() const { return rows_; }
-  // The document's last line number when the grid opened (`numrig`'s role).
-  int lastLine() const { return lastLine_; }
   // The grid column of the quantity.
   int quantityColumn() const;
 
@@ -71,6 +68,13 @@ class ListPickGrid : public Form, public PickGridOpened {
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool queryClose() override;
+  // The rows' table: the sale list's (`listi01`) or, for the inventory
+  // grid, the supplier list's (`listi02`), and the price its grid shows
+  // (the list price; a supplier list's base cost).
+  QString rowsTable() const { return stockedOnly() ? QStringLiteral("listi02") : QStringLiteral("listi01"); }
+  const char* priceField() const { return stockedOnly() ? "cobart" : "przart"; }
+  // The supplier whose items alone the grid shows; none: every row of the list.
+  virtual QString supplier() const { return {}; }
 
  private:
   bool stockedOnly() const { return kind_ == Kind::Inventory; }
@@ -83,7 +87,6 @@ class ListPickGrid : public Form, public PickGridOpened {
   QTimer* click_;
   // The columns of the opening stay until a search box changes.
   bool openingColumns_ = true;
-  int lastLine_ = 0;  // the document's last line number when the grid opened (`numrig`'s role)
 };
 
 }  // namespace items

@@ -5,26 +5,35 @@
 
 namespace orva::items {
 
-OrderPicksRun confirmOrderListPicks(db::Database& db, const QString& list, const OrderPicksWriter& write) {
+QString listRowSupplier(const QString& name) { return name.trimmed().left(35).trimmed(); }
+
+PicksRun confirmListPicks(db::Database& db, const ListPickRows& rows, const PicksWriter& write) {
   db::Transaction tx(db);
-  QList<PickedListRow> rows;
-  auto rs = db::Recordset::query(
-      db,
-      QStringLiteral("SELECT rowid AS pickrow, Colli, codart, desart, umart, ivart, ea1art, codafo, przart "
-                     "FROM listi01 WHERE codlis = ? AND Colli <> 0 ORDER BY desart, codart, rowid"),
-      {list});
-  for (; !rs.eof(); rs.moveNext())
-    rows.append({rs.number(QStringLiteral("pickrow")), rs.money(QStringLiteral("Colli")), rs.text(QStringLiteral("codart")),
-                 rs.text(QStringLiteral("desart")), rs.text(QStringLiteral("umart")), rs.text(QStringLiteral("ivart")),
-                 rs.text(QStringLiteral("ea1art")), rs.text(QStringLiteral("codafo")),
-                 rs.decimal(QStringLiteral("przart"))});
+  const bool saleList = rows.table == QStringLiteral("listi01");
+  QString sql = QStringLiteral("SELECT rowid AS pickrow, Colli, codart%1 FROM %2 WHERE codlis = ? AND Colli <> 0")
+                    .arg(saleList ? QStringLiteral(", ea1art") : QString(), rows.table);
+  QVariantList params{rows.list};
+  if (!rows.supplier.trimmed().isEmpty()) {
+    sql += QStringLiteral(" AND desfor = ?");
+    params << listRowSupplier(rows.supplier);
+  }
+  sql += QStringLiteral(" ORDER BY desart, codart, rowid");
+  QList<qint64> picked;
+  QList<PickedItem> items;
+  auto rs = db::Recordset::query(db, sql, params);
+  for (; !rs.eof(); rs.moveNext()) {
+    picked << rs.number(QStringLiteral("pickrow"));
+    items.append({rs.text(QStringLiteral("codart")).trimmed(),
+                  saleList ? rs.text(QStringLiteral("ea1art")).trimmed() : QString(), rs.money(QStringLiteral("Colli"))});
+  }
   if (!rs.lastError().isEmpty()) return {};
-  if (rows.isEmpty()) return {PickOutcome::NothingPicked};
+  if (items.isEmpty()) return {PickOutcome::NothingPicked};
   if (!write) return {};
-  OrderPicksRun run = write(db, rows);
+  PicksRun run = write(db, items);
   if (run.outcome != PickOutcome::Written) return run;
-  for (const PickedListRow& r : std::as_const(rows))
-    if (!db.exec(QStringLiteral("UPDATE listi01 SET Colli = NULL WHERE rowid = ?"), {r.row})) return {};
+  const QString clear = QStringLiteral("UPDATE %1 SET Colli = NULL WHERE rowid = ?").arg(rows.table);
+  for (const qint64 row : std::as_const(picked))
+    if (!db.exec(clear, {row})) return {};
   if (!tx.commit()) return {};
   return run;
 }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <functional>
 
 #include "items/pickgrids/PickRun.h"
 #include "items/pickgrids/PickedDocument.h"
 #include "platform/forms/OpenedOn.h"
-#include "platform/types/Currency.h"
-#include "platform/types/Decimal.h"
 
 namespace orva::db {
 class Database;
@@ -17,46 +13,43 @@ class Database;
 namespace orva::items {
 
 // The inventory pick grid `art07i` feeding a supplier order: the quantities
-// typed against the rows of a list become lines of the order, written by
-// the order's own line check and writer, which the order hands the grid.
+// typed against the rows of the supplier's own purchase list that are that
+// supplier's items become lines of the order, written by the order's own
+// line check and writer, which the order hands the grid.
 
-// One row of the list with a quantity, as the grid hands it to the order.
-struct PickedListRow {
-  qint64 row = 0;     // the row's place in `listi01`
-  Currency quantity;  // `Colli`, never 0
-  QString item;       // `codart`
-  QString description, unit, vat, ean, supplierCode;  // `desart`, `umart`, `ivart`, `ea1art`, `codafo`
-  Decimal price;      // `przart`, the list price
-};
-
-// How the order took the rows: written, or not; a row its line check
-// refused is said in the order's own words (`refusal`).
-struct OrderPicksRun {
-  PickOutcome outcome = PickOutcome::Failed;
-  int lines = 0;  // lines written
-  QString refusal = {};
-};
-
-// The order's writer of the rows, run inside the grid's transaction.
-using OrderPicksWriter = std::function<OrderPicksRun(db::Database&, const QList<PickedListRow>&)>;
-
-// What the supplier order hands the grid: the order, the list whose rows
-// the grid offers, the order's entry brought back (told of the lines, as a
+// What the supplier order hands the grid: the order, its supplier's list
+// (`fornitori.codlif`, a list of `fistini` whose rows are `listi02`) and
+// name, the order's entry brought back (told of the lines, as a
 // PickedLinesReceiver) when the grid has written them, and the writer.
 struct OrderListPickOpening {
   PickedDocument order;
   QString list;
+  QString supplier;
   QString backTo;
-  OrderPicksWriter write;
+  PicksWriter write;
 };
 
 // The grid as the order opens it.
 using OrderListPickTarget = OpenedOn<OrderListPickOpening>;
 
-// "Confermi ": every row of list `list` whose quantity is not 0 (whatever
-// search is on screen), by description, handed to `write`; once written
-// their quantities are emptied. One transaction: a refusal or failure
-// leaves the order and the rows as they were.
-OrderPicksRun confirmOrderListPicks(db::Database& db, const QString& list, const OrderPicksWriter& write);
+// A supplier's name as the rows of a supplier list hold it (`listi02.desfor`,
+// cut to its 35 characters), to find that supplier's rows.
+QString listRowSupplier(const QString& name);
+
+// Where the quantities of a list pick grid are typed: the rows of `table`
+// (`listi01` for a sale list, `listi02` for a supplier list) of list `list`,
+// and of those only the supplier's own when `supplier` is not empty.
+struct ListPickRows {
+  QString table;
+  QString list;
+  QString supplier;
+};
+
+// "Confermi ": every row whose quantity is not 0 (whatever search is on
+// screen), by description, handed to `write` as its item, its barcode
+// (`ea1art` of a sale list's row; a supplier list's row has none) and its
+// quantity; once written their quantities are emptied. One transaction: a
+// refusal or failure leaves the document and the rows as they were.
+PicksRun confirmListPicks(db::Database& db, const ListPickRows& rows, const PicksWriter& write);
 
 }  // namespace orva::items

@@ -81,9 +81,9 @@ void layOutPickGrid(Form& form, const PickGridControls& c) {
   form.resize(1000, 600);
 }
 
-std::optional<QString> priceListDescription(db::Database* db, const QString& code) {
+std::optional<QString> priceListDescription(db::Database* db, const QString& code, const QString& lists) {
   if (!db) return std::nullopt;
-  auto rs = db::Recordset::table(*db, QStringLiteral("listini"), QStringLiteral("codlis"));
+  auto rs = db::Recordset::table(*db, lists, QStringLiteral("codlis"));
   if (!rs.seek(QVariant(code))) return std::nullopt;
   return rs.text(QStringLiteral("dsclistino"));
 }
@@ -97,6 +97,17 @@ bool tellPickFailure(const Form& form, db::Database* db, PickOutcome outcome) {
     case PickOutcome::NothingPicked: return false;
   }
   return false;
+}
+
+void tellPicksRun(const Form& form, db::Database* db, const PicksRun& run) {
+  if (run.outcome == PickOutcome::Written) return;
+  if (!run.refusal.isEmpty()) {
+    if (run.notice) form.messages().info(run.refusal);
+    else form.messages().critical(run.refusal);
+    return;
+  }
+  if (!tellPickFailure(form, db, run.outcome) && run.outcome == PickOutcome::NothingPicked)
+    form.messages().show({kMsgNoProductPicked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
 }
 
 }  // namespace orva::items

@@ -53,14 +53,19 @@ struct PickGridControls {
 };
 void layOutPickGrid(Form& form, const PickGridControls& controls);
 
-// The description of sale price list `code` (`listini.dsclistino`); none
-// when the list is not there.
-std::optional<QString> priceListDescription(db::Database* db, const QString& code);
+// The description of price list `code` in `lists` (the sale lists'
+// `listini`, or the supplier lists' `fistini`); none when the list is not
+// there.
+std::optional<QString> priceListDescription(db::Database* db, const QString& code,
+                                            const QString& lists = QStringLiteral("listini"));
 
 // Tells a run that wrote nothing because of the line limit, an amount past
 // what an amount holds or a refusal of the database (as `form` reports a
 // failed write to `db`); false for the other outcomes, which it leaves to
 // the form.
 bool tellPickFailure(const Form& form, db::Database* db, PickOutcome outcome);
+// Tells what a run that wrote nothing met: the document's refusal in its
+// own words, a failure as above, or that nothing had a quantity.
+void tellPicksRun(const Form& form, db::Database* db, const PicksRun& run);
 
 }  // namespace orva::items

@@ -27,6 +27,10 @@ PickGridRows stocked(PickGridRows rows, bool stockedOnly) {
 const QStringList kCodeOrder{QStringLiteral("desart"), QStringLiteral("codare"), QStringLiteral("colare"),
                              QStringLiteral("tagliare")};
 
+// The supplier's codes of the items its own list (`listi02`) holds.
+const QString kSuppliersCodes =
+    QStringLiteral("desfor = ? AND codare IN (SELECT codart FROM listi02 WHERE codlis = ?)");
+
 }  // namespace pick_grid_rows_detail
 
 namespace listRows {
@@ -68,17 +72,16 @@ PickGridRows itemFrom(const QString& text) {
 namespace returnCodes {
 
 PickGridRows all(const QString& list, const QString& supplier) {
-  return {QStringLiteral("codlis = ? AND desfor = ?"), {list, supplier}, pick_grid_rows_detail::kCodeOrder};
+  return {pick_grid_rows_detail::kSuppliersCodes, {supplier, list}, pick_grid_rows_detail::kCodeOrder};
 }
 
 PickGridRows descriptionFrom(const QString& text, const QString& list, const QString& supplier) {
-  return {QStringLiteral("desart >= ? AND codlis = ? AND desfor = ?"), {text, list, supplier},
+  return {QStringLiteral("desart >= ? AND ") + pick_grid_rows_detail::kSuppliersCodes, {text, supplier, list},
           pick_grid_rows_detail::kCodeOrder};
 }
 
 PickGridRows supplierCodeFrom(const QString& text, const QString& list, const QString& supplier) {
-  return {QStringLiteral("codafo >= ? AND codlis = ? AND desfor = ?"), {text, list, supplier},
-          {QStringLiteral("codafo")}};
+  return {QStringLiteral("codafo >= ? AND ") + pick_grid_rows_detail::kSuppliersCodes, {text, supplier, list}, {QStringLiteral("codafo")}};
 }
 
 }  // namespace returnCodes

@@ -44,7 +44,8 @@ PickGridRows descriptionFrom(const QString& text, const QString& list);
 PickGridRows itemFrom(const QString& text);
 }  // namespace saleCodes
 
-// Barcodes of one list and one supplier, for the return grid.
+// Barcodes of one supplier whose items are in that supplier's own list
+// (`listi02` rows of `list`), for the return grid.
 namespace returnCodes {
 // By description, item, model and size.
 PickGridRows all(const QString& list, const QString& supplier);

@@ -1,5 +1,15 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "platform/types/Currency.h"
+
+namespace orva::db {
+class Database;
+}
+
 namespace orva::items {
 
 // How a pick grid's run ended. A run is one transaction: only Written leaves
@@ -14,12 +24,31 @@ enum class PickOutcome {
   Failed,         // the database refused a write
 };
 
-struct PickRun {
-  PickOutcome outcome = PickOutcome::Failed;
-  // The document's last line number after the run; as it was before when
-  // nothing was written.
-  int lastLine = 0;
-  int lines = 0;  // lines written
+// What a clerk picks in a grid: an item, the barcode of its variant when
+// the grid offers barcodes (a list row hands its first one), and how many.
+// Everything else a line holds is the document's to read, as it reads it
+// for the same item typed.
+struct PickedItem {
+  QString item;
+  QString ean;
+  Currency quantity;
+  bool operator==(const PickedItem&) const = default;
 };
+
+// How the document took what was picked: written, or not; a pick its
+// typed-line check refused is said in the document's own words
+// (`refusal`, a notice rather than a refusal when `notice`).
+struct PicksRun {
+  PickOutcome outcome = PickOutcome::Failed;
+  int lines = 0;  // lines written
+  QString refusal = {};
+  bool notice = false;
+};
+
+// The document's own writer of its picked lines, handed to the grid by the
+// entry that opens it and run inside the grid's transaction: each pick
+// becomes the line the entry would write for the same item typed, read,
+// priced and stocked by the entry's own rules.
+using PicksWriter = std::function<PicksRun(db::Database&, const QList<PickedItem>&)>;
 
 }  // namespace orva::items

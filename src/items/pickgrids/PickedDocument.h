@@ -1,18 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "documents/DocumentTables.h"
+#include "items/pickgrids/PickRun.h"
 #include "platform/forms/OpenedOn.h"
-
-namespace orva::db {
-class Database;
-}
-
-namespace orva::documents {
-struct RunLine;
-}
 
 namespace orva::items {
 
@@ -29,13 +21,14 @@ struct PickedDocument {
 
 // What the sale pick grids (`art07`, `art08`) and the inventory one
 // (`art07i`) open on, as the document entry that opens them hands it: the
-// document they add lines to, the price list whose rows or codes they offer
-// and the first description search.
+// document they add lines to, the price list whose rows or codes they offer,
+// the first description search and the document's writer of what is picked
+// (its typed-line builder).
 struct PickGridOpening {
   PickedDocument doc;
   QString list;
   QString search;
-  bool operator==(const PickGridOpening&) const = default;
+  PicksWriter write;
 };
 
 // A pick grid opened on a PickGridOpening: it keeps what it is handed for
@@ -53,32 +46,5 @@ class PickedLinesReceiver {
 // The entry form a sale pick grid opens afresh on the document it wrote
 // lines into (the customer order), shown with them.
 using PickedDocumentEntry = OpenedOn<PickedDocument>;
-
-// The number (`bns`) of the document's last line in `tables`: 0 when it has
-// none.
-int lastLineNumber(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc);
-
-// The discount of the customer of the customer order `doc`, as its card
-// has it: what the order proposes on a line typed by hand (0 without a
-// customer or a discount).
-int orderCustomerDiscount(db::Database& db, const documents::DocumentTables& orders, const PickedDocument& doc);
-
-// Gives the line numbers of one run: on from the last line number the grid
-// knows of its document (`numrig`'s role), or from the document's last
-// stored line when another form has added lines since the grid read it, so
-// that no number is given twice.
-class LineNumbers {
- public:
-  LineNumbers(db::Database& db, const documents::DocumentTables& tables, const PickedDocument& doc, int knownLast);
-  // The next number; none when the document has no number left.
-  std::optional<int> next();
-  // Puts `line` under `doc` with the next number; false, leaving it as it
-  // was, when the document has no number left.
-  bool numberLine(const PickedDocument& doc, documents::RunLine* line);
-  int last() const { return last_; }
-
- private:
-  int last_ = 0;
-};
 
 }  // namespace orva::items

@@ -12,13 +12,13 @@ namespace orva::items {
 
 void art07i::openOn(const OrderListPickOpening& opening) {
   order_ = opening;
-  ListPickGrid::openOn(PickGridOpening{opening.order, opening.list, QString()});
+  ListPickGrid::openOn(PickGridOpening{opening.order, opening.list, QString(), opening.write});
 }
 
 void art07i::conferma() {
   if (!DBGrid1->finishEditing()) return;
   db::Database* db = ctx_.dataDb();
-  const OrderPicksRun run = db ? confirmOrderListPicks(*db, order_.list, order_.write) : OrderPicksRun{};
+  const PicksRun run = db ? confirmListPicks(*db, {rowsTable(), order_.list, order_.supplier}, order_.write) : PicksRun{};
   FormRegistry& registry = forms();
   if (run.outcome == PickOutcome::Written) {
     // The order's entry and lists heard of the lines; the entry comes back.
@@ -32,9 +32,7 @@ void art07i::conferma() {
   }
   // A row the order refused, in the order's words; else what the grids say
   // of a run that wrote nothing.
-  if (!run.refusal.isEmpty()) messages().critical(run.refusal);
-  else if (!tellPickFailure(*this, db, run.outcome))
-    messages().show({kMsgNoProductPicked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+  tellPicksRun(*this, db, run);
   close();
 }
 

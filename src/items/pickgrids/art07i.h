@@ -6,14 +6,15 @@
 namespace orva::items {
 
 // The inventory pick grid "Immissione Inventario", opened by the supplier
-// order being entered ("Da Listino" of `ord02`) on the order and its list:
-// quantities against the stocked rows of the list become lines of that
-// order, each written as the order's line editor writes a line typed (the
-// line check and writer the order hands the grid, OrderListPicks.h), at
-// the list price, with no stock movement while the order is open. The
-// grid then closes and brings the order back, told of the lines; a row
-// the order's line check refuses is said in the order's words and nothing
-// is written.
+// order being entered ("Da Listino" of `ord02`) on the order, its
+// supplier and the supplier's own purchase list: quantities against the
+// stocked rows of that list that are the supplier's items become lines of
+// the order, each written as the order's line editor writes the same item
+// typed (the writer the order hands the grid, OrderListPicks.h), at the
+// costs the editor proposes from the list, with no stock movement while
+// the order is open. The grid then closes and brings the order back, told
+// of the lines; a row the order's line check refuses is said in the
+// order's words and nothing is written.
 class art07i : public ListPickGrid, public OrderListPickTarget {
  public:
   explicit art07i(Context& ctx) : ListPickGrid(ctx, Kind::Inventory), ctx_(ctx) {}
@@ -24,6 +25,9 @@ class art07i : public ListPickGrid, public OrderListPickTarget {
   void conferma() override;
   // A click in the grid: the form opens again on the order it was opened on.
   void gridClicked() override;
+
+ protected:
+  QString supplier() const override { return order_.supplier; }
 
  private:
   Context& ctx_;

@@ -54,16 +54,15 @@ void art08::conferma() {
   if (!DBGrid1->finishEditing()) return;
   WorkingState& ws = ctx_.ws();
   EanSaleRun run;
-  if (db::Database* db = ctx_.dataDb()) run = appendEanSalePicks(*db, document(), lastLine());
+  if (db::Database* db = ctx_.dataDb()) run = confirmEanSalePicks(*db, opening_.write);
   if (run.outcome == PickOutcome::Written) {
-    linesWritten(run.lastLine);
     ws.eansel = run.last.ean;
     ws.artsel = run.last.item;
     ws.colsel = run.last.colour;
     ws.tagsel = run.last.size;
-    for (int i = 0; i < run.missing.size(); ++i) messages().critical(kMsgUnknownItem);
   }
-  tellPickFailure(*this, ctx_.dataDb(), run.outcome);
+  // Nothing picked closes the grid without a word.
+  if (run.outcome != PickOutcome::NothingPicked) tellPicksRun(*this, ctx_.dataDb(), run);
   close();
 }
 

@@ -8,10 +8,10 @@ namespace orva::items {
 // (item, model, size) with its stock on hand. The quantity typed against a
 // code stays in the code's own `qtaord` until "Confermi" (`Cmdesc`) turns
 // every code of the table with a quantity into a line of the customer order
-// it was opened on (PickGridOpening: the order, the working list and the
-// first search text), with the discount of the order's customer, moving the
-// stock of the item and of the code. Closing it, by any means, brings the
-// order entry form `ven02` back.
+// it was opened on (PickGridOpening: the order, the working list, the first
+// search text and the order's writer), each the line the order writes for
+// that barcode typed: priced by the customer's list, moving no stock.
+// Closing it, by any means, brings the order entry form `ven02` back.
 class art08 : public BarcodePickGrid, public PickGridOpened {
  public:
   explicit art08(Context& ctx);

@@ -26,6 +26,8 @@ QString codeCell(const InPlaceTableModel& model, int row, const char* field) {
 }  // namespace art11_detail
 
 art11::art11(Context& ctx) : BarcodePickGrid(ctx, QStringLiteral("art11"), QStringLiteral("Codice Forn.")) {
+  // The pieces go back to a supplier: no sale.
+  setWindowTitle(QStringLiteral("Immissione Reso"));
   codes_->setCanAdd(true);
   codes_->setCanDelete(true);
   Cmdesc->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
@@ -38,7 +40,7 @@ art11::art11(Context& ctx) : BarcodePickGrid(ctx, QStringLiteral("art11"), QStri
 }
 
 BarcodePickGrid::Opening art11::opening() const {
-  return {opening_.doc, opening_.list.trimmed(), opening_.search};
+  return {opening_.doc, opening_.list.trimmed(), opening_.search, opening_.write};
 }
 
 // The form opens on every code of the list and the supplier.
@@ -83,19 +85,19 @@ void art11::choose(int row) {
   ws.tagsel = size;
 
   ReturnPickRun run;
-  if (db::Database* db = ctx_.dataDb())
-    run = appendReturnPick(*db, {document(), lastLine(), list(), code.trimmed(), colour.str(), size.str()});
+  if (db::Database* db = ctx_.dataDb()) run = confirmReturnPick(*db, code.trimmed(), opening_.write);
   if (!run.item.isEmpty()) ws.artsel = run.item;
   switch (run.outcome) {
     case ReturnPickOutcome::Written:
-      linesWritten(run.lastLine);
       written_ = true;
       break;
-    case ReturnPickOutcome::CodeMissing:
-    case ReturnPickOutcome::NotInList:
-      messages().critical(kMsgUnknownItem);
+    case ReturnPickOutcome::CodeMissing: messages().critical(kMsgUnknownItem); break;
+    case ReturnPickOutcome::Refused:
+      // The boxes a typed line's refusal names are the return entry's: the
+      // grid has none of them, and closes.
+      if (run.notice) messages().info(run.refusal);
+      else messages().critical(run.refusal);
       break;
-    case ReturnPickOutcome::Refused: tellRefusal(run); break;
     case ReturnPickOutcome::LineLimit:
       tellPickFailure(*this, ctx_.dataDb(), PickOutcome::LineLimit);
       break;
@@ -107,18 +109,6 @@ void art11::choose(int row) {
       break;
   }
   close();
-}
-
-void art11::tellRefusal(const ReturnPickRun& run) {
-  if (!opening_.refusal || !run.refusal) {
-    messages().critical(kMsgPicksNotWritten);
-    return;
-  }
-  // The boxes a typed line's refusal names are the return entry's: the
-  // grid has none of them, and closes.
-  const documents::LineRefusal refusal = opening_.refusal(*run.refusal, run.vatCode);
-  if (refusal.notice) messages().info(refusal.message);
-  else messages().critical(refusal.message);
 }
 
 bool art11::enterPressed(QWidget* field) {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-
-#include "documents/LineCheck.h"
-#include "documents/LineWrite.h"
 #include "items/pickgrids/BarcodePickGrid.h"
 #include "items/pickgrids/ReturnPick.h"
 
@@ -16,23 +12,23 @@ namespace orva::items {
 // What the return entry hands the return pick grid when it opens it.
 struct ReturnPickOpening {
   PickedDocument doc;  // the return
-  QString list;        // its price list
+  QString list;        // its supplier's list
   QString supplier;    // its supplier's name, as its header holds it
   QString search;      // the first description search
   QString backTo;      // the form brought back when the grid closes; none: nothing
-  // The return's words for a piece its line check refuses, as its typed
-  // lines hear them (`vatCode`: the code the check read); none: the grid
-  // says only that the piece was not written.
-  std::function<documents::LineRefusal(const documents::LineCheckRefusal&, const QString& vatCode)> refusal;
-  bool operator==(const ReturnPickOpening&) const = default;
+  // The return's writer of a piece: the line the entry writes for the same
+  // item and barcode typed, with quantity 1 (its refusal in the entry's
+  // words).
+  PicksWriter write;
 };
 
-// The EAN-variant return pick grid "Immissione Vendita": the barcodes of the
-// return's price list that belong to its supplier. Choosing a row (Enter or
-// a double click on it) adds one piece of that code to the return it was
-// opened on, priced from the list row of its item, moves the stock and
-// closes the form. A piece the return's line check refuses is told in the
-// return's words and nothing is written. The form it was opened from comes back; when it takes
+// The EAN-variant return pick grid "Immissione Reso": the barcodes of the
+// supplier's items in the return's list. Choosing a row (Enter or a double
+// click on it) adds one piece of that code to the return it was opened on,
+// written by the return as the same barcode typed (priced from the
+// supplier's list, its goods leaving the item and the barcode), and closes
+// the form. A piece the return refuses is told in the return's words and
+// nothing is written. The form it was opened from comes back; when it takes
 // picked lines (PickedLinesReceiver) it is told the grid wrote one.
 class art11 : public BarcodePickGrid {
  public:
@@ -60,7 +56,6 @@ class art11 : public BarcodePickGrid {
 
  private:
   QString supplier() const { return opening_.supplier.trimmed(); }
-  void tellRefusal(const ReturnPickRun& run);
   ReturnPickOpening opening_;
   bool written_ = false;
 };

@@ -32,6 +32,9 @@ void declareSupplierListTables(Schema& s) {
       textCol("dsclistino", 45),
       // "S": printed by the listing's van-sales option.
       textCol("tv", 1),
+      // The quantity typed against the row in the supplier order's pick
+      // grid, kept until the grid's confirmation writes it.
+      doubleCol("Colli"),
   }, {
       // A list holds an item once.
       {QStringLiteral("codlis"), {QStringLiteral("codlis"), QStringLiteral("codart")}, true},

@@ -13,6 +13,7 @@
 #include "documentforms/DocumentFormParts.h"
 #include "documents/SupplierOrders.h"
 #include "items/linesearch/art07o.h"
+#include "items/pickgrids/OrderListPicks.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/suppliers/SupplierStore.h"
@@ -245,12 +246,16 @@ void ord02::daListino() {
   order.supplierName = desforw->text();
   order.date = typedDate(dataw).value_or(ctx_.clock().today());
   order.today = ctx_.clock().today();
+  // The grid offers the supplier's own list, and only its items; each is
+  // written as the line editor writes it typed.
+  const QString list = supplierList_;
   const items::OrderListPickOpening opening{
       {key_.company, key_.year, key_.number},
-      supplierList_,
+      list,
+      desforw->text().trimmed(),
       formName(),
-      [order](db::Database& data, const QList<items::PickedListRow>& rows) {
-        return writeSupplierOrderPicks(data, order, rows);
+      [order, list](db::Database& data, const QList<items::PickedItem>& picks) {
+        return writeSupplierOrderPicks(data, order, list, picks);
       }};
   forms().show<items::OrderListPickTarget>(QStringLiteral("art07i"), opening);
 }

@@ -18,6 +18,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/PlatformMessages.h"
+#include "purchase/orders/SupplierLineCost.h"
 #include "purchase/returns/ReturnMessages.h"
 
 namespace orva::purchase {
@@ -136,10 +137,6 @@ documents::LineRefusal returnLineRefusal(const ReturnLineResult& r) {
     case ReturnLineOutcome::Failed: return {kMsgReturnWriteFailed, false, {}};
   }
   return {};
-}
-
-documents::LineRefusal returnLineRefusal(const documents::LineCheckRefusal& refusal, const QString& vatCode) {
-  return returnLineRefusal(return_document::refusedLine(refusal, vatCode));
 }
 
 ReturnTotals returnTotals(db::Database& data, const documents::DocumentKey& key) {
@@ -285,14 +282,34 @@ ReturnRegistration registerReturnPaid(db::Database& data, const documents::Docum
   return result;
 }
 
-std::optional<ReturnItemFields> readReturnItem(db::Database& data, const QString& priceList, const QString& item) {
+std::optional<ReturnItemFields> readReturnItem(db::Database& data, const QString& supplierList, const QString& item,
+                                               const QString& ean) {
   const QString code = item.trimmed();
   if (code.isEmpty()) return std::nullopt;
-  auto row = db::Recordset::query(data, QStringLiteral("SELECT * FROM listi01 WHERE codart = ? AND codlis = ?"),
-                                  {code, priceList});
+  auto row = db::Recordset::query(
+      data,
+      QStringLiteral("SELECT desart, ivart, umart, cobart, sc1art, sc2art, sc3art, scomag, Conan, cofart FROM listi02 "
+                     "WHERE codart = ? AND codlis = ?"),
+      {code, supplierList});
   if (row.eof()) return std::nullopt;
-  ReturnItemFields f{row.text(QStringLiteral("desart")), fourDecimalNumber(row.money(QStringLiteral("przart"))),
-                     row.text(QStringLiteral("ivart")).trimmed(), row.text(QStringLiteral("umart")), {}};
+  // The goods go back at what they cost: the row's costs as a purchase
+  // line of one piece computes them (base less its discounts, goods
+  // discount and levy).
+  const auto shown = [&row](const char* field) { return plainNumber(row.field(QString::fromLatin1(field))); };
+  SupplierLineBoxes cost{row.text(QStringLiteral("ivart")), shown("cobart"), shown("sc1art"), shown("sc2art"),
+                         shown("sc3art"), row.text(QStringLiteral("scomag")).trimmed(), QStringLiteral("1"),
+                         shown("Conan"), shown("cofart"), QString(), QString(), QString()};
+  const QString price = computeLineCost(cost) ? fourDecimalNumber(row.money(QStringLiteral("cofart"))) : cost.finished;
+  ReturnItemFields f{row.text(QStringLiteral("desart")), price, row.text(QStringLiteral("ivart")).trimmed(),
+                     row.text(QStringLiteral("umart")), {}};
+  // A barcode of the item typed (the variant returned) stays; otherwise the
+  // item's first one.
+  auto barcode = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
+  if (!ean.trimmed().isEmpty() && barcode.seek(ean.trimmed()) &&
+      barcode.text(QStringLiteral("codare")).trimmed().compare(code, Qt::CaseInsensitive) == 0) {
+    f.ean = ean.trimmed();
+    return f;
+  }
   auto first = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("codare"));
   if (first.seek(code)) f.ean = first.text(QStringLiteral("eanare")).trimmed();
   return f;

@@ -98,9 +98,6 @@ struct ReturnLineResult {
 };
 
 documents::LineRefusal returnLineRefusal(const ReturnLineResult& result);
-// A refusal of the return's line check in the return's words, as a typed
-// line hears it; `vatCode` is the code the check read, as the line stores it.
-documents::LineRefusal returnLineRefusal(const documents::LineCheckRefusal& refusal, const QString& vatCode);
 
 // Checks and writes the line with the header, the goods it sends back
 // (item and barcode, only with a barcode on file) and the totals, in one
@@ -145,13 +142,18 @@ struct ReturnRegistration {
 ReturnRegistration registerReturnPaid(db::Database& data, const documents::DocumentKey& key, int clerk,
                                       const QDate& today);
 
-// What the item look-up of the entry row fills: the row of the item in the
-// return's price list and the item's first barcode. None for an item not
-// in the list.
+// What the item look-up of the entry row fills, from the item's row in the
+// supplier's own purchase list (`listi02` of the return's list, the
+// supplier's `codlif`): description, VAT code and unit, the price at what
+// one piece costs as a purchase line computes it from the row (base less
+// its discounts, goods discount and levy: PASTA at 0,62 less 5 and 2 is
+// 0,577), and the barcode: `ean` when it is one of the item's (the variant
+// typed), else the item's first. None for an item not in the list.
 struct ReturnItemFields {
   QString description, price, vat, unit, ean;
 };
-std::optional<ReturnItemFields> readReturnItem(db::Database& data, const QString& priceList, const QString& item);
+std::optional<ReturnItemFields> readReturnItem(db::Database& data, const QString& supplierList, const QString& item,
+                                               const QString& ean);
 
 // The supplier as the return header takes it: name, agent and price list
 // (none where the supplier has none), suspended or not.

@@ -15,6 +15,7 @@
 #include "documents/DocumentStore.h"
 #include "documents/NumberingMessages.h"
 #include "items/pickgrids/art11.h"
+#include "purchase/returns/ReturnPicks.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "master/supplieragents/SupplierPriceLists.h"
@@ -270,7 +271,7 @@ bool fat07::f12Pressed(QWidget* field) {
 }
 
 std::optional<ReturnedGoodsEntry::ListedItem> fat07::readItem(db::Database& data) {
-  const std::optional<ReturnItemFields> f = readReturnItem(data, codlisw->text(), codarw->text());
+  const std::optional<ReturnItemFields> f = readReturnItem(data, codlisw->text(), codarw->text(), Eanw->text());
   if (!f) return std::nullopt;
   return ListedItem{f->description.trimmed(), f->price, f->vat, f->unit.trimmed(), f->ean};
 }
@@ -376,10 +377,12 @@ void fat07::daEan() {
   }
   // The piece goes into a stored return: a new one is stored first.
   if (held_ == 0 && !creot()) return;
-  // A piece the grid's check refuses is told as a typed line's refusal.
-  const auto refusal = [](const documents::LineCheckRefusal& r, const QString& vat) { return returnLineRefusal(r, vat); };
+  // Each piece is written as this return's line typed with its barcode.
+  const ReturnHeader header = fat07_form::returnHeader(typedHeader(), agent_);
   items::openReturnPick(forms(), {{key_.company, key_.year, key_.number}, codlisw->text(), desforw->text(), QString(),
-                                  formName(), refusal});
+                                  formName(), [header](db::Database& data, const QList<items::PickedItem>& picks) {
+                                    return writeReturnPicks(data, header, picks);
+                                  }});
 }
 
 // The lines and totals are shown afresh on the grid's announcement.

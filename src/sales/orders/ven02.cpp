@@ -30,6 +30,7 @@
 #include "sales/orders/OrderDeletion.h"
 #include "sales/orders/OrderHeader.h"
 #include "sales/orders/OrderMessages.h"
+#include "sales/orders/OrderPicks.h"
 #include "items/pickgrids/PickedDocument.h"
 #include "sales/orders/OrderSplit.h"
 #include "sales/deliverynotes/bol01.h"
@@ -431,6 +432,15 @@ void ven02::ordineFornitore() {
     registry.show<purchase::CustomerOrderSupplyTarget>(QStringLiteral("vindo05"), opening);
 }
 
+// Each item picked is written as this order's line typed with it.
+items::PicksWriter ven02::pickedLinesWriter() const {
+  const OrderLineRequest order = orderOfLine();
+  const OrderItemContext item = itemContext();
+  return [order, item](db::Database& data, const QList<items::PickedItem>& picks) {
+    return writeOrderPicks(data, order, item, picks);
+  };
+}
+
 void ven02::pickGrid(const QString& form) {
   if (!orderSaved()) return;
   WorkingState& ws = ctx_.ws();
@@ -441,7 +451,8 @@ void ven02::pickGrid(const QString& form) {
   ws.datadoc = typedDate().value_or(ws.datadoc);
   // The grid adds its lines to this order, from the rows of its list, and
   // opens this form again on it.
-  const items::PickGridOpening opening{{key_.company, key_.year, key_.number}, codlisw->text().trimmed(), QString()};
+  const items::PickGridOpening opening{{key_.company, key_.year, key_.number}, codlisw->text().trimmed(), QString(),
+                                       pickedLinesWriter()};
   if (forms().has(form)) forms().show<items::PickGridOpened>(form, opening);
 }
 

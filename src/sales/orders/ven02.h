@@ -11,6 +11,8 @@
 #include "platform/forms/FormWidgets.h"
 #include "platform/forms/RecordChange.h"
 #include "platform/types/Currency.h"
+#include "sales/orders/OrderItem.h"
+#include "sales/orders/OrderLineWrite.h"
 
 namespace orva::sales {
 
@@ -153,6 +155,13 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, publi
   void siteConfirmed();
   void carrierConfirmed();
   documents::FieldValues headerFields(const QDate& date) const;
+  // What every line takes of the order on screen, typed or picked: its
+  // header, customer, date, the customer's suspension and the clerk.
+  OrderLineRequest orderOfLine() const;
+  // Whose the line's item is read for: company, customer, list, discount.
+  OrderItemContext itemContext() const;
+  // The order's writer of the lines its pick grids pick.
+  items::PicksWriter pickedLinesWriter() const;
   std::optional<QDate> typedDate() const;
   void headerSaved(int32_t number);
   void itemConfirmed();

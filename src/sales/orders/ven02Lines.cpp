@@ -88,7 +88,7 @@ bool ven02::dear() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const OrderItemContext context{key_.company, customer_.code, codlisw->text(), customer_.discount};
+  const OrderItemContext context = itemContext();
   const OrderItemFields shown{descrw->text(), prezzow->text(), scow->text(), ivaw->text(),
                               umw->text(),    Eanw->text(),    giacw->text()};
   // A changed item on a line taken back is priced again.
@@ -123,23 +123,32 @@ bool ven02::dear() {
   return true;
 }
 
-bool ven02::carica() {
-  db::Database* data = ctx_.dataDb();
+OrderLineRequest ven02::orderOfLine() const {
   const std::optional<QDate> date = typedDate();
   OrderLineRequest request;
   const int32_t typed = key_.number == 0 ? int32_t(master::wholeNumber(numerw->text())) : key_.number;
   request.header = {orderKey(key_.company, key_.year, typed, key_.series), key_.number,
                     headerFields(date.value_or(QDate()))};
+  request.customer = int32_t(master::wholeNumber(codcliw->text()));
+  request.dateText = dataw->text();
+  request.suspended = customer_.state == "S";
+  request.clerk = ctx_.ws().comatt;
+  return request;
+}
+
+OrderItemContext ven02::itemContext() const {
+  return {key_.company, customer_.code, codlisw->text(), customer_.discount};
+}
+
+bool ven02::carica() {
+  db::Database* data = ctx_.dataDb();
+  OrderLineRequest request = orderOfLine();
   request.textLine = lineKind_ == documents::line_kind::kText;
   request.takenBack = rigsel_;
   request.takenBackParcels = collirig_;
   request.takenBackState = takenBackState_;
   request.entry = {codarw->text(), Eanw->text(),    descrw->text(), umw->text(),  Lottow->text(), colliw->text(),
                    quanw->text(),  prezzow->text(), scow->text(),   sco2w->text(), ivaw->text(),  Statow->text()};
-  request.customer = int32_t(master::wholeNumber(codcliw->text()));
-  request.dateText = dataw->text();
-  request.suspended = customer_.state == "S";
-  request.clerk = ctx_.ws().comatt;
   OrderLineResult result;
   if (data) result = writeOrderLine(*data, request);
   const bool written = result.written();
