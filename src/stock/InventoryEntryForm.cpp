@@ -318,7 +318,6 @@ bool InventoryEntryForm::writeTypedCounts() {
   if (at.isValid()) DBGrid1->setCurrentIndex(counted_->index(at.row(), at.column()));
   if (change != GridChange::Written) return false;
   showStoredTotals();
-  announceWritten();
   return true;
 }
 

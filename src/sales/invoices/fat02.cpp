@@ -528,7 +528,6 @@ void fat02::dropEmptyHeader() {
   headerMade_ = false;
   if (dropped != InvoiceChange::Done) return;
   held_ = 0;
-  announceWrite();
 }
 
 void fat02::uscita() {

@@ -1,5 +1,6 @@
 #include "sales/lists/FIL01.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
