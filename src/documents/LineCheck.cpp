@@ -237,7 +237,8 @@ bool vatOnFile(Run& r, VatLookup lookup) {
     case VatLookup::TypedOrTakenBack: {
       if (typedVatCode(r.request.vat, r.vatRates())) return true;
       const QString typed = r.request.vat.trimmed();
-      const bool number = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
+      const bool number =
+          !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
       return number && leadingCodeValue(typed) == 0 && r.vatRates().hasCodeWorth(0);
     }
   }

@@ -58,7 +58,9 @@ inline constexpr LineCheckRule kInvoiceLineCheck{
 // customer's discount as the discount), the customer, a date of the note's
 // year, the customer on file, the item, the code (a priced line's given
 // and in `aliquote`: its summary would leave a line of an unknown code
-// out, or count a blank one at 0%), its slot whatever the amount. A quantity of 0 passes.
+// out, or count a blank one at 0%; a "0" taken back from a line of a code
+// of letters passes), its slot whatever the amount. A quantity of 0
+// passes.
 inline constexpr LineCheckRule kCreditNoteLineCheck{
     .document = &kCreditNoteVariants,
     .steps = {LineStep::QuantityTyped, LineStep::TypedAmounts, LineStep::Numbers, LineStep::Party, LineStep::Date,

@@ -9,6 +9,7 @@
 #include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
 #include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
 #include "purchase/notes/ReceivedLineWrite.h"
+#include "stats/AgentTurnover.h"
 
 namespace orva::purchase {
 namespace {
@@ -279,6 +280,15 @@ TEST_F(CounterInvoiceTest, ACounterInvoiceCarriesItsSuppliersAgent) {
     ASSERT_TRUE(c.make()) << c.what;
     EXPECT_EQ(invoiceField(c.number, "agente").toString(), QString::fromLatin1(c.agent)) << c.what;
   }
+  // The supplier agents' turnover counts the one that carries agent 3.
+  stats::AgentTurnoverSelection turnover;
+  turnover.side = stats::AgentSide::Supplier;
+  turnover.company = kCompany;
+  turnover.year = kYear;
+  turnover.agent = 3;
+  const stats::AgentTurnoverTotals t = stats::agentTurnoverTotals(data, turnover);
+  EXPECT_EQ(t.documents, 1);
+  EXPECT_EQ(money(t.taxable), "15.0000");
 }
 
 // Two users making counter-invoices at the same time, each on its own

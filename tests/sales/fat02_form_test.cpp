@@ -124,9 +124,22 @@ TEST_F(InvoiceFormTest, ANewInvoiceLeftWithoutALineLeavesNoHeader) {
     EXPECT_EQ(counter(kInvoiceSeries), c.counterLeft);
   }
 
+  // "Nuova Fattura" on an invoice left empty proposes its number again.
+  fat02* f = openNew();
+  ASSERT_EQ(f->numerw->text(), "43");
+  enter(f->codcliw, "5");
+  ASSERT_EQ(headers(43), 1);
+  f->Command4->click();
+  f = app.ctx().forms().findAs<fat02>(QStringLiteral("fat02"));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->numerw->text(), "43");
+  EXPECT_EQ(headers(43), 0);
+  EXPECT_EQ(counter(kInvoiceSeries), 42);
+  f->Command2->click();
+
   // An invoice without lines opened from its list is the clerk's: it stays.
   ASSERT_TRUE(data.exec("DELETE FROM fatmo"));
-  fat02* f = openExisting(42);
+  f = openExisting(42);
   ASSERT_NE(f, nullptr);
   f->Command2->click();
   EXPECT_EQ(headers(42), 1);

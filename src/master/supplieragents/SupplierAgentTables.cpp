@@ -15,8 +15,9 @@ void declareSupplierAgentTables(Schema& s) {
   s.add(itemCommissionTable(QStringLiteral("provviartf"), 45, 70));
   // The supplier card names its supplier's agent, and so do a supplier
   // order and a counter-invoice.
-  s.addReferences(QStringLiteral("agentif"), {{QStringLiteral("codage")},
-                                              {{"fornitori", {"agefor"}}, {"testao", {"agente"}}, {"testaof", {"agente"}}}});
+  s.addReferences(QStringLiteral("agentif"),
+                  {{QStringLiteral("codage")},
+                   {{"fornitori", {"agefor"}}, {"testao", {"agente"}}, {"testaof", {"agente"}}}});
 
   // The supplier price-list headers, one per two-character code; the rows
   // of a list are the listi02 rows under the same code.

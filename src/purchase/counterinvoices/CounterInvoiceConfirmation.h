@@ -35,8 +35,9 @@ enum class ConfirmationOutcome {
 };
 
 // The totals panel of the confirmation, from the stored lines: every
-// line's quantity received; a line's amount at its code ("4 " reads "04"), "OM"
-// free goods, "SM" only its quantity; summed by kCounterInvoiceVat.
+// line's quantity received; a line's amount at its code ("4 " reads
+// "04"), "OM" free goods, "SM" only its quantity; summed by
+// kCounterInvoiceVat.
 struct ConfirmationTotals {
   documents::VatSummary summary;
   Currency goods;     // "Importo Merce": the sale slots before expenses and discounts

@@ -172,7 +172,8 @@ void ven02::layOut() {
            {"Colli", totcolw}, {"Quantità", quantiw}, {"Importo", totimpw}, {"Sconto", totscw},
            {"Importo Netto", impnew}, {"Totale Iva", totivaw}, {"Sconto", perscow}, {"Importo Totale", totalew}}) {
     // An amount box shows the largest amount whole, in its own font.
-    b->setMinimumWidth(b == perscow ? 60 : b->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999.999,99")) + 16);
+    const int amountWidth = b->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999.999,99")) + 16;
+    b->setMinimumWidth(b == perscow ? 60 : amountWidth);
     totals->addWidget(totalFrame(this, QString::fromUtf8(title), b), b == totalew ? 2 : 1);
   }
   page->addLayout(totals);
