@@ -140,6 +140,7 @@ void InventoryEntryForm::layOut() {
   layout->addLayout(sums);
   layout->addWidget(uncountedw);
   setEntryOrder({numerw, dataw, codarw, Eanw, descrw, quanw, prezzow, ivaw, umw});
+  watchEntry();
 }
 
 void InventoryEntryForm::connectButtons() {
@@ -306,6 +307,7 @@ void InventoryEntryForm::clearStrip() {
   lineKind_ = documents::line_kind::kItem;
   paintNoteButton();
   showLineButtons(false);
+  lineSettled();
 }
 
 void InventoryEntryForm::pick(int row) {
@@ -464,6 +466,8 @@ void InventoryEntryForm::deleteWhole() {
   if (done == InventoryDeletion::Failed) return reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
   clearLeftovers();
   announceWritten();
+  // What was typed went with the inventory.
+  editsWritten();
   close();
 }
 
@@ -525,7 +529,7 @@ bool InventoryEntryForm::f12Pressed(QWidget* field) {
   if (field != codarw) return false;
   // The list it came from, or the year's list of the front form's new one.
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return true;
   registry.show<inv01>(QStringLiteral("inv01"), opening_.list);
   return true;
 }

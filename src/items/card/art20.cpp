@@ -209,6 +209,7 @@ art20::art20(Context& ctx) : Form(ctx, QStringLiteral("art20")), ctx_(ctx) {
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Cmdann, &QPushButton::clicked, this, [this] { esci(); });
   for (QLineEdit* clickable : {desarw, cosbaw, sco1w, sco2w, sco3w, smw}) clickable->installEventFilter(this);
+  watchEdits(EditsWritten::BySave);
 }
 
 void art20::buildLayout() {
@@ -1040,6 +1041,7 @@ void art20::afterSave(const QString& description) {
   FormRegistry& registry = forms();
   const QString code = ws.artsel.trimmed();
   azzera();
+  editsWritten();
   close();
 
   const auto focusOn = [&registry](const char* form, const char* field) {
@@ -1089,6 +1091,7 @@ void art20::elimina() {
   }
   azzera();
   desarw->clear();
+  editsWritten();
   FormRegistry& registry = forms();
   close();
   // The list shows the items afresh, without the one deleted.
@@ -1096,7 +1099,9 @@ void art20::elimina() {
 }
 
 void art20::esci() {
-  if (ctx_.ws().modart == "N" &&
+  // A new item asks even with nothing typed; an edit typed is asked about
+  // by the closing itself, once.
+  if (ctx_.ws().modart == "N" && !holdsUnsavedEdit() &&
       messages().show({items::kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes)
     return;
   close();

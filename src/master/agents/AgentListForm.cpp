@@ -67,6 +67,7 @@ void AgentListForm::clearChoice() {
   DBCombo1->setEditText(QString());
   azzera();
   chosen_ = 0;
+  editsWritten();
 }
 
 void AgentListForm::choose(int row) {
@@ -83,6 +84,8 @@ void AgentListForm::choose(int row) {
   chosen_ = agent->codage;
   DBCombo1->setEditText(agent->dscagente);
   showAgent(*agent);
+  // The boxes show the agent as stored.
+  editsWritten();
 }
 
 void AgentListForm::salva() {
@@ -110,7 +113,7 @@ void AgentListForm::inserimento() { leaveFor(setup_.newAgentForm); }
 
 void AgentListForm::uscita() {
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return;
   registry.reload(QStringLiteral("main"));
 }
 

@@ -68,6 +68,7 @@ void NewAgentForm::salva() {
     return;
   }
   ctx_.ws().ageatt = *code;
+  editsWritten();
   close();
   // An agents form already open lists the new agent too.
   registry.announce(RecordChange{setup_.agents.table, {*code}});

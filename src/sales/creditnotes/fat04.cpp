@@ -284,7 +284,7 @@ void fat04::announceWrite(const documents::DocumentKey& note) {
 // Closing shows the invoice list, or the invoice entry that opened it.
 void fat04::uscita() {
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return;
   if (registry.has(QStringLiteral("fat01"))) registry.show(QStringLiteral("fat01"));
   else if (registry.isOpen(QStringLiteral("fat02"))) registry.show(QStringLiteral("fat02"));
 }

@@ -45,6 +45,7 @@ ven02::ven02(Context& ctx)
   buildLines();
   layOut();
   connectControls();
+  watchEntry({Lottow, colliw, scow, sco2w, Statow});
   setEntryOrder({numerw, dataw, codcliw, descliw, codsedw, codtraw, codarw, Eanw, descrw, umw, Lottow, colliw,
                  quanw, prezzow, scow, sco2w, ivaw, Statow, perscow});
 }
@@ -420,7 +421,7 @@ void ven02::ordineFornitore() {
   const purchase::CustomerOrderSupplyOpening opening{key_, customer, descliw->text(), site};
   FormRegistry& registry = forms();
   registry.close(QStringLiteral("ven05"));
-  close();
+  if (!close()) return;
   ws.clisel = customer;
   ws.sedsel = site;
   if (registry.has(QStringLiteral("vindo05")))
@@ -478,6 +479,8 @@ void ven02::elimina() {
     return;
   }
   announceOrder();
+  // What was typed went with the order.
+  editsWritten();
   close();
 }
 
