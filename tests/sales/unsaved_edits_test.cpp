@@ -32,9 +32,11 @@
 #include "purchase/lists/ord14.h"
 #include "purchase/lists/ord15.h"
 #include "purchase/notes/ord02b.h"
+#include "purchase/orders/Ord01d.h"
 #include "purchase/orders/ord02.h"
 #include "purchase/returns/fat07.h"
 #include "sales/counter/ven07.h"
+#include "sales/creditnotes/fat04.h"
 #include "sales/deliverynotes/bol04.h"
 #include "sales/deliverynotes/bol05.h"
 #include "sales/invoices/fat02.h"
@@ -100,6 +102,19 @@ QList<Window> windows() {
        [](Context& ctx) {
          ctx.forms().show<DocumentEntryForm>(
              QStringLiteral("fat02"), DocumentOpening{{kCompany, kYear, 901, {}}, documents::doccode::kFattImm});
+       }},
+      {"credit note", "fat04",
+       [](Context& ctx) {
+         runToolbarKey(ctx, QStringLiteral("fat"));
+         if (auto* selection = opened<sales::fat03>(ctx, "fat03")) selection->nuovoDocumento();
+         if (auto* invoice = opened<sales::fat02>(ctx, "fat02")) invoice->noteCredito();
+       },
+       "quanw",
+       [](Context& ctx) {
+         const auto* entry = opened<sales::fat04>(ctx, "fat04");
+         DocumentKey key = entry ? entry->noteKey() : DocumentKey{};
+         key.number = 901;
+         ctx.forms().show<DocumentEntryForm>(QStringLiteral("fat04"), DocumentOpening{key, documents::doccode::kNcredCli});
        }},
       {"customer order", "ven02",
        [](Context& ctx) {
@@ -315,6 +330,7 @@ void expectLeavingAsks(const Window& w, Leaving way) {
   auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(w.box));
   ASSERT_NE(box, nullptr);
   const QString typed = box->text() + QStringLiteral("7");
+  box->setFocus();
   QTest::keyClicks(box, QStringLiteral("7"));
   ASSERT_EQ(box->text(), typed);
   ASSERT_TRUE(form->holdsUnsavedEdit());
@@ -406,6 +422,67 @@ TEST(UnsavedEditsTest, AnEntryAsksAboutALineUntilItIsWritten) {
   EXPECT_FALSE(note->holdsUnsavedEdit());
   EXPECT_TRUE(note->close());
   EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 1);
+  fx.ctx().forms().closeAll();
+}
+
+// A supplier order's line editor holds its line until the line is
+// confirmed: a line typed asks on the editor's X, and "No" keeps it; a line
+// written leaves the editor empty, closed without a question.
+TEST(UnsavedEditsTest, ALineEditorAsksAboutItsLineUntilItIsWritten) {
+  AppFixture fx;
+  QString error;
+  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+  runMenuEntry(fx.ctx(), QStringLiteral("mnuordfor"));
+  auto* selection = fx.ctx().forms().findAs<purchase::ord03>(QStringLiteral("ord03"));
+  ASSERT_NE(selection, nullptr);
+  selection->nuovo();
+  auto* order = fx.ctx().forms().findAs<purchase::ord02>(QStringLiteral("ord02"));
+  ASSERT_NE(order, nullptr);
+  enterText(order->codforw, QStringLiteral("1"));
+  order->Command5->click();
+  auto* editor = fx.ctx().forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d"));
+  ASSERT_NE(editor, nullptr);
+  QCoreApplication::processEvents();
+  editor->codarw->setFocus();
+  QTest::keyClicks(editor->codarw, QStringLiteral("1"));
+  pressInForm(editor->codarw, Qt::Key_Return);
+  editor->colliw->clear();
+  QTest::keyClicks(editor->colliw, QStringLiteral("4"));
+  EXPECT_TRUE(editor->holdsUnsavedEdit());
+
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(editor->close());
+  EXPECT_EQ(editor->colliw->text(), QStringLiteral("4"));
+  EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 1);
+
+  editor->costobw->setText(QStringLiteral("0,55"));
+  editor->Command3->click();
+  ASSERT_TRUE(editor->codarw->text().isEmpty()) << fx.msgs().texts().join(u'|').toStdString();
+  EXPECT_FALSE(editor->holdsUnsavedEdit());
+  EXPECT_TRUE(editor->close());
+  EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 1);
+  fx.ctx().forms().closeAll();
+}
+
+// The agents form's name list answers its edit ending (the focus leaving
+// it) as a choice: on the agent shown, what was typed in the boxes stays.
+TEST(UnsavedEditsTest, TheAgentShownChosenAgainKeepsWhatWasTyped) {
+  AppFixture fx;
+  QString error;
+  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+  auto* agents = dynamic_cast<AgentListForm*>(fx.ctx().forms().show(QStringLiteral("ute02")));
+  ASSERT_NE(agents, nullptr);
+  agents->choose(0);
+  ASSERT_NE(agents->chosenAgent(), 0);
+  auto* bank = agents->findChild<QLineEdit*>(QStringLiteral("bancaw"));
+  ASSERT_NE(bank, nullptr);
+  bank->clear();
+  QTest::keyClicks(bank, QStringLiteral("BANCA DI PROVA"));
+  agents->choose(0);
+  EXPECT_EQ(bank->text(), QStringLiteral("BANCA DI PROVA"));
+  EXPECT_TRUE(agents->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(agents->close());
   fx.ctx().forms().closeAll();
 }
 

@@ -71,6 +71,9 @@ void AgentListForm::clearChoice() {
 }
 
 void AgentListForm::choose(int row) {
+  // The list box left on the agent shown (its edit ends as the focus goes)
+  // keeps the agent as the boxes show it, with what was typed there.
+  if (chosen_ != 0 && row >= 0 && DBCombo1->itemData(row).toInt() == chosen_) return;
   azzera();
   highlight(DBCombo1);
   chosen_ = 0;

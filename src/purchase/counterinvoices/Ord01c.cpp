@@ -93,6 +93,7 @@ void Ord01c::elimina() {
     }
   }
   announceLines();
+  editsWritten();
   close();
 }
 

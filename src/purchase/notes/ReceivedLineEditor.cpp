@@ -68,6 +68,9 @@ ReceivedLineEditor::ReceivedLineEditor(Context& ctx, const ReceivedLineEditorKin
   buildBoxes();
   layOut();
   setEntryOrder({codarw, costobw, sco1w, sco2w, sco3w, costofw, smw, ivaw, colliw, desarw, conaiw, quanciw, umw1});
+  // The line is written whole, by its confirmation.
+  writtenTogether(entryOrder());
+  watchEdits(EditsWritten::ByEnter);
 }
 
 void ReceivedLineEditor::buildBoxes() {
@@ -447,6 +450,7 @@ void ReceivedLineEditor::clearForNextLine() {
       kind_.document == ReceivedDocument::CounterInvoice ? documents::kCounterInvoices : documents::kSupplierOrders;
   lineNo_ = data ? documents::DocumentStore(*data, tables).nextLineNumber(key_).value_or(0) : 0;
   codarw->setFocus();
+  editsWritten();
 }
 
 void ReceivedLineEditor::announceLines() {
@@ -470,6 +474,7 @@ void ReceivedLineEditor::elimina() {
     }
   }
   announceLines();
+  editsWritten();
   close();
 }
 

@@ -218,7 +218,7 @@ bool Ord01d::f3Pressed(QWidget* field) {
   // again, on the item chosen.
   const items::LineItemSearchOpening search = searchOpening({QString(), desarw->text().left(35), QString()});
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return true;
   if (registry.has(QStringLiteral("art07o"))) registry.show<art07o>(QStringLiteral("art07o"), search);
   return true;
 }
@@ -317,6 +317,7 @@ void Ord01d::clearForNextLine() {
   showSplitButton();
   for (QTableView* grid : {carichi, listi, listiv}) grid->hide();
   codarw->setFocus();
+  editsWritten();
 }
 
 void Ord01d::elimina() {
@@ -327,6 +328,7 @@ void Ord01d::elimina() {
     return;
   }
   announceLines();
+  editsWritten();
   close();
 }
 
