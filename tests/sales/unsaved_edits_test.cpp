@@ -14,6 +14,7 @@
 #include "app/MainMenuEntries.h"
 #include "app/forms/com02.h"
 #include "app/forms/main.h"
+#include "app/procedures/Ean.h"
 #include "documentforms/DocumentOpening.h"
 #include "documents/DocumentTypes.h"
 #include "items/card/art20.h"
@@ -461,6 +462,28 @@ TEST(UnsavedEditsTest, ALineEditorAsksAboutItsLineUntilItIsWritten) {
   EXPECT_FALSE(editor->holdsUnsavedEdit());
   EXPECT_TRUE(editor->close());
   EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 1);
+  fx.ctx().forms().closeAll();
+}
+
+// A code scanned at the counter is written by its Enter, which leaves the
+// code box empty for the next: the sale then closes without a question; a
+// code typed and not yet entered is asked about.
+TEST(UnsavedEditsTest, ACodeScannedAtTheCounterIsWritten) {
+  AppFixture fx;
+  QString error;
+  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+  runToolbarKey(fx.ctx(), QStringLiteral("cont"));
+  auto* sale = fx.ctx().forms().findAs<sales::ven07>(QStringLiteral("ven07"));
+  ASSERT_NE(sale, nullptr);
+  sale->Eanw->setFocus();
+  QTest::keyClicks(sale->Eanw, caleanCode(QStringLiteral("1")));
+  EXPECT_TRUE(sale->holdsUnsavedEdit());
+  pressInForm(sale->Eanw, Qt::Key_Return);
+  ASSERT_NE(sale->sale().number, 0) << fx.msgs().texts().join(u'|').toStdString();
+  EXPECT_TRUE(sale->Eanw->text().isEmpty());
+  EXPECT_FALSE(sale->holdsUnsavedEdit());
+  EXPECT_TRUE(sale->close());
+  EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 0);
   fx.ctx().forms().closeAll();
 }
 

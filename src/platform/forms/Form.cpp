@@ -191,10 +191,12 @@ void Form::watchTyping() {
 
 void Form::enterTaken(QWidget* field) {
   if (!field || watching_ != EditsWritten::ByEnter || !typed_.contains(field)) return;
-  // A refused box keeps the focus, and its text stays unwritten.
-  if (focusWidget() == field) return;
   for (const QPointer<QWidget>& box : std::as_const(together_))
     if (box == field) return;
+  // A refused box keeps the focus, and its text stays unwritten; a box the
+  // form emptied for the next (a code scanned and written) holds nothing.
+  const auto* line = qobject_cast<const QLineEdit*>(field);
+  if (focusWidget() == field && !(line && line->text().isEmpty())) return;
   typed_.remove(field);
 }
 
