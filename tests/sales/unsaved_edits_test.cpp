@@ -355,6 +355,27 @@ void expectLeavingAsks(const Window& w, Leaving way) {
 
 using unsaved_edits_test::Leaving;
 
+// The demo with its operator logged in, for the cases of one window.
+class UnsavedEditsSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString error;
+    ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+  }
+  void TearDown() override { fx.ctx().forms().closeAll(); }
+  Context& ctx() { return fx.ctx(); }
+  int questions() { return unsaved_edits_test::questionsIn(fx.msgs()); }
+  // The window holds nothing unwritten and closes without a question.
+  void expectClosesWithoutAsking(Form& form) {
+    const int before = questions();
+    EXPECT_FALSE(form.holdsUnsavedEdit());
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(questions(), before) << fx.msgs().texts().join(u'|').toStdString();
+  }
+
+  AppFixture fx;
+};
+
 // The table, one way of leaving a test: each entry and card in turn.
 TEST(UnsavedEditsTest, EveryEntryAndCardAsksWhenClosed) {
   for (const unsaved_edits_test::Window& w : unsaved_edits_test::windows())
@@ -379,15 +400,12 @@ TEST(UnsavedEditsTest, EveryEntryAndCardAsksWhenTheProgramQuits) {
 // An entry's header box counts as written by its Enter, its line only by
 // the line's last box: a customer confirmed leaves nothing to ask about, an
 // item confirmed with its quantity typed does, the line written does not.
-TEST(UnsavedEditsTest, AnEntryAsksAboutALineUntilItIsWritten) {
-  AppFixture fx;
-  QString error;
-  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
-  runToolbarKey(fx.ctx(), QStringLiteral("ddt"));
-  auto* selection = fx.ctx().forms().findAs<sales::bol05>(QStringLiteral("bol05"));
+TEST_F(UnsavedEditsSession, AnEntryAsksAboutALineUntilItIsWritten) {
+  runToolbarKey(ctx(), QStringLiteral("ddt"));
+  auto* selection = ctx().forms().findAs<sales::bol05>(QStringLiteral("bol05"));
   ASSERT_NE(selection, nullptr);
   selection->nuovo();
-  auto* note = fx.ctx().forms().findAs<sales::bol04>(QStringLiteral("bol04"));
+  auto* note = ctx().forms().findAs<sales::bol04>(QStringLiteral("bol04"));
   ASSERT_NE(note, nullptr);
   const auto typeAndEnter = [](QLineEdit* box, const QString& text) {
     box->setFocus();
@@ -407,6 +425,7 @@ TEST(UnsavedEditsTest, AnEntryAsksAboutALineUntilItIsWritten) {
   // Kept: the line is still there to finish.
   fx.msgs().answer(MsgAnswer::No);
   EXPECT_FALSE(note->close());
+  EXPECT_EQ(questions(), 1);
   EXPECT_EQ(note->codarw->text(), QStringLiteral("1"));
   EXPECT_EQ(note->quanw->text(), QStringLiteral("5"));
 
@@ -414,34 +433,28 @@ TEST(UnsavedEditsTest, AnEntryAsksAboutALineUntilItIsWritten) {
   enterText(note->prezzow, QStringLiteral("1,50"));
   const int32_t number = int32_t(note->numerw->text().toInt());
   ASSERT_NE(number, 0);
-  EXPECT_EQ(fx.ctx()
+  EXPECT_EQ(ctx()
                 .dataDb()
                 ->scalar(QStringLiteral("SELECT COUNT(*) FROM bolmo WHERE codute = ? AND bannoc = ? AND bnumer = ?"),
                          {1, 2012, number})
                 .toInt(),
             1);
-  EXPECT_FALSE(note->holdsUnsavedEdit());
-  EXPECT_TRUE(note->close());
-  EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 1);
-  fx.ctx().forms().closeAll();
+  expectClosesWithoutAsking(*note);
 }
 
 // A supplier order's line editor holds its line until the line is
 // confirmed: a line typed asks on the editor's X, and "No" keeps it; a line
 // written leaves the editor empty, closed without a question.
-TEST(UnsavedEditsTest, ALineEditorAsksAboutItsLineUntilItIsWritten) {
-  AppFixture fx;
-  QString error;
-  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
-  runMenuEntry(fx.ctx(), QStringLiteral("mnuordfor"));
-  auto* selection = fx.ctx().forms().findAs<purchase::ord03>(QStringLiteral("ord03"));
+TEST_F(UnsavedEditsSession, ALineEditorAsksAboutItsLineUntilItIsWritten) {
+  runMenuEntry(ctx(), QStringLiteral("mnuordfor"));
+  auto* selection = ctx().forms().findAs<purchase::ord03>(QStringLiteral("ord03"));
   ASSERT_NE(selection, nullptr);
   selection->nuovo();
-  auto* order = fx.ctx().forms().findAs<purchase::ord02>(QStringLiteral("ord02"));
+  auto* order = ctx().forms().findAs<purchase::ord02>(QStringLiteral("ord02"));
   ASSERT_NE(order, nullptr);
   enterText(order->codforw, QStringLiteral("1"));
   order->Command5->click();
-  auto* editor = fx.ctx().forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d"));
+  auto* editor = ctx().forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d"));
   ASSERT_NE(editor, nullptr);
   QCoreApplication::processEvents();
   editor->codarw->setFocus();
@@ -454,26 +467,20 @@ TEST(UnsavedEditsTest, ALineEditorAsksAboutItsLineUntilItIsWritten) {
   fx.msgs().answer(MsgAnswer::No);
   EXPECT_FALSE(editor->close());
   EXPECT_EQ(editor->colliw->text(), QStringLiteral("4"));
-  EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 1);
+  EXPECT_EQ(questions(), 1);
 
   editor->costobw->setText(QStringLiteral("0,55"));
   editor->Command3->click();
   ASSERT_TRUE(editor->codarw->text().isEmpty()) << fx.msgs().texts().join(u'|').toStdString();
-  EXPECT_FALSE(editor->holdsUnsavedEdit());
-  EXPECT_TRUE(editor->close());
-  EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 1);
-  fx.ctx().forms().closeAll();
+  expectClosesWithoutAsking(*editor);
 }
 
 // A code scanned at the counter is written by its Enter, which leaves the
 // code box empty for the next: the sale then closes without a question; a
 // code typed and not yet entered is asked about.
-TEST(UnsavedEditsTest, ACodeScannedAtTheCounterIsWritten) {
-  AppFixture fx;
-  QString error;
-  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
-  runToolbarKey(fx.ctx(), QStringLiteral("cont"));
-  auto* sale = fx.ctx().forms().findAs<sales::ven07>(QStringLiteral("ven07"));
+TEST_F(UnsavedEditsSession, ACodeScannedAtTheCounterIsWritten) {
+  runToolbarKey(ctx(), QStringLiteral("cont"));
+  auto* sale = ctx().forms().findAs<sales::ven07>(QStringLiteral("ven07"));
   ASSERT_NE(sale, nullptr);
   sale->Eanw->setFocus();
   QTest::keyClicks(sale->Eanw, caleanCode(QStringLiteral("1")));
@@ -481,19 +488,13 @@ TEST(UnsavedEditsTest, ACodeScannedAtTheCounterIsWritten) {
   pressInForm(sale->Eanw, Qt::Key_Return);
   ASSERT_NE(sale->sale().number, 0) << fx.msgs().texts().join(u'|').toStdString();
   EXPECT_TRUE(sale->Eanw->text().isEmpty());
-  EXPECT_FALSE(sale->holdsUnsavedEdit());
-  EXPECT_TRUE(sale->close());
-  EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 0);
-  fx.ctx().forms().closeAll();
+  expectClosesWithoutAsking(*sale);
 }
 
 // The agents form's name list answers its edit ending (the focus leaving
 // it) as a choice: on the agent shown, what was typed in the boxes stays.
-TEST(UnsavedEditsTest, TheAgentShownChosenAgainKeepsWhatWasTyped) {
-  AppFixture fx;
-  QString error;
-  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
-  auto* agents = dynamic_cast<AgentListForm*>(fx.ctx().forms().show(QStringLiteral("ute02")));
+TEST_F(UnsavedEditsSession, TheAgentShownChosenAgainKeepsWhatWasTyped) {
+  auto* agents = dynamic_cast<AgentListForm*>(ctx().forms().show(QStringLiteral("ute02")));
   ASSERT_NE(agents, nullptr);
   agents->choose(0);
   ASSERT_NE(agents->chosenAgent(), 0);
@@ -506,27 +507,23 @@ TEST(UnsavedEditsTest, TheAgentShownChosenAgainKeepsWhatWasTyped) {
   EXPECT_TRUE(agents->holdsUnsavedEdit());
   fx.msgs().answer(MsgAnswer::No);
   EXPECT_FALSE(agents->close());
-  fx.ctx().forms().closeAll();
+  EXPECT_EQ(questions(), 1);
 }
 
 // A card's box is written only by its save: a bank name typed in the
 // supplier card and saved is stored, and the card closes without asking.
-TEST(UnsavedEditsTest, ACardSavedLeavesWithoutAsking) {
-  AppFixture fx;
-  QString error;
-  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
-  auto* card = fx.ctx().forms().show<for01>(QStringLiteral("for01"), SupplierCardOpening{1});
+TEST_F(UnsavedEditsSession, ACardSavedLeavesWithoutAsking) {
+  auto* card = ctx().forms().show<for01>(QStringLiteral("for01"), SupplierCardOpening{1});
   ASSERT_NE(card, nullptr);
   card->bancaw->clear();
   QTest::keyClicks(card->bancaw, QStringLiteral("BANCA DI PROVA"));
   ASSERT_TRUE(card->holdsUnsavedEdit());
   QPointer<Form> held = card;
   card->Command4->click();
-  EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 0) << fx.msgs().texts().join(u'|').toStdString();
-  EXPECT_TRUE(held.isNull() || fx.ctx().forms().find(QStringLiteral("for01")) != held.data());
-  EXPECT_EQ(fx.ctx().dataDb()->scalar(QStringLiteral("SELECT banca FROM fornitori WHERE codfornitore = 1")).toString().trimmed(),
+  EXPECT_EQ(questions(), 0) << fx.msgs().texts().join(u'|').toStdString();
+  EXPECT_TRUE(held.isNull() || ctx().forms().find(QStringLiteral("for01")) != held.data());
+  EXPECT_EQ(ctx().dataDb()->scalar(QStringLiteral("SELECT banca FROM fornitori WHERE codfornitore = 1")).toString().trimmed(),
             QStringLiteral("BANCA DI PROVA"));
-  fx.ctx().forms().closeAll();
 }
 
 }  // namespace orva::test
