@@ -27,9 +27,6 @@ inline const QString& printerRefusal(const QString& deviceName) {
   return deviceName.trimmed().isEmpty() ? kMsgNoPrinterChosen : kMsgPrinterNotInstalled;
 }
 
-// Leaving a card with what was typed not saved: Yes leaves, No stays.
-inline const QString kMsgConfirmExit = QStringLiteral("Sei sicuro di voler uscire ,altrimenti clicca su No ...");
-
 // Writes.
 // A save the store refused, where a form has no sentence of its own.
 inline const QString kMsgDataNotSaved = QStringLiteral("ATTENZIONE !!! I dati non sono stati registrati ...");

@@ -87,7 +87,16 @@ void DocumentEntryForm::paintNoteButton() {
   Command8->setText(text ? frame_.textLinesCaption : QStringLiteral("Note"));
 }
 
+void DocumentEntryForm::watchEntry(const QList<QWidget*>& more) {
+  lineBoxes_ = {codarw, Eanw, descrw, umw, quanw, prezzow, ivaw};
+  lineBoxes_ += more;
+  lineBoxes_.removeAll(nullptr);
+  writtenTogether(lineBoxes_);
+  watchEdits(EditsWritten::ByEnter);
+}
+
 void DocumentEntryForm::lineTakenBack(int row) {
+  lineSettled();
   lineKind_ = takenLineKind(*lines_, row);
   paintNoteButton();
   chiaro();
@@ -117,6 +126,7 @@ void DocumentEntryForm::textLineDefaults() {
 }
 
 void DocumentEntryForm::readyNextLine() {
+  lineSettled();
   if (lineKind_ == documents::line_kind::kText) {
     textLineDefaults();
     descrw->setFocus();
@@ -146,7 +156,7 @@ bool DocumentEntryForm::isOn(const DocumentOpening& opening) const {
 void DocumentEntryForm::closeAndShow(const QString& next) {
   // Taken before closing: a form may be gone once closed.
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return;
   if (!next.isEmpty() && registry.has(next)) registry.show(next);
 }
 

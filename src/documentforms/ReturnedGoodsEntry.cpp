@@ -169,6 +169,9 @@ void ReturnedGoodsEntry::assemble() {
   QList<QWidget*> order;
   for (const char* name : kind_.entryOrder) order.append(widget(name));
   setEntryOrder(order);
+  QList<QWidget*> lineBoxes;
+  for (const TakenBackCell& c : kind_.takenBack) lineBoxes.append(lineBox(c.box));
+  watchEntry(lineBoxes);
 }
 
 int32_t ReturnedGoodsEntry::boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
@@ -415,6 +418,7 @@ void ReturnedGoodsEntry::clearLine() {
   showLineButtons(false);
   lockDescription();
   lineCleared();
+  lineSettled();
 }
 
 void ReturnedGoodsEntry::takeBackLine(int row) {
@@ -482,6 +486,8 @@ void ReturnedGoodsEntry::cancellaDocumento() {
     reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
     return;
   }
+  // What was typed went with the document.
+  editsWritten();
   uscita();
 }
 
@@ -506,7 +512,7 @@ void ReturnedGoodsEntry::regven() {
   // The number after it, in its year.
   const DocumentOpening next{{key_.company, key_.year, key_.number + 1, key_.series}, docType_};
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return;
   registry.show<DocumentEntryForm>(formName(), next);
 }
 

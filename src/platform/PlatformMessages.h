@@ -13,6 +13,9 @@ inline const QString kProgramTitle = QStringLiteral("ORVA - Gestionale");
 // The stop button of a run (RunningBar).
 inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
 
+// Leaving a window with what was typed not written: Yes leaves, No stays.
+inline const QString kMsgConfirmExit = QStringLiteral("Sei sicuro di voler uscire ,altrimenti clicca su No ...");
+
 // A typed date that is no date.
 inline const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");
 // A typed number that is no number.

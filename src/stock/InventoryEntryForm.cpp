@@ -159,6 +159,7 @@ void InventoryEntryForm::layOut() {
   layout->addLayout(sums);
   layout->addWidget(uncountedw);
   setEntryOrder({numerw, dataw, codarw, Eanw, descrw, quanw, prezzow, ivaw, umw});
+  watchEntry();
 }
 
 void InventoryEntryForm::connectButtons() {
@@ -360,6 +361,7 @@ void InventoryEntryForm::clearStrip() {
   lineKind_ = documents::line_kind::kItem;
   paintNoteButton();
   showLineButtons(false);
+  lineSettled();
 }
 
 void InventoryEntryForm::pick(int row) {
@@ -516,6 +518,10 @@ void InventoryEntryForm::deleteWhole() {
   if (done == InventoryDeletion::Stopped) return messages().info(kMsgInventoryStopped);
   if (done == InventoryDeletion::Failed) return reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
   clearLeftovers();
+  // The windows opened for what this form holds settle first (a line
+  // editor's unsaved line is asked about before its document goes), then
+  // the form's own typed edit, before its closing, which may show other forms.
+  if (!forms().closeDependents(*this) || (holdsUnsavedEdit() && !letGoOfTypedEdit()) || !queryClose()) {
   close();
 }
 
@@ -577,7 +583,7 @@ bool InventoryEntryForm::f12Pressed(QWidget* field) {
   if (field != codarw) return false;
   // The list it came from, or the year's list of the front form's new one.
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return true;
   registry.show<inv01>(QStringLiteral("inv01"), opening_.list);
   return true;
 }

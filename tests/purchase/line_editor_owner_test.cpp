@@ -94,7 +94,7 @@ TEST(LineEditorOwner, TheEditorGoesWithItsOrderWhenTheWindowIsHandedAnother) {
       editor->colliw->setText(QStringLiteral("4"));
       editor->costobw->setText(QStringLiteral("0,55"));
     }
-    EXPECT_EQ(editor->holdsUnsavedLine(), c.lineTyped);
+    EXPECT_EQ(editor->holdsUnsavedEdit(), c.lineTyped);
     QPointer<purchase::Ord01d> editorBefore = editor;
     QPointer<purchase::ord02> orderBefore = order;
     fx.msgs().clear();

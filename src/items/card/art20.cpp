@@ -217,6 +217,7 @@ art20::art20(Context& ctx) : Form(ctx, QStringLiteral("art20")), ctx_(ctx) {
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Cmdann, &QPushButton::clicked, this, [this] { esci(); });
   for (QLineEdit* clickable : {desarw, cosbaw, sco1w, sco2w, sco3w, smw}) clickable->installEventFilter(this);
+  watchEdits(EditsWritten::BySave);
 }
 
 void art20::buildLayout() {
@@ -1064,6 +1065,7 @@ void art20::afterSave(const QString& code, const QString& description) {
   WorkingState& ws = ctx_.ws();
   FormRegistry& registry = forms();
   azzera();
+  editsWritten();
   close();
 
   const auto focusOn = [&registry](const char* form, const char* field) {
@@ -1111,6 +1113,7 @@ void art20::elimina() {
   }
   azzera();
   desarw->clear();
+  editsWritten();
   FormRegistry& registry = forms();
   close();
   // The list shows the items afresh, without the one deleted.
@@ -1118,7 +1121,9 @@ void art20::elimina() {
 }
 
 void art20::esci() {
-  if (mode_ == "N" &&
+  // A new item asks even with nothing typed; an edit typed is asked about
+  // by the closing itself, once.
+  if (mode_ == "N" && !holdsUnsavedEdit() &&
       messages().show({items::kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes)
     return;
   close();

@@ -67,9 +67,13 @@ void AgentListForm::clearChoice() {
   DBCombo1->setEditText(QString());
   azzera();
   chosen_ = 0;
+  editsWritten();
 }
 
 void AgentListForm::choose(int row) {
+  // The list box left on the agent shown (its edit ends as the focus goes)
+  // keeps the agent as the boxes show it, with what was typed there.
+  if (chosen_ != 0 && row >= 0 && DBCombo1->itemData(row).toInt() == chosen_) return;
   azzera();
   highlight(DBCombo1);
   chosen_ = 0;
@@ -83,6 +87,8 @@ void AgentListForm::choose(int row) {
   chosen_ = agent->codage;
   DBCombo1->setEditText(agent->dscagente);
   showAgent(*agent);
+  // The boxes show the agent as stored.
+  editsWritten();
 }
 
 void AgentListForm::salva() {
@@ -110,7 +116,7 @@ void AgentListForm::inserimento() { leaveFor(setup_.newAgentForm); }
 
 void AgentListForm::uscita() {
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return;
   registry.reload(QStringLiteral("main"));
 }
 

@@ -68,6 +68,7 @@ void NewAgentForm::salva() {
     return;
   }
   ctx_.ws().ageatt = *code;
+  editsWritten();
   close();
   registry.show(setup_.listForm);
 }

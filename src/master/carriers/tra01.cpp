@@ -60,6 +60,7 @@ tra01::tra01(Context& ctx) : RecordCard(ctx, QStringLiteral("tra01")) {
   connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command2, &QPushButton::clicked, this, [this] { provvigioni(); });
   connect(Command6, &QPushButton::clicked, this, [this] { uscita(); });
+  watchEdits(EditsWritten::BySave);
 }
 
 void tra01::buildLayout() {
@@ -246,6 +247,7 @@ bool tra01::conferma() {
   }
   destraw->clear();
   azzera();
+  editsWritten();
   close();
   return true;
 }
@@ -261,6 +263,7 @@ void tra01::elimina() {
   });
   if (!deleted) return;
   azzera();
+  editsWritten();
   close();
 }
 
@@ -279,7 +282,7 @@ void tra01::provvigioni() {
 
 void tra01::uscita() {
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return;
   if (registry.isOpen(QStringLiteral("main"))) registry.reload(QStringLiteral("main"));
 }
 

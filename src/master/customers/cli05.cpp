@@ -483,10 +483,7 @@ void cli05::closeAfterSave(HandBack handBack) {
   }
 }
 
-bool cli05::queryClose() {
-  if (saved_ || !shown_.changedIn(*this)) return true;
-  return messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
-}
+bool cli05::holdsUnsavedEdit() const { return !saved_ && shown_.changedIn(*this); }
 
 void cli05::exitCard() {
   FormRegistry& registry = forms();

@@ -41,6 +41,8 @@ class cli05 : public Form,
               public master::CounterAccountBoxes {
  public:
   explicit cli05(Context& ctx);
+  // A box changed since the card showed its customer, and not saved.
+  bool holdsUnsavedEdit() const override;
 
   // The customer to show, handed before the card's load. A card opened
   // without one (a caller register's look-up by name) takes the customer
@@ -122,9 +124,6 @@ class cli05 : public Form,
   bool buttonEnterPressed(QPushButton* button) override;
   bool f3Pressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // However the card is closed, what was typed and not saved is not thrown
-  // away without asking.
-  bool queryClose() override;
 
  private:
   struct TypedFigures;

@@ -56,6 +56,7 @@ sed01::sed01(Context& ctx) : Form(ctx, QStringLiteral("sed01")), ctx_(ctx) {
   arrangeBoxes();
   setEntryOrder({codsedw, DBCombo1, desedew, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw, notew});
   connectKeys();
+  watchEdits(EditsWritten::BySave);
 }
 
 // The site and its address, phones and notes in frames, the buttons below.
@@ -197,6 +198,7 @@ bool sed01::creo() {
     reportFailedWrite(WriteAction::Save, db, kMsgSiteNotSaved);
     return false;
   }
+  editsWritten();
   return true;
 }
 
@@ -207,7 +209,7 @@ void sed01::saveAndLeave() {
 void sed01::leave() {
   FormRegistry& registry = forms();
   const SiteOpening list = opening_;
-  close();
+  if (!close()) return;
   registry.show<sed02>(QStringLiteral("sed02"), list);
 }
 

@@ -68,6 +68,7 @@ for01::for01(Context& ctx) : RecordCard(ctx, QStringLiteral("for01")) {
   connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command2, &QPushButton::clicked, this, [this] { newPaymentTerms(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+  watchEdits(EditsWritten::BySave);
 }
 
 void for01::onLoad() {
@@ -228,6 +229,7 @@ bool for01::conferma() {
     return false;
   }
   ws.forsel = code_;
+  editsWritten();
   switch (saved.subAccount) {
     case master::SubAccountResult::GroupMissing:
       // The supplier is stored; saving again retries its sub-account.
@@ -318,6 +320,7 @@ void for01::elimina() {
   if (!deleted) return;
   azzera();
   desforw->clear();
+  editsWritten();
   close();
 }
 

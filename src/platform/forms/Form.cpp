@@ -11,12 +11,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace orva {
@@ -90,7 +93,7 @@ bool Form::completeDate(QLineEdit* box) {
 Form* Form::leaveFor(const QString& form) {
   // Taken before closing: a form may be gone once closed.
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return nullptr;
   return registry.show(form);
 }
 
@@ -122,6 +125,7 @@ void Form::setEntryOrder(const QList<QWidget*>& fields) {
 void Form::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!lineEditsGuarded_) guardLineEdits();
+  if (watching_ && !typingWatched_) watchTyping();
   if (tabInScreenOrder_ && !tabOrdered_) {
     tabOrdered_ = true;
     tabInLayoutOrder(*this);
@@ -141,6 +145,63 @@ void Form::guardLineEdits() {
       edit->setCursorPosition(cursor);
     });
   }
+}
+
+void Form::watchEdits(EditsWritten when) {
+  watching_ = when;
+  // Boxes are watched from the first showing: nothing is typed before.
+  if (isVisible() && !typingWatched_) watchTyping();
+}
+
+void Form::writtenTogether(const QList<QWidget*>& boxes) {
+  for (QWidget* box : boxes)
+    if (box) together_.append(box);
+}
+
+void Form::editsWritten(const QList<QWidget*>& boxes) {
+  for (const QWidget* box : boxes) typed_.remove(box);
+}
+
+void Form::watchTyping() {
+  typingWatched_ = true;
+  const bool card = *watching_ == EditsWritten::BySave;
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    auto* list = qobject_cast<QComboBox*>(edit->parentWidget());
+    // An entry's lists act as they are chosen; a card's list counts whole.
+    if (list && !card) continue;
+    QWidget* box = list ? static_cast<QWidget*>(list) : edit;
+    connect(edit, &QLineEdit::textEdited, this, [this, box] { typedIn(box); });
+  }
+  if (!card) return;
+  for (QComboBox* list : findChildren<QComboBox*>())
+    connect(list, &QComboBox::activated, this, [this, list] { typedIn(list); });
+  for (QAbstractButton* button : findChildren<QAbstractButton*>())
+    if (button->isCheckable()) connect(button, &QAbstractButton::clicked, this, [this, button] { typedIn(button); });
+  // A text area has no signal of its own for typing: a change while it has
+  // the focus is the clerk's.
+  for (QPlainTextEdit* area : findChildren<QPlainTextEdit*>())
+    connect(area, &QPlainTextEdit::textChanged, this, [this, area] {
+      if (area->hasFocus()) typedIn(area);
+    });
+  for (QTextEdit* area : findChildren<QTextEdit*>())
+    connect(area, &QTextEdit::textChanged, this, [this, area] {
+      if (area->hasFocus()) typedIn(area);
+    });
+}
+
+void Form::enterTaken(QWidget* field) {
+  if (!field || watching_ != EditsWritten::ByEnter || !typed_.contains(field)) return;
+  for (const QPointer<QWidget>& box : std::as_const(together_))
+    if (box == field) return;
+  // A refused box keeps the focus, and its text stays unwritten; a box the
+  // form emptied for the next (a code scanned and written) holds nothing.
+  const auto* line = qobject_cast<const QLineEdit*>(field);
+  if (focusWidget() == field && !(line && line->text().isEmpty())) return;
+  typed_.remove(field);
+}
+
+bool Form::letGoOfTypedEdit() {
+  return messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
 }
 
 void Form::setHighlightColours(QColor highlight, QColor rest) {
@@ -258,6 +319,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     const QWidget* focusBefore = focusWidget();
     const bool moveOn = enterPressed(field);
     if (moveOn && guard && entries_.contains(field) && focusWidget() == focusBefore) focusNext(field);
+    if (guard) enterTaken(field);
     return true;
   }
   if (key == Qt::Key_F3 || key == Qt::Key_F4 || key == Qt::Key_F12 || key == Qt::Key_Escape) {
@@ -283,8 +345,13 @@ void Form::keyPressEvent(QKeyEvent* event) {
   if (form_keys::isEnterKey(key)) {
     // A button outside a dialog leaves Enter to its window: pressed here,
     // whatever the form's enterPressed does with its other widgets.
-    if (auto* button = qobject_cast<QPushButton*>(field)) pressButton(button);
-    else enterPressed(field);
+    if (auto* button = qobject_cast<QPushButton*>(field)) {
+      pressButton(button);
+    } else {
+      QPointer<QWidget> guard(field);
+      enterPressed(field);
+      if (guard) enterTaken(field);
+    }
     event->accept();
     return;
   }
@@ -300,12 +367,14 @@ void Form::centreOnScreen() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-  // The windows opened for what this form holds settle first: a line
-  // editor's unsaved line is asked about before its document goes.
-  if (!forms().closeDependents(*this) || !queryClose()) {
+  // The windows opened for what this form holds settle first (a line
+  // editor's unsaved line is asked about before its document goes), then
+  // the form's own typed edit, before its closing, which may show other forms.
+  if (!forms().closeDependents(*this) || (holdsUnsavedEdit() && !letGoOfTypedEdit()) || !queryClose()) {
     event->ignore();
     return;
   }
+  typed_.clear();
   event->accept();
   forms().forget(name_, this);
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -78,7 +79,8 @@ class Form : public QWidget {
   // when it had none); see FormHost::reportFailedWrite.
   void reportFailedWrite(WriteAction action, db::Database* db, const QString& refusal) const;
   // Closes this form and shows `form` in its place (the registry's instance,
-  // built when needed); what the registry's show gives back.
+  // built when needed); what the registry's show gives back, null when the
+  // clerk keeps this form with what he typed.
   Form* leaveFor(const QString& form);
 
   // The entry fields in Enter order; they take the highlight on focus.
@@ -120,6 +122,20 @@ class Form : public QWidget {
   // box is empty or holds no date.
   std::optional<QDate> typedDate(const QLineEdit* box) const;
 
+  // What the clerk typed into the form's boxes and the form has not yet
+  // written. Closing the form, however it comes (its X, its exit, the
+  // registry opening it on another document, the program ending), asks
+  // "Sei sicuro di voler uscire ..." while it holds such an edit: Yes
+  // leaves, dropping it; No keeps the window and the edit as they are.
+  virtual bool holdsUnsavedEdit() const { return holdsTypedEdit(); }
+  // True while a box the form watches holds text the clerk typed (or a list
+  // choice, a tick he made) that the form has not taken as written.
+  bool holdsTypedEdit() const { return !typed_.isEmpty(); }
+  // Everything the clerk typed is now written (a save, a deletion, another
+  // record shown in the boxes); or only what he typed in `boxes`.
+  void editsWritten() { typed_.clear(); }
+  void editsWritten(const QList<QWidget*>& boxes);
+
   // Builds a child widget with its established name.
   template <class W>
   W* make(const QString& objectName, QWidget* parent = nullptr) {
@@ -146,6 +162,22 @@ class Form : public QWidget {
   // follows the screen, so the exit button built early does not stand
   // between the last box and the choices under it.
   void tabInScreenOrder() { tabInScreenOrder_ = true; }
+
+  // When a box the clerk typed into counts as written.
+  enum class EditsWritten {
+    // Enter in the box writes it, once the form took the Enter and moved
+    // on (an entry's header); lists and ticks act as they are chosen.
+    ByEnter,
+    // Only the form's save writes what its boxes show (a card).
+    BySave,
+  };
+  // Watches every box of the form (its text boxes, and in a card its lists
+  // and ticks) for what the clerk types there. Programmatic texts never
+  // count: what the form shows itself is what it read or wrote.
+  void watchEdits(EditsWritten when);
+  // Boxes written only together, by the form (an entry's line, which its
+  // last box writes), whatever Enter does in each of them.
+  void writtenTogether(const QList<QWidget*>& boxes);
 
   // Handlers; `field` is the field the key was pressed in. Return true when
   // handled.
@@ -191,6 +223,13 @@ class Form : public QWidget {
   // Completes a date box's text; false when it holds text that is no date.
   bool completeDate(QLineEdit* box);
   int yearOf(const QWidget* box) const;
+  // Connects the boxes watched for the clerk's typing, once.
+  void watchTyping();
+  void typedIn(QWidget* box) { typed_.insert(box); }
+  // Enter in `field`, taken by the form: in an entry, the box is written.
+  void enterTaken(QWidget* field);
+  // True when the clerk lets go of what he typed and not written.
+  bool letGoOfTypedEdit();
 
   FormHost& host_;
   QString name_;
@@ -203,6 +242,10 @@ class Form : public QWidget {
   bool lineEditsGuarded_ = false;
   bool tabInScreenOrder_ = false;
   bool tabOrdered_ = false;
+  std::optional<EditsWritten> watching_;
+  bool typingWatched_ = false;
+  QSet<const QWidget*> typed_;
+  QList<QPointer<QWidget>> together_;
 };
 
 }  // namespace orva

@@ -156,15 +156,20 @@ bool FormRegistry::closeAllRounds(const Form* keep) {
   // A form closing may show another: rounds go on while they close
   // something, a few at most (two forms that show each other would never
   // end).
+  // A form the clerk kept is asked once: the rounds leave it as it is.
+  QList<QPointer<QWidget>> kept;
   for (int round = 0; round < 8; ++round) {
     // Closing changes open_: work on a copy.
     QList<QPointer<QWidget>> open;
     for (const QPointer<QWidget>& form : std::as_const(open_))
-      if (form && form.data() != keep) open << form;
-    if (open.isEmpty()) return true;
+      if (form && form.data() != keep && !kept.contains(form)) open << form;
+    if (open.isEmpty()) return kept.isEmpty();
     bool closed = false;
-    for (const QPointer<QWidget>& form : std::as_const(open))
-      if (form && form->close()) closed = true;
+    for (const QPointer<QWidget>& form : std::as_const(open)) {
+      if (!form) continue;
+      if (form->close()) closed = true;
+      else if (form) kept << form;
+    }
     if (!closed) return false;
   }
   for (const QPointer<QWidget>& form : std::as_const(open_))

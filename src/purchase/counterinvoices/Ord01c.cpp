@@ -23,7 +23,6 @@ void Ord01c::onLoad() {
   lisrefw->setText(referenceList_.leftJustified(2, u' ', true) + QStringLiteral("  ") +
                    referenceListName_.leftJustified(25, u' ', true));
   nameDocument(QStringLiteral("Controfattura"));
-  settleLine();
 }
 
 void Ord01c::takeOrder(const SupplierLineOpening& opening) {
@@ -89,7 +88,7 @@ void Ord01c::elimina() {
       return;
     }
   }
-  settleLine();
+  editsWritten();
   close();
 }
 

@@ -68,6 +68,7 @@ ord11::ord11(Context& ctx) : Form(ctx, QStringLiteral("ord11")), ctx_(ctx) {
   buildBoxes();
   layOut();
   setEntryOrder({dataw, codforw, desforw});
+  watchEdits(EditsWritten::ByEnter);
 }
 
 void ord11::buildBoxes() {
@@ -481,6 +482,7 @@ void ord11::cancellaFattura() {
   showNothingOnClosing();
   FormRegistry& registry = forms();
   registry.close(QStringLiteral("Ord01c"));
+  editsWritten();
   close();
   registry.close(QStringLiteral("ord10"));
   if (registry.has(QStringLiteral("ord09"))) registry.show(QStringLiteral("ord09"));

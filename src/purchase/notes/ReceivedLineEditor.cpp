@@ -76,6 +76,9 @@ ReceivedLineEditor::ReceivedLineEditor(Context& ctx, const ReceivedLineEditorKin
   buildBoxes();
   layOut();
   setEntryOrder({codarw, costobw, sco1w, sco2w, sco3w, costofw, smw, ivaw, colliw, desarw, conaiw, quanciw, umw1});
+  // The line is written whole, by its confirmation.
+  writtenTogether(entryOrder());
+  watchEdits(EditsWritten::ByEnter);
 }
 
 void ReceivedLineEditor::buildBoxes() {
@@ -458,6 +461,7 @@ void ReceivedLineEditor::clearForNextLine() {
       kind_.document == ReceivedDocument::CounterInvoice ? documents::kCounterInvoices : documents::kSupplierOrders;
   lineNo_ = data ? documents::DocumentStore(*data, tables).nextLineNumber(key_).value_or(0) : 0;
   codarw->setFocus();
+  editsWritten();
 }
 
 void ReceivedLineEditor::elimina() {
@@ -474,6 +478,7 @@ void ReceivedLineEditor::elimina() {
       return;
     }
   }
+  editsWritten();
   close();
 }
 

@@ -45,6 +45,7 @@ ord02b::ord02b(Context& ctx) : Form(ctx, QStringLiteral("ord02b")), ctx_(ctx) {
   buildBoxes();
   layOut();
   setEntryOrder({riforw, datacow, codforw, desforw});
+  watchEdits(EditsWritten::ByEnter);
 }
 
 void ord02b::buildBoxes() {
@@ -297,6 +298,7 @@ void ord02b::cancellaBolla() {
     case NoteCancellation::NoNote:
     case NoteCancellation::Cancelled: break;
   }
+  editsWritten();
   close();
 }
 

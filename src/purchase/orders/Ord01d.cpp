@@ -75,6 +75,9 @@ Ord01d::Ord01d(Context& ctx, const QString& name) : Form(ctx, name), ctx_(ctx) {
   layOut();
   setEntryOrder({codarw, costobw, sco1w, sco2w, sco3w, costofw, smw, ivaw, colliw, desarw, codfow, conaiw, umw,
                  Eanw, percew, pvw, pviw, quanciw, Lottow});
+  // The line is written whole, by its confirmation.
+  writtenTogether(entryOrder());
+  watchEdits(EditsWritten::ByEnter);
 }
 
 void Ord01d::buildBoxes() {
@@ -207,38 +210,11 @@ void Ord01d::onLoad() {
   nameDocument(QStringLiteral("Ordine"));
   if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   codarw->setFocus();
-  settleLine();
 }
 
 void Ord01d::nameDocument(const QString& kind) { setWindowTitle(lineEditorCaption(kind, key_.number, key_.year)); }
 
 Form* Ord01d::documentWindow() const { return forms().ownerOf(*this); }
-
-namespace ord01d_form {
-
-// The boxes the clerk types a line into.
-QStringList typedBoxes(const QList<const QLineEdit*>& boxes) {
-  QStringList texts;
-  for (const QLineEdit* box : boxes) texts << box->text();
-  return texts;
-}
-
-}  // namespace ord01d_form
-
-void Ord01d::settleLine() {
-  settled_ = ord01d_form::typedBoxes({codarw, codfow, desarw, ivaw, costobw, sco1w, sco2w, sco3w, smw, conaiw, costofw,
-                                      colliw, quanciw, Lottow, percew, pvw, pviw});
-}
-
-bool Ord01d::holdsUnsavedLine() const {
-  return settled_ != ord01d_form::typedBoxes({codarw, codfow, desarw, ivaw, costobw, sco1w, sco2w, sco3w, smw, conaiw,
-                                              costofw, colliw, quanciw, Lottow, percew, pvw, pviw});
-}
-
-bool Ord01d::queryClose() {
-  if (!holdsUnsavedLine()) return true;
-  return messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
-}
 
 SupplierLineOpening Ord01d::opening() const {
   if (handed_) return *handed_;

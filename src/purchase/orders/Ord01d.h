@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -126,9 +125,6 @@ class Ord01d : public Form, public items::LineItemLoader {
   int lineNumber() const { return lineNo_; }
   // The document the editor writes into: the one it was opened on.
   const documents::DocumentKey& document() const { return key_; }
-  // True while the boxes hold what no write has taken: a line typed, or a
-  // stored line changed, since the editor loaded or last wrote.
-  bool holdsUnsavedLine() const;
   // The rest colours: the base cost's own, the received quantity and the
   // markup keep the highlight once they had it.
   void chiaro() override;
@@ -140,14 +136,8 @@ class Ord01d : public Form, public items::LineItemLoader {
   virtual LineItemRule itemRule() const { return LineItemRule::ListCosts; }
 
   void onLoad() override;
-  // A line not written is asked about ("Sei sicuro di voler uscire ..."):
-  // Yes lets it go, No keeps the editor and, with it, its document's window.
-  bool queryClose() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
-  // The boxes as they stand are the line written or loaded: nothing to ask
-  // about on closing.
-  void settleLine();
   // The window of the document the editor works on (the order's or the
   // counter-invoice's entry), when it was opened for one.
   Form* documentWindow() const;
@@ -232,7 +222,6 @@ class Ord01d : public Form, public items::LineItemLoader {
   };
   std::optional<DerivedPrices> derivedPrices_;
   std::optional<SupplierLineOpening> handed_;
-  QStringList settled_;  // the typed boxes as loaded or last written
 };
 
 }  // namespace orva::purchase

@@ -230,8 +230,7 @@ bool Ord01d::f3Pressed(QWidget* field) {
   const items::LineItemSearchOpening search = searchOpening({QString(), desarw->text().left(35), QString()});
   FormRegistry& registry = forms();
   const QPointer<Form> owner = documentWindow();
-  settleLine();
-  close();
+  if (!close()) return true;
   if (!registry.has(QStringLiteral("art07o"))) return true;
   if (owner) registry.showFor<art07o>(*owner, QStringLiteral("art07o"), search);
   else registry.show<art07o>(QStringLiteral("art07o"), search);
@@ -340,7 +339,7 @@ void Ord01d::clearForNextLine() {
   showSplitButton();
   for (QTableView* grid : {carichi, listi, listiv}) grid->hide();
   codarw->setFocus();
-  settleLine();
+  editsWritten();
 }
 
 void Ord01d::elimina() {
@@ -350,7 +349,7 @@ void Ord01d::elimina() {
     reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }
-  settleLine();
+  editsWritten();
   close();
 }
 

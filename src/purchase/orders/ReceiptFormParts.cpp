@@ -72,6 +72,8 @@ void leaveForOrderSelection(Form& form) {
 void leaveForOrderList(Form& entry) {
   FormRegistry& registry = entry.forms();
   registry.close(QStringLiteral("Ord01d"));
+  // What was typed went with the document.
+  entry.editsWritten();
   entry.close();
   // The list heard of the deletion and lists the orders as they now stand.
   if (registry.has(QStringLiteral("ord05"))) registry.show(QStringLiteral("ord05"));

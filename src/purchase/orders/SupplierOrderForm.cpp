@@ -46,7 +46,11 @@ Currency boxQuantity(const QLineEdit* box) { return parseTypedAmount(box->text()
 }  // namespace supplier_order_form
 
 SupplierOrderForm::SupplierOrderForm(Context& ctx, const SupplierOrderFormKind& kind)
-    : Form(ctx, QString::fromLatin1(kind.name)), ctx_(ctx), kind_(kind) {}
+    : Form(ctx, QString::fromLatin1(kind.name)), ctx_(ctx), kind_(kind) {
+  // The header is written box by box, by each box's Enter; the lines by
+  // their editor.
+  watchEdits(EditsWritten::ByEnter);
+}
 
 void SupplierOrderForm::buildButtons() {
   Command1 = pictureButton(*this, "Command1", QStyle::SP_FileDialogNewFolder, QStringLiteral("Crea bolla fornitore"),

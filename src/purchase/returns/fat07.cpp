@@ -264,7 +264,7 @@ bool fat07::f12Pressed(QWidget* field) {
   SupplierListFilter returnsOfTheYear;
   returnsOfTheYear.company = key_.company;
   returnsOfTheYear.year = key_.year;
-  close();
+  if (!close()) return true;
   if (registry.isOpen(list)) registry.show(list);
   else if (registry.has(list)) registry.show<SupplierListForm>(list, returnsOfTheYear);
   return true;

@@ -153,6 +153,9 @@ ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
   resize(1000, 620);
 
   setEntryOrder({codcliw, descliw, Eanw, descrw, perscow});
+  // A code scanned or typed is written by its Enter, as are the customer
+  // and the discount.
+  watchEdits(EditsWritten::ByEnter);
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
     customer_.priceList = DBCombo3->itemData(row).toString();
     ctx_.ws().lisatt = customer_.priceList;
@@ -365,6 +368,8 @@ void ven07::scontoGenerale() {
 void ven07::startAgain() {
   FormRegistry& registry = forms();
   const CounterSaleOpening next{sale_.year, 0, {}, sale_.day};
+  // The sale is registered or deleted: what was typed went with it.
+  editsWritten();
   close();
   registry.show<ven07>(QStringLiteral("ven07"), next);
 }
@@ -498,7 +503,7 @@ void ven07::calcola() {
 
 void ven07::uscita() {
   const WorkingState& ws = ctx_.ws();
-  close();
+  if (!close()) return;
   const QString list = ws.daven01 != "S" && ws.daven01a == "S" ? QStringLiteral("ven01a") : QStringLiteral("ven01");
   if (forms().has(list)) forms().show(list);
 }

@@ -274,7 +274,7 @@ void fat04::stampa() {
 // Closing shows the invoice list, or the invoice entry that opened it.
 void fat04::uscita() {
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return;
   if (registry.has(QStringLiteral("fat01"))) registry.show(QStringLiteral("fat01"));
   else if (registry.isOpen(QStringLiteral("fat02"))) registry.show(QStringLiteral("fat02"));
 }

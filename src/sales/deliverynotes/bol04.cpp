@@ -41,6 +41,7 @@ bol04::bol04(Context& ctx)
   buildLines();
   layOut();
   connectControls();
+  watchEntry({Lottow, colliw, scow, Statow});
   setEntryOrder({numerw, dataw, codcliw, descliw, codsedw, codlisw, codtraw, codarw, Eanw, descrw, umw, Lottow,
                  colliw, quanw, prezzow, scow, ivaw, Statow});
   // The tab order starts with the keys of the header.
@@ -392,6 +393,8 @@ void bol04::elimina() {
   }
   // The lists showing the note read themselves again; the list the note
   // was opened from stays behind.
+  // What was typed went with the note.
+  editsWritten();
   close();
 }
 
@@ -418,7 +421,7 @@ void bol04::fattura() {
   }
   if (!forms().has(QStringLiteral("bol02a"))) return;
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return;
   registry.show<bol02a>(QStringLiteral("bol02a"), DocumentOpening{key_, docType_});
 }
 

@@ -176,6 +176,7 @@ void bol04::clearLine() {
   itemFilled_.forget();
   takenBackState_.clear();
   showLineButtons(false);
+  lineSettled();
 }
 
 void bol04::takeBackLine(int row) {

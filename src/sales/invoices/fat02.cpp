@@ -55,6 +55,7 @@ fat02::fat02(Context& ctx)
   buildTotals();
   layOut();
   connectControls();
+  watchEntry({Lottow, colliw, scow, sco2w, Statow});
   setEntryOrder({numerw, dataw, codcliw, descliw, codsedw, codtraw, bolliw, codarw, Eanw, descrw, Lottow, colliw,
                  quanw, umw, prezzow, scow, sco2w, ivaw, Statow});
 }
@@ -421,6 +422,8 @@ void fat02::annullaFattura() {
   switch (done) {
     case InvoiceChange::Done:
       messages().show({kMsgAnnulled, kTitleAnnul, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+      // What was typed went with the invoice.
+      editsWritten();
       close();
       return;
     case InvoiceChange::AlreadyAnnulled: messages().critical(kMsgAlreadyAnnulled); return;
@@ -475,7 +478,7 @@ void fat02::altraFattura(int step) { reopenOn(key_.number + step, key_.year); }
 void fat02::reopenOn(int32_t number, int year) {
   const DocumentOpening other{{key_.company, year, number, key_.series}, docType_};
   FormRegistry& registry = forms();
-  close();
+  if (!close()) return;
   registry.show<DocumentEntryForm>(formName(), other);
 }
 

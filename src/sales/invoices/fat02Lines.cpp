@@ -415,6 +415,7 @@ void fat02::clearLine() {
   itemFilled_.forget();
   takenBackState_.clear();
   showLineButtons(false);
+  lineSettled();
 }
 
 void fat02::takeBackLine(int row) {

@@ -46,6 +46,7 @@ ven02::ven02(Context& ctx)
   buildLines();
   layOut();
   connectControls();
+  watchEntry({Lottow, colliw, scow, sco2w, Statow});
   setEntryOrder({numerw, dataw, codcliw, descliw, codsedw, codtraw, codarw, Eanw, descrw, umw, Lottow, colliw,
                  quanw, prezzow, scow, sco2w, ivaw, Statow, perscow});
 }
@@ -426,7 +427,7 @@ void ven02::ordineFornitore() {
   const purchase::CustomerOrderSupplyOpening opening{key_, customer, descliw->text(), site};
   FormRegistry& registry = forms();
   registry.close(QStringLiteral("ven05"));
-  close();
+  if (!close()) return;
   ws.clisel = customer;
   ws.sedsel = site;
   if (registry.has(QStringLiteral("vindo05")))
@@ -491,6 +492,8 @@ void ven02::elimina() {
     reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }
+  // What was typed went with the order.
+  editsWritten();
   close();
 }
 

@@ -106,6 +106,8 @@ bool ven02::creot() {
   }
   if (customer_.state == "S") {
     messages().critical(kMsgOrderSuspended);
+    // A suspended customer's order takes nothing more.
+    editsWritten();
     close();
     return false;
   }

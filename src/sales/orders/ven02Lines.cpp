@@ -197,6 +197,7 @@ void ven02::clearLine() {
   collirig_ = Currency();
   takenBackState_.clear();
   showLineButtons(false);
+  lineSettled();
 }
 
 void ven02::takeBackLine(int row) {

@@ -75,6 +75,9 @@ SheetEntryBase::SheetEntryBase(Context& ctx, const QString& name, int callerEntr
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command9, &QPushButton::clicked, this, [this] { close(); });
   takeDates(dataw);
+  // The header is written box by box, by each box's Enter; the days as
+  // they are left.
+  watchEdits(EditsWritten::ByEnter);
 }
 
 QGridLayout* SheetEntryBase::headerLayout() {
@@ -411,6 +414,7 @@ void SheetEntryBase::elimina() {
   // Nothing the form holds is written back into a sheet that is gone.
   key_.number = 0;
   numberChanged();
+  editsWritten();
   close();
 }
 

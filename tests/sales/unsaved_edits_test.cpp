@@ -1,0 +1,529 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/Context.h"
+#include "app/MainMenuEntries.h"
+#include "app/forms/com02.h"
+#include "app/forms/main.h"
+#include "app/procedures/Ean.h"
+#include "documentforms/DocumentOpening.h"
+#include "documents/DocumentTypes.h"
+#include "items/card/art20.h"
+#include "master/agents/AgentListForm.h"
+#include "master/carriers/tra01.h"
+#include "master/customers/cli05.h"
+#include "master/sites/sed01.h"
+#include "master/suppliers/SupplierStore.h"
+#include "master/suppliers/for01.h"
+#include "platform/PlatformMessages.h"
+#include "platform/db/Database.h"
+#include "platform/forms/FormRegistry.h"
+#include "purchase/counterinvoices/ord11.h"
+#include "purchase/lists/CounterSelectionForms.h"
+#include "purchase/lists/ord03.h"
+#include "purchase/lists/ord14.h"
+#include "purchase/lists/ord15.h"
+#include "purchase/notes/ord02b.h"
+#include "purchase/orders/Ord01d.h"
+#include "purchase/orders/ord02.h"
+#include "purchase/returns/fat07.h"
+#include "sales/counter/ven07.h"
+#include "sales/creditnotes/fat04.h"
+#include "sales/deliverynotes/bol04.h"
+#include "sales/deliverynotes/bol05.h"
+#include "sales/invoices/fat02.h"
+#include "sales/invoices/fat03.h"
+#include "sales/orders/ven02.h"
+#include "sales/orders/ven05.h"
+#include "sales/sheets/ddc02.h"
+#include "sales/sheets/ddc03.h"
+#include "stock/InventoryEntryForm.h"
+#include "stock/InventoryFrontForm.h"
+#include "support/AppFixture.h"
+#include "support/DemoSession.h"
+#include "support/UserKeys.h"
+
+// What the clerk typed into an entry or a card and did not write is never
+// dropped in silence: however the window is left, it asks; "No" keeps the
+// window and what was typed, "Yes" leaves; a window holding nothing
+// unwritten leaves at once.
+
+namespace orva::test {
+
+namespace unsaved_edits_test {
+
+constexpr int kCompany = 1;
+constexpr int kYear = 2012;
+
+// One entry or card of the table: how the clerk opens it on the demo, the
+// box he types into, and the registry handing it another document (or
+// record) while it is open.
+struct Window {
+  const char* what;
+  const char* form;
+  std::function<void(Context&)> open;
+  const char* box;
+  std::function<void(Context&)> reopenElsewhere;
+};
+
+template <class F>
+F* opened(Context& ctx, const char* name) {
+  return ctx.forms().findAs<F>(QString::fromLatin1(name));
+}
+
+QList<Window> windows() {
+  using documents::DocumentKey;
+  return {
+      {"delivery note", "bol04",
+       [](Context& ctx) {
+         runToolbarKey(ctx, QStringLiteral("ddt"));
+         if (auto* selection = opened<sales::bol05>(ctx, "bol05")) selection->nuovo();
+       },
+       "quanw",
+       [](Context& ctx) {
+         ctx.forms().show<DocumentEntryForm>(QStringLiteral("bol04"),
+                                             DocumentOpening{{kCompany, kYear, 901, QStringLiteral("BA")},
+                                                             documents::doccode::kDdtVen});
+       }},
+      {"invoice", "fat02",
+       [](Context& ctx) {
+         runToolbarKey(ctx, QStringLiteral("fat"));
+         if (auto* selection = opened<sales::fat03>(ctx, "fat03")) selection->nuovoDocumento();
+       },
+       "quanw",
+       [](Context& ctx) {
+         ctx.forms().show<DocumentEntryForm>(
+             QStringLiteral("fat02"), DocumentOpening{{kCompany, kYear, 901, {}}, documents::doccode::kFattImm});
+       }},
+      {"credit note", "fat04",
+       [](Context& ctx) {
+         runToolbarKey(ctx, QStringLiteral("fat"));
+         if (auto* selection = opened<sales::fat03>(ctx, "fat03")) selection->nuovoDocumento();
+         if (auto* invoice = opened<sales::fat02>(ctx, "fat02")) invoice->noteCredito();
+       },
+       "quanw",
+       [](Context& ctx) {
+         const auto* entry = opened<sales::fat04>(ctx, "fat04");
+         DocumentKey key = entry ? entry->noteKey() : DocumentKey{};
+         key.number = 901;
+         ctx.forms().show<DocumentEntryForm>(QStringLiteral("fat04"), DocumentOpening{key, documents::doccode::kNcredCli});
+       }},
+      {"customer order", "ven02",
+       [](Context& ctx) {
+         runMenuEntry(ctx, QStringLiteral("mnuven"));
+         if (auto* selection = opened<sales::ven05>(ctx, "ven05")) selection->nuovo();
+       },
+       "quanw",
+       [](Context& ctx) {
+         ctx.forms().show<DocumentEntryForm>(
+             QStringLiteral("ven02"), DocumentOpening{{kCompany, kYear, 901, {}}, documents::doccode::kOrdCli});
+       }},
+      {"counter sale", "ven07", [](Context& ctx) { runToolbarKey(ctx, QStringLiteral("cont")); }, "Eanw",
+       [](Context& ctx) {
+         ctx.forms().show<sales::ven07>(QStringLiteral("ven07"), sales::CounterSaleOpening{kYear, 901, {}, true});
+       }},
+      {"delivery sheet", "ddc02",
+       [](Context& ctx) {
+         runMenuEntry(ctx, QStringLiteral("gesddc"));
+         auto* selection = opened<sales::ddc03>(ctx, "ddc03");
+         if (!selection) return;
+         const int month = ctx.clock().today().month();
+         selection->DBCombo2->setCurrentIndex(month - 1);
+         selection->monthChosen(month - 1);
+         selection->creaDdc();
+       },
+       "codtraw",
+       [](Context& ctx) {
+         const auto* entry = opened<sales::ddc02>(ctx, "ddc02");
+         const DocumentKey key = entry ? entry->sheetKey() : DocumentKey{};
+         ctx.forms().show<sales::ddc02>(
+             QStringLiteral("ddc02"),
+             sales::SheetOpening{.company = key.company, .year = key.year, .number = key.number + 1,
+                                 .series = key.series, .isNew = false, .month = 0, .monthName = QString(),
+                                 .documentType = documents::doccode::kDdc, .list = {}});
+       }},
+      {"supplier order", "ord02",
+       [](Context& ctx) {
+         runMenuEntry(ctx, QStringLiteral("mnuordfor"));
+         if (auto* selection = opened<purchase::ord03>(ctx, "ord03")) selection->nuovo();
+       },
+       "riforw",
+       [](Context& ctx) {
+         ctx.forms().show<purchase::ord02>(QStringLiteral("ord02"),
+                                           purchase::SupplierOrderOpening{{kCompany, kYear, 901, {}}});
+       }},
+      {"supplier delivery note", "ord02b",
+       [](Context& ctx) {
+         runMenuEntry(ctx, QStringLiteral("mbofor"));
+         if (auto* selection = opened<purchase::ord14>(ctx, "ord14")) selection->Command1->click();
+         auto* list = opened<purchase::ord15>(ctx, "ord15");
+         if (list && list->rows().rowCount() > 0) list->openRow(0);
+       },
+       "riforw",
+       [](Context& ctx) {
+         ctx.forms().show<purchase::ord02b>(
+             QStringLiteral("ord02b"),
+             purchase::SupplierNoteOpening{kCompany, kYear, 901, QStringLiteral("ALTRA"), QDate(2012, 4, 1)});
+       }},
+      {"counter-invoice", "ord11",
+       [](Context& ctx) {
+         runMenuEntry(ctx, QStringLiteral("fatfor"));
+         if (auto* selection = opened<purchase::ord09>(ctx, "ord09")) selection->nuovo();
+       },
+       "desforw",
+       [](Context& ctx) {
+         ctx.forms().show<purchase::ord11>(
+             QStringLiteral("ord11"),
+             purchase::counterInvoiceOfType(ctx.dataDb(), kCompany, kYear, 901, documents::doccode::kFattAcqImm));
+       }},
+      {"return to a supplier", "fat07",
+       [](Context& ctx) {
+         runMenuEntry(ctx, QStringLiteral("mresfor"));
+         if (auto* front = opened<purchase::fat05>(ctx, "fat05")) front->nuovo();
+       },
+       "quanw",
+       [](Context& ctx) {
+         const auto* entry = opened<purchase::fat07>(ctx, "fat07");
+         DocumentKey key = entry ? entry->returnKey() : DocumentKey{};
+         key.number = 901;
+         ctx.forms().show<purchase::fat07>(QStringLiteral("fat07"),
+                                           DocumentOpening{key, documents::doccode::kDdtResFor});
+       }},
+      {"inventory", "inv02",
+       [](Context& ctx) {
+         runMenuEntry(ctx, QStringLiteral("gesinv"));
+         auto* front = opened<stock::inv03>(ctx, "inv03");
+         if (!front) return;
+         front->sin->setChecked(true);
+         front->nuovo();
+       },
+       "quanw",
+       [](Context& ctx) {
+         const auto* entry = opened<stock::InventoryEntryForm>(ctx, "inv02");
+         stock::InventoryOpening other;
+         other.key = entry ? entry->inventoryKey() : DocumentKey{};
+         other.key.number = 901;
+         other.type = documents::doccode::kInventario;
+         ctx.forms().show<stock::InventoryEntryForm>(QStringLiteral("inv02"), other);
+       }},
+      {"customer card", "cli05",
+       [](Context& ctx) { ctx.forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{1}); }, "bancaw",
+       [](Context& ctx) { ctx.forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{2}); }},
+      {"supplier card", "for01",
+       [](Context& ctx) { ctx.forms().show<for01>(QStringLiteral("for01"), SupplierCardOpening{1}); }, "bancaw",
+       [](Context& ctx) { ctx.forms().show<for01>(QStringLiteral("for01"), SupplierCardOpening{2}); }},
+      {"carrier card", "tra01",
+       [](Context& ctx) { ctx.forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{1}); }, "bancaw",
+       [](Context& ctx) { ctx.forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{2}); }},
+      {"agent card", "ute02",
+       [](Context& ctx) {
+         if (auto* agents = dynamic_cast<AgentListForm*>(ctx.forms().show(QStringLiteral("ute02"))))
+           agents->choose(0);
+       },
+       "bancaw", [](Context& ctx) { ctx.forms().reload(QStringLiteral("ute02")); }},
+      {"item card", "art20",
+       [](Context& ctx) {
+         ctx.forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{FixedText<15>(QStringLiteral("1"))});
+       },
+       "desarw",
+       [](Context& ctx) {
+         ctx.forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{FixedText<15>(QStringLiteral("2"))});
+       }},
+      {"site card", "sed01",
+       [](Context& ctx) {
+         ctx.forms().show<sed01>(QStringLiteral("sed01"), SiteOpening{4, QStringLiteral("RISTORANTE LA PERGOLA"), 1});
+       },
+       "tel1w",
+       [](Context& ctx) {
+         ctx.forms().show<sed01>(QStringLiteral("sed01"), SiteOpening{1, QStringLiteral("CLIENTE"), 2});
+       }},
+  };
+}
+
+// The ways a window is left.
+enum class Leaving {
+  Closed,          // its X
+  ReopenedElsewhere,  // the registry hands it another document
+  MenuExit,        // the main menu's "Esci", then the log-in's "Uscita"
+  ProgramQuits,    // the program is asked to end
+};
+
+const char* nameOf(Leaving way) {
+  switch (way) {
+    case Leaving::Closed: return "closed";
+    case Leaving::ReopenedElsewhere: return "reopened on another document";
+    case Leaving::MenuExit: return "main menu's exit";
+    case Leaving::ProgramQuits: return "program quitting";
+  }
+  return "";
+}
+
+// The program asked to end as the desktop asks it, inside its event loop:
+// every window is asked to close, and one that refuses keeps it running.
+void quitProgram() {
+  QTimer quit;
+  quit.setSingleShot(true);
+  QObject::connect(&quit, &QTimer::timeout, [] { QCoreApplication::quit(); });
+  // A refused quit leaves the loop running: it is ended here.
+  QTimer end;
+  end.setSingleShot(true);
+  QObject::connect(&end, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+  quit.start(0);
+  end.start(100);
+  QCoreApplication::exec();
+  // The last window gone posts a quit of its own: not for a later test.
+  QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+}
+
+void leave(Context& ctx, const Window& w, Leaving way) {
+  FormRegistry& registry = ctx.forms();
+  switch (way) {
+    case Leaving::Closed:
+      if (Form* form = registry.find(QString::fromLatin1(w.form))) form->close();
+      return;
+    case Leaving::ReopenedElsewhere: w.reopenElsewhere(ctx); return;
+    case Leaving::MenuExit:
+      if (auto* menu = registry.findAs<main>(QStringLiteral("main")))
+        if (auto* exit = menu->findChild<QAction*>(QStringLiteral("mnuesci"))) exit->trigger();
+      if (auto* login = registry.findAs<com02>(QStringLiteral("com02"))) login->Command1->click();
+      return;
+    case Leaving::ProgramQuits: quitProgram(); return;
+  }
+}
+
+int questionsIn(const ScriptedMessages& msgs) { return int(msgs.texts().count(kMsgConfirmExit)); }
+
+// One window left one way, on a fresh demo: with nothing typed it goes at
+// once; with a box typed, "No" keeps it as it was, then "Yes" lets it go.
+void expectLeavingAsks(const Window& w, Leaving way) {
+  SCOPED_TRACE(std::string(w.what) + ", " + nameOf(way));
+  const QString name = QString::fromLatin1(w.form);
+  {
+    AppFixture fx;
+    QString error;
+    ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+    w.open(fx.ctx());
+    QCoreApplication::processEvents();
+    QPointer<Form> untouched = fx.ctx().forms().find(name);
+    ASSERT_NE(untouched, nullptr);
+    leave(fx.ctx(), w, way);
+    EXPECT_EQ(questionsIn(fx.msgs()), 0) << fx.msgs().texts().join(u'|').toStdString();
+    EXPECT_TRUE(untouched.isNull() || fx.ctx().forms().find(name) != untouched.data());
+    fx.ctx().forms().closeAll();
+  }
+  AppFixture fx;
+  QString error;
+  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+  w.open(fx.ctx());
+  // The clerk types once the window is up, what it queued done.
+  QCoreApplication::processEvents();
+  QPointer<Form> form = fx.ctx().forms().find(name);
+  ASSERT_NE(form, nullptr);
+  auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(w.box));
+  ASSERT_NE(box, nullptr);
+  const QString typed = box->text() + QStringLiteral("7");
+  box->setFocus();
+  QTest::keyClicks(box, QStringLiteral("7"));
+  ASSERT_EQ(box->text(), typed);
+  ASSERT_TRUE(form->holdsUnsavedEdit());
+
+  fx.msgs().answer(MsgAnswer::No);
+  leave(fx.ctx(), w, way);
+  EXPECT_EQ(questionsIn(fx.msgs()), 1) << fx.msgs().texts().join(u'|').toStdString();
+  ASSERT_EQ(fx.ctx().forms().find(name), form.data());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(box->text(), typed);
+  EXPECT_TRUE(form->holdsUnsavedEdit());
+
+  fx.msgs().answer(MsgAnswer::Yes);
+  leave(fx.ctx(), w, way);
+  EXPECT_EQ(questionsIn(fx.msgs()), 2) << fx.msgs().texts().join(u'|').toStdString();
+  EXPECT_TRUE(form.isNull() || fx.ctx().forms().find(name) != form.data());
+  fx.ctx().forms().closeAll();
+}
+
+}  // namespace unsaved_edits_test
+
+using unsaved_edits_test::Leaving;
+
+// The demo with its operator logged in, for the cases of one window.
+class UnsavedEditsSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString error;
+    ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+  }
+  void TearDown() override { fx.ctx().forms().closeAll(); }
+  Context& ctx() { return fx.ctx(); }
+  int questions() { return unsaved_edits_test::questionsIn(fx.msgs()); }
+  // The window holds nothing unwritten and closes without a question.
+  void expectClosesWithoutAsking(Form& form) {
+    const int before = questions();
+    EXPECT_FALSE(form.holdsUnsavedEdit());
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(questions(), before) << fx.msgs().texts().join(u'|').toStdString();
+  }
+
+  AppFixture fx;
+};
+
+// The table, one way of leaving a test: each entry and card in turn.
+TEST(UnsavedEditsTest, EveryEntryAndCardAsksWhenClosed) {
+  for (const unsaved_edits_test::Window& w : unsaved_edits_test::windows())
+    unsaved_edits_test::expectLeavingAsks(w, Leaving::Closed);
+}
+
+TEST(UnsavedEditsTest, EveryEntryAndCardAsksWhenReopenedOnAnotherDocument) {
+  for (const unsaved_edits_test::Window& w : unsaved_edits_test::windows())
+    unsaved_edits_test::expectLeavingAsks(w, Leaving::ReopenedElsewhere);
+}
+
+TEST(UnsavedEditsTest, EveryEntryAndCardAsksWhenTheMenuIsLeft) {
+  for (const unsaved_edits_test::Window& w : unsaved_edits_test::windows())
+    unsaved_edits_test::expectLeavingAsks(w, Leaving::MenuExit);
+}
+
+TEST(UnsavedEditsTest, EveryEntryAndCardAsksWhenTheProgramQuits) {
+  for (const unsaved_edits_test::Window& w : unsaved_edits_test::windows())
+    unsaved_edits_test::expectLeavingAsks(w, Leaving::ProgramQuits);
+}
+
+// An entry's header box counts as written by its Enter, its line only by
+// the line's last box: a customer confirmed leaves nothing to ask about, an
+// item confirmed with its quantity typed does, the line written does not.
+TEST_F(UnsavedEditsSession, AnEntryAsksAboutALineUntilItIsWritten) {
+  runToolbarKey(ctx(), QStringLiteral("ddt"));
+  auto* selection = ctx().forms().findAs<sales::bol05>(QStringLiteral("bol05"));
+  ASSERT_NE(selection, nullptr);
+  selection->nuovo();
+  auto* note = ctx().forms().findAs<sales::bol04>(QStringLiteral("bol04"));
+  ASSERT_NE(note, nullptr);
+  const auto typeAndEnter = [](QLineEdit* box, const QString& text) {
+    box->setFocus();
+    QTest::keyClicks(box, text);
+    pressInForm(box, Qt::Key_Return);
+  };
+  note->codcliw->clear();
+  typeAndEnter(note->codcliw, QStringLiteral("4"));
+  EXPECT_FALSE(note->holdsUnsavedEdit());
+  note->codarw->clear();
+  typeAndEnter(note->codarw, QStringLiteral("1"));
+  EXPECT_TRUE(note->holdsUnsavedEdit());
+  note->quanw->clear();
+  QTest::keyClicks(note->quanw, QStringLiteral("5"));
+  EXPECT_TRUE(note->holdsUnsavedEdit());
+
+  // Kept: the line is still there to finish.
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(note->close());
+  EXPECT_EQ(questions(), 1);
+  EXPECT_EQ(note->codarw->text(), QStringLiteral("1"));
+  EXPECT_EQ(note->quanw->text(), QStringLiteral("5"));
+
+  enterText(note->quanw, QStringLiteral("5"));
+  enterText(note->prezzow, QStringLiteral("1,50"));
+  const int32_t number = int32_t(note->numerw->text().toInt());
+  ASSERT_NE(number, 0);
+  EXPECT_EQ(ctx()
+                .dataDb()
+                ->scalar(QStringLiteral("SELECT COUNT(*) FROM bolmo WHERE codute = ? AND bannoc = ? AND bnumer = ?"),
+                         {1, 2012, number})
+                .toInt(),
+            1);
+  expectClosesWithoutAsking(*note);
+}
+
+// A supplier order's line editor holds its line until the line is
+// confirmed: a line typed asks on the editor's X, and "No" keeps it; a line
+// written leaves the editor empty, closed without a question.
+TEST_F(UnsavedEditsSession, ALineEditorAsksAboutItsLineUntilItIsWritten) {
+  runMenuEntry(ctx(), QStringLiteral("mnuordfor"));
+  auto* selection = ctx().forms().findAs<purchase::ord03>(QStringLiteral("ord03"));
+  ASSERT_NE(selection, nullptr);
+  selection->nuovo();
+  auto* order = ctx().forms().findAs<purchase::ord02>(QStringLiteral("ord02"));
+  ASSERT_NE(order, nullptr);
+  enterText(order->codforw, QStringLiteral("1"));
+  order->Command5->click();
+  auto* editor = ctx().forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d"));
+  ASSERT_NE(editor, nullptr);
+  QCoreApplication::processEvents();
+  editor->codarw->setFocus();
+  QTest::keyClicks(editor->codarw, QStringLiteral("1"));
+  pressInForm(editor->codarw, Qt::Key_Return);
+  editor->colliw->clear();
+  QTest::keyClicks(editor->colliw, QStringLiteral("4"));
+  EXPECT_TRUE(editor->holdsUnsavedEdit());
+
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(editor->close());
+  EXPECT_EQ(editor->colliw->text(), QStringLiteral("4"));
+  EXPECT_EQ(questions(), 1);
+
+  editor->costobw->setText(QStringLiteral("0,55"));
+  editor->Command3->click();
+  ASSERT_TRUE(editor->codarw->text().isEmpty()) << fx.msgs().texts().join(u'|').toStdString();
+  expectClosesWithoutAsking(*editor);
+}
+
+// A code scanned at the counter is written by its Enter, which leaves the
+// code box empty for the next: the sale then closes without a question; a
+// code typed and not yet entered is asked about.
+TEST_F(UnsavedEditsSession, ACodeScannedAtTheCounterIsWritten) {
+  runToolbarKey(ctx(), QStringLiteral("cont"));
+  auto* sale = ctx().forms().findAs<sales::ven07>(QStringLiteral("ven07"));
+  ASSERT_NE(sale, nullptr);
+  sale->Eanw->setFocus();
+  QTest::keyClicks(sale->Eanw, caleanCode(QStringLiteral("1")));
+  EXPECT_TRUE(sale->holdsUnsavedEdit());
+  pressInForm(sale->Eanw, Qt::Key_Return);
+  ASSERT_NE(sale->sale().number, 0) << fx.msgs().texts().join(u'|').toStdString();
+  EXPECT_TRUE(sale->Eanw->text().isEmpty());
+  expectClosesWithoutAsking(*sale);
+}
+
+// The agents form's name list answers its edit ending (the focus leaving
+// it) as a choice: on the agent shown, what was typed in the boxes stays.
+TEST_F(UnsavedEditsSession, TheAgentShownChosenAgainKeepsWhatWasTyped) {
+  auto* agents = dynamic_cast<AgentListForm*>(ctx().forms().show(QStringLiteral("ute02")));
+  ASSERT_NE(agents, nullptr);
+  agents->choose(0);
+  ASSERT_NE(agents->chosenAgent(), 0);
+  auto* bank = agents->findChild<QLineEdit*>(QStringLiteral("bancaw"));
+  ASSERT_NE(bank, nullptr);
+  bank->clear();
+  QTest::keyClicks(bank, QStringLiteral("BANCA DI PROVA"));
+  agents->choose(0);
+  EXPECT_EQ(bank->text(), QStringLiteral("BANCA DI PROVA"));
+  EXPECT_TRUE(agents->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(agents->close());
+  EXPECT_EQ(questions(), 1);
+}
+
+// A card's box is written only by its save: a bank name typed in the
+// supplier card and saved is stored, and the card closes without asking.
+TEST_F(UnsavedEditsSession, ACardSavedLeavesWithoutAsking) {
+  auto* card = ctx().forms().show<for01>(QStringLiteral("for01"), SupplierCardOpening{1});
+  ASSERT_NE(card, nullptr);
+  card->bancaw->clear();
+  QTest::keyClicks(card->bancaw, QStringLiteral("BANCA DI PROVA"));
+  ASSERT_TRUE(card->holdsUnsavedEdit());
+  QPointer<Form> held = card;
+  card->Command4->click();
+  EXPECT_EQ(questions(), 0) << fx.msgs().texts().join(u'|').toStdString();
+  EXPECT_TRUE(held.isNull() || ctx().forms().find(QStringLiteral("for01")) != held.data());
+  EXPECT_EQ(ctx().dataDb()->scalar(QStringLiteral("SELECT banca FROM fornitori WHERE codfornitore = 1")).toString().trimmed(),
+            QStringLiteral("BANCA DI PROVA"));
+}
+
+}  // namespace orva::test
