@@ -518,10 +518,8 @@ void InventoryEntryForm::deleteWhole() {
   if (done == InventoryDeletion::Stopped) return messages().info(kMsgInventoryStopped);
   if (done == InventoryDeletion::Failed) return reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
   clearLeftovers();
-  // The windows opened for what this form holds settle first (a line
-  // editor's unsaved line is asked about before its document goes), then
-  // the form's own typed edit, before its closing, which may show other forms.
-  if (!forms().closeDependents(*this) || (holdsUnsavedEdit() && !letGoOfTypedEdit()) || !queryClose()) {
+  // What was typed went with the inventory.
+  editsWritten();
   close();
 }
 
