@@ -91,8 +91,8 @@ TEST(LineEditorOwner, TheEditorGoesWithItsOrderWhenTheWindowIsHandedAnother) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Inserimento Articolo  Ordine 1/2012"));
     if (c.lineTyped) {
       enterText(editor->codarw, QStringLiteral("1"));
-      editor->colliw->setText(QStringLiteral("4"));
-      editor->costobw->setText(QStringLiteral("0,55"));
+      typeKeys(editor->colliw, QStringLiteral("4"));
+      typeKeys(editor->costobw, QStringLiteral("0,55"));
     }
     EXPECT_EQ(editor->holdsUnsavedEdit(), c.lineTyped);
     QPointer<purchase::Ord01d> editorBefore = editor;
@@ -143,7 +143,7 @@ TEST(LineEditorOwner, ClosingTheOrderAsksAboutTheEditorsLineFirst) {
     order->Command5->click();
     auto* editor = ctx.forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d"));
     ASSERT_NE(editor, nullptr);
-    enterText(editor->codarw, QStringLiteral("1"));
+    typeKeys(editor->codarw, QStringLiteral("1"));
     fx.msgs().clear();
     fx.msgs().answer(answer);
     order->close();

@@ -40,4 +40,13 @@ inline void enterText(QLineEdit* box, const QString& text) {
   pressInForm(box, Qt::Key_Return);
 }
 
+// Types `text` key by key into a box, over what it held, as the clerk's
+// keyboard does: the form counts it as an edit typed, which a text set by
+// the program is not.
+inline void typeKeys(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, text);
+}
+
 }  // namespace orva::test
