@@ -48,6 +48,20 @@ TEST_F(InvoiceUnlockTest, TheRunUnlocksTheSelectedInvoicesOnly) {
   EXPECT_EQ(app.msgs().shown().last().title, "Sblocca Documenti");
 }
 
+// The run unlocks the type and series the form shows, whatever another
+// window's selection wrote into the working state meanwhile.
+TEST_F(InvoiceUnlockTest, TheRunTakesTheTypeTheFormShows) {
+  auto* form = open<uti03>("uti03");
+  ASSERT_TRUE(form);
+  form->numer1w->setText("10");
+  form->numer2w->setText("10");
+  app.ws().docsel = "NCREDCLI";
+  app.ws().numsel = "NC";
+  app.msgs().answer(MsgAnswer::Yes);
+  EXPECT_EQ(form->elabora(), 1);
+  EXPECT_EQ(unlocked(), "FA10/2012");
+}
+
 TEST_F(InvoiceUnlockTest, ARunThatFindsNothingOrIsRefusedSaysSo) {
   auto* form = open<uti03>("uti03");
   form->numer1w->setText("40");

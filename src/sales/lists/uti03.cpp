@@ -77,6 +77,8 @@ void uti03::onLoad() {
       if (!type->savesPrices.isNull()) ws.salvatt = type->savesPrices.toInt();
     }
   }
+  type_ = ws.docsel.trimmed();
+  series_ = ws.numsel.trimmed();
   registerCaller(ws, callerEntry::fat03);
   setWindowTitle(QStringLiteral("Sblocca Documenti   ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
                  ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav));
@@ -84,7 +86,10 @@ void uti03::onLoad() {
 }
 
 void uti03::typeChosen(int row) {
-  takeChosenType(DBCombo1, row);
+  if (row < 0 || row >= DBCombo1->count()) return;
+  // A type without a series keeps the series taken before, as `numsel` does.
+  if (const std::optional<QString> series = takeChosenType(DBCombo1, row)) series_ = series->trimmed();
+  type_ = DBCombo1->itemData(row).toString().trimmed();
 }
 
 int uti03::elabora() {
@@ -95,9 +100,12 @@ int uti03::elabora() {
     return -1;
   db::Database* data = ctx_.dataDb();
   if (!data) return -1;
-  InvoiceListFilter filter = InvoiceListFilter::fromWorkingState(ws);
+  InvoiceListFilter filter;
+  handed().into(filter);
+  filter.series = series_;
+  filter.type = type_;
   filter.byInvoiceTo = false;
-  if (ws.clisel != 0) ws.dclisel = "";
+  if (filter.customer != 0) ws.dclisel = "";
   const int unlocked = RunningBar(ProgressBar1, nullptr).run(
       [&](const RunStepReport& progress) { return unlockInvoices(*data, filter, progress); });
   if (unlocked < 0) reportFailedWrite(WriteAction::Save, data, kMsgUnlockFailed);

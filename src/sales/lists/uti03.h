@@ -32,6 +32,12 @@ class uti03 : public DocumentSelectionForm {
  protected:
   void onLoad() override;
   void beforeCustomerLookUp() override;
+
+ private:
+  // The invoice type the form shows and its series, taken at its load and
+  // when a type is picked: the run's.
+  QString type_;
+  QString series_;
 };
 
 }  // namespace sales
