@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "documents/DocumentMessages.h"
+#include "items/lookup/Art14.h"
 #include "items/pickgrids/art11.h"
 #include "master/suppliers/for04.h"
 #include "platform/db/Database.h"
@@ -278,6 +279,44 @@ TEST_F(ReturnFormsTest, TheBarcodePickGridRefusesAPieceAsTheReturnsTypedLine) {
     EXPECT_EQ(barcodeMoney(kEanA, "eres") + " " + barcodeMoney(kEanA2, "eres"), stock);
     EXPECT_EQ(value("SELECT totale FROM reste WHERE numero = 12"), total);
   }
+}
+
+// The return prices an item from its supplier's own list (F1 of
+// `listi02`, 2,00), not from the sale list that has the same code (29,616):
+// typed, chosen in the item look-up, or with one of its barcodes typed
+// first, which stays the line's.
+TEST_F(ReturnFormsTest, AnItemIsPricedFromTheSuppliersOwnListAndKeepsTheBarcodeTyped) {
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  enterText(entry->codarw, QStringLiteral("A"));
+  EXPECT_EQ(entry->prezzow->text(), QStringLiteral("2,000"));
+  EXPECT_EQ(entry->Eanw->text(), kEanA) << "the item's first barcode";
+
+  entry->annulla();
+  entry->Eanw->setText(kEanA2);
+  enterText(entry->codarw, QStringLiteral("A"));
+  EXPECT_EQ(entry->Eanw->text(), kEanA2) << "a barcode of the item typed stays";
+  EXPECT_EQ(entry->prezzow->text(), QStringLiteral("2,000"));
+  entry->quanw->setText(QStringLiteral("1"));
+  pressInForm(entry->quanw, Qt::Key_Return);
+  pressInForm(entry->prezzow, Qt::Key_Return);
+  EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join(u'|').toStdString();
+  EXPECT_EQ(value("SELECT eanrig FROM resmo WHERE bnumer = 12 AND bns = 1").toString(), kEanA2);
+  EXPECT_EQ(value("SELECT Prezzo FROM resmo WHERE bnumer = 12 AND bns = 1").toDouble(), 2.0);
+  EXPECT_EQ(barcodeMoney(kEanA2, "eres"), "1.0000");
+
+  // Chosen in the item look-up: the supplier's price all the same.
+  ASSERT_TRUE(data.exec("UPDATE codean SET desart = 'PASTA', stato = 'B'"));
+  entry->codarw->setText(QStringLiteral("A"));
+  pressInForm(entry->codarw, Qt::Key_F3);
+  auto* lookUp = find<items::Art14>("Art14");
+  ASSERT_NE(lookUp, nullptr);
+  auto* rows = static_cast<GridModel*>(lookUp->flex1->model());
+  while (rows->canFetchMore()) rows->fetchMore();
+  ASSERT_GT(rows->rowCount(), 0);
+  lookUp->choose(0);
+  EXPECT_EQ(entry->codarw->text().trimmed(), QStringLiteral("A"));
+  EXPECT_EQ(entry->prezzow->text(), QStringLiteral("2,000"));
 }
 
 // A new return without a supplier opens no grid: the supplier is asked for.

@@ -8,8 +8,10 @@ namespace orva::items {
 QString listRowSupplier(const QString& name) { return name.trimmed().left(35).trimmed(); }
 
 PicksRun confirmListPicks(db::Database& db, const ListPickRows& rows, const PicksWriter& write) {
-  db::Transaction tx(db);
   const bool saleList = rows.table == QStringLiteral("listi01");
+  // Only the two list tables hold typed quantities.
+  if (!saleList && rows.table != QStringLiteral("listi02")) return {};
+  db::Transaction tx(db);
   QString sql = QStringLiteral("SELECT rowid AS pickrow, Colli, codart%1 FROM %2 WHERE codlis = ? AND Colli <> 0")
                     .arg(saleList ? QStringLiteral(", ea1art") : QString(), rows.table);
   QVariantList params{rows.list};

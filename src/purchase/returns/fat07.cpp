@@ -276,6 +276,19 @@ std::optional<ReturnedGoodsEntry::ListedItem> fat07::readItem(db::Database& data
   return ListedItem{f->description.trimmed(), f->price, f->vat, f->unit.trimmed(), f->ean};
 }
 
+void fat07::receive(const QString& field, const QString& value) {
+  if (field != prezzow->objectName()) {
+    ReturnedGoodsEntry::receive(field, value);
+    return;
+  }
+  // The item chosen is in the code box already; one missing from the
+  // supplier's list is handed at no price.
+  db::Database* data = ctx_.dataDb();
+  const std::optional<ReturnItemFields> f =
+      data ? readReturnItem(*data, codlisw->text(), codarw->text(), Eanw->text()) : std::nullopt;
+  ReturnedGoodsEntry::receive(field, f ? f->price : QStringLiteral("0"));
+}
+
 ReturnedGoodsEntry::LineWritten fat07::writeLine(db::Database& data, const TypedLine& line) {
   ReturnLineRequest r;
   r.header = fat07_form::returnHeader(line.header, agent_);

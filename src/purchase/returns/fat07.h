@@ -72,6 +72,9 @@ class fat07 : public ReturnedGoodsEntry, public items::PickedLinesReceiver {
   void lineTakenBackFrom(int row) override;
   void totalsShown() override;
   bool f12Pressed(QWidget* field) override;
+  // The item look-up's choice; the price it hands is the sale list's, and
+  // the return prices the item from its supplier's own list, as typed.
+  void receive(const QString& field, const QString& value) override;
 
  private:
   void showState(const QString& state);
