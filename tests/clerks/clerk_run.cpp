@@ -14,7 +14,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <chrono>
-#include <cstdio>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <thread>

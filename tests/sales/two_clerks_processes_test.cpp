@@ -154,13 +154,7 @@ class TwoClerkProgramsTest : public test::DeferredFixture, public ::testing::Wit
     setLastNumber(57);
     addRow("tabsca", {{"tcod", 4}, {"tdsc", "BO 60"}, {"tnrate", 1}, {"tprima", 60}, {"tiporata", "BO"}});
     addRow("trasportatori", {{"codtra", 1}, {"dsctraspo", "TRASPORTI VELOCI"}});
-    // Order 3: pasta for ROSSI; order 4: detergent for VERDI.
-    addOrder(3, 4);
-    addOrderLine(3, 1, "A", "8000000000017", 3);
-    addOrderLine(3, 2, "A", "8000000000017", 1);
-    addOrder(4, 4);
-    addOrderLine(4, 1, "C", "8000000000048", 2);
-    ASSERT_TRUE(data.exec("UPDATE testa SET cliente = 6, dsccliente = 'VERDI SPA' WHERE numero = 4"));
+    addOrdersOfTwoCustomers();
     // Counter sale 1 of ROSSI: three detergents; sale 2 of VERDI: two pastas.
     addSale(1, 5, "ROSSI SNC", 3, "C", "8000000000048", 12.2, "22");
     addSale(2, 6, "VERDI SPA", 2, "A", "8000000000024", 5.2, "04");
