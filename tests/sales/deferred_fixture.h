@@ -12,9 +12,27 @@ namespace orva::test {
 // (counter at 41), a stamp-duty VAT code "15" at 0%, and helpers that write
 // notes and lines as the entry form stores them.
 class DeferredFixture : public InvoicesFixture {
- protected:
+ public:
   static inline const QDate kInvoiceDate{2012, 3, 31};
 
+  // Deferred invoicing of every note of 2012 from invoice 42 (the clerk
+  // program of the two-clerk tests runs it too).
+  static sales::DeferredRunRequest request(sales::DeferredKind kind = sales::DeferredKind::Detailed) {
+    sales::DeferredRunRequest r;
+    r.selection.company = kCompany;
+    r.selection.from = QDate(2012, 1, 1);
+    r.selection.to = QDate(2012, 12, 31);
+    r.kind = kind;
+    r.invoiceDate = kInvoiceDate;
+    r.year = kYear;
+    r.firstNumber = 42;
+    r.series = kInvoiceSeries;
+    r.documentType = app::doccode::kFattDiff;
+    r.stampDutyCode = QStringLiteral("15");
+    return r;
+  }
+
+ protected:
   void SetUp() override {
     InvoicesFixture::SetUp();
     addRow("aliquote", {{"codali", "15"}, {"perce", 0.0}, {"dscaliquo", "ESENTE ART.15"}});
@@ -44,20 +62,6 @@ class DeferredFixture : public InvoicesFixture {
                      {"tipmov", "NO"}, {"articoli", QString(15, u' ')}, {"descrizione", text}, {"unitam", "  "}});
   }
 
-  sales::DeferredRunRequest request(sales::DeferredKind kind = sales::DeferredKind::Detailed) const {
-    sales::DeferredRunRequest r;
-    r.selection.company = kCompany;
-    r.selection.from = QDate(2012, 1, 1);
-    r.selection.to = QDate(2012, 12, 31);
-    r.kind = kind;
-    r.invoiceDate = kInvoiceDate;
-    r.year = kYear;
-    r.firstNumber = 42;
-    r.series = kInvoiceSeries;
-    r.documentType = app::doccode::kFattDiff;
-    r.stampDutyCode = QStringLiteral("15");
-    return r;
-  }
   sales::DeferredRunResult run(const sales::DeferredRunRequest& r, const RunStepReport& progress = {}) {
     return sales::runDeferredInvoicing(data, r, progress);
   }

@@ -78,6 +78,17 @@ class NotesFixture : public ::testing::Test {
                          {"unitam", "CF"}, {"tipmov", kind}, {"bflag1", "V"}, {"iva", "04"}});
   }
 
+  // The orders two clerks make documents from at once, on payment terms 4:
+  // order 3, pasta for ROSSI; order 4, detergent for VERDI.
+  void addOrdersOfTwoCustomers() {
+    addOrder(3, 4);
+    addOrderLine(3, 1, "A", "8000000000017", 3);
+    addOrderLine(3, 2, "A", "8000000000017", 1);
+    addOrder(4, 4);
+    addOrderLine(4, 1, "C", "8000000000048", 2);
+    ASSERT_TRUE(data.exec("UPDATE testa SET cliente = 6, dsccliente = 'VERDI SPA' WHERE numero = 4"));
+  }
+
   // The working state the main menu leaves for the company and year, with
   // every form registered, for the form tests.
   void logIn() {

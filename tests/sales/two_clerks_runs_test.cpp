@@ -25,13 +25,7 @@ class TwoClerksRunsTest : public test::OrdersFixture {
     ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 40 WHERE codutente = ? AND tipo = 'FA' AND anno = ?",
                           {kCompany, kYear}));
     setLastNumber(57);
-    // Order 3: pasta for ROSSI; order 4: detergent for VERDI.
-    addOrder(3, 4);
-    addOrderLine(3, 1, "A", "8000000000017", 3);
-    addOrderLine(3, 2, "A", "8000000000017", 1);
-    addOrder(4, 4);
-    addOrderLine(4, 1, "C", "8000000000048", 2);
-    ASSERT_TRUE(data.exec("UPDATE testa SET cliente = 6, dsccliente = 'VERDI SPA' WHERE numero = 4"));
+    addOrdersOfTwoCustomers();
     // Counter sale 7 of ROSSI: three lines of detergent.
     addRow("ventet", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 7}, {"cliente", 5},
                       {"dsccliente", "ROSSI SNC"}, {"codpagamento", 4}, {"flagfa", ""}, {"regis", "R"}});
