@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 #include "app/Context.h"
 #include "app/MainMenuEntries.h"
@@ -151,6 +152,44 @@ TEST(LineEditorOwner, ClosingTheOrderAsksAboutTheEditorsLineFirst) {
     EXPECT_EQ(ctx.forms().isOpen(QStringLiteral("Ord01d")), answer == MsgAnswer::No);
     EXPECT_EQ(ctx.forms().isOpen(QStringLiteral("ord02")), answer == MsgAnswer::No);
     fx.msgs().answer(MsgAnswer::Yes);
+    ctx.forms().closeAll();
+  }
+}
+
+// Every window the order's entry opens for its order goes with it when the
+// entry is handed another order: the line editor, the list pick grid, the
+// line editor's item search.
+TEST(LineEditorOwner, EveryWindowOpenedForTheOrderGoesWithIt) {
+  struct Dependent {
+    const char* form;
+    std::function<void(purchase::ord02&, Context&)> open;
+  };
+  const Dependent dependents[] = {
+      {"Ord01d", [](purchase::ord02& order, Context&) { order.Command5->click(); }},
+      {"art07i", [](purchase::ord02& order, Context&) { order.daListino(); }},
+      {"art07o",
+       [](purchase::ord02& order, Context& ctx) {
+         order.Command5->click();
+         if (auto* editor = ctx.forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d")))
+           editor->pressKey(editor->codarw, Qt::Key_F3);
+       }},
+  };
+  for (const Dependent& d : dependents) {
+    SCOPED_TRACE(d.form);
+    AppFixture fx;
+    QString error;
+    ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+    Context& ctx = fx.ctx();
+    purchase::ord02* order = pickSupplierOrder(ctx, 1);
+    ASSERT_NE(order, nullptr);
+    d.open(*order, ctx);
+    Form* dependent = ctx.forms().find(QString::fromLatin1(d.form));
+    ASSERT_NE(dependent, nullptr);
+    EXPECT_EQ(ctx.forms().ownerOf(*dependent), order);
+    purchase::ord02* other = pickSupplierOrder(ctx, 8);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->order().number, 8);
+    EXPECT_FALSE(ctx.forms().isOpen(QString::fromLatin1(d.form)));
     ctx.forms().closeAll();
   }
 }

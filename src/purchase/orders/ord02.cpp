@@ -252,7 +252,7 @@ void ord02::daListino() {
       [order](db::Database& data, const QList<items::PickedListRow>& rows) {
         return writeSupplierOrderPicks(data, order, rows);
       }};
-  forms().show<items::OrderListPickTarget>(QStringLiteral("art07i"), opening);
+  forms().showFor<items::OrderListPickTarget>(*this, QStringLiteral("art07i"), opening);
 }
 
 void ord02::linesPicked(const items::PickedDocument&) {

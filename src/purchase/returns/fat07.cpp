@@ -379,7 +379,7 @@ void fat07::daEan() {
   if (held_ == 0 && !creot()) return;
   // A piece the grid's check refuses is told as a typed line's refusal.
   const auto refusal = [](const documents::LineCheckRefusal& r, const QString& vat) { return returnLineRefusal(r, vat); };
-  items::openReturnPick(forms(), {{key_.company, key_.year, key_.number}, codlisw->text(), desforw->text(), QString(),
+  items::openReturnPick(*this, {{key_.company, key_.year, key_.number}, codlisw->text(), desforw->text(), QString(),
                                   formName(), refusal});
 }
 

@@ -438,7 +438,7 @@ void ven02::pickGrid(const QString& form) {
   // The grid adds its lines to this order, from the rows of its list, and
   // opens this form again on it.
   const items::PickGridOpening opening{{key_.company, key_.year, key_.number}, codlisw->text().trimmed(), QString()};
-  if (forms().has(form)) forms().show<items::PickGridOpened>(form, opening);
+  if (forms().has(form)) forms().showFor<items::PickGridOpened>(*this, form, opening);
 }
 
 void ven02::elabora() {
