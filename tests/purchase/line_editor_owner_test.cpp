@@ -54,6 +54,19 @@ purchase::ord02* pickSupplierOrder(Context& ctx, int number) {
   return nullptr;
 }
 
+// The demo with its operator logged in, the order `number` open in its
+// entry as the list opens it; null (the test failed) otherwise.
+purchase::ord02* demoOrderOpen(AppFixture& fx, int number) {
+  QString error;
+  if (!logInToDemo(fx, &error)) {
+    ADD_FAILURE() << error.toStdString();
+    return nullptr;
+  }
+  purchase::ord02* order = pickSupplierOrder(fx.ctx(), number);
+  if (!order) ADD_FAILURE() << "order " << number << " not opened from its list";
+  return order;
+}
+
 int orderLines(Context& ctx, int number) {
   return ctx.dataDb()
       ->scalar(QStringLiteral("SELECT COUNT(*) FROM ordini WHERE codutente = 1 AND bannoc = 2012 AND bnumer = ?"),
@@ -76,11 +89,9 @@ TEST(LineEditorOwner, TheEditorGoesWithItsOrderWhenTheWindowIsHandedAnother) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AppFixture fx;
-    QString error;
-    ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
-    Context& ctx = fx.ctx();
-    purchase::ord02* order = pickSupplierOrder(ctx, 1);
+    purchase::ord02* order = demoOrderOpen(fx, 1);
     ASSERT_NE(order, nullptr);
+    Context& ctx = fx.ctx();
     ASSERT_EQ(order->order().number, 1);
     const int linesOf1 = orderLines(ctx, 1);
     const int linesOf8 = orderLines(ctx, 8);
@@ -136,11 +147,9 @@ TEST(LineEditorOwner, ClosingTheOrderAsksAboutTheEditorsLineFirst) {
   for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
     SCOPED_TRACE(answer == MsgAnswer::Yes ? "let go" : "kept");
     AppFixture fx;
-    QString error;
-    ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
-    Context& ctx = fx.ctx();
-    purchase::ord02* order = pickSupplierOrder(ctx, 1);
+    purchase::ord02* order = demoOrderOpen(fx, 1);
     ASSERT_NE(order, nullptr);
+    Context& ctx = fx.ctx();
     order->Command5->click();
     auto* editor = ctx.forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d"));
     ASSERT_NE(editor, nullptr);
@@ -177,11 +186,9 @@ TEST(LineEditorOwner, EveryWindowOpenedForTheOrderGoesWithIt) {
   for (const Dependent& d : dependents) {
     SCOPED_TRACE(d.form);
     AppFixture fx;
-    QString error;
-    ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
-    Context& ctx = fx.ctx();
-    purchase::ord02* order = pickSupplierOrder(ctx, 1);
+    purchase::ord02* order = demoOrderOpen(fx, 1);
     ASSERT_NE(order, nullptr);
+    Context& ctx = fx.ctx();
     d.open(*order, ctx);
     Form* dependent = ctx.forms().find(QString::fromLatin1(d.form));
     ASSERT_NE(dependent, nullptr);
