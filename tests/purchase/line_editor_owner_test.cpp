@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 #include "app/Context.h"
 #include "app/MainMenuEntries.h"
@@ -53,6 +54,19 @@ purchase::ord02* pickSupplierOrder(Context& ctx, int number) {
   return nullptr;
 }
 
+// The demo with its operator logged in, the order `number` open in its
+// entry as the list opens it; null (the test failed) otherwise.
+purchase::ord02* demoOrderOpen(AppFixture& fx, int number) {
+  QString error;
+  if (!logInToDemo(fx, &error)) {
+    ADD_FAILURE() << error.toStdString();
+    return nullptr;
+  }
+  purchase::ord02* order = pickSupplierOrder(fx.ctx(), number);
+  if (!order) ADD_FAILURE() << "order " << number << " not opened from its list";
+  return order;
+}
+
 int orderLines(Context& ctx, int number) {
   return ctx.dataDb()
       ->scalar(QStringLiteral("SELECT COUNT(*) FROM ordini WHERE codutente = 1 AND bannoc = 2012 AND bnumer = ?"),
@@ -75,11 +89,9 @@ TEST(LineEditorOwner, TheEditorGoesWithItsOrderWhenTheWindowIsHandedAnother) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AppFixture fx;
-    QString error;
-    ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
-    Context& ctx = fx.ctx();
-    purchase::ord02* order = pickSupplierOrder(ctx, 1);
+    purchase::ord02* order = demoOrderOpen(fx, 1);
     ASSERT_NE(order, nullptr);
+    Context& ctx = fx.ctx();
     ASSERT_EQ(order->order().number, 1);
     const int linesOf1 = orderLines(ctx, 1);
     const int linesOf8 = orderLines(ctx, 8);
@@ -135,11 +147,9 @@ TEST(LineEditorOwner, ClosingTheOrderAsksAboutTheEditorsLineFirst) {
   for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
     SCOPED_TRACE(answer == MsgAnswer::Yes ? "let go" : "kept");
     AppFixture fx;
-    QString error;
-    ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
-    Context& ctx = fx.ctx();
-    purchase::ord02* order = pickSupplierOrder(ctx, 1);
+    purchase::ord02* order = demoOrderOpen(fx, 1);
     ASSERT_NE(order, nullptr);
+    Context& ctx = fx.ctx();
     order->Command5->click();
     auto* editor = ctx.forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d"));
     ASSERT_NE(editor, nullptr);
@@ -151,6 +161,42 @@ TEST(LineEditorOwner, ClosingTheOrderAsksAboutTheEditorsLineFirst) {
     EXPECT_EQ(ctx.forms().isOpen(QStringLiteral("Ord01d")), answer == MsgAnswer::No);
     EXPECT_EQ(ctx.forms().isOpen(QStringLiteral("ord02")), answer == MsgAnswer::No);
     fx.msgs().answer(MsgAnswer::Yes);
+    ctx.forms().closeAll();
+  }
+}
+
+// Every window the order's entry opens for its order goes with it when the
+// entry is handed another order: the line editor, the list pick grid, the
+// line editor's item search.
+TEST(LineEditorOwner, EveryWindowOpenedForTheOrderGoesWithIt) {
+  struct Dependent {
+    const char* form;
+    std::function<void(purchase::ord02&, Context&)> open;
+  };
+  const Dependent dependents[] = {
+      {"Ord01d", [](purchase::ord02& order, Context&) { order.Command5->click(); }},
+      {"art07i", [](purchase::ord02& order, Context&) { order.daListino(); }},
+      {"art07o",
+       [](purchase::ord02& order, Context& ctx) {
+         order.Command5->click();
+         if (auto* editor = ctx.forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d")))
+           editor->pressKey(editor->codarw, Qt::Key_F3);
+       }},
+  };
+  for (const Dependent& d : dependents) {
+    SCOPED_TRACE(d.form);
+    AppFixture fx;
+    purchase::ord02* order = demoOrderOpen(fx, 1);
+    ASSERT_NE(order, nullptr);
+    Context& ctx = fx.ctx();
+    d.open(*order, ctx);
+    Form* dependent = ctx.forms().find(QString::fromLatin1(d.form));
+    ASSERT_NE(dependent, nullptr);
+    EXPECT_EQ(ctx.forms().ownerOf(*dependent), order);
+    purchase::ord02* other = pickSupplierOrder(ctx, 8);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->order().number, 8);
+    EXPECT_FALSE(ctx.forms().isOpen(QString::fromLatin1(d.form)));
     ctx.forms().closeAll();
   }
 }

@@ -174,9 +174,10 @@ TEST(NoteLookupOwner, ACustomerChosenInTheLookUpIsTakenWhole) {
 
 // The entries whose customer the look-up hands over, each started as the
 // clerk starts a new document: customer 1 typed, its site 2 "PUNTO VENDITA
-// LISSONE" typed after it. Then F3 in the customer box, another customer
-// chosen there and Enter in the box: the document has no site of the
-// customer before, only the one chosen with the customer.
+// LISSONE" typed after it. Then another customer chosen in the look-up (F3
+// in the customer box) or typed, Enter in the box and in the site box: the
+// document has no site of the customer before, only the one chosen with
+// the customer or, typed, its own site of that number.
 struct CustomerEntry {
   const char* form;
   const char* table;  // its header table
@@ -215,13 +216,20 @@ QList<CustomerEntry> customerEntries() {
 TEST(NoteLookupOwner, EveryEntryTakesTheCustomerChosenWithItsOwnSiteOnly) {
   struct Choice {
     const char* what;
+    bool typed;  // typed in the customer box rather than chosen in the look-up
     int customer;
     int site;
     const char* stored;  // cliente|codsede|dscsede, and the site boxes
   };
   const Choice choices[] = {
-      {"customer 4", 4, 0, "cliente=4|codsede=0|dscsede= boxes /"},
-      {"customer 4 at its site 1", 4, 1, "cliente=4|codsede=1|dscsede=RISTORANTE LA PERGOLA boxes 1/RISTORANTE LA PERGOLA"},
+      {"customer 4 chosen", false, 4, 0, "cliente=4|codsede=0|dscsede= boxes /"},
+      {"customer 4 chosen at its site 1", false, 4, 1,
+       "cliente=4|codsede=1|dscsede=RISTORANTE LA PERGOLA boxes 1/RISTORANTE LA PERGOLA"},
+      // Typed, another customer takes its own site of that number, as the
+      // header's reading of a customer does; customer 4 has none.
+      {"customer 4 typed", true, 4, 0, "cliente=4|codsede=0|dscsede= boxes /"},
+      {"customer 5 typed", true, 5, 0,
+       "cliente=5|codsede=2|dscsede=HOTEL BELVEDERE - RISTORANTE boxes 2/HOTEL BELVEDERE - RISTORANTE"},
   };
   for (const CustomerEntry& e : customerEntries()) {
     for (const Choice& c : choices) {
@@ -236,12 +244,19 @@ TEST(NoteLookupOwner, EveryEntryTakesTheCustomerChosenWithItsOwnSiteOnly) {
       enterText(entry->codsedw, QStringLiteral("2"));
       ASSERT_EQ(entry->desedew->text(), QStringLiteral("PUNTO VENDITA LISSONE"));
       entry->codcliw->setFocus();
-      entry->pressKey(entry->codcliw, Qt::Key_F3);
-      auto* lookup = ctx.forms().findAs<cli04>(QStringLiteral("cli04"));
-      ASSERT_NE(lookup, nullptr);
-      ASSERT_TRUE(chooseCustomer(*lookup, c.customer, c.site));
+      if (c.typed) {
+        entry->codcliw->setText(QString::number(c.customer));
+      } else {
+        entry->pressKey(entry->codcliw, Qt::Key_F3);
+        auto* lookup = ctx.forms().findAs<cli04>(QStringLiteral("cli04"));
+        ASSERT_NE(lookup, nullptr);
+        ASSERT_TRUE(chooseCustomer(*lookup, c.customer, c.site));
+      }
       entry->codcliw->setFocus();
       entry->pressKey(entry->codcliw, Qt::Key_Return);
+      // The site shown confirmed, which saves every header.
+      entry->codsedw->setFocus();
+      entry->pressKey(entry->codsedw, Qt::Key_Return);
       const int number = entry->numerw->text().toInt();
       ASSERT_NE(number, 0) << fx.msgs().texts().join(u'|').toStdString();
       const QString stored =

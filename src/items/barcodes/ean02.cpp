@@ -115,9 +115,11 @@ bool ean02::queryClose() {
   return true;
 }
 
-ean02* openOrderSplit(FormRegistry& forms, db::Database& data, const OrderSplitOpening& opening) {
+ean02* openOrderSplit(Form& opener, db::Database& data, const OrderSplitOpening& opening) {
+  FormRegistry& forms = opener.forms();
   if (!forms.has(QStringLiteral("ean02")) || !addOrderSplitRows(data, opening.line, opening.item)) return nullptr;
-  return forms.open<ean02>(QStringLiteral("ean02"), opening);
+  // The split goes with the line editor it was opened for.
+  return forms.openFor<ean02>(opener, QStringLiteral("ean02"), opening);
 }
 
 }  // namespace orva::items

@@ -61,7 +61,7 @@ class ean02 : public Form {
 // Opens the split anew on `opening`'s line, its rows made first from the
 // item's barcodes (those the line has kept stay as they are). Null when
 // the rows could not be made (the store refused) or the form is not there.
-ean02* openOrderSplit(FormRegistry& forms, db::Database& data, const OrderSplitOpening& opening);
+ean02* openOrderSplit(Form& opener, db::Database& data, const OrderSplitOpening& opening);
 
 }  // namespace items
 }  // namespace orva

@@ -148,7 +148,8 @@ void ListPickGrid::gridClicked() {
   // The quantities saved stay in the list rows; the search starts afresh,
   // on what the grid was opened on.
   const PickGridOpening opening = opening_;
-  forms().open<ListPickGrid>(formName(), opening);
+  if (Form* owner = forms().ownerOf(*this)) forms().openFor<ListPickGrid>(*owner, formName(), opening);
+  else forms().open<ListPickGrid>(formName(), opening);
 }
 
 void ListPickGrid::gridDoubleClicked(int row) {

@@ -40,7 +40,8 @@ void art07i::gridClicked() {
   // The quantities saved stay in the list rows; the search starts afresh,
   // on the order the grid was opened on.
   const OrderListPickOpening opening = order_;
-  forms().open<art07i>(formName(), opening);
+  if (Form* owner = forms().ownerOf(*this)) forms().openFor<art07i>(*owner, formName(), opening);
+  else forms().open<art07i>(formName(), opening);
 }
 
 }  // namespace orva::items

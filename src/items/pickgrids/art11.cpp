@@ -132,4 +132,8 @@ art11* openReturnPick(FormRegistry& forms, const ReturnPickOpening& opening) {
   return forms.open<art11>(QStringLiteral("art11"), opening);
 }
 
+art11* openReturnPick(Form& opener, const ReturnPickOpening& opening) {
+  return opener.forms().openFor<art11>(opener, QStringLiteral("art11"), opening);
+}
+
 }  // namespace orva::items

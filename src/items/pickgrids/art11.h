@@ -62,5 +62,7 @@ class art11 : public BarcodePickGrid {
 
 // Opens the return pick grid anew on `opening`.
 art11* openReturnPick(FormRegistry& forms, const ReturnPickOpening& opening);
+// The same for the return's window `opener`: the grid goes with it.
+art11* openReturnPick(Form& opener, const ReturnPickOpening& opening);
 
 }  // namespace orva::items

@@ -320,7 +320,7 @@ void Ord01d::codiciEan() {
   if (!data || lineNo_ == 0) return;
   const items::OrderSplitOpening opening{
       {key_.company, key_.year, key_.number, lineNo_}, loadedItem_, desarw->text(), formName()};
-  if (!items::openOrderSplit(forms(), *data, opening))
+  if (!items::openOrderSplit(*this, *data, opening))
     reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
 }
 

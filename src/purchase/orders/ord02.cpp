@@ -257,7 +257,7 @@ void ord02::daListino() {
       [order, list](db::Database& data, const QList<items::PickedItem>& picks) {
         return writeSupplierOrderPicks(data, order, list, picks);
       }};
-  forms().show<items::OrderListPickTarget>(QStringLiteral("art07i"), opening);
+  forms().showFor<items::OrderListPickTarget>(*this, QStringLiteral("art07i"), opening);
 }
 
 void ord02::linesPicked(const items::PickedDocument&) {

@@ -392,7 +392,7 @@ void fat07::daEan() {
   if (held_ == 0 && !creot()) return;
   // Each piece is written as this return's line typed with its barcode.
   const ReturnHeader header = fat07_form::returnHeader(typedHeader(), agent_);
-  items::openReturnPick(forms(), {{key_.company, key_.year, key_.number}, codlisw->text(), desforw->text(), QString(),
+  items::openReturnPick(*this, {{key_.company, key_.year, key_.number}, codlisw->text(), desforw->text(), QString(),
                                   formName(), [header](db::Database& data, const QList<items::PickedItem>& picks) {
                                     return writeReturnPicks(data, header, picks);
                                   }});

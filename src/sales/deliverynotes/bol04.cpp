@@ -367,8 +367,10 @@ void bol04::receive(const QString& field, const QString& value) {
   receiveIntoField(*this, field, value);
   if (field == codcliw->objectName()) {
     // Taken whole, as a customer confirmed is: its card, and no site but
-    // its own.
-    changeCustomer(int32_t(master::wholeNumber(codcliw->text())));
+    // the one chosen with it, which follows.
+    const int32_t chosen = int32_t(master::wholeNumber(codcliw->text()));
+    if (chosen != customer_) forgetSite();
+    customer_ = chosen;
     if (db::Database* data = ctx_.dataDb()) takeCustomer(*data);
   } else if (field == codsedw->objectName()) {
     site_ = int(master::wholeNumber(codsedw->text()));

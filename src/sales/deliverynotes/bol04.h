@@ -127,10 +127,8 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   // The customer `customer_` read from its card into the header (the
   // customer step of `anagr`).
   void takeCustomer(db::Database& data);
-  // `customer` becomes the note's customer; another one than the note had
-  // comes without the site of the one before (its own site, when one is
-  // chosen, follows).
-  void changeCustomer(int32_t customer);
+  // The site boxes emptied: the note has no site.
+  void forgetSite();
   // F3 in the site: the site look-up on the note's customer.
   void openSiteLookup();
   // The header save of the date, customer and site confirmations.

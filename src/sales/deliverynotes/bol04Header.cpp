@@ -164,17 +164,20 @@ void bol04::dateConfirmed() {
   codcliw->setFocus();
 }
 
-void bol04::changeCustomer(int32_t customer) {
-  if (customer != customer_) {
-    site_ = 0;
-    for (QLineEdit* box : {codsedw, desedew, indsedw, codfattw}) box->clear();
-  }
-  customer_ = customer;
+void bol04::forgetSite() {
+  site_ = 0;
+  for (QLineEdit* box : {codsedw, desedew, indsedw, codfattw}) box->clear();
 }
 
 void bol04::customerConfirmed() {
   WorkingState& ws = ctx_.ws();
-  changeCustomer(bol04_header::boxNumber(codcliw));
+  const int32_t typed = bol04_header::boxNumber(codcliw);
+  // Another customer takes its own site of the note's site number; one
+  // that has none is at no site, rather than at the site of the customer
+  // before.
+  db::Database* data = ctx_.dataDb();
+  if (typed != customer_ && data && !readNoteSite(*data, typed, site_)) forgetSite();
+  customer_ = typed;
   ws.clisel = customer_;
   ws.sedsel = site_;
   anagr();

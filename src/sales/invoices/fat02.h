@@ -153,9 +153,8 @@ class fat02 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   void openInvoice(const DocumentOpening& opening);
   void showDocumentType();
   void customerConfirmed();
-  // Another customer than the invoice's comes without the site of the one
-  // before: the site is none and its boxes empty.
-  void forgetSiteOf(int32_t customer);
+  // The site boxes emptied: the invoice has no site.
+  void forgetSite();
   void siteConfirmed();
   std::optional<QDate> typedDate() const;
   documents::FieldValues headerFields() const;

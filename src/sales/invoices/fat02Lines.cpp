@@ -127,8 +127,7 @@ void fat02::followPartyBox() {
   }
 }
 
-void fat02::forgetSiteOf(int32_t customer) {
-  if (customer == party_.code || supplierParty()) return;
+void fat02::forgetSite() {
   site_ = 0;
   for (QLineEdit* box : {codsedw, desedew, desede2w}) box->clear();
 }
@@ -136,8 +135,8 @@ void fat02::forgetSiteOf(int32_t customer) {
 void fat02::receive(const QString& field, const QString& value) {
   receiveIntoField(*this, field, value);
   if (field == codcliw->objectName()) {
-    const int32_t chosen = fat02_lines::boxNumber(codcliw);
-    forgetSiteOf(chosen);
+    // No site but the one chosen with the customer, which follows.
+    if (fat02_lines::boxNumber(codcliw) != party_.code && !supplierParty()) forgetSite();
     followPartyBox();
   } else if (field == codsedw->objectName()) {
     site_ = fat02_lines::boxNumber(codsedw);
@@ -145,8 +144,13 @@ void fat02::receive(const QString& field, const QString& value) {
 }
 
 void fat02::customerConfirmed() {
-  forgetSiteOf(fat02_lines::boxNumber(codcliw));
-  party_.code = fat02_lines::boxNumber(codcliw);
+  const int32_t typed = fat02_lines::boxNumber(codcliw);
+  // Another customer takes its own site of the invoice's site number; one
+  // that has none is at no site, rather than at the site of the customer
+  // before.
+  db::Database* data = ctx_.dataDb();
+  if (typed != party_.code && !supplierParty() && data && !readInvoiceSite(*data, typed, site_)) forgetSite();
+  party_.code = typed;
   ctx_.ws().clisel = party_.code;
   anagr();
   codsedw->setFocus();

@@ -455,7 +455,7 @@ void ven02::pickGrid(const QString& form) {
   // opens this form again on it.
   const items::PickGridOpening opening{{key_.company, key_.year, key_.number}, codlisw->text().trimmed(), QString(),
                                        pickedLinesWriter()};
-  if (forms().has(form)) forms().show<items::PickGridOpened>(form, opening);
+  if (forms().has(form)) forms().showFor<items::PickGridOpened>(*this, form, opening);
 }
 
 void ven02::elabora() {

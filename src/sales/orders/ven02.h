@@ -149,9 +149,8 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, publi
   void numberConfirmed();
   void dateConfirmed();
   void customerConfirmed();
-  // Another customer than the order's comes without the site of the one
-  // before: the site boxes are emptied (its own site, when chosen, follows).
-  void changeCustomer(int32_t customer);
+  // The site boxes emptied: the order has no site.
+  void forgetSite();
   void siteConfirmed();
   void carrierConfirmed();
   documents::FieldValues headerFields(const QDate& date) const;

@@ -143,16 +143,19 @@ void ven02::dateConfirmed() {
   if (isVisible()) codcliw->setFocus();
 }
 
-void ven02::changeCustomer(int32_t customer) {
-  if (customer != customer_.code) {
-    site_ = 0;
-    for (QLineEdit* box : {codsedw, desedew, indsedw, desede2w, locsedw, telefonow}) box->clear();
-  }
-  customer_.code = customer;
+void ven02::forgetSite() {
+  site_ = 0;
+  for (QLineEdit* box : {codsedw, desedew, indsedw, desede2w, locsedw, telefonow}) box->clear();
 }
 
 void ven02::customerConfirmed() {
-  changeCustomer(ven02_header::boxNumber(codcliw));
+  const int32_t typed = ven02_header::boxNumber(codcliw);
+  // Another customer takes its own site of the order's site number; one
+  // that has none is at no site, rather than at the site of the customer
+  // before.
+  db::Database* data = ctx_.dataDb();
+  if (typed != customer_.code && data && !readSite(*data, typed, site_)) forgetSite();
+  customer_.code = typed;
   anagr();
   if (customer_.state == "A") creot();
   // A suspended customer is said here, as the other entries say it: the
@@ -183,7 +186,9 @@ void ven02::receive(const QString& field, const QString& value) {
   if (field == codcliw->objectName()) {
     // A customer chosen on the look-up's first page comes without a site;
     // its site, when one was chosen, follows in the site box.
-    changeCustomer(ven02_header::boxNumber(codcliw));
+    const int32_t chosen = ven02_header::boxNumber(codcliw);
+    if (chosen != customer_.code) forgetSite();
+    customer_.code = chosen;
     site_ = 0;
     anagr();
   } else if (field == codsedw->objectName()) {

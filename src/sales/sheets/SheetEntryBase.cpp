@@ -418,11 +418,7 @@ void SheetEntryBase::elimina() {
   close();
 }
 
-void SheetEntryBase::openLookup(const QString& form) {
-  if (!forms().has(form)) return;
-  registerCaller(ctx_.ws(), callerEntry_);
-  forms().show(form);
-}
+void SheetEntryBase::openLookup(const QString& form) { openLookupFor(*this, ctx_.ws(), callerEntry_, form); }
 
 void SheetEntryBase::openLookup(const QString& form, const PartyLookupOpening& opening) {
   openLookupFor(*this, ctx_.ws(), callerEntry_, form, opening);
