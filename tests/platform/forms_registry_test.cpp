@@ -331,7 +331,10 @@ TEST_F(FormRegistryTest, ACommitReachesEveryListenerButTheFormWhoseWritesAreUnde
   host.registry.show("creaord");
   host.registry.announceCommitted({{"sgiro", {}}});
   EXPECT_EQ(heard["creaord"], (QList<RecordChange>{{"sgiro", {}}}));
-  EXPECT_EQ(heard["bol10"], (QList<RecordChange>{{"sgiro", {}}, {"carico", {}}}));
+  // In whichever order the open forms are told.
+  EXPECT_EQ(heard["bol10"].size(), 2);
+  EXPECT_TRUE(heard["bol10"].contains(RecordChange{"sgiro", {}}));
+  EXPECT_TRUE(heard["bol10"].contains(RecordChange{"carico", {}}));
 }
 
 TEST_F(FormRegistryTest, ShowBringsTheOpenFormToTheFront) {

@@ -75,8 +75,7 @@ ChangedRecord::ChangedRecord(Database& db, RecordChange change, std::initializer
 
 ChangedRecord::~ChangedRecord() {
   db_.record_ = outer_;
-  if (!wrote_) return;
-  db_.noteChange(std::move(change_));
+  // Rows written outside any transaction are in the file: told now.
   if (db_.depth_ == 0) db_.tellCommitted();
 }
 
@@ -308,7 +307,10 @@ void Database::rowWritten(void* self, int, const char* database, const char* tab
   if (std::strcmp(database, "main") != 0) return;
   for (ChangedRecord* record = db->record_; record; record = record->outer_) {
     if (record->covers(table)) {
-      record->wrote_ = true;
+      if (record->notedIn_ != db->noteRound_) {
+        record->notedIn_ = db->noteRound_;
+        db->noteChange(record->change_);
+      }
       return;
     }
   }
@@ -330,6 +332,7 @@ void Database::noteChange(RecordChange change) {
 }
 
 void Database::forgetUncommitted() {
+  ++noteRound_;
   if (uncommittedFrom_ >= changes_.size()) return;
   changes_.resize(uncommittedFrom_);
   wholeTables_.clear();
@@ -375,6 +378,7 @@ void Database::tellCommitted() {
   const QList<RecordChange> noted = std::exchange(changes_, {});
   wholeTables_.clear();
   uncommittedFrom_ = 0;
+  ++noteRound_;
   if (sink_) sink_(database_changes::toldChanges(noted));
 }
 
