@@ -162,6 +162,7 @@ class Database {
   static void rowWritten(void* self, int op, const char* database, const char* table, long long rowid);
   void noteChange(RecordChange change);
   void noteTable(const char* table);
+  bool notedWhole(const char* table) const;
   // A transaction's notes are forgotten when it rolls back.
   void forgetUncommitted();
   // Tells the sink what is committed and not yet told: after an outermost
@@ -194,6 +195,7 @@ class Database {
   ChangedRecord* record_ = nullptr;  // the innermost record being written
   QList<RecordChange> changes_;      // noted and not yet told
   QList<QByteArray> wholeTables_;    // the tables among them noted as many records
+  QHash<QString, int> recordsNoted_;  // per table, the records among them noted one by one
   qsizetype uncommittedFrom_ = 0;    // where the open transaction's notes begin
   quint64 noteRound_ = 0;            // bumped whenever the notes are told or some forgotten
 };
