@@ -28,6 +28,7 @@
 #include "purchase/lists/ord03.h"
 #include "sales/deferred/DeferredRun.h"
 #include "sales/orders/ven02.h"
+#include "sales/routes/RouteDocuments.h"
 #include "sales/orders/ven09.h"
 #include "sales/sheets/SheetBatch.h"
 #include "sales/sheets/SheetEntryBase.h"
@@ -190,6 +191,25 @@ const AnnouncedCase kCases[] = {
            sales::createSheets(*t.data, {t.ctx().ws().codsoc, 2012, 11}, sales::selectSheetStops(*t.data, std::nullopt));
        ASSERT_EQ(made.outcome, sales::SheetBatchOutcome::Made) << made.refusal.toStdString();
        ASSERT_FALSE(made.created.empty());
+     }},
+    {"the route documents of route 1", "bol10",
+     [](AnnouncedWritesTest& t) {
+       t.ctx().ws().docsel = "";
+       return t.throughSelection("bol05", "bol10");
+     },
+     [](AnnouncedWritesTest& t) {
+       sales::RouteRunRequest r;
+       r.company = t.ctx().ws().codsoc;
+       r.year = 2012;
+       r.route = 1;
+       r.invoiceDate = QStringLiteral("14/03/2012");
+       r.deliveryDate = QStringLiteral("15/03/2012");
+       r.today = QDate(2012, 3, 14);
+       const sales::RoutePlan plan = sales::planRouteDocuments(*t.data, r);
+       ASSERT_TRUE(plan.runRefusal.isEmpty()) << plan.runRefusal.toStdString();
+       const sales::RouteRunResult done = sales::writeRouteDocuments(*t.data, r, plan);
+       ASSERT_EQ(done.outcome, sales::RouteRunOutcome::Made);
+       ASSERT_GT(done.notes, 0);
      }},
     {"a counter-invoice taking an order's delivery note", "ord05",
      [](AnnouncedWritesTest& t) -> Form* {
