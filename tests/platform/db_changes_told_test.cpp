@@ -94,6 +94,26 @@ TEST_F(ChangesToldTest, ACommitTellsWhatItWroteOnceAndARollbackTellsNothing) {
          ASSERT_TRUE(tx.commit());
        },
        {}},
+      {"a record named around its transaction, which rolls back: nothing",
+       [](ChangesToldTest& t) {
+         const ChangedRecord changed(*t.db, RecordChange{QStringLiteral("teste"), {QStringLiteral("D7")}}, {"teste"});
+         Transaction tx(*t.db);
+         ASSERT_TRUE(t.db->exec("INSERT INTO teste VALUES ('D7', 1)"));
+         ASSERT_FALSE(t.db->exec("INSERT INTO nessuna VALUES (1)"));
+         { Transaction failed(*t.db); }
+         EXPECT_FALSE(tx.commit());
+       },
+       {}},
+      {"a record named around two transactions: each commit tells it",
+       [](ChangesToldTest& t) {
+         const ChangedRecord changed(*t.db, RecordChange{QStringLiteral("teste"), {QStringLiteral("D8")}}, {"teste"});
+         for (int i = 0; i < 2; ++i) {
+           Transaction tx(*t.db);
+           ASSERT_TRUE(t.db->exec("INSERT INTO teste VALUES ('D8', 1)"));
+           ASSERT_TRUE(tx.commit());
+         }
+       },
+       {{record("teste", "D8")}, {record("teste", "D8")}}},
       {"outside a transaction: each statement is told as it is done",
        [](ChangesToldTest& t) {
          ASSERT_TRUE(t.db->exec("INSERT INTO scorte VALUES ('B', 1)"));

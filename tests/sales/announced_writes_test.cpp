@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <functional>
 
@@ -10,16 +11,27 @@
 #include "app/forms/main.h"
 #include "exchange/maintenance/BulkDeletion.h"
 #include "exchange/maintenance/DocumentRepairs.h"
+#include "documents/DocumentStates.h"
+#include "documents/DocumentStore.h"
+#include "documents/DocumentTypes.h"
+#include "documents/Numbering.h"
 #include "master/carriers/tra01.h"
 #include "master/sites/sed01.h"
 #include "master/sites/sed02.h"
 #include "master/suppliers/SupplierStore.h"
 #include "master/suppliers/for01.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/forms/MessageService.h"
+#include "purchase/counterinvoices/CounterInvoiceEntry.h"
+#include "purchase/counterinvoices/NoteImport.h"
+#include "purchase/lists/ord03.h"
 #include "sales/deferred/DeferredRun.h"
+#include "sales/orders/ven02.h"
+#include "sales/routes/RouteDocuments.h"
 #include "sales/orders/ven09.h"
 #include "sales/sheets/SheetBatch.h"
+#include "sales/sheets/SheetEntryBase.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 
@@ -58,6 +70,13 @@ class AnnouncedWritesTest : public ::testing::Test {
   }
   Context& ctx() { return fx.ctx(); }
   int count(const char* sql) { return data->scalar(QString::fromLatin1(sql)).toInt(); }
+  // Shows `list` through its selection's "Gestione" (Command1).
+  Form* throughSelection(const char* selection, const char* list) {
+    Form* chosen = ctx().forms().show(QString::fromLatin1(selection));
+    if (!chosen) return nullptr;
+    if (auto* go = chosen->findChild<QPushButton*>(QStringLiteral("Command1"))) go->click();
+    return ctx().forms().find(QString::fromLatin1(list));
+  }
   // The first site of the demo's customer with delivery sites.
   SiteOpening sitesCustomersSite() {
     return {kSitesCustomer,
@@ -79,6 +98,23 @@ struct AnnouncedCase {
 };
 
 const AnnouncedCase kCases[] = {
+    // The entry showing a document reads it again as a write of it commits.
+    {"the order range deletion ven09, under the order's own entry", "ven02",
+     [](AnnouncedWritesTest& t) {
+       const WorkingState& ws = t.ctx().ws();
+       return t.ctx().forms().show<sales::ven02>(
+           QStringLiteral("ven02"), DocumentOpening{{ws.codsoc, 2012, 1, {}}, documents::doccode::kOrdCli});
+     },
+     [](AnnouncedWritesTest& t) {
+       auto* f = dynamic_cast<sales::ven09*>(t.ctx().forms().show(QStringLiteral("ven09")));
+       ASSERT_NE(f, nullptr);
+       f->annow->setText(QStringLiteral("2012"));
+       f->num1w->setText(QStringLiteral("1"));
+       f->num2w->setText(QStringLiteral("1"));
+       t.fx.msgs().answer(MsgAnswer::Yes);
+       f->conferma();
+       ASSERT_EQ(t.count("SELECT COUNT(*) FROM testa WHERE anno = 2012 AND numero = 1"), 0);
+     }},
     {"the order range deletion ven09", "ven06",
      [](AnnouncedWritesTest& t) { return t.ctx().forms().show(QStringLiteral("ven06")); },
      [](AnnouncedWritesTest& t) {
@@ -131,12 +167,9 @@ const AnnouncedCase kCases[] = {
        ASSERT_GT(done.suppliers, 0);
      }},
     {"deferred invoicing", "fat01",
-     [](AnnouncedWritesTest& t) -> Form* {
+     [](AnnouncedWritesTest& t) {
        t.ctx().ws().docsel = "FATTDIFF";
-       Form* selection = t.ctx().forms().show(QStringLiteral("fat03"));
-       if (!selection) return nullptr;
-       if (auto* go = selection->findChild<QPushButton*>(QStringLiteral("Command1"))) go->click();
-       return t.ctx().forms().find(QStringLiteral("fat01"));
+       return t.throughSelection("fat03", "fat01");
      },
      [](AnnouncedWritesTest& t) {
        sales::DeferredRunRequest run;
@@ -152,18 +185,82 @@ const AnnouncedCase kCases[] = {
        ASSERT_TRUE(done.written()) << sales::deferredRunRefusal(done).toStdString();
      }},
     {"the sheet batch", "ddc01",
-     [](AnnouncedWritesTest& t) -> Form* {
-       // The sheets of the year, as the selection "Gestione" lists them.
-       Form* selection = t.ctx().forms().show(QStringLiteral("ddc03"));
-       if (!selection) return nullptr;
-       if (auto* go = selection->findChild<QPushButton*>(QStringLiteral("Command1"))) go->click();
-       return t.ctx().forms().find(QStringLiteral("ddc01"));
-     },
+     [](AnnouncedWritesTest& t) { return t.throughSelection("ddc03", "ddc01"); },
      [](AnnouncedWritesTest& t) {
        const sales::SheetBatchResult made =
            sales::createSheets(*t.data, {t.ctx().ws().codsoc, 2012, 11}, sales::selectSheetStops(*t.data, std::nullopt));
        ASSERT_EQ(made.outcome, sales::SheetBatchOutcome::Made) << made.refusal.toStdString();
        ASSERT_FALSE(made.created.empty());
+     }},
+    {"the route documents of route 1", "bol10",
+     [](AnnouncedWritesTest& t) {
+       t.ctx().ws().docsel = "";
+       return t.throughSelection("bol05", "bol10");
+     },
+     [](AnnouncedWritesTest& t) {
+       sales::RouteRunRequest r;
+       r.company = t.ctx().ws().codsoc;
+       r.year = 2012;
+       r.route = 1;
+       r.invoiceDate = QStringLiteral("14/03/2012");
+       r.deliveryDate = QStringLiteral("15/03/2012");
+       r.today = QDate(2012, 3, 14);
+       const sales::RoutePlan plan = sales::planRouteDocuments(*t.data, r);
+       ASSERT_TRUE(plan.runRefusal.isEmpty()) << plan.runRefusal.toStdString();
+       const sales::RouteRunResult done = sales::writeRouteDocuments(*t.data, r, plan);
+       ASSERT_EQ(done.outcome, sales::RouteRunOutcome::Made);
+       ASSERT_GT(done.notes, 0);
+     }},
+    {"a counter-invoice taking an order's delivery note", "ord05",
+     [](AnnouncedWritesTest& t) -> Form* {
+       // Every order, "Tutti".
+       auto* selection = dynamic_cast<purchase::ord03*>(t.ctx().forms().show(QStringLiteral("ord03")));
+       if (!selection) return nullptr;
+       selection->tut->click();
+       return t.throughSelection("ord03", "ord05");
+     },
+     [](AnnouncedWritesTest& t) {
+       // An order whose note is recorded and not yet invoiced, taken into a
+       // counter-invoice of its supplier as the counter-invoice entry does.
+       const int company = t.ctx().ws().codsoc;
+       auto order = db::Recordset::query(
+           *t.data, QStringLiteral("SELECT o.anno, o.numero, o.codfor, f.dscfornitore FROM testao o JOIN fornitori f "
+                                   "ON f.codfornitore = o.codfor WHERE o.codutente = ? AND o.tipodoc = ? AND "
+                                   "o.fl2ts = ? ORDER BY o.numero"),
+           {company, documents::doccode::kDdtAcq, documents::supplier_order::kNoteRecorded});
+       ASSERT_FALSE(order.eof());
+       const int year = int(order.number(QStringLiteral("anno")));
+       const auto supplier = int32_t(order.number(QStringLiteral("codfor")));
+       const std::optional<documents::DocumentType> type =
+           documents::readDocumentType(*t.data, documents::doccode::kFattAcqImm);
+       ASSERT_TRUE(type);
+       const QString series = type->series.toString().trimmed();
+       const std::optional<int32_t> number = documents::Numbering(*t.data).proposeNext({company, series, year});
+       ASSERT_TRUE(number);
+       const documents::DocumentKey invoice{company, year, *number, series};
+       const QDate date(year, 11, 30);
+       ASSERT_EQ(purchase::saveCounterInvoiceHeader(
+                     *t.data, {invoice, 0, supplier, order.text(QStringLiteral("dscfornitore")),
+                               documents::doccode::kFattAcqImm, date}),
+                 purchase::CounterInvoiceHeaderOutcome::Created);
+       ASSERT_TRUE(purchase::toggleNoteMark(*t.data, company, supplier, year,
+                                            int32_t(order.number(QStringLiteral("numero")))));
+       ASSERT_EQ(purchase::importSupplierNotes(*t.data, {invoice, supplier, date}).outcome,
+                 purchase::NoteImportOutcome::Imported);
+     }},
+    // And the sheet's entry.
+    {"a day row of the sheet written elsewhere, under the sheet's own entry", "ddc02",
+     [](AnnouncedWritesTest& t) -> Form* {
+       const WorkingState& ws = t.ctx().ws();
+       const int32_t sheet = t.data->scalar("SELECT MIN(numero) FROM ddctes WHERE anno = 2012").toInt();
+       return t.ctx().forms().show<sales::SheetEntryBase>(QStringLiteral("ddc02"),
+                                                          sales::SheetOpening{ws.codsoc, 2012, sheet, {}});
+     },
+     [](AnnouncedWritesTest& t) {
+       const int32_t sheet = t.data->scalar("SELECT MIN(numero) FROM ddctes WHERE anno = 2012").toInt();
+       const documents::DocumentKey key{t.ctx().ws().codsoc, 2012, sheet, {}};
+       ASSERT_TRUE(documents::DocumentStore(*t.data, documents::kDeliverySheets)
+                       .saveLine(key, 5, documents::FieldValues().set(QStringLiteral("qta01"), 7)));
      }},
 };
 

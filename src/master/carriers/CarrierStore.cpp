@@ -43,6 +43,8 @@ std::optional<CarrierRecord> readCarrier(db::Database& data, int32_t code) {
 
 bool saveCarrier(db::Database& data, const CarrierRecord& c) {
   using carrier_store::padded;
+  // Told to the open forms as this carrier's change once it commits.
+  const db::ChangedRecord changed(data, RecordChange{QStringLiteral("trasportatori"), {c.codtra}}, {"trasportatori"});
   db::Transaction tx(data);
   auto rs = db::Recordset::query(data, carrier_store::kOneCarrier, {c.codtra});
   if (rs.eof()) {
@@ -70,6 +72,7 @@ int32_t nextCarrierCode(db::Database& data) {
 }
 
 CarrierDeletion deleteCarrier(db::Database& data, int32_t code) {
+  const db::ChangedRecord changed(data, RecordChange{QStringLiteral("trasportatori"), {code}}, {"trasportatori"});
   db::Transaction tx(data);
   switch (db::recordUse(data, QStringLiteral("trasportatori"), {code})) {
     case db::RecordUse::Used: return CarrierDeletion::InUse;

@@ -56,6 +56,8 @@ int32_t nextSupplierCode(db::Database& data) {
 SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, const SubAccountPlace& place,
                                 const QString& accountName) {
   SupplierSaveResult result;
+  // Told to the open forms as this supplier's change once it commits.
+  const db::ChangedRecord changed(data, RecordChange{QStringLiteral("fornitori"), {s.codfornitore}}, {"fornitori"});
   db::Transaction tx(data);
   {
     auto rs = db::Recordset::query(data, supplier_store::kOneSupplier, {s.codfornitore});
@@ -97,6 +99,7 @@ SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, con
 }
 
 SupplierDeletion deleteSupplier(db::Database& data, int32_t code) {
+  const db::ChangedRecord changed(data, RecordChange{QStringLiteral("fornitori"), {code}}, {"fornitori"});
   db::Transaction tx(data);
   switch (db::recordUse(data, supplier_store::kTable, {code})) {
     case db::RecordUse::Used: return SupplierDeletion::HasDocuments;

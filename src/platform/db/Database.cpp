@@ -75,8 +75,7 @@ ChangedRecord::ChangedRecord(Database& db, RecordChange change, std::initializer
 
 ChangedRecord::~ChangedRecord() {
   db_.record_ = outer_;
-  if (!wrote_) return;
-  db_.noteChange(std::move(change_));
+  // Rows written outside any transaction are in the file: told now.
   if (db_.depth_ == 0) db_.tellCommitted();
 }
 
@@ -294,6 +293,13 @@ void Database::rollbackTop() {
 
 // --- What a write changed ------------------------------------------------
 
+namespace database_changes {
+
+// More records of one table than this in one commit are told as many.
+constexpr int kRecordsTold = 16;
+
+}  // namespace database_changes
+
 void Database::setChangeSink(ChangeSink sink) {
   sink_ = std::move(sink);
   changes_.clear();
@@ -308,39 +314,59 @@ void Database::rowWritten(void* self, int, const char* database, const char* tab
   if (std::strcmp(database, "main") != 0) return;
   for (ChangedRecord* record = db->record_; record; record = record->outer_) {
     if (record->covers(table)) {
-      record->wrote_ = true;
+      if (record->notedIn_ != db->noteRound_) {
+        record->notedIn_ = db->noteRound_;
+        db->noteChange(record->change_);
+      }
       return;
     }
   }
   db->noteTable(table);
 }
 
+bool Database::notedWhole(const char* table) const {
+  for (const QByteArray& noted : wholeTables_)
+    if (qstricmp(noted.constData(), table) == 0) return true;
+  return false;
+}
+
 void Database::noteTable(const char* table) {
   // Called for every row: a table already noted is found without making a
   // string.
-  for (const QByteArray& noted : std::as_const(wholeTables_))
-    if (std::strcmp(noted.constData(), table) == 0) return;
-  wholeTables_ << QByteArray(table);
+  if (notedWhole(table)) return;
+  wholeTables_ << QByteArray(table).toLower();
   changes_ << RecordChange{QString::fromUtf8(table).toLower(), {}};
 }
 
 void Database::noteChange(RecordChange change) {
-  if (!sink_ || changes_.contains(change)) return;
+  if (!sink_) return;
+  const QByteArray table = change.table.toUtf8();
+  if (notedWhole(table.constData())) return;
+  // A run writing record after record of a table: past what is told one by
+  // one, the table is noted as many and the search of the notes stays short.
+  int& records = recordsNoted_[change.table];
+  if (records >= database_changes::kRecordsTold) {
+    noteTable(table.constData());
+    return;
+  }
+  if (changes_.contains(change)) return;
+  ++records;
   changes_ << std::move(change);
 }
 
 void Database::forgetUncommitted() {
+  ++noteRound_;
   if (uncommittedFrom_ >= changes_.size()) return;
   changes_.resize(uncommittedFrom_);
   wholeTables_.clear();
-  for (const RecordChange& change : std::as_const(changes_))
+  recordsNoted_.clear();
+  for (const RecordChange& change : std::as_const(changes_)) {
     if (change.key.isEmpty()) wholeTables_ << change.table.toUtf8();
+    else ++recordsNoted_[change.table];
+  }
 }
 
 namespace database_changes {
-
-// More records of one table than this in one commit are told as many.
-constexpr qsizetype kRecordsTold = 16;
 
 // Each table once as many records when it was written so (or more records
 // of it than are worth telling), otherwise each of its records once; in the
@@ -374,7 +400,9 @@ void Database::tellCommitted() {
   // A listener may write as it reads itself again: its notes start afresh.
   const QList<RecordChange> noted = std::exchange(changes_, {});
   wholeTables_.clear();
+  recordsNoted_.clear();
   uncommittedFrom_ = 0;
+  ++noteRound_;
   if (sink_) sink_(database_changes::toldChanges(noted));
 }
 

@@ -56,7 +56,9 @@ class Transaction {
 // store writing a document's header or lines, a master record, says which
 // record it is, and the rows of `tables` written meanwhile are announced as
 // that record's change rather than as many rows of their table. Nothing is
-// announced when no row of those tables was written.
+// announced when no row of those tables was written. The change is noted
+// with the transaction that writes the rows, so it is told when that one
+// commits and never when it rolls back, wherever the record's scope ends.
 class ChangedRecord {
  public:
   ChangedRecord(Database& db, RecordChange change, std::initializer_list<const char*> tables);
@@ -72,7 +74,9 @@ class ChangedRecord {
   RecordChange change_;
   QList<QByteArray> tables_;
   ChangedRecord* outer_;
-  bool wrote_ = false;
+  // The notes it is among: noted with the first row it covers, once per
+  // round of notes (a transaction's, or a statement's outside any).
+  quint64 notedIn_ = ~quint64(0);
 };
 
 // An open SQLite file with the ORVA collation registered, WAL journal, and
@@ -158,6 +162,7 @@ class Database {
   static void rowWritten(void* self, int op, const char* database, const char* table, long long rowid);
   void noteChange(RecordChange change);
   void noteTable(const char* table);
+  bool notedWhole(const char* table) const;
   // A transaction's notes are forgotten when it rolls back.
   void forgetUncommitted();
   // Tells the sink what is committed and not yet told: after an outermost
@@ -190,7 +195,9 @@ class Database {
   ChangedRecord* record_ = nullptr;  // the innermost record being written
   QList<RecordChange> changes_;      // noted and not yet told
   QList<QByteArray> wholeTables_;    // the tables among them noted as many records
+  QHash<QString, int> recordsNoted_;  // per table, the records among them noted one by one
   qsizetype uncommittedFrom_ = 0;    // where the open transaction's notes begin
+  quint64 noteRound_ = 0;            // bumped whenever the notes are told or some forgotten
 };
 
 // What Recordset needs from a Database beyond the public interface.
