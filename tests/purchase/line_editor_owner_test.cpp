@@ -17,6 +17,7 @@
 #include "purchase/orders/ord02.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/ListedDocument.h"
 #include "support/UserKeys.h"
 
 // The supplier-order line editor belongs to the order it was opened on:
@@ -44,14 +45,8 @@ purchase::ord05* supplierOrderList(Context& ctx) {
 // 8 on the demo) and opened with "Gestione".
 purchase::ord02* pickSupplierOrder(Context& ctx, int number) {
   purchase::ord05* list = supplierOrderList(ctx);
-  if (!list) return nullptr;
-  for (int row = 0; row < list->rows().rowCount(); ++row) {
-    if (gridValue(list->rows(), row, QStringLiteral("Numero")).toInt() != number) continue;
-    list->flex1->setCurrentIndex(list->rows().index(row, 0));
-    list->gestione();
-    return ctx.forms().findAs<purchase::ord02>(QStringLiteral("ord02"));
-  }
-  return nullptr;
+  if (!list || !openListedNumber(*list, number)) return nullptr;
+  return ctx.forms().findAs<purchase::ord02>(QStringLiteral("ord02"));
 }
 
 // The demo with its operator logged in, the order `number` open in its

@@ -20,6 +20,7 @@
 #include "sales/orders/ven05.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/ListedDocument.h"
 #include "support/OtherWindows.h"
 #include "support/UserKeys.h"
 
@@ -42,14 +43,8 @@ sales::bol04* pickNote(Context& ctx, int number) {
     selection->Command1->click();
     list = ctx.forms().findAs<sales::bol10>(QStringLiteral("bol10"));
   }
-  if (!list) return nullptr;
-  for (int row = 0; row < list->rows().rowCount(); ++row) {
-    if (gridValue(list->rows(), row, QStringLiteral("Numero")).toInt() != number) continue;
-    list->flex1->setCurrentIndex(list->rows().index(row, 0));
-    list->gestione();
-    return ctx.forms().findAs<sales::bol04>(QStringLiteral("bol04"));
-  }
-  return nullptr;
+  if (!list || !openListedNumber(*list, number)) return nullptr;
+  return ctx.forms().findAs<sales::bol04>(QStringLiteral("bol04"));
 }
 
 // F3 in the note's customer box, as the clerk presses it.
