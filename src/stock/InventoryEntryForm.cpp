@@ -553,6 +553,8 @@ void InventoryEntryForm::deleteWhole() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   if (!messages().ask(documents::kAskDeleteInvoice, documents::kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
+  // A count typed into the grid goes with the lines the clerk deletes.
+  typedRow_ = -1;
   QPushButton* stopButton = Command7;
   stopButton->setText(QStringLiteral("Interrompi"));
   const InventoryDeletion done = RunningBar(nullptr, stopButton).run(

@@ -354,6 +354,19 @@ TEST_F(InventoryKeysTest, ACountTypedIntoTheGridOutlivesAnotherWindowsWrite) {
               QString::fromLatin1(c.stored));
     app.ctx().forms().closeAll();
   }
+
+  // A count typed and then the whole inventory deleted goes with it, unsaid.
+  InventoryEntryForm* form = open(kWholeInventory);
+  ASSERT_NE(form, nullptr);
+  auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+  ASSERT_NE(grid, nullptr);
+  typeIntoCell(grid, 0, columnOf(grid, "Quantita"), "5");
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
+  form->Command6->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(app.msgs().lastText(), documents::kAskDeleteInvoice);
+  EXPECT_TRUE(value("SELECT bns FROM invmo WHERE bnumer = 12").isNull());
 }
 
 // F3 and a double-click in the empty code find the item, which comes back
