@@ -1,5 +1,6 @@
 #include "stock/InventoryEntryForm.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -249,20 +250,31 @@ void InventoryEntryForm::receive(const QString& field, const QString& value) {
   if (field == codtraw->objectName()) agent_ = leadingNumber(value);
 }
 
+// Another window's write into the inventory (a group added, the
+// confirmation) shows at once, but leaves alone what the clerk is typing:
+// the strip, a header box edited and a grid row not written yet.
 void InventoryEntryForm::recordChanged(const RecordChange& change) {
-  if (key_.number != 0 && documents::changes(change, documents::kInventories, key_)) reloadInventory();
+  if (key_.number != 0 && documents::changes(change, documents::kInventories, key_)) readStoredInventory();
 }
 
 void InventoryEntryForm::reloadInventory() {
+  for (QLineEdit* box : {dataw, codtraw}) box->setModified(false);
+  readStoredInventory();
+  clearStrip();
+}
+
+void InventoryEntryForm::readStoredInventory() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   documents::DocumentStore store(*data, documents::kInventories);
   registered_ = false;
   if (std::optional<db::Recordset> header = store.header(key_)) {
     type_ = header->text(QStringLiteral("tipodoc"));
-    dataw->setText(formatDate(header->date(QStringLiteral("dataor"))));
-    codtraw->setText(header->isNull(QStringLiteral("codtra")) ? QString()
-                                                              : QString::number(header->number(QStringLiteral("codtra"))));
+    if (!dataw->isModified()) dataw->setText(formatDate(header->date(QStringLiteral("dataor"))));
+    if (!codtraw->isModified())
+      codtraw->setText(header->isNull(QStringLiteral("codtra"))
+                           ? QString()
+                           : QString::number(header->number(QStringLiteral("codtra"))));
     registered_ = header->text(QStringLiteral("regis")).trimmed() == documents::inventory::kRegistered;
     destraw->setText(data->scalar(QStringLiteral("SELECT dscagente FROM agenti WHERE codage = ?"),
                                   {QVariant(qlonglong(header->number(QStringLiteral("codtra"))))})
@@ -278,10 +290,10 @@ void InventoryEntryForm::reloadInventory() {
   Command9->setVisible(!registered_);
   Command11->setVisible(registered_);
   showStoredTotals();
-  clearStrip();
 }
 
 void InventoryEntryForm::readInventoryLines() {
+  const KeptGridTyping kept = keepGridTyping();
   const QString stock = kind_.gridEditable ? QStringLiteral("giacenza AS Giacenza, ") : QString();
   readLines(QStringLiteral("SELECT bns AS Ns, articoli AS Codice, eanrig AS CodiceEan, descrizione AS Descrizione, ") +
                 stock +
@@ -290,11 +302,47 @@ void InventoryEntryForm::readInventoryLines() {
                                "colore, taglia AS Taglia, tipmov, numbo, annobo, bflag1 FROM invmo"),
             documents::kInventories);
   typedRow_ = -1;
+  if (!counted_) return;
   // Only the count and the cost are typed in place: the keys, the line
   // number and the item stay as the strip wrote them.
-  if (counted_)
-    counted_->setEditableColumns(
-        {counted_->columnIndex(QStringLiteral("Quantita")), counted_->columnIndex(QStringLiteral("Costo"))});
+  counted_->setEditableColumns(
+      {counted_->columnIndex(QStringLiteral("Quantita")), counted_->columnIndex(QStringLiteral("Costo"))});
+  // The row typed into and the cursor come back on their line, wherever
+  // the lines read again put it.
+  if (const int row = rowOfLine(kept.typedLine); row >= 0) {
+    for (const auto& [column, text] : kept.typed) counted_->mirror(row, column, text);
+    typedRow_ = row;
+  } else if (kept.typedLine >= 0) {
+    messages().critical(kMsgInventoryNotSaved);  // the line was deleted meanwhile
+  }
+  if (const int row = rowOfLine(kept.currentLine); row >= 0)
+    DBGrid1->setCurrentIndex(counted_->index(row, kept.currentColumn));
+  if (kept.inGrid) DBGrid1->setFocus();
+}
+
+InventoryEntryForm::KeptGridTyping InventoryEntryForm::keepGridTyping() {
+  KeptGridTyping kept;
+  if (!counted_) return kept;
+  // A cell being typed into hands its text over first.
+  QWidget* focused = QApplication::focusWidget();
+  if (focused && DBGrid1->viewport()->isAncestorOf(focused)) {
+    QMetaObject::invokeMethod(DBGrid1, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, focused));
+    kept.inGrid = true;
+  } else {
+    kept.inGrid = focused == DBGrid1;
+  }
+  if (typedRow_ >= 0) {
+    kept.typedLine = gridValue(*counted_, typedRow_, QStringLiteral("Ns")).toInt();
+    for (const char* heading : {"Quantita", "Costo"}) {
+      const int column = counted_->columnIndex(QString::fromLatin1(heading));
+      if (std::optional<QString> text = counted_->typedText(typedRow_, column)) kept.typed.append({column, *text});
+    }
+  }
+  if (const QModelIndex at = DBGrid1->currentIndex(); at.isValid()) {
+    kept.currentLine = gridValue(*counted_, at.row(), QStringLiteral("Ns")).toInt();
+    kept.currentColumn = at.column();
+  }
+  return kept;
 }
 
 bool InventoryEntryForm::writeTypedCounts() {
@@ -314,9 +362,7 @@ bool InventoryEntryForm::writeTypedCounts() {
     messages().critical(gridChangeRefusal(change).message);
   // Read again either way: a refused row shows what is stored. The cursor
   // stays where the clerk moved it.
-  const QModelIndex at = DBGrid1->currentIndex();
   readInventoryLines();
-  if (at.isValid()) DBGrid1->setCurrentIndex(counted_->index(at.row(), at.column()));
   if (change != GridChange::Written) return false;
   showStoredTotals();
   return true;
@@ -509,6 +555,8 @@ void InventoryEntryForm::deleteWhole() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   if (!messages().ask(documents::kAskDeleteInvoice, documents::kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
+  // A count typed into the grid goes with the lines the clerk deletes.
+  typedRow_ = -1;
   QPushButton* stopButton = Command7;
   stopButton->setText(QStringLiteral("Interrompi"));
   const InventoryDeletion done = RunningBar(nullptr, stopButton).run(

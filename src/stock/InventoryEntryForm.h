@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 #include "documentforms/DocumentEntryForm.h"
 #include "documentforms/DocumentFormParts.h"
@@ -90,7 +93,19 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   void layOut();
   void connectButtons();
   void clearLeftovers();
+  // The stored header, lines and totals, the strip left as it is.
+  void readStoredInventory();
   void readInventoryLines();
+  // What the clerk is typing into the grid, by line number, to be put back
+  // once the lines are read again.
+  struct KeptGridTyping {
+    int typedLine = -1;
+    QList<std::pair<int, QString>> typed;  // column, text
+    int currentLine = -1;
+    int currentColumn = 0;
+    bool inGrid = false;
+  };
+  KeptGridTyping keepGridTyping();
   void pick(int row);
   void clearStrip();
   void showTotals(const InventoryTotals& totals);

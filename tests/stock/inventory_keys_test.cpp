@@ -72,6 +72,28 @@ class InventoryKeysTest : public test_support::InventoryFixture {
       EXPECT_EQ(app.msgs().lastText(), s.said) << "step " << n;
     }
   }
+  int columnOf(QTableView* grid, const char* heading) {
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      if (grid->model()->headerData(c, Qt::Horizontal).toString() == QString::fromLatin1(heading)) return c;
+    return -1;
+  }
+  // Types `text` over a grid cell; Enter ends the typing unless `finish`
+  // is false, which leaves the cell's editor open with the text in it.
+  void typeIntoCell(QTableView* grid, int row, int column, const char* text, bool finish = true) {
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QCoreApplication::processEvents();
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    if (editor == grid) return;  // a cell that takes no typing
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, QString::fromUtf8(text));
+    if (!finish) return;
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor hands its text over once Enter is done with
+  }
   QString lines() {
     return value("SELECT group_concat(trim(articoli) || ' ' || quantita || ' ' || prezzo, ', ') FROM "
                  "(SELECT * FROM invmo WHERE bnumer = 12 ORDER BY bns)")
@@ -190,28 +212,11 @@ TEST_F(InventoryKeysTest, TheWholeInventorysGridTakesCountsAndCostsTypedInItsCel
   auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
   ASSERT_NE(grid, nullptr);
   auto* model = grid->model();
-  auto columnOf = [model](const char* heading) {
-    for (int c = 0; c < model->columnCount(); ++c)
-      if (model->headerData(c, Qt::Horizontal).toString() == QString::fromLatin1(heading)) return c;
-    return -1;
-  };
+  auto columnOf = [this, grid](const char* heading) { return this->columnOf(grid, heading); };
   const int countColumn = columnOf("Quantita"), costColumn = columnOf("Costo");
   ASSERT_GE(countColumn, 0);
   ASSERT_GE(costColumn, 0);
-  auto typeInto = [&](int row, int column, const char* text) {
-    grid->setFocus();
-    grid->setCurrentIndex(model->index(row, column));
-    QCoreApplication::processEvents();
-    QTest::keyClick(grid, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, nullptr);
-    if (editor == grid) return;  // a cell that takes no typing
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, QString::fromUtf8(text));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the editor hands its text over once Enter is done with
-  };
+  auto typeInto = [this, grid](int row, int column, const char* text) { typeIntoCell(grid, row, column, text); };
   auto storedLine = [this](int bns) {
     return value("SELECT ifnull(quantita, 'none') || ' ' || prezzo || ' ' || totrig FROM invmo WHERE bnumer = 12 "
                  "AND bns = ?",
@@ -284,6 +289,84 @@ TEST_F(InventoryKeysTest, TheWholeInventorysGridTakesCountsAndCostsTypedInItsCel
   typeInto(1, countColumn, "4");
   EXPECT_TRUE(form->close());
   EXPECT_EQ(storedLine(2), QStringLiteral("4.0 2.5 10.0"));
+}
+
+// Another window's write into the inventory reads its lines again while a
+// count typed into a grid row is not written yet: the typed text stays in
+// its line's row, wherever that row now is, with the cursor on it, and is
+// written when the cursor leaves the row; a text still in its cell's editor
+// is kept too, and so is a code typed into the strip. A line deleted
+// meanwhile cannot take its count, and that is said.
+TEST_F(InventoryKeysTest, ACountTypedIntoTheGridOutlivesAnotherWindowsWrite) {
+  struct Case {
+    const char* name;
+    bool finish;        // Enter ended the typing of the cell
+    bool deleteFirst;   // the other window deletes line 1, else adds a line
+    bool deleteTyped;   // the other window deletes the line typed into
+    const char* stored; // line 2 after the row is left; null: deleted
+  };
+  const Case cases[] = {
+      {"a line added", true, false, false, "9.0 0.8"},
+      {"the line above deleted", true, true, false, "9.0 0.8"},
+      {"the cell still being typed", false, false, false, "9.0 0.8"},
+      {"the line typed deleted", true, false, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(data.exec(QStringLiteral("DELETE FROM invmo WHERE bnumer = 12")));
+    ASSERT_EQ(line(12, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+    ASSERT_EQ(line(12, "B", "1", "0,8", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+    ASSERT_EQ(line(12, "A", "3", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+    InventoryEntryForm* form = open(kWholeInventory);
+    ASSERT_NE(form, nullptr);
+    auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    const int countColumn = columnOf(grid, "Quantita");
+    form->codarw->setText(QStringLiteral("B"));
+    form->codarw->setModified(true);
+    typeIntoCell(grid, 1, countColumn, "9", c.finish);
+    app.msgs().clear();
+
+    if (c.deleteFirst || c.deleteTyped) {
+      ASSERT_EQ(deleteInventoryLine(data, kWholeInventory, key(12), c.deleteTyped ? 2 : 1), InventoryDeletion::Deleted);
+    } else {
+      ASSERT_EQ(line(12, "A", "4", "1", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->codarw->text(), QStringLiteral("B"));
+    if (!c.stored) {
+      EXPECT_EQ(app.msgs().lastText(), kMsgInventoryNotSaved);
+      EXPECT_TRUE(value("SELECT bns FROM invmo WHERE bnumer = 12 AND bns = 2").isNull());
+      app.ctx().forms().closeAll();
+      continue;
+    }
+    EXPECT_EQ(app.msgs().lastText(), QString());
+    // Nothing written yet: the text waits in its row, the cursor on it.
+    EXPECT_EQ(value("SELECT quantita FROM invmo WHERE bnumer = 12 AND bns = 2").toDouble(), 1.0);
+    const int row = c.deleteFirst ? 0 : 1;
+    EXPECT_EQ(grid->model()->index(row, countColumn).data().toString(), QStringLiteral("9"));
+    EXPECT_EQ(grid->currentIndex().row(), row);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, row == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.msgs().lastText(), QString());
+    EXPECT_EQ(value("SELECT quantita || ' ' || prezzo FROM invmo WHERE bnumer = 12 AND bns = 2").toString(),
+              QString::fromLatin1(c.stored));
+    app.ctx().forms().closeAll();
+  }
+
+  // A count typed and then the whole inventory deleted goes with it, unsaid.
+  InventoryEntryForm* form = open(kWholeInventory);
+  ASSERT_NE(form, nullptr);
+  auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+  ASSERT_NE(grid, nullptr);
+  typeIntoCell(grid, 0, columnOf(grid, "Quantita"), "5");
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
+  form->Command6->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(app.msgs().lastText(), documents::kAskDeleteInvoice);
+  EXPECT_TRUE(value("SELECT bns FROM invmo WHERE bnumer = 12").isNull());
 }
 
 // F3 and a double-click in the empty code find the item, which comes back

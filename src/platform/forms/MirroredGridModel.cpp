@@ -23,6 +23,12 @@ QString MirroredGridModel::cellText(int row, int column) const {
   return stored.toString();
 }
 
+std::optional<QString> MirroredGridModel::typedText(int row, int column) const {
+  const auto it = mirrored_.constFind({row, column});
+  if (it == mirrored_.constEnd()) return std::nullopt;
+  return *it;
+}
+
 QVariant MirroredGridModel::data(const QModelIndex& index, int role) const {
   if ((role == Qt::DisplayRole || role == Qt::EditRole) && index.isValid()) {
     const auto it = mirrored_.constFind({index.row(), index.column()});

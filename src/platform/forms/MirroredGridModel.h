@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 
 #include "platform/forms/QueryGrid.h"
 
@@ -31,6 +32,9 @@ class MirroredGridModel : public GridModel {
   // else the value as stored (a number to its four decimals, so nothing the
   // grid rounds for showing is lost; Null is empty).
   QString cellText(int row, int column) const;
+  // What was typed into the cell since the rows were last read; none when
+  // the cell shows what is stored.
+  std::optional<QString> typedText(int row, int column) const;
 
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
