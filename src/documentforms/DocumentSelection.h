@@ -68,8 +68,7 @@ int32_t selectionNumber(const QLineEdit* box);
 
 // A selection as a list takes it: the company, the year, the bounds and the
 // customer (a date of day 0 is none). handSelectionOn gives it as the boxes
-// hold it (the year left to the form); handedSelection reads it back from
-// the working state, for a list opened with none.
+// hold it (the year left to the form).
 struct HandedSelection {
   int company = 0;
   int year = 0;
@@ -91,7 +90,6 @@ struct HandedSelection {
     filter.customerName = customerName;
   }
 };
-HandedSelection handedSelection(const WorkingState& ws);
 
 // The bounds and the party as the boxes hold them, every bound read afresh
 // from its box (an empty box none); an empty party code becomes "0". They

@@ -271,11 +271,9 @@ TEST_F(ChartDataTest, TheSelectionHandsOnWhatItShows) {
   EXPECT_EQ(sel->data1w->text(), QStringLiteral("30/04/2012"));
   EXPECT_TRUE(sel->data2w->text().isEmpty());
   EXPECT_TRUE(sel->Option2->isChecked());
-  // An agenda fills the range and the pie switch meanwhile.
+  // An agenda fills the range meanwhile.
   fx.ws().datini = dayNumber(QDate(2012, 9, 1));
   fx.ws().datfin = dayNumber(QDate(2012, 9, 30));
-  fx.ws().flagno = "No";
-  fx.ws().flagsi = "";
   sel->data1w->clear();
   sel->Command2->click();
   EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("gra01")));

@@ -142,8 +142,8 @@ TEST_F(SheetFormsTest, GestioneHandsTheBoundsToTheList) {
 }
 
 // The selection hands on what it shows, "Gestione" to the list and "Crea
-// DDC" to the new sheet: another window's type, series, month, state,
-// route, bounds and year left in the working state meanwhile change nothing.
+// DDC" to the new sheet: another window's type, series, state, route,
+// bounds and year left in the working state meanwhile change nothing.
 TEST_F(SheetFormsTest, TheSelectionHandsOnItsOwnChoicesWhateverAnotherWindowLeft) {
   for (const bool create : {false, true}) {
     SCOPED_TRACE(create ? "Crea DDC" : "Gestione");
@@ -156,8 +156,6 @@ TEST_F(SheetFormsTest, TheSelectionHandsOnItsOwnChoicesWhateverAnotherWindowLeft
     WorkingState& ws = app.ws();
     ws.docsel = "FATTDIFF";
     ws.numsel = "FA";
-    ws.mesesel = 7;
-    ws.dmesesel = "Luglio";
     ws.agesel = 9;
     ws.flagsel = "B";
     ws.datini = dayNumber(QDate(2012, 6, 1));

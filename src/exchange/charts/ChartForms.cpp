@@ -123,24 +123,12 @@ ChartSelectionForm::ChartSelectionForm(Context& ctx, const QString& name, DueDat
   layout->addLayout(buttonRow({Command2}, Command6));
   setEntryOrder({data1w, data2w});
 
-  connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-    if (!on) return;
-    ctx_.ws().flagno = "No";
-    ctx_.ws().flagsi = "";
-  });
-  connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-    if (!on) return;
-    ctx_.ws().flagno = "";
-    ctx_.ws().flagsi = "Si";
-  });
   connect(Command2, &QPushButton::clicked, this, [this] { mostra(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void ChartSelectionForm::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.flagno = "";
-  ws.flagsi = "";
   data1w->setText(formatDate(ctx_.clock().today()));
   data2w->clear();
   ws.forsel = 0;
@@ -150,8 +138,6 @@ void ChartSelectionForm::onLoad() {
   ws.dforsel = "";
   Option1->setChecked(false);
   Option2->setChecked(true);
-  ws.flagno = "";
-  ws.flagsi = "Si";
 }
 
 bool ChartSelectionForm::mostra() {
@@ -162,15 +148,13 @@ bool ChartSelectionForm::mostra() {
     return false;
   }
   // The period is the one typed, and the chart the one the buttons show:
-  // never a range or a switch an agenda or a list left in the meantime. The
-  // chart is handed them; the registers are left for the forms that follow.
+  // never a range an agenda or a list left in the meantime. The chart is
+  // handed them; the range is left for the forms that follow.
   WorkingState& ws = ctx_.ws();
   ws.datini = *from;
   ws.datfin = *to;
   const ChartTwin& twin = chartTwin(party_);
   const bool pie = twin.offersPie && Option1->isChecked();
-  ws.flagno = pie ? "No" : "";
-  ws.flagsi = pie ? "" : "Si";
   ChartSelection chosen;
   chosen.company = ws.codsoc;
   chosen.party = party_;

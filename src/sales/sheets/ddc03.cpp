@@ -99,7 +99,6 @@ ddc03::ddc03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("ddc03"))
 
 void ddc03::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.dmesesel = " ";
   ws.agesel = 0;
   ws.docsel = type_ = app::doccode::kDdc;
   series_.clear();
@@ -174,11 +173,10 @@ void ddc03::typeChosen(int row) {
 }
 
 void ddc03::monthChosen(int row) {
-  WorkingState& ws = ctx_.ws();
   const int month = DBCombo2->itemData(row).toInt();
   if (month < 1) return;
-  ws.mesesel = month_ = month;
-  ws.dmesesel = monthName_ = sheetMonthName(month);
+  month_ = month;
+  monthName_ = sheetMonthName(month);
 }
 
 void ddc03::routeChosen(int row) { ctx_.ws().agesel = route_ = int32_t(DBCombo3->itemData(row).toLongLong()); }
