@@ -39,6 +39,20 @@ namespace {
 
 class CounterFormsTest : public test::CounterFixture {
  protected:
+  // Closed sale 1, written, then opened from the list of the previous days'
+  // sales that ven08 opens; null when the list lists no single sale.
+  ven07* closedSaleFromItsList() {
+    sale.day = false;
+    if (!scan("8000000000017").written) return nullptr;
+    auto* selection = show<ven08>("ven08");
+    selection->delpre->click();
+    selection->clie->click();
+    selection->gestione();
+    auto* list = find<ven01>("ven01");
+    if (!list || list->flex1->model()->rowCount() != 1) return nullptr;
+    list->openRow(0);
+    return find<ven07>("ven07");
+  }
   void SetUp() override {
     CounterFixture::SetUp();
     WorkingState& ws = app.ws();
@@ -925,17 +939,10 @@ TEST_F(CounterFormsTest, TheSelectionsHandOnTheirOwnChoiceOfDayOrClosedSales) {
 // stands, one closed meanwhile listing the sales of the sale's own tables
 // and year, whatever choice another window left in the working state.
 TEST_F(CounterFormsTest, LeavingTheSaleShowsAClosedListOnTheSalesOwnTables) {
-  sale.day = false;
-  ASSERT_TRUE(scan("8000000000017").written);  // closed sale 1
-  auto* selection = show<ven08>("ven08");
-  selection->delpre->click();
-  selection->clie->click();
-  selection->gestione();
+  ven07* f = closedSaleFromItsList();
+  ASSERT_NE(f, nullptr);
   auto* list = find<ven01>("ven01");
   ASSERT_NE(list, nullptr);
-  list->openRow(0);
-  ven07* f = find<ven07>("ven07");
-  ASSERT_NE(f, nullptr);
   list->close();
   app.ctx().forms().close(QStringLiteral("ven08"));
   app.ws().vengio = "S";
@@ -984,17 +991,7 @@ TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesT
 // A closed sale opened from the list of the previous days' sales is that
 // sale, in the closed tables, whatever a selection chooses meanwhile.
 TEST_F(CounterFormsTest, AClosedSaleOpenedFromItsListTakesItsLinesInTheClosedSales) {
-  sale.day = false;
-  ASSERT_TRUE(scan("8000000000017").written);  // closed sale 1
-  auto* selection = show<ven08>("ven08");
-  selection->delpre->click();
-  selection->clie->click();
-  selection->gestione();
-  auto* list = find<ven01>("ven01");
-  ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
-  list->openRow(0);
-  ven07* f = find<ven07>("ven07");
+  ven07* f = closedSaleFromItsList();
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(f->sale().day);
   app.ws().vengio = "S";  // the day's sales chosen in a selection meanwhile

@@ -187,14 +187,8 @@ SheetListFilter ddc03::chosenSheets() const {
   f.year = year_;
   f.series = series_;
   f.documentType = type_;
-  int32_t first = 0, last = 0;
   // A box that holds no date bounds nothing here; "Gestione" has said so already.
-  if (readSelectionDates(*this, *this, &first, &last)) {
-    f.from = dateOfDayNumber(first);
-    f.to = dateOfDayNumber(last);
-  }
-  f.numberFrom = selectionNumber(numer1w);
-  f.numberTo = selectionNumber(numer2w);
+  boxedBoundsInto(*this, *this, f);
   f.customer = selectionNumber(codcliw);
   // A customer code leaves the name aside.
   if (f.customer == 0) f.customerName = FixedText<45>(descliw->text()).shown();
