@@ -17,7 +17,7 @@ namespace orva::exchange {
 // pie `gra02` or the bars `gra03`), `gra04` the customers' (the bars
 // `gra05`; no pie is offered). "Visualizzazione" closes the form and opens
 // the chart on the period typed and the kind chosen (a ChartSelection); it
-// leaves them in `datini`/`datfin` and `flagno`/`flagsi` too.
+// leaves the period in `datini`/`datfin` too.
 class ChartSelectionForm : public Form {
  public:
   ChartSelectionForm(Context& ctx, const QString& name, DueDateParty party);
