@@ -65,7 +65,6 @@ struct Fixture {
     ws.annolav = 2012;
     ws.docsel = "FATTIMM";
     ws.numsel = "FA";
-    ws.clirag = "S";
     ws.dessoc = "ORVA BENCH";
     return true;
   }
@@ -147,13 +146,24 @@ void scrollPlain(benchmark::State& state) {
   benchmark::DoNotOptimize(bytes);
 }
 
+// The invoices the selection hands the list: the fixture's company, year,
+// type and series, unbounded.
+orva::sales::InvoiceListFilter listedInvoices() {
+  orva::sales::InvoiceListFilter invoices;
+  invoices.company = 1;
+  invoices.year = 2012;
+  invoices.type = QStringLiteral("FATTIMM");
+  invoices.series = QStringLiteral("FA");
+  return invoices;
+}
+
 // The list form opened as the selection opens it, shown, closed again.
 void openList(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
   int rows = 0;
   for (auto _ : state) {
-    auto* list = dynamic_cast<orva::sales::fat01*>(f->ctx->forms().show(QStringLiteral("fat01")));
+    auto* list = f->ctx->forms().show<orva::sales::fat01>(QStringLiteral("fat01"), listedInvoices());
     if (!list) return state.SkipWithError("the list did not open");
     QApplication::processEvents();
     rows = list->flex1->model()->rowCount();
@@ -171,7 +181,7 @@ void scrollList(benchmark::State& state) {
   Fixture* f = fixture();
   if (!f) return state.SkipWithError("no bench archive");
   const orva::sales::ListQuery q =
-      orva::sales::invoiceListQuery(orva::sales::InvoiceListFilter::fromWorkingState(f->ctx->ws()));
+      orva::sales::invoiceListQuery(listedInvoices());
   orva::GridModel model;
   int rows = 0;
   int64_t cells = 0;

@@ -124,14 +124,12 @@ struct WorkingState {
 
   // Invoices being entered
   FixedText<1> dasel;             // "S": the invoice entry was opened by a selection or search form
-  FixedText<1> clirag;            // invoice list: "S" the invoices of the customer, "R" those invoiced to it
 
   // Document dialogs (transport data, print ranges, orders handed on)
   int32_t datini = 0, datfin = 0; // a date range as day numbers
   FixedText<1> docsta;            // documents of the turnover statistics: "F" invoices, "B" notes, "T" both
   FixedText<1> ordsel;            // a statistics list's order: "V" sale value, "Q" quantity, "A" description
   int32_t numini = 0, numfin = 0; // a number range of a list selection; 0 = no bound
-  FixedText<2> flagno, flagsi;    // selection flags of the due-date charts
   FixedText<1> calsel;            // "1" once a day was chosen in a due-date agenda; "0" after the runs that reset it
   int32_t datcal = 0;             // the first marked day of that agenda, as a day number: where the next agenda opens
   int32_t nratt = 0;              // number of the document being made or printed
@@ -200,8 +198,6 @@ struct WorkingState {
   FixedText<1> daven01, daven01a; // "S" once the counter-sale list by sale / by line has loaded
 
   // Monthly delivery sheets
-  int mesesel = 0;                // month of the sheets selected or of a new sheet
-  FixedText<12> dmesesel;         // its name; a blank first character is no month
 
   // The year of the supplier documents last chosen in a selection
   int annodocf = 0;

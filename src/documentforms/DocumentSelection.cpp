@@ -148,19 +148,6 @@ std::optional<HandedSelection> handSelectionOn(Form& form, const DocumentSelecti
   return s;
 }
 
-HandedSelection handedSelection(const WorkingState& ws) {
-  HandedSelection s;
-  s.company = ws.codsoc;
-  s.year = ws.annolav;
-  s.from = dateOfDayNumber(ws.datini);
-  s.to = dateOfDayNumber(ws.datfin);
-  s.numberFrom = ws.numini;
-  s.numberTo = ws.numfin;
-  s.customer = ws.clisel;
-  s.customerName = ws.dclisel.shown();
-  return s;
-}
-
 namespace document_selection {
 
 void showParty(const DocumentSelectionBoxes& b, int32_t code, const QString& name, const QString& address,

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/format/ItalianDate.h"
+
 class QGroupBox;
 class QLineEdit;
 
@@ -66,10 +68,23 @@ bool readSelectionDates(const Form& form, const DocumentSelectionBoxes& boxes, i
 // or holds more than a code can.
 int32_t selectionNumber(const QLineEdit* box);
 
+// The number and date bounds as the boxes hold them, into a list's filter
+// (its `from`, `to`, `numberFrom`, `numberTo`), without a word and writing
+// nothing else: a box holding something that is not a date bounds nothing.
+template <typename Filter>
+void boxedBoundsInto(const Form& form, const DocumentSelectionBoxes& boxes, Filter& filter) {
+  int32_t first = 0, last = 0;
+  if (readSelectionDates(form, boxes, &first, &last)) {
+    filter.from = dateOfDayNumber(first);
+    filter.to = dateOfDayNumber(last);
+  }
+  filter.numberFrom = selectionNumber(boxes.numer1w);
+  filter.numberTo = selectionNumber(boxes.numer2w);
+}
+
 // A selection as a list takes it: the company, the year, the bounds and the
 // customer (a date of day 0 is none). handSelectionOn gives it as the boxes
-// hold it (the year left to the form); handedSelection reads it back from
-// the working state, for a list opened with none.
+// hold it (the year left to the form).
 struct HandedSelection {
   int company = 0;
   int year = 0;
@@ -91,7 +106,6 @@ struct HandedSelection {
     filter.customerName = customerName;
   }
 };
-HandedSelection handedSelection(const WorkingState& ws);
 
 // The bounds and the party as the boxes hold them, every bound read afresh
 // from its box (an empty box none); an empty party code becomes "0". They

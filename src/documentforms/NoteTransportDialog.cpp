@@ -170,8 +170,6 @@ int NoteTransportDialog::openYear(int year) {
 
 void NoteTransportDialog::clearDialogState() {
   WorkingState& ws = ctx_.ws();
-  ws.flagno = "";
-  ws.flagsi = "";
   ws.forsel = 0;
   ws.datini = 0;
   ws.datfin = 0;

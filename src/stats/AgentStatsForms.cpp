@@ -43,8 +43,6 @@ namespace agent_stats_forms {
 
 QString agentFormText(const char* text) { return QString::fromUtf8(text); }
 
-QChar agentKind(const WorkingState& ws) { return ws.tipsta.str().at(0); }
-
 // The sold value is kept as the lines added up (to four decimals); the
 // grid shows it to the cent, as its cost and margin are kept and as the
 // total box shows the sum.
@@ -251,9 +249,11 @@ void sta07::elabora() {
   }
   if (run.noInvoices) messages().info(agentFormText(kAgentNoInvoices));
   ws.annolav = s.year;
-  // With neither box ticked for every agent nothing ran: the kind stays.
-  if (!run.plan.kind.isNull()) ws.tipsta = QString(run.plan.kind);
-  const AgentStatsOpening opening{agent_, FixedText<35>(agentName_), agentKind(ws), s.from, s.to};
+  // With neither box ticked for every agent nothing ran: the result names
+  // no kind of rows (whatever an earlier run left), and the register stays.
+  const QChar kind = run.plan.kind.isNull() ? QChar(u' ') : run.plan.kind;
+  if (!run.plan.kind.isNull()) ws.tipsta = QString(kind);
+  const AgentStatsOpening opening{agent_, FixedText<35>(agentName_), kind, s.from, s.to};
   forms().show<AgentStatsResult>(agent_ == kAllAgents ? QStringLiteral("sta09") : QStringLiteral("sta08b"), opening);
   close();
 }

@@ -56,7 +56,10 @@ namespace working_state_size_test {
 // invoiced customer's own record decides), the item card's sale unit and
 // management type, the carrier card's delivery-note type, and the deferred
 // invoices' series.
-constexpr int kWorkingStateFields = 142;
+// 137: the due-date charts' payment switches, the invoice list's customer
+// match and the sheets' month, which their forms now hand on or keep as
+// their own.
+constexpr int kWorkingStateFields = 137;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

@@ -271,11 +271,9 @@ TEST_F(ChartDataTest, TheSelectionHandsOnWhatItShows) {
   EXPECT_EQ(sel->data1w->text(), QStringLiteral("30/04/2012"));
   EXPECT_TRUE(sel->data2w->text().isEmpty());
   EXPECT_TRUE(sel->Option2->isChecked());
-  // An agenda fills the range and the pie switch meanwhile.
+  // An agenda fills the range meanwhile.
   fx.ws().datini = dayNumber(QDate(2012, 9, 1));
   fx.ws().datfin = dayNumber(QDate(2012, 9, 30));
-  fx.ws().flagno = "No";
-  fx.ws().flagsi = "";
   sel->data1w->clear();
   sel->Command2->click();
   EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("gra01")));
@@ -317,15 +315,56 @@ TEST_F(ChartDataTest, ThePieIsOfferedForSuppliersAndShowsTheUnpaid) {
   EXPECT_TRUE(fx.ctx().forms().isOpen(QStringLiteral("gra05")));
 }
 
+// A chart sums what its selection handed it: the period, and for the pie the
+// unpaid due dates of every category and supplier, whatever range, switch,
+// category or supplier another window left in the working state meanwhile.
+TEST_F(ChartDataTest, AChartSumsWhatItWasHandedNotWhatAnotherWindowLeft) {
+  addDueRow(data, {QStringLiteral("F"), QDate(2012, 5, 10), QStringLiteral("Si"), 1, 2, QStringLiteral("10")});
+  addDueRow(data, {QStringLiteral("F"), QDate(2012, 5, 11), QStringLiteral("No"), 1, 5, QStringLiteral("30")});
+  addDueRow(data, {QStringLiteral("F"), QDate(2012, 7, 1), QStringLiteral("No"), 1, 2, QStringLiteral("70")});
+  addDueRow(data, {QStringLiteral("C"), QDate(2012, 5, 12), QStringLiteral("No"), 1, 5, QStringLiteral("40")});
+  const struct {
+    const char* chart;
+    bool pie;
+    QList<qint64> categories;
+  } cases[] = {{"gra03", false, {2, 5}}, {"gra05", false, {5}}, {"gra02", true, {5}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    auto* sel = open<exchange::ChartSelectionForm>(c.chart == QByteArray("gra05") ? "gra04" : "gra01");
+    ASSERT_TRUE(sel);
+    sel->data1w->setText(QStringLiteral("01/05/2012"));
+    sel->data2w->setText(QStringLiteral("31/05/2012"));
+    sel->Option1->setChecked(c.pie);
+    sel->Option2->setChecked(!c.pie);
+    // Another window's choices, left just before the chart reads its own.
+    fx.ws().catsel = 2;
+    fx.ws().forsel = 99;
+    fx.ws().datini = dayNumber(QDate(2012, 6, 1));
+    ASSERT_TRUE(sel->mostra());
+    Form* chart = fx.ctx().forms().find(QString::fromLatin1(c.chart));
+    if (auto* pie = dynamic_cast<exchange::gra02*>(chart)) {
+      EXPECT_EQ(codes(pie->categories()), c.categories);
+    } else {
+      auto* bars = dynamic_cast<exchange::BarChartForm*>(chart);
+      ASSERT_TRUE(bars);
+      EXPECT_EQ(codes(bars->chart().categories), c.categories);
+      EXPECT_EQ(bars->chart().firstDate, QStringLiteral("01/05/2012"));
+      EXPECT_EQ(bars->chart().lastDate, QStringLiteral("31/05/2012"));
+    }
+    fx.ctx().forms().closeAll();
+  }
+}
+
 // The print draws the chart on the current printer, the period's missing
 // bound as nothing, and shows the selection again.
 TEST_F(ChartDataTest, ThePrintIsTheChartWithItsHeading) {
   addDueRow(data, {QStringLiteral("C"), QDate(2012, 5, 10), QStringLiteral("No"), 1, 2, QStringLiteral("1234.5")});
   addDueRow(data, {QStringLiteral("F"), QDate(2012, 5, 10), QStringLiteral("No"), 1, 5, QStringLiteral("99")});
-  fx.ws().datini = 0;
-  fx.ws().datfin = dayNumber(QDate(2012, 12, 31));
-  auto* suppliers = open<exchange::gra03>("gra03");
-  auto* customers = open<exchange::gra05>("gra05");
+  exchange::ChartSelection period;
+  period.company = 1;
+  period.to = dayNumber(QDate(2012, 12, 31));
+  auto* suppliers = fx.ctx().forms().show<exchange::gra03>(QStringLiteral("gra03"), period);
+  auto* customers = fx.ctx().forms().show<exchange::gra05>(QStringLiteral("gra05"), period);
   EXPECT_EQ(customers->totw->text(), QStringLiteral("1.234,50"));
   customers->Command1->click();
   const auto rec = fx.prints().lastRecorder();

@@ -12,7 +12,12 @@ class SubgroupRecalculationTest : public ::testing::Test {
  protected:
   void SetUp() override { data = &fx.withDataDb(); }
 
-  std::optional<int> run() { return items::recalculateMarkedSubgroups(*data, fx.ws(), QDate(2012, 4, 30)); }
+  std::optional<int> run() {
+    const std::optional<items::SubgroupRecalculationDone> done = items::recalculateMarkedSubgroups(*data, QDate(2012, 4, 30));
+    if (done) last = done->last;
+    return done ? std::optional<int>(done->written) : std::nullopt;
+  }
+  items::SubgroupRecalculationLast last;
 
   // The result rows, in the order written.
   QList<QVariantMap> results() {
@@ -99,10 +104,10 @@ TEST_F(SubgroupRecalculationTest, AResultRowCarriesTheListRowAsOutsideProgramsRe
   EXPECT_DOUBLE_EQ(r["prezoff"].toDouble(), 0);
   EXPECT_EQ(r["numero"].toInt(), 0);
   EXPECT_EQ(r["bns"].toInt(), 1);
-  // The working state keeps the last row processed.
-  EXPECT_EQ(fx.ws().artsel.trimmed(), "MOZZ");
-  EXPECT_EQ(fx.ws().ivasel.trimmed(), "4");
-  EXPECT_EQ(fx.ws().dgrusel.trimmed(), "PRODOTTI FRESCHI DA BANCO FRIGO");
+  // The run keeps the last row processed, for its form to leave on.
+  EXPECT_EQ(last.item.value_or(QString()).trimmed(), "MOZZ");
+  EXPECT_EQ(last.vat.value_or(QString()).trimmed(), "4");
+  EXPECT_EQ(last.group.value_or(QString()).trimmed(), "PRODOTTI FRESCHI DA BANCO FRIGO");
   // The list row itself is not touched.
   EXPECT_DOUBLE_EQ(listRowField(*data, "01", "MOZZ", "przpub").toDouble(), 1.95);
 }

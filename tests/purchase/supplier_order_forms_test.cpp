@@ -17,7 +17,9 @@
 #include "platform/forms/QueryGrid.h"
 #include "purchase/orders/Ord01d.h"
 #include "purchase/orders/SupplierOrderMessages.h"
+#include "purchase/lists/SupplierListForm.h"
 #include "purchase/orders/ord02.h"
+#include "platform/format/ItalianDate.h"
 #include "purchase/supplier_orders_fixture.h"
 #include "support/Money.h"
 #include "support/UserKeys.h"
@@ -179,6 +181,32 @@ TEST_F(SupplierOrderFormsTest, AnOrderShowsItsRecordedDocumentsAndItsStateBadge)
   f = openExisting(43);
   EXPECT_EQ(f->Command8->text(), "CONTROLLATO");
   EXPECT_TRUE(f->Command8->isVisible());
+}
+
+// An order opened from its list shows the list again when it closes: one
+// closed meanwhile lists the orders of the order's own company and year,
+// whatever bounds, supplier, choice or year another window left in the
+// working state.
+TEST_F(SupplierOrderFormsTest, ClosingShowsAClosedListOnTheOrdersOwnYear) {
+  addOrder(42);
+  addLine(42, 1, QStringLiteral("A"), 2, QVariant(), 1.5);
+  ord02* f = openExisting(42);
+  ASSERT_NE(f, nullptr);
+  ASSERT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ord05")));
+  WorkingState& ws = app.ws();
+  ws.annodocf = kYear - 1;
+  ws.annolav = kYear - 1;
+  ws.forsel = 99;
+  ws.tiposel = "F";
+  ws.datini = dayNumber(QDate(kYear, 12, 1));
+  ASSERT_TRUE(f->close());
+  auto* list = app.ctx().forms().findAs<SupplierListForm>(QStringLiteral("ord05"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->filter().year, kYear);
+  EXPECT_EQ(list->filter().supplier, 0);
+  EXPECT_EQ(list->filter().from, QDate());
+  EXPECT_EQ(list->filter().orders, order_choice::kAll);
+  EXPECT_EQ(list->flex1->model()->rowCount(), 1);
 }
 
 TEST_F(SupplierOrderFormsTest, ConfirmingEveryQuantityShowsTheTotalsOfTheLines) {

@@ -39,6 +39,20 @@ namespace {
 
 class CounterFormsTest : public test::CounterFixture {
  protected:
+  // Closed sale 1, written, then opened from the list of the previous days'
+  // sales that ven08 opens; null when the list lists no single sale.
+  ven07* closedSaleFromItsList() {
+    sale.day = false;
+    if (!scan("8000000000017").written) return nullptr;
+    auto* selection = show<ven08>("ven08");
+    selection->delpre->click();
+    selection->clie->click();
+    selection->gestione();
+    auto* list = find<ven01>("ven01");
+    if (!list || list->flex1->model()->rowCount() != 1) return nullptr;
+    list->openRow(0);
+    return find<ven07>("ven07");
+  }
   void SetUp() override {
     CounterFixture::SetUp();
     WorkingState& ws = app.ws();
@@ -884,6 +898,64 @@ TEST_F(CounterFormsTest, TheCustomerLookUpHandsItsChoiceToEitherSelectionAndTheL
   }
 }
 
+// Each selection hands its list and a new sale the day's or the closed
+// sales it chose (`ven03`, without a choice, as they stood when it opened),
+// whatever another window leaves in the working state meanwhile.
+TEST_F(CounterFormsTest, TheSelectionsHandOnTheirOwnChoiceOfDayOrClosedSales) {
+  const struct {
+    const char* form;
+    const char* atOpen;  // the choice in the working state as the form opens
+    bool closedClicked;  // "GG precedenti" chosen
+    bool day;            // what the list and the sale work on
+  } cases[] = {{"ven08", "N", false, true}, {"ven08", "S", true, false}, {"ven03", "N", false, false},
+               {"ven03", "S", false, true}};
+  for (const auto& c : cases) {
+    for (const bool create : {false, true}) {
+      SCOPED_TRACE(std::string(c.form) + " " + c.atOpen + (c.closedClicked ? " delpre" : "") +
+                   (create ? " Nuovo" : " Gestione"));
+      app.ws().vengio = QString::fromLatin1(c.atOpen);
+      auto* selection = show<CounterSelectionForm>(c.form);
+      ASSERT_NE(selection, nullptr);
+      if (c.closedClicked) selection->delpre->click();
+      app.ws().vengio = c.day ? "N" : "S";  // another window's choice
+      if (create) {
+        selection->nuovo();
+        ven07* f = find<ven07>("ven07");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->sale().day, c.day);
+      } else {
+        selection->clie->click();
+        selection->gestione();
+        auto* list = find<ven01>("ven01");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->filter().day, c.day);
+      }
+      app.ctx().forms().closeAll();
+    }
+  }
+}
+
+// The sale form left shows the list it goes back to: one still open as it
+// stands, one closed meanwhile listing the sales of the sale's own tables
+// and year, whatever choice another window left in the working state.
+TEST_F(CounterFormsTest, LeavingTheSaleShowsAClosedListOnTheSalesOwnTables) {
+  ven07* f = closedSaleFromItsList();
+  ASSERT_NE(f, nullptr);
+  auto* list = find<ven01>("ven01");
+  ASSERT_NE(list, nullptr);
+  list->close();
+  app.ctx().forms().close(QStringLiteral("ven08"));
+  app.ws().vengio = "S";
+  app.ws().annolav = kYear - 1;
+  f->Command2->click();
+  list = find<ven01>("ven01");
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->filter().day);
+  EXPECT_EQ(list->filter().year, kYear);
+  EXPECT_EQ(list->flex1->model()->rowCount(), 1);
+  app.ws().annolav = kYear;
+}
+
 // The list hands the sale form the sale of the chosen row; the sale form
 // and its line form work on that sale, whatever the working state holds.
 TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesThatSale) {
@@ -919,17 +991,7 @@ TEST_F(CounterFormsTest, TheListOpensTheSaleOfTheChosenRowAndItsLineFormChangesT
 // A closed sale opened from the list of the previous days' sales is that
 // sale, in the closed tables, whatever a selection chooses meanwhile.
 TEST_F(CounterFormsTest, AClosedSaleOpenedFromItsListTakesItsLinesInTheClosedSales) {
-  sale.day = false;
-  ASSERT_TRUE(scan("8000000000017").written);  // closed sale 1
-  auto* selection = show<ven08>("ven08");
-  selection->delpre->click();
-  selection->clie->click();
-  selection->gestione();
-  auto* list = find<ven01>("ven01");
-  ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
-  list->openRow(0);
-  ven07* f = find<ven07>("ven07");
+  ven07* f = closedSaleFromItsList();
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(f->sale().day);
   app.ws().vengio = "S";  // the day's sales chosen in a selection meanwhile

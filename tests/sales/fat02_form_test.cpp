@@ -16,6 +16,8 @@
 #include "platform/forms/QueryGrid.h"
 #include "print/prt10.h"
 #include "print/prt10r.h"
+#include "platform/format/ItalianDate.h"
+#include "sales/lists/fat01.h"
 #include "sales/fat02_fixture.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "support/OtherProgram.h"
@@ -860,6 +862,34 @@ TEST_F(InvoiceFormTest, TheFinishingDialogWorksOnTheYearTheInvoiceEntryShows) {
   dialog->Command2->click();
   EXPECT_EQ(value("SELECT spese FROM fatte WHERE anno = 2012 AND numero = 42").toDouble(), 5.0);
   EXPECT_TRUE(value("SELECT spese FROM fatte WHERE anno = 2013 AND numero = 42").isNull());
+}
+
+// F12 in the item code leaves the entry for the invoice list: one closed
+// meanwhile lists the invoices of the entry's own type, series and year,
+// whatever type, series, year, bounds or customer another window left in the
+// working state.
+TEST_F(InvoiceFormTest, F12ShowsAClosedListOnTheInvoicesOwnTypeSeriesAndYear) {
+  written(line(42, "A", "10", "1"));
+  fat02* f = openExisting(42);
+  ASSERT_NE(f, nullptr);
+  ASSERT_FALSE(app.ctx().forms().isOpen(QStringLiteral("fat01")));
+  WorkingState& ws = app.ws();
+  ws.docsel = "NCREDCLI";
+  ws.numsel = "NC";
+  ws.annolav = kYear + 1;
+  ws.clisel = 99;
+  ws.datini = dayNumber(QDate(kYear, 12, 1));
+  press(f->codarw, Qt::Key_F12);
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("fat02")));
+  auto* list = app.ctx().forms().findAs<sales::fat01>(QStringLiteral("fat01"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->filter().year, kYear);
+  EXPECT_EQ(list->filter().series, kInvoiceSeries);
+  EXPECT_FALSE(list->filter().type.isEmpty());
+  EXPECT_NE(list->filter().type, "NCREDCLI");
+  EXPECT_EQ(list->filter().customer, 0);
+  EXPECT_EQ(list->filter().from, QDate());
+  EXPECT_EQ(list->filter().company, kCompany);
 }
 
 TEST_F(InvoiceFormTest, WithoutACompanyTheGridListsNoLine) {

@@ -29,6 +29,7 @@
 #include "sales/sheets/bol02c.h"
 #include "sales/sheets/ddc01.h"
 #include "sales/sheets/ddc02.h"
+#include "platform/format/ItalianDate.h"
 #include "sales/sheets/ddc03.h"
 #include "sheets/sheets_fixture.h"
 #include "support/StandInPrintForm.h"
@@ -138,6 +139,50 @@ TEST_F(SheetFormsTest, GestioneHandsTheBoundsToTheList) {
   // Closing the list shows the selection again.
   list->close();
   EXPECT_TRUE(isOpen("ddc03"));
+}
+
+// The selection hands on what it shows, "Gestione" to the list and "Crea
+// DDC" to the new sheet: another window's type, series, state, route,
+// bounds and year left in the working state meanwhile change nothing.
+TEST_F(SheetFormsTest, TheSelectionHandsOnItsOwnChoicesWhateverAnotherWindowLeft) {
+  for (const bool create : {false, true}) {
+    SCOPED_TRACE(create ? "Crea DDC" : "Gestione");
+    auto* f = show<ddc03>("ddc03");
+    ASSERT_NE(f, nullptr);
+    f->DBCombo2->setCurrentIndex(2);
+    f->monthChosen(2);
+    f->Option5->click();
+    f->data1w->setText(QStringLiteral("01/03/2012"));
+    WorkingState& ws = app.ws();
+    ws.docsel = "FATTDIFF";
+    ws.numsel = "FA";
+    ws.agesel = 9;
+    ws.flagsel = "B";
+    ws.datini = dayNumber(QDate(2012, 6, 1));
+    ws.annolav = kYear + 1;
+    if (create) {
+      f->creaDdc();
+      auto* entry = find<ddc02>("ddc02");
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(entry->desmesew->text(), "Marzo");
+      EXPECT_EQ(entry->sheetKey().year, kYear);
+      EXPECT_EQ(entry->sheetKey().series, kSheetSeries);
+    } else {
+      f->gestione();
+      auto* list = find<ddc01>("ddc01");
+      ASSERT_NE(list, nullptr);
+      const SheetListFilter& chosen = list->filter();
+      EXPECT_EQ(chosen.year, kYear);
+      EXPECT_EQ(chosen.series, kSheetSeries);
+      EXPECT_EQ(chosen.documentType, "DDC");
+      EXPECT_EQ(chosen.monthName, "Marzo");
+      EXPECT_EQ(chosen.state, "F");
+      EXPECT_EQ(chosen.route, 0);
+      EXPECT_EQ(chosen.from, QDate(2012, 3, 1));
+    }
+    app.ctx().forms().closeAll();
+    ws.annolav = kYear;
+  }
 }
 
 TEST_F(SheetFormsTest, ANewSheetSaysNothingOfItsEmptyCarrierAndTheDateAloneWritesNothing) {

@@ -235,6 +235,40 @@ TEST_F(AgentStatsFormsTest, EveryAgentOpensTheGeneralTotalsWhichCloseTheSelectio
   EXPECT_EQ(gridValue(t->rows(), 0, QStringLiteral("Nome")).toString(), QStringLiteral("ROSSI MARIO"));
 }
 
+// The totals name the kind of rows their own run made, whatever kind an
+// earlier run (another window's) left in the working state; a run that
+// counted nothing names none.
+TEST_F(AgentStatsFormsTest, TheGeneralTotalsNameTheKindOfTheirOwnRun) {
+  const struct {
+    bool invoices, notes;
+    const char* left;  // by another window
+    const char* named;
+    const char* register_;  // the working state after the run
+  } cases[] = {{true, false, "B", "Fatture", "F"},
+               {false, true, "F", "Bolle", "B"},
+               {true, true, "F", "Fatture e bolle", "T"},
+               {false, false, "F", "", "F"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    sta07* f = openSelection();
+    ASSERT_NE(f, nullptr);
+    f->optgen->click();
+    f->Checkfat->setChecked(c.invoices);
+    f->Checkbol->setChecked(c.notes);
+    f->data1w->setText(QStringLiteral("01/01/2012"));
+    f->data2w->setText(QStringLiteral("31/12/2012"));
+    app.ws().tipsta = QString::fromLatin1(c.left);
+    f->Command2->click();
+    QCoreApplication::processEvents();
+    auto* t = app.ctx().forms().findAs<sta09>(QStringLiteral("sta09"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Label5->text(), QStringLiteral("Totali fatturati Agenti  ") + QString::fromLatin1(c.named) +
+                                     QStringLiteral(" dal 01/01/2012 al 31/12/2012"));
+    EXPECT_EQ(app.ws().tipsta.str(), QString::fromLatin1(c.register_));
+    app.ctx().forms().closeAll();
+  }
+}
+
 TEST_F(AgentStatsFormsTest, TheGeneralTotalsAddEveryRowAndPrintThem) {
   put("stati03", {{"agente", 5}, {"dscagente", "ROSSI"}, {"Venduto", 1000}, {"Acquistato", 800}, {"Margine", 20}});
   put("stati03", {{"agente", 5}, {"dscagente", "ROSSI"}, {"Venduto", 500}, {"Acquistato", 300}, {"Margine", 40}});

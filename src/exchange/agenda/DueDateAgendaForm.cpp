@@ -156,8 +156,6 @@ void DueDateAgendaForm::contro(int m, int y) {
     cells[k]->setText(shown_.day[k] != 0 ? QString::number(shown_.day[k]) : QString());
   ws.datini = dayNumber(shown_.first);
   ws.datfin = dayNumber(shown_.last);
-  ws.flagno = "No";
-  ws.flagsi = "";
   chiaro();
   for (int k = 1; k <= kAgendaCells; ++k)
     if (shown_.marked[k].isValid()) paintBox(cells[k], kAgendaMarked);

@@ -16,6 +16,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/PageView.h"
 #include "platform/print/PrintSurface.h"
 #include "print/CurrentPrinter.h"
@@ -122,24 +123,12 @@ ChartSelectionForm::ChartSelectionForm(Context& ctx, const QString& name, DueDat
   layout->addLayout(buttonRow({Command2}, Command6));
   setEntryOrder({data1w, data2w});
 
-  connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-    if (!on) return;
-    ctx_.ws().flagno = "No";
-    ctx_.ws().flagsi = "";
-  });
-  connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-    if (!on) return;
-    ctx_.ws().flagno = "";
-    ctx_.ws().flagsi = "Si";
-  });
   connect(Command2, &QPushButton::clicked, this, [this] { mostra(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void ChartSelectionForm::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.flagno = "";
-  ws.flagsi = "";
   data1w->setText(formatDate(ctx_.clock().today()));
   data2w->clear();
   ws.forsel = 0;
@@ -149,8 +138,6 @@ void ChartSelectionForm::onLoad() {
   ws.dforsel = "";
   Option1->setChecked(false);
   Option2->setChecked(true);
-  ws.flagno = "";
-  ws.flagsi = "Si";
 }
 
 bool ChartSelectionForm::mostra() {
@@ -161,17 +148,25 @@ bool ChartSelectionForm::mostra() {
     return false;
   }
   // The period is the one typed, and the chart the one the buttons show:
-  // never a range or a switch an agenda or a list left in the meantime.
+  // never a range an agenda or a list left in the meantime. The chart is
+  // handed them; the range is left for the forms that follow.
   WorkingState& ws = ctx_.ws();
   ws.datini = *from;
   ws.datfin = *to;
   const ChartTwin& twin = chartTwin(party_);
   const bool pie = twin.offersPie && Option1->isChecked();
-  ws.flagno = pie ? "No" : "";
-  ws.flagsi = pie ? "" : "Si";
+  ChartSelection chosen;
+  chosen.company = ws.codsoc;
+  chosen.party = party_;
+  chosen.from = *from;
+  chosen.to = *to;
+  // The pie sums the unpaid due dates; the bars paid and unpaid alike.
+  if (pie) chosen.paid = QStringLiteral("No");
   const QString chart = pie ? QStringLiteral("gra02") : QString::fromLatin1(twin.barChart);
-  if (!forms().has(chart)) return false;
-  leaveFor(chart);
+  FormRegistry& registry = forms();
+  if (!registry.has(chart)) return false;
+  if (!close()) return false;
+  registry.show<OpenedOn<ChartSelection>>(chart, chosen);
   return true;
 }
 
@@ -241,9 +236,9 @@ void BarChartForm::onLoad() {
   page_.title = QString::fromUtf8(twin.barTitle);
   page_.percentLine = twin.percentLine;
   page_.company = ws.dessoc.str();
-  page_.firstDate = ws.datini != 0 ? formatDate(dateOfDayNumber(ws.datini)) : QString();
-  page_.lastDate = ws.datfin != 0 ? formatDate(dateOfDayNumber(ws.datfin)) : QString();
-  if (db::Database* data = ctx_.dataDb()) page_.categories = chartSlots(*data, barChartSelection(ws, party_));
+  page_.firstDate = selection_.from != 0 ? formatDate(dateOfDayNumber(selection_.from)) : QString();
+  page_.lastDate = selection_.to != 0 ? formatDate(dateOfDayNumber(selection_.to)) : QString();
+  if (db::Database* data = ctx_.dataDb()) page_.categories = chartSlots(*data, selection_);
   page_.total = formatNumber(chartTotal(page_.categories), QStringLiteral("###,###,##0.00"));
   totw->setText(page_.total);
   Grafico->setImage(windowPicture([this](PrintSurface& s) { drawBarChart(s, page_, ChartSheet::Window); }));
@@ -277,7 +272,7 @@ gra02::gra02(Context& ctx) : Form(ctx, QStringLiteral("gra02")), ctx_(ctx) {
 void gra02::onLoad() {
   fillScreen(*this);
   categories_.clear();
-  if (db::Database* data = ctx_.dataDb()) categories_ = chartSlots(*data, pieChartSelection(ctx_.ws()));
+  if (db::Database* data = ctx_.dataDb()) categories_ = chartSlots(*data, selection_);
   Grafico->setImage(windowPicture([this](PrintSurface& s) { drawPieChart(s, categories_); }));
 }
 

@@ -4,6 +4,7 @@
 #include "exchange/charts/ChartLayouts.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/OpenedOn.h"
 
 namespace orva {
 class Context;
@@ -14,9 +15,9 @@ namespace orva::exchange {
 
 // A period of due dates and a kind of chart: `gra01` the suppliers' (the
 // pie `gra02` or the bars `gra03`), `gra04` the customers' (the bars
-// `gra05`; no pie is offered). "Visualizzazione" hands the period on in
-// `datini`/`datfin` and the kind in `flagno`/`flagsi`, closes the form and
-// opens the chart.
+// `gra05`; no pie is offered). "Visualizzazione" closes the form and opens
+// the chart on the period typed and the kind chosen (a ChartSelection); it
+// leaves the period in `datini`/`datfin` too.
 class ChartSelectionForm : public Form {
  public:
   ChartSelectionForm(Context& ctx, const QString& name, DueDateParty party);
@@ -50,13 +51,20 @@ class gra04 : public ChartSelectionForm {
   explicit gra04(Context& ctx);
 };
 
-// The due dates of the period left by the selection, summed per category
+// The due dates of the period its selection hands it, summed per category
 // as horizontal bars in percent of the period's total; the print draws the
 // same chart on the current printer. Printing and leaving both show the
-// selection again. `gra03` the suppliers', `gra05` the customers'.
-class BarChartForm : public Form {
+// selection again. `gra03` the suppliers', `gra05` the customers'. Shown
+// with nothing handed it sums nothing.
+class BarChartForm : public Form, public OpenedOn<ChartSelection> {
  public:
   BarChartForm(Context& ctx, const QString& name, DueDateParty party);
+
+  // The due dates to sum (their party is the chart's own), read at the load.
+  void openOn(const ChartSelection& selection) override {
+    selection_ = selection;
+    selection_.party = party_;
+  }
 
   QLabel* Label2;         // the title
   QLabel* Label1;         // "Totale Valore del periodo"
@@ -76,6 +84,7 @@ class BarChartForm : public Form {
  private:
   Context& ctx_;
   DueDateParty party_;
+  ChartSelection selection_;
   BarChartPage page_;
 };
 
@@ -88,11 +97,17 @@ class gra05 : public BarChartForm {
   explicit gra05(Context& ctx);
 };
 
-// The suppliers' due dates of the period per category as a pie, drawn once
-// when it opens; the window is left by closing it.
-class gra02 : public Form {
+// The suppliers' due dates its selection hands it, per category as a pie,
+// drawn once when it opens; the window is left by closing it.
+class gra02 : public Form, public OpenedOn<ChartSelection> {
  public:
   explicit gra02(Context& ctx);
+
+  // The due dates to sum, read at the load: always the suppliers'.
+  void openOn(const ChartSelection& selection) override {
+    selection_ = selection;
+    selection_.party = DueDateParty::Supplier;
+  }
 
   PageView* Grafico;
   const QList<ChartSlot>& categories() const { return categories_; }
@@ -102,6 +117,7 @@ class gra02 : public Form {
 
  private:
   Context& ctx_;
+  ChartSelection selection_;
   QList<ChartSlot> categories_;
 };
 

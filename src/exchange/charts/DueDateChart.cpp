@@ -4,7 +4,6 @@
 #include <QVariantList>
 #include <algorithm>
 
-#include "app/WorkingState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -18,24 +17,6 @@ QString chartPartyKind(DueDateParty party) {
 }
 
 }  // namespace
-
-ChartSelection barChartSelection(const WorkingState& ws, DueDateParty party) {
-  ChartSelection s;
-  s.company = ws.codsoc;
-  s.party = party;
-  s.from = ws.datini;
-  s.to = ws.datfin;
-  return s;
-}
-
-ChartSelection pieChartSelection(const WorkingState& ws) {
-  ChartSelection s = barChartSelection(ws, DueDateParty::Supplier);
-  if (ws.flagsi == "Si") s.paid = QStringLiteral("Si");
-  if (ws.flagno == "No") s.paid = QStringLiteral("No");
-  s.category = ws.catsel;
-  s.partyCode = ws.forsel;
-  return s;
-}
 
 QList<ChartSlot> chartSlots(db::Database& data, const ChartSelection& selection) {
   QStringList where{QStringLiteral("s.codutente = ?"), QStringLiteral("s.tipmov = ?")};

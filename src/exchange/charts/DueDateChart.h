@@ -8,9 +8,6 @@
 #include "platform/types/Currency.h"
 #include "platform/types/Decimal.h"
 
-namespace orva {
-struct WorkingState;
-}
 namespace orva::db {
 class Database;
 }
@@ -29,15 +26,8 @@ struct ChartSelection {
   QString paid;
   int32_t category = 0;
   int32_t partyCode = 0;
+  bool operator==(const ChartSelection&) const = default;
 };
-
-// The bar charts: the company's due dates of `party` between the bounds the
-// selection left (`datini`, `datfin`), paid and unpaid alike.
-ChartSelection barChartSelection(const WorkingState& ws, DueDateParty party);
-// The pie: the suppliers' due dates between the bounds, limited by the
-// payment switches (`flagno` "No": unpaid; `flagsi` "Si": paid) and by a
-// category (`catsel`) or supplier (`forsel`) another form chose.
-ChartSelection pieChartSelection(const WorkingState& ws);
 
 // One category of a chart: its code (0 for due dates filed under none),
 // its description cut to 15 characters and blank-filled (blank when the

@@ -39,6 +39,7 @@
 #include "purchase/notes/ReceivedLineEditor.h"
 #include "purchase/orders/SupplierBoxes.h"
 #include "purchase/orders/SupplierOrderMessages.h"
+#include "purchase/lists/SupplierListForm.h"
 
 namespace orva::purchase {
 
@@ -390,7 +391,7 @@ bool ord11::queryClose() {
   Timer1->stop();
   const CounterInvoiceBack back = opening_.back;
   if (back == CounterInvoiceBack::Selection && forms().has(QStringLiteral("ord09"))) forms().show(QStringLiteral("ord09"));
-  if (back == CounterInvoiceBack::List && forms().has(QStringLiteral("ord10"))) forms().show(QStringLiteral("ord10"));
+  if (back == CounterInvoiceBack::List) showSupplierList(forms(), QStringLiteral("ord10"), supplierListOf(key_, type_));
   return true;
 }
 

@@ -1,7 +1,5 @@
 #include "purchase/lists/SupplierDocumentLists.h"
 
-#include "app/WorkingState.h"
-#include "documentforms/DocumentSelection.h"
 #include "documents/DocumentStates.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -25,23 +23,6 @@ documents::ListConditions ofCompanyYear(const SupplierListFilter& f) {
 }
 
 }  // namespace supplier_lists
-
-SupplierListFilter SupplierListFilter::fromWorkingState(const WorkingState& ws) {
-  // The bounds as every selection hands them on; the year and the party
-  // are the supplier documents' own.
-  const HandedSelection handed = handedSelection(ws);
-  SupplierListFilter f;
-  f.company = handed.company;
-  f.year = ws.annodocf;
-  f.orders = ws.tiposel.trimmed();
-  f.type = ws.docsel.trimmed();
-  f.from = handed.from;
-  f.to = handed.to;
-  f.numberFrom = handed.numberFrom;
-  f.numberTo = handed.numberTo;
-  f.supplier = ws.forsel;
-  return f;
-}
 
 documents::ListQuery supplierOrderListQuery(const SupplierListFilter& filter) {
   namespace s = documents::supplier_order;

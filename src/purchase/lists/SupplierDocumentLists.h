@@ -7,7 +7,6 @@
 #include "documents/ListConditions.h"
 
 namespace orva {
-struct WorkingState;
 namespace db {
 class Database;
 }
@@ -41,10 +40,6 @@ struct SupplierListFilter {
   int32_t numberFrom = 0, numberTo = 0;
   int32_t supplier = 0;
 
-  // The selection as a supplier selection hands it on: the company, the
-  // year of its documents (`annodocf`), the bounds, the supplier, the
-  // orders chosen and the document type.
-  static SupplierListFilter fromWorkingState(const WorkingState& ws);
   bool operator==(const SupplierListFilter&) const = default;
 };
 

@@ -9,6 +9,7 @@
 #include "documentforms/ListAmountTexts.h"
 #include "documents/DocumentChange.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/ListingDocument.h"
 
@@ -23,10 +24,22 @@ SupplierListForm::SupplierListForm(Context& ctx, const QString& name, const Kind
 }
 
 void SupplierListForm::onLoad() {
-  WorkingState& ws = ctx_.ws();
-  if (!handed_) filter_ = SupplierListFilter::fromWorkingState(ws);
   refresh();
   flex1->setFocus();
+}
+
+SupplierListFilter supplierListOf(const documents::DocumentKey& key, const QString& type) {
+  SupplierListFilter documents;
+  documents.company = key.company;
+  documents.year = key.year;
+  documents.type = type.trimmed();
+  return documents;
+}
+
+void showSupplierList(FormRegistry& registry, const QString& name, const SupplierListFilter& documents) {
+  if (!registry.has(name)) return;
+  if (registry.isOpen(name)) registry.show(name);
+  else registry.show<SupplierListForm>(name, documents);
 }
 
 void SupplierListForm::refresh() { showRows(kind_.query(filter_)); }

@@ -11,6 +11,7 @@
 namespace orva {
 
 class Context;
+class FormRegistry;
 
 namespace purchase {
 
@@ -23,18 +24,14 @@ namespace purchase {
 // shows its selection again. A list states its captions, its query, whether
 // its printout shows the type, and how a row opens its document.
 //
-// The list works on the filter its selection hands it (openOn). A list
-// shown again by a form that hands it none (a document entry closing after
-// its list was closed) lists what the last selection handed on in the
-// working state. A list that names its documents' kind reads itself again
+// The list works on the filter its selection hands it (openOn); a document
+// entry showing a closed list again hands it the documents of its own year
+// (showSupplierList). A list shown with none lists nothing. A list that names its documents' kind reads itself again
 // whenever a form announces a write of a document of that kind.
 class SupplierListForm : public DocumentListForm, public ChangeListener {
  public:
   // The selection's filter, handed before the list loads.
-  void openOn(const SupplierListFilter& filter) {
-    filter_ = filter;
-    handed_ = true;
-  }
+  void openOn(const SupplierListFilter& filter) { filter_ = filter; }
 
   // "Calcola Totali": the sums of the documents listed (an empty list
   // leaves the boxes as they were), shown with their labels.
@@ -75,8 +72,14 @@ class SupplierListForm : public DocumentListForm, public ChangeListener {
 
  private:
   Kind kind_;
-  bool handed_ = false;
 };
+
+// Every document of the company and year of `key` (of `type`, for the
+// counter-invoices): the list an entry shows when its list is closed.
+SupplierListFilter supplierListOf(const documents::DocumentKey& key, const QString& type = {});
+// Shows the supplier list `name`: an open one as it stands, a closed one
+// built on `documents`.
+void showSupplierList(FormRegistry& registry, const QString& name, const SupplierListFilter& documents);
 
 }  // namespace purchase
 }  // namespace orva

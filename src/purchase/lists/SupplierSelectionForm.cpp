@@ -71,13 +71,7 @@ SupplierListFilter SupplierSelectionForm::chosenFilter() const {
   f.company = ctx_.ws().codsoc;
   f.year = selectionNumber(Annow);
   f.type = type_.trimmed();
-  int32_t first = 0, last = 0;
-  if (readSelectionDates(*this, *this, &first, &last)) {
-    f.from = dateOfDayNumber(first);
-    f.to = dateOfDayNumber(last);
-  }
-  f.numberFrom = selectionNumber(numer1w);
-  f.numberTo = selectionNumber(numer2w);
+  boxedBoundsInto(*this, *this, f);
   f.supplier = selectionNumber(codforw);
   return f;
 }

@@ -32,6 +32,7 @@
 #include "purchase/notes/SupplierNotePrint.h"
 #include "purchase/orders/ReceiptFormParts.h"
 #include "purchase/orders/SupplierBoxes.h"
+#include "purchase/lists/SupplierListForm.h"
 
 namespace orva::purchase {
 
@@ -313,7 +314,7 @@ void ord02b::stampa() {
 }
 
 bool ord02b::queryClose() {
-  if (forms().has(QStringLiteral("ord15"))) forms().show(QStringLiteral("ord15"));
+  showSupplierList(forms(), QStringLiteral("ord15"), supplierListOf(key_));
   return true;
 }
 

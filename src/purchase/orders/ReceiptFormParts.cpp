@@ -11,6 +11,7 @@
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
+#include "purchase/lists/SupplierListForm.h"
 
 namespace orva::purchase {
 
@@ -69,14 +70,14 @@ void leaveForOrderSelection(Form& form) {
   if (registry.has(QStringLiteral("ord03"))) registry.show(QStringLiteral("ord03"));
 }
 
-void leaveForOrderList(Form& entry) {
+void leaveForOrderList(Form& entry, const SupplierListFilter& orders) {
   FormRegistry& registry = entry.forms();
   registry.close(QStringLiteral("Ord01d"));
   // What was typed went with the document.
   entry.editsWritten();
   entry.close();
   // The list heard of the deletion and lists the orders as they now stand.
-  if (registry.has(QStringLiteral("ord05"))) registry.show(QStringLiteral("ord05"));
+  showSupplierList(registry, QStringLiteral("ord05"), orders);
 }
 
 std::optional<CounterInvoiceCharges> typedCharges(Form& form, QLineEdit* sco1w, QLineEdit* sco2w, QLineEdit* spesew,

@@ -9,6 +9,7 @@
 #include "documentforms/NoteTransportCodes.h"
 #include "platform/types/Currency.h"
 #include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
+#include "purchase/lists/SupplierDocumentLists.h"
 
 class QComboBox;
 class QGridLayout;
@@ -54,7 +55,7 @@ void leaveForOrderSelection(Form& form);
 // After an order is deleted (and announced): its line editor (which would
 // write into the order that is gone) and the entry close, and the order
 // list is shown.
-void leaveForOrderList(Form& entry);
+void leaveForOrderList(Form& entry, const SupplierListFilter& orders);
 
 // Each box's amount into its place, an empty box 0; false at the first box
 // that holds no amount, said, the focus on it.

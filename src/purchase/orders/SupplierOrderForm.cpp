@@ -29,6 +29,7 @@
 #include "purchase/orders/SupplierBoxes.h"
 #include "purchase/orders/SupplierOrderLinesGrid.h"
 #include "purchase/orders/SupplierOrderMessages.h"
+#include "purchase/lists/SupplierListForm.h"
 
 namespace orva::purchase {
 
@@ -271,7 +272,7 @@ bool SupplierOrderForm::eventFilter(QObject* watched, QEvent* event) {
 
 bool SupplierOrderForm::queryClose() {
   if (backToSelection_ && forms().has(QStringLiteral("ord03"))) forms().show(QStringLiteral("ord03"));
-  if (backToList_ && forms().has(QStringLiteral("ord05"))) forms().show(QStringLiteral("ord05"));
+  if (backToList_) showSupplierList(forms(), QStringLiteral("ord05"), supplierListOf(key_));
   return true;
 }
 
@@ -353,7 +354,7 @@ void SupplierOrderForm::elimina() {
     case SupplierOrderDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed); return;
     case SupplierOrderDeletion::Deleted: break;
   }
-  leaveForOrderList(*this);
+  leaveForOrderList(*this, supplierListOf(key_));
 }
 
 void SupplierOrderForm::uscita() {

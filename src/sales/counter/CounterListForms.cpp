@@ -76,14 +76,8 @@ CounterListForm::CounterListForm(Context& ctx, const QString& name, bool byLine)
 
 void CounterListForm::onLoad() {
   WorkingState& ws = ctx_.ws();
-  if (opening_) {
-    filter_ = *opening_;
-  } else {
-    filter_ = CounterListFilter{};
-    filter_.day = ws.vengio == "S";
-    filter_.company = ws.codsoc;
-    filter_.year = ws.annolav;
-  }
+  // Shown with nothing handed, the list lists nothing.
+  filter_ = opening_.value_or(CounterListFilter{});
   // The list by line has no customer.
   if (byLine_) {
     filter_.customer = 0;
@@ -91,8 +85,10 @@ void CounterListForm::onLoad() {
   }
   refresh();
   setWindowTitle(QStringLiteral("Gestione Vendite Clienti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
-                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
-  (byLine_ ? ws.daven01a : ws.daven01) = "S";
+                 ws.dessoc.shown() + QStringLiteral("  ") + QString::number(filter_.year));
+  // The sale form goes back to the list that loaded last.
+  if (byLine_) ws.daven01a = "S";
+  else ws.daven01 = "S";
   Command4->setEnabled(forms().has(QStringLiteral("ven07")));
   ftot->setEnabled(false);
   flex1->setFocus();
@@ -169,6 +165,20 @@ void ven01a::vedo() {
 void ven01a::sort4() {
   byDescription_ = true;
   refresh();
+}
+
+CounterListFilter counterListOfSale(const CounterSale& sale) {
+  CounterListFilter sales;
+  sales.day = sale.day;
+  sales.company = sale.company;
+  sales.year = sale.year;
+  return sales;
+}
+
+void showCounterList(FormRegistry& registry, const QString& name, const CounterListFilter& sales) {
+  if (!registry.has(name)) return;
+  if (registry.isOpen(name)) registry.show(name);
+  else registry.show<CounterListForm>(name, sales);
 }
 
 }  // namespace orva::sales

@@ -6,11 +6,13 @@
 #include "platform/forms/FormWidgets.h"
 #include "platform/forms/RecordChange.h"
 #include "print/CounterSaleDocument.h"
+#include "sales/counter/CounterSale.h"
 #include "sales/counter/CounterSaleLists.h"
 
 namespace orva {
 
 class Context;
+class FormRegistry;
 
 namespace sales {
 
@@ -30,8 +32,7 @@ class CounterListForm : public DocumentListForm, public ChangeListener {
  public:
   // The sales to list, handed by the selection; the list reads them at its
   // load (an open list keeps what it lists). A list built without them
-  // (shown again after its selection closed) lists the working year's
-  // sales, unbounded.
+  // lists nothing: whoever shows it hands it its sales (showCounterList).
   void openOn(const CounterListFilter& filter) { opening_ = filter; }
 
   QGroupBox* ftot;   // "Totali"
@@ -83,6 +84,12 @@ class ven01a : public CounterListForm {
   // Lists the sales again sorted by description.
   void sort4();
 };
+
+// Every sale of the tables and year of `sale`, of its company.
+CounterListFilter counterListOfSale(const CounterSale& sale);
+// Shows the counter-sale list `name`: an open one as it stands, a closed one
+// built on `sales`.
+void showCounterList(FormRegistry& registry, const QString& name, const CounterListFilter& sales);
 
 }  // namespace sales
 }  // namespace orva

@@ -66,8 +66,14 @@ CounterSelectionForm::CounterSelectionForm(Context& ctx, const QString& name, co
     day->addStretch(1);
     if (auto* v = qobject_cast<QBoxLayout*>(range->layout())) v->addLayout(day);
     else top->addLayout(day);
-    connect(delg, &QRadioButton::clicked, this, [this] { ctx_.ws().vengio = "S"; });
-    connect(delpre, &QRadioButton::clicked, this, [this] { ctx_.ws().vengio = "N"; });
+    connect(delg, &QRadioButton::clicked, this, [this] {
+      day_ = true;
+      ctx_.ws().vengio = "S";
+    });
+    connect(delpre, &QRadioButton::clicked, this, [this] {
+      day_ = false;
+      ctx_.ws().vengio = "N";
+    });
   }
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -94,6 +100,9 @@ void CounterSelectionForm::onLoad() {
     delg->setChecked(true);
     ws.salvatt = 0;
   }
+  // Without a choice of its own the form works on the tables last chosen
+  // when it opened.
+  day_ = ws.vengio == "S";
   if (ws.docsel.shown().startsWith(u' ') || ws.docsel.shown().isEmpty()) ws.docsel = app::doccode::kOrdCli;
   data1w->setText(formatDate(ctx_.clock().today()));
   data2w->setText(formatDate(ctx_.clock().today()));
@@ -112,9 +121,8 @@ void CounterSelectionForm::onLoad() {
 
 void CounterSelectionForm::gestione() {
   if (!handOn(annow)) return;
-  const WorkingState& ws = ctx_.ws();
   CounterListFilter chosen;
-  chosen.day = ws.vengio == "S";
+  chosen.day = day_;
   handed().into(chosen);
   FormRegistry& registry = forms();
   close();
@@ -124,7 +132,7 @@ void CounterSelectionForm::gestione() {
 void CounterSelectionForm::nuovo() {
   if (!beginNewDocument(annow)) return;
   FormRegistry& registry = forms();
-  const CounterSaleOpening fresh{selectionNumber(annow), 0, {}, ctx_.ws().vengio == "S"};
+  const CounterSaleOpening fresh{selectionNumber(annow), 0, {}, day_};
   close();
   registry.show<ven07>(QStringLiteral("ven07"), fresh);
 }

@@ -13,7 +13,9 @@ namespace sales {
 // the order forms): the year, the number and date bounds, the customer,
 // the kind of list ("Per Clienti": by sale, or by line), "Gestione" to the
 // list and "Nuovo" to a new sale. They write no table. `ven08` also chooses
-// the day's or the closed sales; `ven03` leaves that choice as it is.
+// the day's or the closed sales; `ven03` takes the choice as it stood when
+// it opened. Either hands its own choice on, whatever another window leaves
+// in the working state since.
 class CounterSelectionForm : public DocumentSelectionForm {
  public:
   QLineEdit* annow;       // "Anno"
@@ -37,6 +39,8 @@ class CounterSelectionForm : public DocumentSelectionForm {
 
  private:
   bool chooseDay_;
+  // The day's sales (`ventet`/`venmot`) or the closed ones.
+  bool day_ = true;
 };
 
 class ven08 : public CounterSelectionForm {

@@ -24,6 +24,7 @@
 #include "platform/devices/ReceiptPrinter.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "sales/counter/CounterListForms.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/MirroredGridModel.h"
 #include "platform/forms/QueryGrid.h"
@@ -503,9 +504,13 @@ void ven07::calcola() {
 
 void ven07::uscita() {
   const WorkingState& ws = ctx_.ws();
+  // Taken before closing: the form may be gone once closed.
+  FormRegistry& registry = forms();
+  const CounterSale sale = sale_;
   if (!close()) return;
   const QString list = ws.daven01 != "S" && ws.daven01a == "S" ? QStringLiteral("ven01a") : QStringLiteral("ven01");
-  if (forms().has(list)) forms().show(list);
+  // A list closed meanwhile lists the sales of this sale's tables and year.
+  showCounterList(registry, list, counterListOfSale(sale));
 }
 
 bool ven07::enterPressed(QWidget* field) {

@@ -21,6 +21,7 @@
 #include "sales/creditnotes/CreditNoteCommands.h"
 #include "sales/creditnotes/CreditNoteItem.h"
 #include "sales/creditnotes/CreditNoteLineWrite.h"
+#include "sales/lists/fat01.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoiceParties.h"
 
@@ -274,8 +275,9 @@ void fat04::stampa() {
 // Closing shows the invoice list, or the invoice entry that opened it.
 void fat04::uscita() {
   FormRegistry& registry = forms();
+  const InvoiceListFilter invoices = invoiceListOf(key_, opening().type);
   if (!close()) return;
-  if (registry.has(QStringLiteral("fat01"))) registry.show(QStringLiteral("fat01"));
+  if (registry.has(QStringLiteral("fat01"))) showInvoiceList(registry, invoices);
   else if (registry.isOpen(QStringLiteral("fat02"))) registry.show(QStringLiteral("fat02"));
 }
 

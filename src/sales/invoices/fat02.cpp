@@ -37,6 +37,7 @@
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoiceParties.h"
 #include "sales/invoices/InvoiceState.h"
+#include "sales/lists/fat01.h"
 
 namespace orva::sales {
 
@@ -400,7 +401,10 @@ bool fat02::f4Pressed(QWidget* field) {
 
 bool fat02::f12Pressed(QWidget* field) {
   if (field != codarw) return false;
-  closeAndShow(QStringLiteral("fat01"));
+  // Taken before closing: the form may be gone once closed.
+  FormRegistry& registry = forms();
+  const InvoiceListFilter invoices = invoiceListOf(key_, docType_);
+  if (close()) showInvoiceList(registry, invoices);
   return true;
 }
 

@@ -65,8 +65,6 @@ fat03::fat03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("fat03"))
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
   // A day and month alone belong to the year chosen above them.
   for (QLineEdit* date : {data1w, data2w}) takeDates(date, [this] { return int(val(Annow->text())); });
-  connect(sin, &QRadioButton::clicked, this, [this] { ctx_.ws().clirag = "S"; });
-  connect(rag, &QRadioButton::clicked, this, [this] { ctx_.ws().clirag = "R"; });
   connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command2, &QPushButton::clicked, this, [this] { nuovoDocumento(); });
   connect(Command3, &QPushButton::clicked, this, [this] {
@@ -104,7 +102,6 @@ void fat03::onLoad() {
   setWindowTitle(QStringLiteral("Gestione Documenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
                  ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav));
   sin->setChecked(true);
-  ws.clirag = "S";
   // The list of invoices may be part of a later build.
   Command1->setEnabled(forms().has(QStringLiteral("fat01")));
   Command2->setEnabled(forms().has(QStringLiteral("fat02")));

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "app/WorkingState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -25,22 +24,6 @@ documents::ListConditions conditionsOf(const InvoiceListFilter& f) {
 }
 
 }  // namespace invoice_list
-
-InvoiceListFilter InvoiceListFilter::fromWorkingState(const WorkingState& ws) {
-  InvoiceListFilter f;
-  f.company = ws.codsoc;
-  f.year = ws.annolav;
-  f.series = ws.numsel.trimmed();
-  f.type = ws.docsel.trimmed();
-  f.from = ws.datini != 0 ? dateOfDayNumber(ws.datini) : QDate();
-  f.to = ws.datfin != 0 ? dateOfDayNumber(ws.datfin) : QDate();
-  f.numberFrom = ws.numini;
-  f.numberTo = ws.numfin;
-  f.customer = ws.clisel;
-  f.byInvoiceTo = ws.clirag != "S";
-  f.customerName = ws.dclisel.shown();
-  return f;
-}
 
 ListQuery invoiceListConditions(const InvoiceListFilter& filter) {
   return invoice_list::conditionsOf(filter).query(QString(), QString());

@@ -9,7 +9,6 @@
 #include "platform/types/Currency.h"
 
 namespace orva {
-struct WorkingState;
 namespace db {
 class Database;
 }
@@ -33,8 +32,6 @@ struct InvoiceListFilter {
   bool byInvoiceTo = false;  // the customer code matched against `codfat` ("Raggr.")
   QString customerName;      // used only without a customer code
 
-  // The selection as the working state hands it over.
-  static InvoiceListFilter fromWorkingState(const WorkingState& ws);
   bool operator==(const InvoiceListFilter&) const = default;
 };
 

@@ -47,6 +47,22 @@ QString invoiceReprintForm(const FormRegistry& forms, const QString& layout) {
   return {};
 }
 
+InvoiceListFilter invoiceListOf(const documents::DocumentKey& key, const QString& type) {
+  InvoiceListFilter invoices;
+  invoices.company = key.company;
+  invoices.year = key.year;
+  invoices.series = key.series.trimmed();
+  invoices.type = type.trimmed();
+  return invoices;
+}
+
+void showInvoiceList(FormRegistry& registry, const InvoiceListFilter& invoices) {
+  const QString list = QStringLiteral("fat01");
+  if (!registry.has(list)) return;
+  if (registry.isOpen(list)) registry.show(list);
+  else registry.show<fat01>(list, invoices);
+}
+
 fat01::fat01(Context& ctx) : DocumentGridForm(ctx, QStringLiteral("fat01"), QStringLiteral("fat03")) {
   using fat01_form::framed;
   setWindowTitle(QStringLiteral("Gestione Documenti"));
@@ -83,9 +99,9 @@ fat01::fat01(Context& ctx) : DocumentGridForm(ctx, QStringLiteral("fat01"), QStr
 
 void fat01::onLoad() {
   WorkingState& ws = ctx_.ws();
-  filter_ = opening_ ? *opening_ : InvoiceListFilter::fromWorkingState(ws);
+  filter_ = opening_.value_or(InvoiceListFilter{});
   // A customer code chosen: the name plays no part.
-  if (ws.clisel != 0) ws.dclisel = "";
+  if (filter_.customer != 0) ws.dclisel = "";
   refresh();
   setCaption();
   setShown({timpw, tivaw, totaw}, false);

@@ -58,10 +58,9 @@ class fat01 : public DocumentGridForm, public ChangeListener {
   // read again, on the row it stood on.
   void recordChanged(const RecordChange& change) override;
 
-  // The invoices to list, handed by the selection; the list reads them at
-  // its load (an open list keeps what it lists). A list built without them
-  // (shown again from the entry after it closed) lists what the selection
-  // last handed on in the working state.
+  // The invoices to list, handed by the selection or by an entry showing the
+  // list again; the list reads them at its load (an open list keeps what it
+  // lists). A list built without them lists nothing.
   void openOn(const InvoiceListFilter& filter) { opening_ = filter; }
 
   const InvoiceListFilter& filter() const { return filter_; }
@@ -85,6 +84,13 @@ class fat01 : public DocumentGridForm, public ChangeListener {
 // invoice layout: the list's own choices first ("1", "2", "A"), then the
 // layout's print form; the first of them that is part of the program.
 QString invoiceReprintForm(const FormRegistry& forms, const QString& layout);
+
+// The invoices of `type` in the company, year and series of `key`,
+// unbounded: the list an entry shows when the invoice list is closed.
+InvoiceListFilter invoiceListOf(const documents::DocumentKey& key, const QString& type);
+// Shows the invoice list: an open one as it stands, a closed one built on
+// `invoices`.
+void showInvoiceList(FormRegistry& registry, const InvoiceListFilter& invoices);
 
 }  // namespace sales
 }  // namespace orva

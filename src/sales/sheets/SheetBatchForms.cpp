@@ -57,8 +57,6 @@ QGroupBox* framed(QWidget* parent, const QString& caption, QWidget* inside) {
 void prepareSheetType(Context& ctx) {
   WorkingState& ws = ctx.ws();
   if (ws.annolav == 0) ws.annolav = ctx.clock().today().year();
-  ws.mesesel = 0;
-  ws.dmesesel = " ";
   ws.trasel = 0;
   ws.agesel = 0;
   ws.docsel = app::doccode::kDdc;
@@ -213,9 +211,6 @@ void SheetBatchForm::monthChosen(int row) {
   const int month = DBCombo2->itemData(row).toInt();
   if (month < 1 || month > 12) return;
   month_ = month;
-  WorkingState& ws = ctx_.ws();
-  ws.mesesel = month;
-  ws.dmesesel = sheetMonthName(month);
 }
 
 void SheetBatchForm::routeChosen(int row) {

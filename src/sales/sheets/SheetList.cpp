@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "app/WorkingState.h"
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 
@@ -34,24 +33,6 @@ QString whereOf(const SheetListFilter& f, QVariantList* params) {
 }
 
 }  // namespace sheet_list
-
-SheetListFilter sheetListOfSelection(const WorkingState& ws) {
-  SheetListFilter f;
-  f.company = ws.codsoc;
-  f.year = ws.annolav;
-  f.series = ws.numsel.trimmed();
-  f.documentType = ws.docsel.trimmed();
-  f.from = dateOfDayNumber(ws.datini);
-  f.to = dateOfDayNumber(ws.datfin);
-  f.numberFrom = ws.numini;
-  f.numberTo = ws.numfin;
-  f.customer = ws.clisel;
-  if (ws.clisel == 0) f.customerName = ws.dclisel.shown();
-  f.state = ws.flagsel.shown();
-  f.monthName = ws.dmesesel.shown();
-  f.route = ws.agesel;
-  return f;
-}
 
 SheetListQuery sheetListQuery(const SheetListFilter& filter) {
   SheetListQuery q;

@@ -5,10 +5,6 @@
 #include <QVariantList>
 #include <cstdint>
 
-namespace orva {
-struct WorkingState;
-}
-
 namespace orva::db {
 class Database;
 }
@@ -32,12 +28,6 @@ struct SheetListFilter {
   int32_t route = 0;        // `agente`
   bool operator==(const SheetListFilter&) const = default;
 };
-
-// The sheets the selection `ddc03` chose, from the choices it keeps in the
-// working state (the type and series, the bounds handed on, the customer,
-// the state, the month and the route) for the company's working year. A
-// customer code leaves the name aside.
-SheetListFilter sheetListOfSelection(const WorkingState& ws);
 
 struct SheetListQuery {
   QString sql;

@@ -29,14 +29,13 @@ ddc01::ddc01(Context& ctx)
 
 void ddc01::onLoad() {
   WorkingState& ws = ctx_.ws();
-  if (!handed_) filter_ = sheetListOfSelection(ws);
   loaded_ = true;
   // A customer code leaves the name aside.
   if (ws.clisel != 0) ws.dclisel = "";
   refresh();
   setWindowTitle(QStringLiteral("Gestione Documenti di Consegna   ") + QString::number(ws.codsoc) +
                  QStringLiteral("  ") + ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
-  Command4->setEnabled(forms().has(sheetEntryForm(ws)));
+  Command4->setEnabled(forms().has(sheetEntryForm(ws.prgfat.str())));
   flex1->setFocus();
 }
 
@@ -71,7 +70,7 @@ void ddc01::openRow(int row) {
   }
   // An entry still open on another sheet opens afresh on this one.
   forms().open<SheetEntryBase>(
-      sheetEntryForm(ws),
+      sheetEntryForm(ws.prgfat.str()),
       SheetOpening{.company = filter_.company,
                    .year = filter_.year,
                    .number = number,

@@ -35,11 +35,10 @@ class ddc01 : public DocumentListForm, public ChangeListener {
   const SheetListFilter& filter() const { return filter_; }
 
   // The sheets to list, handed before the load; an open list is raised as
-  // it stands.
+  // it stands. A list shown with none handed lists nothing.
   void openOn(const SheetListFilter& filter) {
     if (loaded_) return;
     filter_ = filter;
-    handed_ = true;
   }
 
  protected:
@@ -47,7 +46,6 @@ class ddc01 : public DocumentListForm, public ChangeListener {
 
  private:
   SheetListFilter filter_;
-  bool handed_ = false;
   bool loaded_ = false;
 };
 

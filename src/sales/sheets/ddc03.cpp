@@ -13,10 +13,12 @@
 
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/DocumentSelection.h"
 #include "documents/DocumentStates.h"
 #include "documents/Numbering.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
 #include "platform/forms/FormButtons.h"
 #include "sales/sheets/DeliverySheet.h"
 #include "platform/forms/FormRegistry.h"
@@ -88,7 +90,7 @@ ddc03::ddc03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("ddc03"))
                                                     {Option4, documents::state::kToInvoice},
                                                     {Option5, documents::state::kInvoiced}};
   for (const auto& [o, code] : states)
-    connect(o, &QRadioButton::clicked, this, [this, c = code] { ctx_.ws().flagsel = c; });
+    connect(o, &QRadioButton::clicked, this, [this, c = code] { ctx_.ws().flagsel = state_ = c; });
   connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command2, &QPushButton::clicked, this, [this] { creaDdc(); });
   connect(Command3, &QPushButton::clicked, this, [this] { uscita(); });
@@ -97,10 +99,15 @@ ddc03::ddc03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("ddc03"))
 
 void ddc03::onLoad() {
   WorkingState& ws = ctx_.ws();
-  ws.dmesesel = " ";
   ws.agesel = 0;
-  ws.docsel = app::doccode::kDdc;
+  ws.docsel = type_ = app::doccode::kDdc;
+  series_.clear();
+  month_ = 0;
+  monthName_.clear();
+  route_ = 0;
   if (ws.annolav == 0) ws.annolav = ctx_.clock().today().year();
+  // The sheets are of the year the form opened in, as its caption says.
+  year_ = ws.annolav;
   ws.datini = 0;
   ws.datfin = 0;
   ws.clisel = 0;
@@ -111,27 +118,28 @@ void ddc03::onLoad() {
   if (db::Database* data = ctx_.dataDb()) {
     for (const app::DocumentTypeChoice& t : app::listDocumentTypes(*data, {app::docfamily::kSalesInvoices}))
       DBCombo1->addItem(t.description, t.code);
-    if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
-      if (!type->series.toString().trimmed().isEmpty()) ws.numsel.assignVariant(type->series);
+    if (const auto type = app::readDocumentType(*data, type_)) {
+      series_ = type->series.toString().trimmed();
+      if (!series_.isEmpty()) ws.numsel.assignVariant(type->series);
       ws.ddocsel.assignVariant(type->description);
     }
     auto agents = db::Recordset::query(*data, QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente"), {});
     for (; !agents.eof(); agents.moveNext())
       DBCombo3->addItem(agents.text(QStringLiteral("dscagente")).trimmed(), qlonglong(agents.number(QStringLiteral("codage"))));
   }
-  DBCombo1->setCurrentIndex(DBCombo1->findData(ws.docsel.trimmed(), Qt::UserRole, Qt::MatchFixedString));
+  DBCombo1->setCurrentIndex(DBCombo1->findData(type_, Qt::UserRole, Qt::MatchFixedString));
   for (int month = 1; month <= 12; ++month) DBCombo2->addItem(sheetMonthName(month), month);
   DBCombo2->setCurrentIndex(-1);
   DBCombo3->setCurrentIndex(-1);
   showLastNumber();
   Option3->setChecked(true);
-  ws.flagsel = documents::state::kInProgress;
+  ws.flagsel = state_ = documents::state::kInProgress;
   ws.nrdoc = 0;
   registerCaller(ws, callerEntry::ddc03);
   setWindowTitle(QStringLiteral("Gestione Documenti di Consegna   ") + QString::number(ws.codsoc) +
-                 QStringLiteral("  ") + ws.dessoc.shown() + QStringLiteral("  ") + QString::number(ws.annolav));
+                 QStringLiteral("  ") + ws.dessoc.shown() + QStringLiteral("  ") + QString::number(year_));
   Command1->setEnabled(forms().has(QStringLiteral("ddc01")));
-  Command2->setEnabled(forms().has(sheetEntryForm(ws)));
+  Command2->setEnabled(forms().has(sheetEntryForm(ws.prgfat.str())));
   data1w->setFocus();
 }
 
@@ -140,7 +148,7 @@ void ddc03::showLastNumber() {
   const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  if (const std::optional<int32_t> last = documents::Numbering(*data).lastNumber({ws.codsoc, ws.numsel.trimmed(), ws.annolav}))
+  if (const std::optional<int32_t> last = documents::Numbering(*data).lastNumber({ws.codsoc, series_, year_}))
     ultimow->setText(QString::number(*last));
 }
 
@@ -150,30 +158,50 @@ void ddc03::typeChosen(int row) {
   const QString code = DBCombo1->itemData(row).toString();
   if (code.isEmpty()) return;
   ws.docsel = code;
+  type_ = code.trimmed();
   ws.segnatt = " ";
   db::Database* data = ctx_.dataDb();
   const auto type = data ? app::readDocumentType(*data, code) : std::nullopt;
   if (!type) return;
-  if (!type->series.toString().trimmed().isEmpty()) ws.numsel.assignVariant(type->series);
+  if (!type->series.toString().trimmed().isEmpty()) {
+    ws.numsel.assignVariant(type->series);
+    series_ = type->series.toString().trimmed();
+  }
   if (!type->sign.toString().trimmed().isEmpty()) ws.segnatt.assignVariant(type->sign);
   ws.ddocsel.assignVariant(type->description);
   showLastNumber();
 }
 
 void ddc03::monthChosen(int row) {
-  WorkingState& ws = ctx_.ws();
   const int month = DBCombo2->itemData(row).toInt();
   if (month < 1) return;
-  ws.mesesel = month;
-  ws.dmesesel = sheetMonthName(month);
+  month_ = month;
+  monthName_ = sheetMonthName(month);
 }
 
-void ddc03::routeChosen(int row) { ctx_.ws().agesel = int32_t(DBCombo3->itemData(row).toLongLong()); }
+void ddc03::routeChosen(int row) { ctx_.ws().agesel = route_ = int32_t(DBCombo3->itemData(row).toLongLong()); }
+
+SheetListFilter ddc03::chosenSheets() const {
+  SheetListFilter f;
+  f.company = ctx_.ws().codsoc;
+  f.year = year_;
+  f.series = series_;
+  f.documentType = type_;
+  // A box that holds no date bounds nothing here; "Gestione" has said so already.
+  boxedBoundsInto(*this, *this, f);
+  f.customer = selectionNumber(codcliw);
+  // A customer code leaves the name aside.
+  if (f.customer == 0) f.customerName = FixedText<45>(descliw->text()).shown();
+  f.state = state_;
+  f.monthName = monthName_;
+  f.route = route_;
+  return f;
+}
 
 void ddc03::gestione() {
   WorkingState& ws = ctx_.ws();
   if (!handSelectionOn(*this, *this, ws)) return;
-  const SheetListFilter chosen = sheetListOfSelection(ws);
+  const SheetListFilter chosen = chosenSheets();
   FormRegistry& registry = forms();
   close();
   registry.show<ddc01>(QStringLiteral("ddc01"), chosen);
@@ -181,26 +209,26 @@ void ddc03::gestione() {
 
 void ddc03::creaDdc() {
   WorkingState& ws = ctx_.ws();
-  if (ws.dmesesel.shown().trimmed().isEmpty()) {
+  if (monthName_.trimmed().isEmpty()) {
     messages().show({kMsgSheetNoMonth, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  if (ws.annolav == 0) {
+  if (year_ == 0) {
     messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return;
   }
-  const QString entry = sheetEntryForm(ws);
+  const QString entry = sheetEntryForm(ws.prgfat.str());
   // Closed, the entry shows the list of the sheets chosen here, for every customer.
-  SheetListFilter back = sheetListOfSelection(ws);
+  SheetListFilter back = chosenSheets();
   back.customer = 0;
   back.customerName.clear();
   const SheetOpening opening{.company = ws.codsoc,
-                             .year = ws.annolav,
-                             .series = ws.numsel.trimmed(),
+                             .year = year_,
+                             .series = series_,
                              .isNew = true,
-                             .month = ws.mesesel,
-                             .monthName = ws.dmesesel.trimmed(),
-                             .documentType = ws.docsel.trimmed(),
+                             .month = month_,
+                             .monthName = monthName_.trimmed(),
+                             .documentType = type_,
                              .list = back};
   FormRegistry& registry = forms();
   close();

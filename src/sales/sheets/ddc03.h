@@ -2,6 +2,7 @@
 
 #include "documentforms/DocumentSelectionForm.h"
 #include "platform/forms/FormWidgets.h"
+#include "sales/sheets/SheetList.h"
 
 namespace orva {
 
@@ -12,7 +13,8 @@ namespace sales {
 // "Gestione Documenti di Consegna": the front of the monthly delivery
 // sheets. The user picks the type, the month, the state, a number and date
 // range, a route and a customer; "Gestione" hands the choice to the list
-// `ddc01` through the working state, "Crea DDC" starts a new sheet of the
+// `ddc01` (and leaves it in the working state for the forms that follow),
+// "Crea DDC" starts a new sheet of the
 // month in the entry `ddc02` (the four-column entry `ddc02a` when the
 // company's layout is "A"). Every button closes the form; the list shows it
 // again when it closes.
@@ -48,6 +50,19 @@ class ddc03 : public DocumentSelectionForm {
 
  private:
   void showLastNumber();
+  // The sheets the form's boxes and choices select.
+  SheetListFilter chosenSheets() const;
+
+  // What the form chose, its own whatever another window leaves in the
+  // working state: the year it opened in, the type and its series, the
+  // month, the state and the route.
+  int year_ = 0;
+  QString type_;
+  QString series_;
+  int month_ = 0;
+  QString monthName_;
+  QString state_;
+  int32_t route_ = 0;
 };
 
 }  // namespace sales

@@ -1,9 +1,9 @@
 #include "items/pricelists/groups/SubgroupRecalculation.h"
 
-#include "app/WorkingState.h"
 #include "items/pricelists/SalePrice.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/FixedText.h"
 
 namespace orva::items {
 
@@ -33,8 +33,7 @@ QList<SubgroupMarkup> markedSubgroups(db::Database& data) {
   return out;
 }
 
-SubgroupRecalculation::SubgroupRecalculation(db::Database& data, WorkingState& ws, QDate today)
-    : data_(data), ws_(ws), today_(today) {}
+SubgroupRecalculation::SubgroupRecalculation(db::Database& data, QDate today) : data_(data), today_(today) {}
 
 bool SubgroupRecalculation::elabora(const SubgroupMarkup& subgroup) {
   using namespace subgroup_recalc_detail;
@@ -43,7 +42,9 @@ bool SubgroupRecalculation::elabora(const SubgroupMarkup& subgroup) {
   // A subgroup without a description selects the rows with an empty one.
   for (auto row = db::Recordset::query(data_, kListRows, {textValue(subgroup.description)}); !row.eof();
        row.moveNext()) {
-    ws_.artsel = row.text(QStringLiteral("codart"));
+    // The code as the item registers hold it: fixed at 15, blank-padded.
+    const QString item = FixedText<15>(row.text(QStringLiteral("codart"))).str();
+    last_.item = item;
     if (row.isNull(QStringLiteral("cofart"))) continue;
     const Currency cost = row.money(QStringLiteral("cofart"));
     const QString vatCode = row.text(QStringLiteral("ivart"));
@@ -51,11 +52,11 @@ bool SubgroupRecalculation::elabora(const SubgroupMarkup& subgroup) {
     const Currency offerPrice = row.money(QStringLiteral("przsal"));
     const bool onOffer = !row.isNull(QStringLiteral("przsal")) && offerPrice > Currency();
 
-    for (auto ean = db::Recordset::query(data_, kBarcodes, {ws_.artsel.str()}); !ean.eof(); ean.moveNext()) {
-      ws_.ivasel = vatCode;
-      ws_.dgrusel = row.text(QStringLiteral("desgru"));
+    for (auto ean = db::Recordset::query(data_, kBarcodes, {item}); !ean.eof(); ean.moveNext()) {
+      last_.vat = vatCode;
+      last_.group = row.text(QStringLiteral("desgru"));
       out.addNew();
-      out.setField(QStringLiteral("codart"), ws_.artsel.str());
+      out.setField(QStringLiteral("codart"), item);
       out.setField(QStringLiteral("desart"), row.field(QStringLiteral("desart")));
       out.setField(QStringLiteral("codafo"), row.field(QStringLiteral("codafo")));
       out.setField(QStringLiteral("umart"), row.field(QStringLiteral("umart")));
@@ -90,15 +91,15 @@ bool SubgroupRecalculation::elabora(const SubgroupMarkup& subgroup) {
   return true;
 }
 
-std::optional<int> recalculateMarkedSubgroups(db::Database& data, WorkingState& ws, QDate today) {
+std::optional<SubgroupRecalculationDone> recalculateMarkedSubgroups(db::Database& data, QDate today) {
   db::Transaction tx(data);
   if (!data.exec(QStringLiteral("DELETE FROM variati"))) return std::nullopt;
-  SubgroupRecalculation run(data, ws, today);
+  SubgroupRecalculation run(data, today);
   for (const SubgroupMarkup& subgroup : markedSubgroups(data)) {
     if (!run.elabora(subgroup)) return std::nullopt;
   }
   if (!tx.commit()) return std::nullopt;
-  return run.written();
+  return SubgroupRecalculationDone{run.written(), run.last()};
 }
 
 }  // namespace orva::items

@@ -9,8 +9,6 @@
 
 namespace orva {
 
-struct WorkingState;
-
 namespace db {
 class Database;
 }
@@ -35,12 +33,18 @@ QList<SubgroupMarkup> markedSubgroups(db::Database& data);
 // is written: the result table is for programs outside this one. The
 // statements are prepared once and reused across rows.
 //
-// It leaves in the working state, as the run always did, the item code of
-// the last list row it read (`artsel`), and the VAT code (`ivasel`) and
-// group description (`dgrusel`) of the last row it wrote.
+// It keeps, for its form to leave to the forms that follow, the item code
+// of the last list row it read and the VAT code and group description of
+// the last row it wrote.
+struct SubgroupRecalculationLast {
+  std::optional<QString> item;   // `artsel`
+  std::optional<QString> vat;    // `ivasel`
+  std::optional<QString> group;  // `dgrusel`
+};
+
 class SubgroupRecalculation {
  public:
-  SubgroupRecalculation(db::Database& data, WorkingState& ws, QDate today);
+  SubgroupRecalculation(db::Database& data, QDate today);
 
   // Writes the result rows of one subgroup, numbered from 1 in `bns`. A list
   // row without a cost gives no row: there is nothing to price it from.
@@ -49,19 +53,24 @@ class SubgroupRecalculation {
   bool elabora(const SubgroupMarkup& subgroup);
   // Result rows written so far.
   int written() const { return written_; }
+  const SubgroupRecalculationLast& last() const { return last_; }
 
  private:
   db::Database& data_;
-  WorkingState& ws_;
   QDate today_;
+  SubgroupRecalculationLast last_;
   int written_ = 0;
 };
 
 // The run of "Ricalcola P.V.": empties `variati`, then writes the rows of
 // every marked subgroup in description order, in one transaction. The
-// number of rows written, or nothing when the store refused (`variati` then
-// keeps the previous run's rows).
-std::optional<int> recalculateMarkedSubgroups(db::Database& data, WorkingState& ws, QDate today);
+// number of rows written with the last rows' codes, or nothing when the
+// store refused (`variati` then keeps the previous run's rows).
+struct SubgroupRecalculationDone {
+  int written = 0;
+  SubgroupRecalculationLast last;
+};
+std::optional<SubgroupRecalculationDone> recalculateMarkedSubgroups(db::Database& data, QDate today);
 
 }  // namespace items
 }  // namespace orva

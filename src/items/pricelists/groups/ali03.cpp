@@ -239,13 +239,23 @@ void ali03::ricalcola() {
   Data2->select();
   vedo2();
   db::Database* data = ctx_.dataDb();
-  const std::optional<int> written =
-      data ? items::recalculateMarkedSubgroups(*data, ctx_.ws(), ctx_.clock().today()) : std::nullopt;
-  if (!written) {
+  const std::optional<items::SubgroupRecalculationDone> done =
+      data ? items::recalculateMarkedSubgroups(*data, ctx_.clock().today()) : std::nullopt;
+  if (!done) {
     reportFailedWrite(WriteAction::Save, data, kMsgRecalculationFailed);
     return;
   }
-  messages().info(*written > 0 ? kMsgRecalculationDone.arg(*written) : kMsgRecalculationNone);
+  leaveLastRows(done->last);
+  messages().info(done->written > 0 ? kMsgRecalculationDone.arg(done->written) : kMsgRecalculationNone);
+}
+
+// The item, VAT code and group of the last rows the run read and wrote are
+// the last chosen for the forms that follow, as the run always left them.
+void ali03::leaveLastRows(const items::SubgroupRecalculationLast& last) {
+  WorkingState& ws = ctx_.ws();
+  if (last.item) ws.artsel = *last.item;
+  if (last.vat) ws.ivasel = *last.vat;
+  if (last.group) ws.dgrusel = *last.group;
 }
 
 void ali03::elabora() {
@@ -256,8 +266,9 @@ void ali03::elabora() {
   const items::SubgroupMarkup subgroup{Data2->text(row, QStringLiteral("dscsotto")),
                                        Data2->decimal(row, QStringLiteral("ricarica"))};
   db::Transaction tx(*data);
-  items::SubgroupRecalculation run(*data, ctx_.ws(), ctx_.clock().today());
-  if (!run.elabora(subgroup) || !tx.commit()) reportFailedWrite(WriteAction::Save, data, kMsgRecalculationFailed);
+  items::SubgroupRecalculation run(*data, ctx_.clock().today());
+  if (!run.elabora(subgroup) || !tx.commit()) return reportFailedWrite(WriteAction::Save, data, kMsgRecalculationFailed);
+  leaveLastRows(run.last());
 }
 
 bool ali03::enterPressed(QWidget* field) {

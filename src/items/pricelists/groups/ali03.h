@@ -10,6 +10,9 @@ class Context;
 
 class InPlaceGridView;
 class InPlaceTableModel;
+namespace items {
+struct SubgroupRecalculationLast;
+}
 
 // "Gruppi e Sottogruppi ": the goods groups and subgroups with their
 // markups, edited in place in two grids (a changed row is written when the
@@ -67,6 +70,7 @@ class ali03 : public Form {
 
  private:
   InPlaceTableModel* bind(InPlaceGridView* grid, const QString& table);
+  void leaveLastRows(const items::SubgroupRecalculationLast& last);
   void buildGroupsTab();
   void buildSubgroupsTab();
   void search(QLineEdit* box, InPlaceGridView* grid, InPlaceTableModel* model, const QString& condition,
