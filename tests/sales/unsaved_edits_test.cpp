@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -27,6 +29,7 @@
 #include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/types/Currency.h"
 #include "purchase/counterinvoices/ord11.h"
 #include "purchase/lists/CounterSelectionForms.h"
 #include "purchase/lists/ord03.h"
@@ -397,9 +400,9 @@ TEST(UnsavedEditsTest, EveryEntryAndCardAsksWhenTheProgramQuits) {
     unsaved_edits_test::expectLeavingAsks(w, Leaving::ProgramQuits);
 }
 
-// An entry's header box counts as written by its Enter, its line only by
-// the line's last box: a customer confirmed leaves nothing to ask about, an
-// item confirmed with its quantity typed does, the line written does not.
+// An entry's line counts as written only by the line's last box: a note
+// stored with its customer leaves nothing to ask about, an item confirmed
+// with its quantity typed does, the line written does not.
 TEST_F(UnsavedEditsSession, AnEntryAsksAboutALineUntilItIsWritten) {
   runToolbarKey(ctx(), QStringLiteral("ddt"));
   auto* selection = ctx().forms().findAs<sales::bol05>(QStringLiteral("bol05"));
@@ -414,6 +417,8 @@ TEST_F(UnsavedEditsSession, AnEntryAsksAboutALineUntilItIsWritten) {
   };
   note->codcliw->clear();
   typeAndEnter(note->codcliw, QStringLiteral("4"));
+  // The site's Enter stores the header with its customer.
+  pressInForm(note->codsedw, Qt::Key_Return);
   EXPECT_FALSE(note->holdsUnsavedEdit());
   note->codarw->clear();
   typeAndEnter(note->codarw, QStringLiteral("1"));
@@ -440,6 +445,74 @@ TEST_F(UnsavedEditsSession, AnEntryAsksAboutALineUntilItIsWritten) {
                 .toInt(),
             1);
   expectClosesWithoutAsking(*note);
+}
+
+// A delivery note's header box is written when the header is stored, not
+// by its Enter: a new note's customer confirmed is asked about until the
+// site's Enter stores the note with it, and so is a carrier confirmed on a
+// stored note; a customer chosen in the look-up likewise.
+TEST_F(UnsavedEditsSession, ANoteHeaderIsAskedAboutUntilItIsStored) {
+  db::Database& data = *ctx().dataDb();
+  const int year = ctx().ws().annolav;
+  const auto notes = [&] {
+    return data.scalar(QStringLiteral("SELECT COUNT(*) FROM bolte WHERE codutente = 1 AND anno = ?"), {year}).toInt();
+  };
+  const int before = notes();
+  runToolbarKey(ctx(), QStringLiteral("ddt"));
+  auto* selection = ctx().forms().findAs<sales::bol05>(QStringLiteral("bol05"));
+  ASSERT_NE(selection, nullptr);
+  selection->nuovo();
+  auto* note = ctx().forms().findAs<sales::bol04>(QStringLiteral("bol04"));
+  ASSERT_NE(note, nullptr);
+  typeKeys(note->codcliw, QStringLiteral("4"));
+  pressInForm(note->codcliw, Qt::Key_Return);
+  EXPECT_EQ(notes(), before);
+  EXPECT_TRUE(note->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(note->close());
+  EXPECT_EQ(questions(), 1);
+  EXPECT_EQ(note->codcliw->text(), QStringLiteral("4"));
+
+  pressInForm(note->codsedw, Qt::Key_Return);
+  ASSERT_EQ(notes(), before + 1) << fx.msgs().texts().join(u'|').toStdString();
+  const int number = note->numerw->text().toInt();
+  EXPECT_EQ(data.scalar(QStringLiteral("SELECT cliente FROM bolte WHERE codutente = 1 AND anno = ? AND numero = ?"),
+                        {year, number})
+                .toInt(),
+            4);
+  expectClosesWithoutAsking(*note);
+
+  // A carrier confirmed on note 3 (carrier 2) is stored only with the header.
+  const auto carrierOf3 = [&] {
+    return data
+        .scalar(QStringLiteral("SELECT codtra FROM bolte WHERE codutente = 1 AND anno = ? AND numero = 3 AND "
+                               "codtipdoc = 'BA'"),
+                {year})
+        .toInt();
+  };
+  ASSERT_EQ(carrierOf3(), 2);
+  note = dynamic_cast<sales::bol04*>(ctx().forms().show<DocumentEntryForm>(
+      QStringLiteral("bol04"),
+      DocumentOpening{{unsaved_edits_test::kCompany, year, 3, QStringLiteral("BA")}, documents::doccode::kDdtVen}));
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->holdsUnsavedEdit());
+  typeKeys(note->codtraw, QStringLiteral("1"));
+  pressInForm(note->codtraw, Qt::Key_Return);
+  EXPECT_TRUE(note->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(note->close());
+  EXPECT_EQ(questions(), 2);
+  EXPECT_EQ(carrierOf3(), 2);
+  pressInForm(note->codsedw, Qt::Key_Return);
+  EXPECT_EQ(carrierOf3(), 1);
+  EXPECT_FALSE(note->holdsUnsavedEdit());
+
+  // A customer handed by the look-up, not typed, is the note's edit too.
+  note->receive(QStringLiteral("codcliw"), QStringLiteral("2"));
+  EXPECT_TRUE(note->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(note->close());
+  EXPECT_EQ(questions(), 3);
 }
 
 // A supplier order's line editor holds its line until the line is
