@@ -515,6 +515,56 @@ TEST_F(UnsavedEditsSession, ANoteHeaderIsAskedAboutUntilItIsStored) {
   EXPECT_EQ(questions(), 3);
 }
 
+// A price typed into the counter sale's grid is written by its Enter: a
+// cell still being typed, or left with its text and not written, is asked
+// about; the line written is not.
+TEST_F(UnsavedEditsSession, APriceTypedInTheCounterGridIsAskedAboutUntilItIsWritten) {
+  runToolbarKey(ctx(), QStringLiteral("cont"));
+  auto* sale = ctx().forms().findAs<sales::ven07>(QStringLiteral("ven07"));
+  ASSERT_NE(sale, nullptr);
+  typeKeys(sale->Eanw, caleanCode(QStringLiteral("1")));
+  pressInForm(sale->Eanw, Qt::Key_Return);
+  ASSERT_NE(sale->sale().number, 0) << fx.msgs().texts().join(u'|').toStdString();
+  ASSERT_FALSE(sale->holdsUnsavedEdit());
+  const auto storedPrice = [&] {
+    return Currency::fromVariant(
+               ctx().dataDb()->scalar(QStringLiteral("SELECT prezzo FROM venmot WHERE bnumer = ? AND bannoc = ? AND bns = 1"),
+                                      {sale->sale().number, sale->sale().year}))
+        .toString();
+  };
+  const QString before = storedPrice();
+  QAbstractItemModel* grid = sale->DBGrid1->model();
+  const QModelIndex price = grid->index(0, 4);
+  ASSERT_TRUE(grid->flags(price) & Qt::ItemIsEditable);
+  QApplication::setActiveWindow(sale);
+  sale->DBGrid1->setFocus();
+  sale->DBGrid1->setCurrentIndex(price);
+  QTest::keyClick(sale->DBGrid1, Qt::Key_9);
+  QWidget* editor = sale->DBGrid1->indexWidget(price);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(sale->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(sale->close());
+  EXPECT_EQ(questions(), 1);
+
+  // Left with its text (the focus gone elsewhere): still not written.
+  sale->Eanw->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->data(price).toString(), QStringLiteral("9"));
+  EXPECT_EQ(storedPrice(), before);
+  EXPECT_TRUE(sale->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(sale->close());
+  EXPECT_EQ(questions(), 2);
+
+  // Enter on the cell writes the line from it.
+  sale->DBGrid1->setCurrentIndex(price);
+  keyAsUser(sale->DBGrid1, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(storedPrice(), QStringLiteral("9.0000")) << fx.msgs().texts().join(u'|').toStdString();
+  expectClosesWithoutAsking(*sale);
+}
+
 // A supplier order's line editor holds its line until the line is
 // confirmed: a line typed asks on the editor's X, and "No" keeps it; a line
 // written leaves the editor empty, closed without a question.

@@ -31,6 +31,9 @@ class MirroredGridModel : public GridModel {
   // else the value as stored (a number to its four decimals, so nothing the
   // grid rounds for showing is lost; Null is empty).
   QString cellText(int row, int column) const;
+  // True while a cell shows a text typed into it and the rows were not
+  // read again since (the line not yet written from it).
+  bool holdsTypedCells() const { return !mirrored_.isEmpty(); }
 
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
