@@ -368,6 +368,12 @@ class UnsavedEditsSession : public ::testing::Test {
   void TearDown() override { fx.ctx().forms().closeAll(); }
   Context& ctx() { return fx.ctx(); }
   int questions() { return unsaved_edits_test::questionsIn(fx.msgs()); }
+  // A new delivery note, as the toolbar's selection ("Nuovo") opens it.
+  sales::bol04* newNote() {
+    runToolbarKey(ctx(), QStringLiteral("ddt"));
+    if (auto* selection = ctx().forms().findAs<sales::bol05>(QStringLiteral("bol05"))) selection->nuovo();
+    return ctx().forms().findAs<sales::bol04>(QStringLiteral("bol04"));
+  }
   // The window holds nothing unwritten and closes without a question.
   void expectClosesWithoutAsking(Form& form) {
     const int before = questions();
@@ -404,11 +410,7 @@ TEST(UnsavedEditsTest, EveryEntryAndCardAsksWhenTheProgramQuits) {
 // stored with its customer leaves nothing to ask about, an item confirmed
 // with its quantity typed does, the line written does not.
 TEST_F(UnsavedEditsSession, AnEntryAsksAboutALineUntilItIsWritten) {
-  runToolbarKey(ctx(), QStringLiteral("ddt"));
-  auto* selection = ctx().forms().findAs<sales::bol05>(QStringLiteral("bol05"));
-  ASSERT_NE(selection, nullptr);
-  selection->nuovo();
-  auto* note = ctx().forms().findAs<sales::bol04>(QStringLiteral("bol04"));
+  sales::bol04* note = newNote();
   ASSERT_NE(note, nullptr);
   const auto typeAndEnter = [](QLineEdit* box, const QString& text) {
     box->setFocus();
@@ -458,11 +460,7 @@ TEST_F(UnsavedEditsSession, ANoteHeaderIsAskedAboutUntilItIsStored) {
     return data.scalar(QStringLiteral("SELECT COUNT(*) FROM bolte WHERE codutente = 1 AND anno = ?"), {year}).toInt();
   };
   const int before = notes();
-  runToolbarKey(ctx(), QStringLiteral("ddt"));
-  auto* selection = ctx().forms().findAs<sales::bol05>(QStringLiteral("bol05"));
-  ASSERT_NE(selection, nullptr);
-  selection->nuovo();
-  auto* note = ctx().forms().findAs<sales::bol04>(QStringLiteral("bol04"));
+  sales::bol04* note = newNote();
   ASSERT_NE(note, nullptr);
   typeKeys(note->codcliw, QStringLiteral("4"));
   pressInForm(note->codcliw, Qt::Key_Return);

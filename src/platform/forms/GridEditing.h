@@ -5,9 +5,8 @@ class QWidget;
 
 namespace orva {
 
-// The editor open in a cell of `grid`, if any: the widget holding the
-// focus among its cells, else one shown there (the focus gone to a
-// message box).
+// The editor open in a cell of `grid`, if any: the one shown on its
+// current cell, else the widget holding the focus among its cells.
 QWidget* openCellEditor(const QAbstractItemView& grid);
 // True while a cell of `grid` is being typed into: its editor is open on
 // a text other than the one the cell holds.
