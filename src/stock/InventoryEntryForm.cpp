@@ -37,6 +37,7 @@
 #include "stock/InventoryListForm.h"
 #include "stock/InventoryMessages.h"
 #include "stock/WholeInventory.h"
+#include "platform/forms/GridEditing.h"
 
 namespace orva::stock {
 
@@ -346,6 +347,9 @@ InventoryEntryForm::KeptGridTyping InventoryEntryForm::keepGridTyping() {
 }
 
 bool InventoryEntryForm::writeTypedCounts() {
+  // A count still being typed in its cell is written with the row, as one
+  // whose cell was left.
+  if (counted_) commitOpenCell(*DBGrid1);
   if (!counted_ || typedRow_ < 0) return true;
   const int row = typedRow_;
   typedRow_ = -1;

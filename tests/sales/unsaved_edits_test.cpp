@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -27,6 +29,7 @@
 #include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/types/Currency.h"
 #include "purchase/counterinvoices/ord11.h"
 #include "purchase/lists/CounterSelectionForms.h"
 #include "purchase/lists/ord03.h"
@@ -365,6 +368,12 @@ class UnsavedEditsSession : public ::testing::Test {
   void TearDown() override { fx.ctx().forms().closeAll(); }
   Context& ctx() { return fx.ctx(); }
   int questions() { return unsaved_edits_test::questionsIn(fx.msgs()); }
+  // A new delivery note, as the toolbar's selection ("Nuovo") opens it.
+  sales::bol04* newNote() {
+    runToolbarKey(ctx(), QStringLiteral("ddt"));
+    if (auto* selection = ctx().forms().findAs<sales::bol05>(QStringLiteral("bol05"))) selection->nuovo();
+    return ctx().forms().findAs<sales::bol04>(QStringLiteral("bol04"));
+  }
   // The window holds nothing unwritten and closes without a question.
   void expectClosesWithoutAsking(Form& form) {
     const int before = questions();
@@ -397,15 +406,11 @@ TEST(UnsavedEditsTest, EveryEntryAndCardAsksWhenTheProgramQuits) {
     unsaved_edits_test::expectLeavingAsks(w, Leaving::ProgramQuits);
 }
 
-// An entry's header box counts as written by its Enter, its line only by
-// the line's last box: a customer confirmed leaves nothing to ask about, an
-// item confirmed with its quantity typed does, the line written does not.
+// An entry's line counts as written only by the line's last box: a note
+// stored with its customer leaves nothing to ask about, an item confirmed
+// with its quantity typed does, the line written does not.
 TEST_F(UnsavedEditsSession, AnEntryAsksAboutALineUntilItIsWritten) {
-  runToolbarKey(ctx(), QStringLiteral("ddt"));
-  auto* selection = ctx().forms().findAs<sales::bol05>(QStringLiteral("bol05"));
-  ASSERT_NE(selection, nullptr);
-  selection->nuovo();
-  auto* note = ctx().forms().findAs<sales::bol04>(QStringLiteral("bol04"));
+  sales::bol04* note = newNote();
   ASSERT_NE(note, nullptr);
   const auto typeAndEnter = [](QLineEdit* box, const QString& text) {
     box->setFocus();
@@ -414,6 +419,8 @@ TEST_F(UnsavedEditsSession, AnEntryAsksAboutALineUntilItIsWritten) {
   };
   note->codcliw->clear();
   typeAndEnter(note->codcliw, QStringLiteral("4"));
+  // The site's Enter stores the header with its customer.
+  pressInForm(note->codsedw, Qt::Key_Return);
   EXPECT_FALSE(note->holdsUnsavedEdit());
   note->codarw->clear();
   typeAndEnter(note->codarw, QStringLiteral("1"));
@@ -440,6 +447,120 @@ TEST_F(UnsavedEditsSession, AnEntryAsksAboutALineUntilItIsWritten) {
                 .toInt(),
             1);
   expectClosesWithoutAsking(*note);
+}
+
+// A delivery note's header box is written when the header is stored, not
+// by its Enter: a new note's customer confirmed is asked about until the
+// site's Enter stores the note with it, and so is a carrier confirmed on a
+// stored note; a customer chosen in the look-up likewise.
+TEST_F(UnsavedEditsSession, ANoteHeaderIsAskedAboutUntilItIsStored) {
+  db::Database& data = *ctx().dataDb();
+  const int year = ctx().ws().annolav;
+  const auto notes = [&] {
+    return data.scalar(QStringLiteral("SELECT COUNT(*) FROM bolte WHERE codutente = 1 AND anno = ?"), {year}).toInt();
+  };
+  const int before = notes();
+  sales::bol04* note = newNote();
+  ASSERT_NE(note, nullptr);
+  typeKeys(note->codcliw, QStringLiteral("4"));
+  pressInForm(note->codcliw, Qt::Key_Return);
+  EXPECT_EQ(notes(), before);
+  EXPECT_TRUE(note->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(note->close());
+  EXPECT_EQ(questions(), 1);
+  EXPECT_EQ(note->codcliw->text(), QStringLiteral("4"));
+
+  pressInForm(note->codsedw, Qt::Key_Return);
+  ASSERT_EQ(notes(), before + 1) << fx.msgs().texts().join(u'|').toStdString();
+  const int number = note->numerw->text().toInt();
+  EXPECT_EQ(data.scalar(QStringLiteral("SELECT cliente FROM bolte WHERE codutente = 1 AND anno = ? AND numero = ?"),
+                        {year, number})
+                .toInt(),
+            4);
+  expectClosesWithoutAsking(*note);
+
+  // A carrier confirmed on note 3 (carrier 2) is stored only with the header.
+  const auto carrierOf3 = [&] {
+    return data
+        .scalar(QStringLiteral("SELECT codtra FROM bolte WHERE codutente = 1 AND anno = ? AND numero = 3 AND "
+                               "codtipdoc = 'BA'"),
+                {year})
+        .toInt();
+  };
+  ASSERT_EQ(carrierOf3(), 2);
+  note = dynamic_cast<sales::bol04*>(ctx().forms().show<DocumentEntryForm>(
+      QStringLiteral("bol04"),
+      DocumentOpening{{unsaved_edits_test::kCompany, year, 3, QStringLiteral("BA")}, documents::doccode::kDdtVen}));
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->holdsUnsavedEdit());
+  typeKeys(note->codtraw, QStringLiteral("1"));
+  pressInForm(note->codtraw, Qt::Key_Return);
+  EXPECT_TRUE(note->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(note->close());
+  EXPECT_EQ(questions(), 2);
+  EXPECT_EQ(carrierOf3(), 2);
+  pressInForm(note->codsedw, Qt::Key_Return);
+  EXPECT_EQ(carrierOf3(), 1);
+  EXPECT_FALSE(note->holdsUnsavedEdit());
+
+  // A customer handed by the look-up, not typed, is the note's edit too.
+  note->receive(QStringLiteral("codcliw"), QStringLiteral("2"));
+  EXPECT_TRUE(note->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(note->close());
+  EXPECT_EQ(questions(), 3);
+}
+
+// A price typed into the counter sale's grid is written by its Enter: a
+// cell still being typed, or left with its text and not written, is asked
+// about; the line written is not.
+TEST_F(UnsavedEditsSession, APriceTypedInTheCounterGridIsAskedAboutUntilItIsWritten) {
+  runToolbarKey(ctx(), QStringLiteral("cont"));
+  auto* sale = ctx().forms().findAs<sales::ven07>(QStringLiteral("ven07"));
+  ASSERT_NE(sale, nullptr);
+  typeKeys(sale->Eanw, caleanCode(QStringLiteral("1")));
+  pressInForm(sale->Eanw, Qt::Key_Return);
+  ASSERT_NE(sale->sale().number, 0) << fx.msgs().texts().join(u'|').toStdString();
+  ASSERT_FALSE(sale->holdsUnsavedEdit());
+  const auto storedPrice = [&] {
+    return Currency::fromVariant(
+               ctx().dataDb()->scalar(QStringLiteral("SELECT prezzo FROM venmot WHERE bnumer = ? AND bannoc = ? AND bns = 1"),
+                                      {sale->sale().number, sale->sale().year}))
+        .toString();
+  };
+  const QString before = storedPrice();
+  QAbstractItemModel* grid = sale->DBGrid1->model();
+  const QModelIndex price = grid->index(0, 4);
+  ASSERT_TRUE(grid->flags(price) & Qt::ItemIsEditable);
+  QApplication::setActiveWindow(sale);
+  sale->DBGrid1->setFocus();
+  sale->DBGrid1->setCurrentIndex(price);
+  QTest::keyClick(sale->DBGrid1, Qt::Key_9);
+  QWidget* editor = sale->DBGrid1->indexWidget(price);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(sale->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(sale->close());
+  EXPECT_EQ(questions(), 1);
+
+  // Left with its text (the focus gone elsewhere): still not written.
+  sale->Eanw->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->data(price).toString(), QStringLiteral("9"));
+  EXPECT_EQ(storedPrice(), before);
+  EXPECT_TRUE(sale->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(sale->close());
+  EXPECT_EQ(questions(), 2);
+
+  // Enter on the cell writes the line from it.
+  sale->DBGrid1->setCurrentIndex(price);
+  keyAsUser(sale->DBGrid1, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(storedPrice(), QStringLiteral("9.0000")) << fx.msgs().texts().join(u'|').toStdString();
+  expectClosesWithoutAsking(*sale);
 }
 
 // A supplier order's line editor holds its line until the line is

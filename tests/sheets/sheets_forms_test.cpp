@@ -345,6 +345,41 @@ TEST_F(SheetFormsTest, ATextThatIsNoQuantityIsRefusedInItsCellAndTheSheetGoesOn)
   EXPECT_EQ(f->qtaw[0]->text(), "16");
 }
 
+// A day's quantity typed in its cell and never confirmed is stored by the
+// sheet's close; a text that is no quantity keeps the sheet open on it
+// (said), rather than going with the window.
+TEST_F(SheetFormsTest, ADayStillBeingTypedIsStoredByTheCloseOrKeepsTheSheet) {
+  const int32_t sheet = newSheet();
+  ddc02* f = openExisting(sheet);
+  ASSERT_NE(f, nullptr);
+  InPlaceTableModel* m = f->dayRows();
+  const auto typeInDay = [&](int row, const QString& text) {
+    f->DBGrid1->setCurrentIndex(m->index(row, m->fieldIndex(quantityField(0))));
+    test::keyAsUser(f->DBGrid1, text.front().unicode());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && f->DBGrid1->isAncestorOf(editor)) << "no cell editor";
+    QTest::keyClicks(editor, text.mid(1));
+  };
+  typeInDay(4, QStringLiteral("3x"));
+  app.msgs().clear();
+  EXPECT_FALSE(f->close());
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(texts(), QStringList{kMsgNotNumeric});
+  ASSERT_TRUE(isOpen("ddc02"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ddcmov WHERE bns = 5 AND qta01 <> 0"), 0);
+
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(editor && f->DBGrid1->isAncestorOf(editor)) << "the refused text's editor is gone";
+  // The refused text is selected: the clerk goes to its end to correct it.
+  QTest::keyClick(editor, Qt::Key_End);
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  EXPECT_EQ(editor->text(), QStringLiteral("3"));
+  app.msgs().clear();
+  EXPECT_TRUE(f->close());
+  EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+  EXPECT_EQ(count("SELECT qta01 FROM ddcmov WHERE bns = 5"), 3);
+}
+
 TEST_F(SheetFormsTest, ASheetOfThisMonthOpensOnToday) {
   SheetHeader h = header();
   h.month = 4;

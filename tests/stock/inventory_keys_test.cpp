@@ -369,6 +369,30 @@ TEST_F(InventoryKeysTest, ACountTypedIntoTheGridOutlivesAnotherWindowsWrite) {
   EXPECT_TRUE(value("SELECT bns FROM invmo WHERE bnumer = 12").isNull());
 }
 
+// A count still being typed in its cell, never confirmed, is written by the
+// close as a row typed is: nothing the clerk typed goes with the window.
+TEST_F(InventoryKeysTest, ACountStillBeingTypedInItsCellIsWrittenByTheClose) {
+  ASSERT_EQ(line(12, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+  InventoryEntryForm* form = open(kWholeInventory);
+  ASSERT_NE(form, nullptr);
+  auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+  ASSERT_NE(grid, nullptr);
+  auto* model = grid->model();
+  const int countColumn = columnOf(grid, "Quantita");
+  grid->setFocus();
+  grid->setCurrentIndex(model->index(0, countColumn));
+  QCoreApplication::processEvents();
+  QTest::keyClick(grid, Qt::Key_F2);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_TRUE(editor && editor != grid);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, QStringLiteral("8"));
+  EXPECT_EQ(value("SELECT quantita FROM invmo WHERE bnumer = 12 AND bns = 1").toDouble(), 2.0);
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(value("SELECT quantita FROM invmo WHERE bnumer = 12 AND bns = 1").toDouble(), 8.0);
+  EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join(u'|').toStdString();
+}
+
 // F3 and a double-click in the empty code find the item, which comes back
 // into the row; F3 in the carrier finds the agent, F4 opens its card.
 TEST_F(InventoryKeysTest, TheLookUpsHandTheirChoiceBack) {

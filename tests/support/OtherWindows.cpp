@@ -9,6 +9,7 @@
 #include "app/MainMenuEntries.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/PlatformMessages.h"
 #include "platform/forms/FormRegistry.h"
 #include "purchase/counterinvoices/ord11.h"
 #include "purchase/lists/CounterSelectionForms.h"
@@ -99,8 +100,16 @@ void expectHeaderKeptWhileOthersOpen(const FirstWindow& first) {
   for (const OtherWindow& other : otherWindows()) {
     fx.msgs().clear();
     other.open(ctx);
+    // A note started for a customer has no line, so nothing stored: the
+    // note window taken back for the first document asks about it, and the
+    // clerk lets it go. Nothing else is asked.
+    const Form* started = ctx.forms().find(QStringLiteral("bol04"));
+    const bool startedUnstored = started && started->holdsUnsavedEdit();
+    if (startedUnstored) fx.msgs().answer(MsgAnswer::Yes);
     EXPECT_TRUE(first.nextLine(ctx)) << first.what << " after " << other.what << ": "
                                      << fx.msgs().texts().join(u'|').toStdString();
+    EXPECT_LE(fx.msgs().texts().count(kMsgConfirmExit), startedUnstored ? 1 : 0)
+        << first.what << " after " << other.what;
     EXPECT_EQ(first.storedHeader(ctx), stored) << first.what << " after " << other.what;
   }
   ctx.forms().closeAll();

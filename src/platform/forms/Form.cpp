@@ -3,6 +3,7 @@
 #include "platform/types/TextWidth.h"
 
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/GridEditing.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/TabOrder.h"
 #include "platform/PlatformMessages.h"
@@ -156,6 +157,19 @@ void Form::watchEdits(EditsWritten when) {
 void Form::writtenTogether(const QList<QWidget*>& boxes) {
   for (QWidget* box : boxes)
     if (box) together_.append(box);
+}
+
+void Form::watchGrid(QAbstractItemView* grid, std::function<bool()> unwritten) {
+  if (grid) grids_.append({grid, std::move(unwritten)});
+}
+
+bool Form::holdsTypedEdit() const {
+  if (!typed_.isEmpty()) return true;
+  for (const WatchedGrid& watched : grids_) {
+    if (!watched.grid) continue;
+    if (cellBeingTyped(*watched.grid) || (watched.unwritten && watched.unwritten())) return true;
+  }
+  return false;
 }
 
 void Form::editsWritten(const QList<QWidget*>& boxes) {

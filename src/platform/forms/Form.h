@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractItemView;
 class QCloseEvent;
 class QFormLayout;
 class QHBoxLayout;
@@ -130,7 +131,9 @@ class Form : public QWidget {
   virtual bool holdsUnsavedEdit() const { return holdsTypedEdit(); }
   // True while a box the form watches holds text the clerk typed (or a list
   // choice, a tick he made) that the form has not taken as written.
-  bool holdsTypedEdit() const { return !typed_.isEmpty(); }
+  // A grid the form watches counts too: a cell typed into and still open,
+  // and the rows the form says were typed and not yet written.
+  bool holdsTypedEdit() const;
   // Everything the clerk typed is now written (a save, a deletion, another
   // record shown in the boxes); or only what he typed in `boxes`.
   void editsWritten() { typed_.clear(); }
@@ -178,6 +181,11 @@ class Form : public QWidget {
   // Boxes written only together, by the form (an entry's line, which its
   // last box writes), whatever Enter does in each of them.
   void writtenTogether(const QList<QWidget*>& boxes);
+  // A grid whose cells the clerk types into, which the form writes itself
+  // (Enter in a cell recomputing its line): a cell whose editor holds a
+  // text other than the cell's counts as typed, and so does whatever
+  // `unwritten` answers true for (texts left in cells not yet written).
+  void watchGrid(QAbstractItemView* grid, std::function<bool()> unwritten = {});
 
   // Handlers; `field` is the field the key was pressed in. Return true when
   // handled.
@@ -246,6 +254,11 @@ class Form : public QWidget {
   bool typingWatched_ = false;
   QSet<const QWidget*> typed_;
   QList<QPointer<QWidget>> together_;
+  struct WatchedGrid {
+    QPointer<QAbstractItemView> grid;
+    std::function<bool()> unwritten;
+  };
+  QList<WatchedGrid> grids_;
 };
 
 }  // namespace orva

@@ -35,6 +35,9 @@ class MirroredGridModel : public GridModel {
   // What was typed into the cell since the rows were last read; none when
   // the cell shows what is stored.
   std::optional<QString> typedText(int row, int column) const;
+  // True while a cell shows a text typed into it and the rows were not
+  // read again since (the line not yet written from it).
+  bool holdsTypedCells() const { return !mirrored_.isEmpty(); }
 
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -94,6 +94,9 @@ ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
   DBGrid1->setModel(lines_);
   lines_->setEditableColumns({kPriceColumn, kDiscountColumn, kDiscountedColumn, kStockNoteColumn, kTotalColumn});
   editInPlace(*DBGrid1, [this] { calcola(); });
+  // A price or discount typed in a cell is written by its Enter; one left
+  // in the cell, or still being typed, is the clerk's edit.
+  watchGrid(DBGrid1, [this] { return lines_->holdsTypedCells(); });
   Eanw = make<QLineEdit>(QStringLiteral("Eanw"));
   Eanw->setMaxLength(13);
   descrw = make<QLineEdit>(QStringLiteral("descrw"));

@@ -129,7 +129,6 @@ bool bol04::creot() {
     reportFailedWrite(WriteAction::Save, data, noteHeaderMessage(result.outcome));
     return false;
   }
-  storedCustomer_ = customer_;
   headerSaved(result.number, *date);
   return true;
 }
@@ -145,6 +144,9 @@ void bol04::headerSaved(int32_t number, const QDate& date) {
   WorkingState& ws = ctx_.ws();
   const bool otherNumber = number != key_.number;
   key_.number = number;
+  // The header stored holds what its boxes show.
+  storedCustomer_ = customer_;
+  editsWritten(headerBoxes_);
   numerw->setText(QString::number(number));
   ws.nrdoc = number;
   ws.datadoc = date;

@@ -351,7 +351,7 @@ bool SheetEntryBase::handToInvoice() {
     messages().critical(kMsgSheetInvoiceAlreadyInvoiced);
     return false;
   }
-  finishDays();
+  if (!finishDays()) return false;
   if (!forms().has(invoiceForm_)) return false;
   forms().open<bol02c>(invoiceForm_, SheetInvoiceOpening{key_, sheet->customer, sheet->customerName,
                                                          QString(app::doccode::kFattDiff)});
@@ -495,7 +495,9 @@ bool SheetEntryBase::f4Pressed(QWidget* field) {
 }
 
 bool SheetEntryBase::queryClose() {
-  finishDays();
+  // A day row the store refused, or a cell's text that is no number, keeps
+  // the sheet open on it (said), rather than going with the window.
+  if (!finishDays()) return false;
   // The list the entry was opened from or its selection chose, which has
   // shown every write of the sheet.
   FormRegistry& registry = forms();

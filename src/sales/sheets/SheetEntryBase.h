@@ -113,8 +113,9 @@ class SheetEntryBase : public Form, public ChangeListener {
   // The header has just been written.
   virtual void headerSaved() {}
   // The day rows edited and not yet stored are stored (before a print, an
-  // invoice, a closing).
-  virtual void finishDays() {}
+  // invoice, a closing); false when one was refused (said), the sheet
+  // staying on it.
+  virtual bool finishDays() { return true; }
   // The day rows shown as they are now stored, the row or cell the clerk
   // stands on kept.
   virtual void showStoredDays() {}

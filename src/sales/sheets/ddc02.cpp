@@ -159,9 +159,7 @@ void ddc02::numberChanged() {
   vedo();
 }
 
-void ddc02::finishDays() {
-  if (days_) DBGrid1->finishEditing();
-}
+bool ddc02::finishDays() { return !days_ || DBGrid1->finishEditing(); }
 
 void ddc02::showStoredDays() {
   if (!days_) return;

@@ -50,7 +50,7 @@ class ddc02 : public SheetEntryBase {
   void onLoad() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void numberChanged() override;
-  void finishDays() override;
+  bool finishDays() override;
   void showStoredDays() override;
 
  private:
