@@ -43,6 +43,8 @@ class ReturnPickTest : public test::PickGridsTest {
     barcode("2000000000039", "CAM1", {{"desart", "CAMICIA OXFORD"}, {"codlis", "01"}, {"desfor", "ALTRO FORNITORE"}});
     barcode("2000000000046", "POL1", {{"desart", "CAMICIA OXFORD"}, {"codlis", "01"}, {"desfor", kSupplier}});
     listRow("01", "POL1", {{"desart", "POLO"}});
+    // The supplier lists' "01" is not the sale lists' "01": it has its own name.
+    test::addRow(*data, "fistini", {{"codlis", "01"}, {"dsclistino", "ACQUISTI ABBIGLIAMENTO"}});
     test::addRow(*data, "listi02", {{"codlis", "01"}, {"codart", "CAM1"}, {"desart", "CAMICIA OXFORD"}, {"cobart", 12.5},
                                     {"ivart", "22"}, {"umart", "PZ"}, {"desfor", kSupplier}});
     // The return entry stores the return before it opens the grid: its
@@ -121,7 +123,8 @@ TEST_F(Art11Test, ListsTheCodesOfTheListAndTheReturnsSupplier) {
   art11* f = form();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), "Immissione Reso");
-  EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
+  // Headed by the supplier's list it offers, never by the sale list of that code.
+  EXPECT_EQ(f->deslisw->text(), "ACQUISTI ABBIGLIAMENTO");
   // The supplier's name compares without its trailing blanks, apostrophe
   // and all; by description, item, model and size.
   EXPECT_EQ(eans(f), (QStringList{"2000000000022", "2000000000015"}));

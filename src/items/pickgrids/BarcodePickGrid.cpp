@@ -41,7 +41,7 @@ void BarcodePickGrid::onLoad() {
   Q_EMIT ricw->textChanged(ricw->text());
   showPickRows(*codes_, openingRows());
   vedo();
-  if (const std::optional<QString> description = priceListDescription(db, list_)) deslisw->setText(*description);
+  if (const std::optional<QString> description = priceListDescription(db, list_, listsTable())) deslisw->setText(*description);
 }
 
 void BarcodePickGrid::showSearch(QLineEdit* search, const PickGridRows& rows) {

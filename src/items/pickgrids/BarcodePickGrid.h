@@ -44,6 +44,9 @@ class BarcodePickGrid : public Form {
   // The document the grid adds lines to, and the codes it opens on.
   virtual const documents::DocumentTables& documentTables() const = 0;
   virtual PickGridRows openingRows() const = 0;
+  // The table of lists the working list's code names, whose description
+  // heads the grid: the sale lists' `listini` unless the grid says so.
+  virtual QString listsTable() const { return QStringLiteral("listini"); }
   // A search box changed: it turns yellow and the other white; a quantity
   // being typed is written before the codes are read again.
   void showSearch(QLineEdit* search, const PickGridRows& rows);

@@ -51,6 +51,8 @@ class art11 : public BarcodePickGrid {
   Opening opening() const override;
   const documents::DocumentTables& documentTables() const override { return documents::kSupplierReturns; }
   PickGridRows openingRows() const override;
+  // The return's list is its supplier's own.
+  QString listsTable() const override { return QStringLiteral("fistini"); }
   bool enterPressed(QWidget* field) override;
   bool queryClose() override;
 
