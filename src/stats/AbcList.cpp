@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/types/Decimal.h"
+#include "stats/AmountEdge.h"
 #include "stats/DocumentLineRules.h"
 
 namespace orva::stats {
@@ -119,7 +120,10 @@ AbcRun runAbcList(db::Database& data, const AbcSelection& s, const RunStepReport
     run.outcome = PurchaseOutcome::Stopped;
     return run;
   }
-  if (!writeAbcRows(data, s)) return run;
+  if (!writeAbcRows(data, s)) {
+    if (pastAmountEdge(data.lastError())) run.outcome = PurchaseOutcome::OutOfRange;
+    return run;
+  }
   bool stopped = false;
   if (!closeAbcRows(data, progress, stopped)) {
     if (stopped) run.outcome = PurchaseOutcome::Stopped;

@@ -14,6 +14,7 @@
 #include "app/Context.h"
 #include "app/SharedMessages.h"
 #include "app/ShellMessages.h"
+#include "documents/AmountMessages.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -176,6 +177,7 @@ void sta11::elabora() {
   Label6->hide();
   switch (run.outcome) {
     case PurchaseOutcome::Stopped: return messages().info(abcText(kStatsStopped));
+    case PurchaseOutcome::OutOfRange: return messages().critical(documents::kMsgAmountOutOfRange);
     case PurchaseOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, abcText(kAbcNotSaved));
     case PurchaseOutcome::NoMovements: messages().info(abcText(kStatsNoMovements)); break;
     case PurchaseOutcome::Done: break;

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/types/Currency.h"
+#include "stats/AmountEdge.h"
 #include "stats/AgentStatsMessages.h"
 #include "stats/DocumentLineRules.h"
 #include "stats/StatsMessages.h"
@@ -93,9 +94,12 @@ struct AgentRow {
   Decimal sold, cost, commission;
 };
 
-bool writeAgentRow(db::Database& data, const AgentRow& r) {
+bool writeAgentRow(db::Database& data, const AgentRow& r, AgentPassState& state) {
   const Decimal cost = r.cost.rounded(2);
-  if (!r.sold.fitsCurrency() || !cost.fitsCurrency() || !r.commission.fitsCurrency()) return false;
+  if (!r.sold.fitsCurrency() || !cost.fitsCurrency() || !r.commission.fitsCurrency()) {
+    state.outOfRange = true;
+    return false;
+  }
   // Written through the archive, so that a refusal is told as every
   // failed write is.
   return data.exec(QStringLiteral(
@@ -161,7 +165,10 @@ bool documentPass(db::Database& data, const AgentSelection& s, bool invoices, Gr
   sql += agentHeaderWhere(s, invoices, params);
   sql += QStringLiteral(" GROUP BY h.codutente, h.anno, h.numero, h.codtipdoc) d GROUP BY d.grp ORDER BY d.grp");
   QSqlQuery& q = data.prepared(sql);
-  if (!runQuery(q, params)) return false;
+  if (!runQuery(q, params)) {
+    state.outOfRange = pastAmountEdge(q.lastError().text());
+    return false;
+  }
   QList<AgentRow> rows;
   QStringList lists;
   while (q.next()) {
@@ -182,7 +189,10 @@ bool documentPass(db::Database& data, const AgentSelection& s, bool invoices, Gr
     lists << q.value(5).toString();
   }
   // A figure out of range fails the statement: the run stops, stores nothing.
-  if (q.lastError().isValid()) return false;
+  if (q.lastError().isValid()) {
+    state.outOfRange = pastAmountEdge(q.lastError().text());
+    return false;
+  }
   q.finish();
   if (state.documents == 0) return true;
   const QString chosen =
@@ -193,7 +203,7 @@ bool documentPass(db::Database& data, const AgentSelection& s, bool invoices, Gr
     AgentRow& r = rows[i];
     if (general) r.agentName = agentName(data, r.agent);
     else r.commission = listCommission(data, r.agent, lists.at(i));
-    if (!writeAgentRow(data, r)) return false;
+    if (!writeAgentRow(data, r, state)) return false;
     if ((i + 1) % 256 == 0 && !tell(state, int(i + 1), int(rows.size()), chosen)) return false;
   }
   return tell(state, int(rows.size()), int(rows.size()), chosen);
@@ -252,7 +262,10 @@ bool agentItemLines(db::Database& data, const AgentSelection& s, bool invoices, 
                 agentLineJoin(invoices);
   sql += agentHeaderWhere(s, invoices, params);
   sql += QStringLiteral(" ORDER BY h.anno, h.numero, h.codtipdoc, m.bns");
-  if (!data.exec(sql, params)) return false;
+  if (!data.exec(sql, params)) {
+    state.outOfRange = pastAmountEdge(data.lastError());
+    return false;
+  }
   state.documents = data.scalar(QStringLiteral("SELECT changes()")).toInt();
   return true;
 }
@@ -270,7 +283,10 @@ bool agentItemRows(db::Database& data, const AgentSelection& s, AgentPassState& 
       "SELECT COALESCE(trim(Articoli), '') AS codice, MIN(rowid), Descrizione, orva_sum(totrig), "
       "orva_sum(orva_times(Quantita, %1, 4)) FROM stati04 GROUP BY 1 ORDER BY 1")
                                    .arg(costColumn(s)));
-  if (!runQuery(q, {})) return false;
+  if (!runQuery(q, {})) {
+    state.outOfRange = pastAmountEdge(q.lastError().text());
+    return false;
+  }
   QList<AgentRow> rows;
   while (q.next()) {
     AgentRow r;
@@ -282,11 +298,14 @@ bool agentItemRows(db::Database& data, const AgentSelection& s, AgentPassState& 
     r.cost = Decimal::fromVariant(q.value(4));
     rows << r;
   }
-  if (q.lastError().isValid()) return false;
+  if (q.lastError().isValid()) {
+    state.outOfRange = pastAmountEdge(q.lastError().text());
+    return false;
+  }
   q.finish();
   int done = 0;
   for (const AgentRow& r : rows) {
-    if (!writeAgentRow(data, r)) return false;
+    if (!writeAgentRow(data, r, state)) return false;
     if (++done % 256 == 0 && !tell(state, done, int(rows.size()), chosen)) return false;
   }
   return true;
@@ -318,7 +337,9 @@ AgentRun runAgentStats(db::Database& data, const AgentSelection& s, const RunSte
   }
   if (ok && plan.pass == AgentPass::Items && !plan.kind.isNull()) ok = agentItemRows(data, s, state);
   if (!ok) {
-    run.outcome = state.stopped ? AgentOutcome::Stopped : AgentOutcome::Failed;
+    run.outcome = state.stopped      ? AgentOutcome::Stopped
+                  : state.outOfRange ? AgentOutcome::OutOfRange
+                                     : AgentOutcome::Failed;
     return run;
   }
   run.outcome = tx.commit() ? AgentOutcome::Done : AgentOutcome::Failed;

@@ -48,7 +48,8 @@ struct AgentPlan {
 };
 AgentPlan agentPlan(const AgentSelection& selection);
 
-enum class AgentOutcome { Done, Stopped, Failed };
+// OutOfRange: a sum passed what an amount holds; nothing was written.
+enum class AgentOutcome { Done, Stopped, OutOfRange, Failed };
 struct AgentRun {
   AgentOutcome outcome = AgentOutcome::Failed;
   AgentPlan plan;
@@ -76,6 +77,7 @@ AgentRun runAgentStats(db::Database& data, const AgentSelection& selection, cons
 struct AgentPassState {
   const RunStepReport* progress = nullptr;
   bool stopped = false;
+  bool outOfRange = false;  // a sum passed what an amount holds
   int documents = 0;  // headers the pass selected
 };
 // By customer (`fatture` for invoices, `bolle` for notes still to

@@ -17,6 +17,7 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
+#include "documents/AmountMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -244,6 +245,7 @@ void sta07::elabora() {
       [&](const RunStepReport& progress) { return runAgentStats(*data, s, progress); });
   switch (run.outcome) {
     case AgentOutcome::Stopped: return messages().info(agentFormText(kStatsStopped));
+    case AgentOutcome::OutOfRange: return messages().critical(documents::kMsgAmountOutOfRange);
     case AgentOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, agentFormText(kAgentNotSaved));
     case AgentOutcome::Done: break;
   }

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RowInserter.h"
 #include "platform/format/ItalianDate.h"
+#include "stats/AmountEdge.h"
 #include "stats/DocumentLineRules.h"
 #include "stats/TurnoverMessages.h"
 #include "stats/StatsMessages.h"
@@ -105,9 +106,10 @@ QVariant selectsDocuments(db::Database& data, bool invoices, const TurnoverSelec
   return data.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 h%2)").arg(headerTable(invoices), where), params);
 }
 
-// Adds one pass's sums to `rows`; false when the query failed.
+// Adds one pass's sums to `rows`; false when the query failed, with
+// `pastEdge` set when it failed on a sum too large for an amount.
 bool addPass(db::Database& data, bool invoices, const TurnoverSelection& s, QList<ItemRow>& rows,
-             QHash<QString, qsizetype>& byCode, CheckedMoney& money, bool& none) {
+             QHash<QString, qsizetype>& byCode, CheckedMoney& money, bool& none, bool& pastEdge) {
   const QVariant any = selectsDocuments(data, invoices, s);
   if (!any.isValid()) return false;
   none = !any.toBool();
@@ -115,7 +117,10 @@ bool addPass(db::Database& data, bool invoices, const TurnoverSelection& s, QLis
   QVariantList params;
   QSqlQuery& q = data.prepared(passQuery(invoices, s, params));
   for (const QVariant& p : params) q.addBindValue(p);
-  if (!q.exec()) return false;
+  if (!q.exec()) {
+    pastEdge = pastAmountEdge(q.lastError().text());
+    return false;
+  }
   while (q.next()) {
     const QString code = q.value(0).toString();
     const Currency quantity = Currency::fromVariant(q.value(7));
@@ -135,6 +140,7 @@ bool addPass(db::Database& data, bool invoices, const TurnoverSelection& s, QLis
     money.add(row.cost, cost);
   }
   const bool ok = !q.lastError().isValid();
+  if (!ok) pastEdge = pastAmountEdge(q.lastError().text());
   q.finish();
   return ok;
 }
@@ -168,15 +174,20 @@ TurnoverRun runItemTurnover(db::Database& data, const TurnoverSelection& s, cons
   QHash<QString, qsizetype> byCode;
   // A sum beyond the amounts the archive holds stops the run unwritten.
   CheckedMoney money;
+  bool pastEdge = false;
+  const auto refused = [&] {
+    if (pastEdge) run.outcome = TurnoverOutcome::OutOfRange;
+    return run;
+  };
   if (invoices) {
     if (!step(0, kStatsWaitInvoices)) return run.outcome = TurnoverOutcome::Stopped, run;
-    if (!addPass(data, true, s, rows, byCode, money, run.noInvoices)) return run;
+    if (!addPass(data, true, s, rows, byCode, money, run.noInvoices, pastEdge)) return refused();
   }
   if (notes) {
     if (!step(1, kTurnoverWaitNotes)) return run.outcome = TurnoverOutcome::Stopped, run;
-    if (!addPass(data, false, s, rows, byCode, money, run.noNotes)) return run;
+    if (!addPass(data, false, s, rows, byCode, money, run.noNotes, pastEdge)) return refused();
   }
-  if (!money.inRange()) return run;
+  if (!money.inRange()) return run.outcome = TurnoverOutcome::OutOfRange, run;
   if (!step(2, notes ? kTurnoverTotalsNotes : kStatsTotalsInvoices))
     return run.outcome = TurnoverOutcome::Stopped, run;
   db::RowInserter insert(data, QStringLiteral("stati01"),

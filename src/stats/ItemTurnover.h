@@ -42,7 +42,8 @@ struct TurnoverFigures {
 };
 TurnoverFigures closeTurnover(Currency quantity, Currency sales, Currency cost);
 
-enum class TurnoverOutcome { Done, Empty, Stopped, Failed };
+// OutOfRange: a sum passed what an amount holds; nothing was written.
+enum class TurnoverOutcome { Done, Empty, Stopped, OutOfRange, Failed };
 
 struct TurnoverRun {
   TurnoverOutcome outcome = TurnoverOutcome::Failed;

@@ -66,7 +66,10 @@ MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int
   }
   if (q.failed()) return run;
   for (int m = 1; m <= 12; ++m) {
-    if (!cost[m].fitsCurrency() || !turnover[m].fitsCurrency()) return run;
+    if (!cost[m].fitsCurrency() || !turnover[m].fitsCurrency()) {
+      run.outcome = MonthlyOutcome::OutOfRange;
+      return run;
+    }
     f.cost[m] = cost[m].toCurrency();
     f.turnover[m] = turnover[m].toCurrency();
   }
@@ -82,8 +85,7 @@ MonthlyRun runMonthlyTurnover(db::Database& data, int company, int32_t from, int
   const Currency shownCost = f.totalCost.round2AwayFromZero();
   f.totalProfit = money.difference(f.totalTurnover.round2AwayFromZero(), shownCost);
   if (!shownCost.isZero()) f.totalMargin = percentOf(f.totalProfit, shownCost);
-  if (!money.inRange()) return run;
-  run.outcome = MonthlyOutcome::Done;
+  run.outcome = money.inRange() ? MonthlyOutcome::Done : MonthlyOutcome::OutOfRange;
   return run;
 }
 

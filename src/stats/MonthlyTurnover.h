@@ -30,7 +30,8 @@ struct MonthlyTurnover {
   std::optional<Currency> totalMargin;
 };
 
-enum class MonthlyOutcome { Done, Stopped, Failed };
+// OutOfRange: a month's sum or the totals passed what an amount holds.
+enum class MonthlyOutcome { Done, Stopped, OutOfRange, Failed };
 
 struct MonthlyRun {
   MonthlyOutcome outcome = MonthlyOutcome::Failed;

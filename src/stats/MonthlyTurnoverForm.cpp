@@ -11,6 +11,7 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
+#include "documents/AmountMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -134,6 +135,7 @@ void sta05::elabora() {
     return runMonthlyTurnover(*data, ctx_.ws().codsoc, *from, *to, progress);
   });
   if (run.outcome == MonthlyOutcome::Stopped) return;
+  if (run.outcome == MonthlyOutcome::OutOfRange) return messages().critical(documents::kMsgAmountOutOfRange);
   if (run.outcome == MonthlyOutcome::Failed) return messages().critical(QString::fromUtf8(kTurnoverNotSaved));
   const MonthlyTurnover& f = run.figures;
   for (int m = 1; m <= 12; ++m) {

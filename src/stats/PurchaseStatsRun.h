@@ -9,6 +9,8 @@ enum class PurchaseOutcome {
   // The selection found nothing to count: the work tables were emptied.
   NoMovements,
   Stopped,
+  // A sum passed what an amount holds: nothing was written.
+  OutOfRange,
   Failed,
 };
 

@@ -9,6 +9,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/types/Currency.h"
 #include "platform/types/Decimal.h"
+#include "stats/AmountEdge.h"
 #include "stats/DocumentLineRules.h"
 
 namespace orva::stats {
@@ -109,11 +110,14 @@ QString itemGroupsQuery(const SupplierStatsSelection& s, QVariantList& params) {
 // Each item's purchases over its rates, in item order, the item's texts
 // taken from its first line.
 bool sumItemPurchases(db::Database& data, const SupplierStatsSelection& s, QMap<QString, ItemPurchases>& items,
-                      QStringList& order) {
+                      QStringList& order, bool& outOfRange) {
   QVariantList params;
   const QString sql = itemGroupsQuery(s, params);
   auto rs = db::Recordset::query(data, sql, params);
-  if (!rs.lastError().isEmpty()) return false;
+  if (!rs.lastError().isEmpty()) {
+    outOfRange = pastAmountEdge(rs.lastError());
+    return false;
+  }
   for (; !rs.eof(); rs.moveNext()) {
     const QString code = rs.text(QStringLiteral("codart"));
     ItemPart part{rs.text(QStringLiteral("firstline")),
@@ -137,16 +141,19 @@ bool sumItemPurchases(db::Database& data, const SupplierStatsSelection& s, QMap<
     money.add(it->quantity, part.quantity);
     money.add(it->taxable, part.taxable);
     money.add(it->tax, money.checked(Decimal(part.taxable).percent(part.rate).rounded(2).toCurrency()));
-    if (!money.inRange()) return false;
+    if (!money.inRange()) {
+      outOfRange = true;
+      return false;
+    }
     it->rates << part.rate;
   }
   return true;
 }
 
-bool writeItemRows(db::Database& data, const SupplierStatsSelection& s, int& written) {
+bool writeItemRows(db::Database& data, const SupplierStatsSelection& s, int& written, bool& outOfRange) {
   QMap<QString, ItemPurchases> items;
   QStringList order;
-  if (!sumItemPurchases(data, s, items, order)) return false;
+  if (!sumItemPurchases(data, s, items, order, outOfRange)) return false;
   const QString insert = QStringLiteral(
       "INSERT INTO stafo02 (codart, desart, umart, qua, cofart, valcos, przven, valven, ricarica, desfor, desgru, "
       "tipart, codutente) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -154,7 +161,10 @@ bool writeItemRows(db::Database& data, const SupplierStatsSelection& s, int& wri
     const ItemPurchases& item = items[code];
     CheckedMoney money;
     const Currency total = money.sum(item.taxable, item.tax);
-    if (!money.inRange()) return false;
+    if (!money.inRange()) {
+      outOfRange = true;
+      return false;
+    }
     // An item bought at one rate shows it; at several, what its tax makes.
     const bool oneRate = std::all_of(item.rates.begin(), item.rates.end(),
                                      [&](const Decimal& r) { return r == item.rates.first(); });
@@ -192,7 +202,11 @@ SupplierStatsRun runSupplierStats(db::Database& data, const SupplierStatsSelecti
       run.outcome = PurchaseOutcome::Stopped;
       return run;
     }
-    if (!writeItemRows(data, s, run.items)) return run;
+    bool outOfRange = false;
+    if (!writeItemRows(data, s, run.items, outOfRange)) {
+      if (outOfRange) run.outcome = PurchaseOutcome::OutOfRange;
+      return run;
+    }
     if (run.items == 0) {
       run.outcome = tx.commit() ? PurchaseOutcome::NoMovements : PurchaseOutcome::Failed;
       return run;
@@ -202,7 +216,10 @@ SupplierStatsRun runSupplierStats(db::Database& data, const SupplierStatsSelecti
     run.outcome = PurchaseOutcome::Stopped;
     return run;
   }
-  if (!writeSupplierRows(data, s)) return run;
+  if (!writeSupplierRows(data, s)) {
+    if (pastAmountEdge(data.lastError())) run.outcome = PurchaseOutcome::OutOfRange;
+    return run;
+  }
   run.suppliers = data.scalar(QStringLiteral("SELECT count(*) FROM stafo01")).toInt();
   run.outcome = tx.commit() ? PurchaseOutcome::Done : PurchaseOutcome::Failed;
   return run;

@@ -16,6 +16,7 @@
 #include "app/SharedMessages.h"
 #include "app/company/CalendarYears.h"
 #include "app/ShellMessages.h"
+#include "documents/AmountMessages.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/suppliers/SupplierStore.h"
 #include "platform/db/Database.h"
@@ -231,6 +232,7 @@ void sta03::elabora() {
   Label3->hide();
   switch (run.outcome) {
     case PurchaseOutcome::Stopped: return messages().info(supplierText(kStatsStopped));
+    case PurchaseOutcome::OutOfRange: return messages().critical(documents::kMsgAmountOutOfRange);
     case PurchaseOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, supplierText(kSupplierNotSaved));
     case PurchaseOutcome::NoMovements: return messages().critical(kMsgNoMovementsFound);
     case PurchaseOutcome::Done: break;

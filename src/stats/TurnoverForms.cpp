@@ -15,6 +15,7 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
+#include "documents/AmountMessages.h"
 #include "items/card/art20.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -230,6 +231,7 @@ void sta10::elabora() {
       [&](const RunStepReport& progress) { return runItemTurnover(*data, s, progress); });
   switch (run.outcome) {
     case TurnoverOutcome::Stopped: return messages().info(turnoverText(kStatsStopped));
+    case TurnoverOutcome::OutOfRange: return messages().critical(documents::kMsgAmountOutOfRange);
     case TurnoverOutcome::Failed:
       return reportFailedWrite(WriteAction::Save, data, turnoverText(kTurnoverNotSaved));
     case TurnoverOutcome::Empty:

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
+#include "stats/AmountEdge.h"
 #include "stats/DocumentLineRules.h"
 #include "stats/VanStockMessages.h"
 #include "stats/StatsMessages.h"
@@ -193,7 +194,7 @@ VanRun runVanStock(db::Database& data, const VanSelection& s, const RunStepRepor
       }
       ++done;
       if (!writeStep(data, step, s, inv.carrier, startOf(inv))) {
-        run.outcome = VanOutcome::Failed;
+        run.outcome = pastAmountEdge(data.lastError()) ? VanOutcome::OutOfRange : VanOutcome::Failed;
         return run;
       }
     }

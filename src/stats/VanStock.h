@@ -49,7 +49,8 @@ std::optional<VanInventory> findVanInventory(db::Database& data, const VanSelect
 // starts, and whether the inventory lies inside the period or before it.
 QString vanInventoryNotice(const VanInventory& inventory);
 
-enum class VanOutcome { Done, NoInventory, Stopped, Failed };
+// OutOfRange: a line's figure passed what an amount holds; nothing written.
+enum class VanOutcome { Done, NoInventory, Stopped, OutOfRange, Failed };
 
 struct VanRun {
   VanOutcome outcome = VanOutcome::Failed;

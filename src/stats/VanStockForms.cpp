@@ -16,6 +16,7 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
+#include "documents/AmountMessages.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -211,6 +212,7 @@ void sta13::elabora() {
   Label3->hide();
   switch (run.outcome) {
     case VanOutcome::Stopped: return messages().info(vanText(kVanStopped));
+    case VanOutcome::OutOfRange: return messages().critical(documents::kMsgAmountOutOfRange);
     case VanOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, vanText(kVanNotSaved));
     case VanOutcome::NoInventory:
       messages().critical(vanText(kVanNoInventory));

@@ -16,6 +16,7 @@
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
 #include "app/SharedMessages.h"
+#include "documents/AmountMessages.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
@@ -112,6 +113,23 @@ TEST_F(AgentStatsFormsTest, ARefusedWriteSaysSoAndLeavesTheFormAndTheTablesAsThe
   QCoreApplication::processEvents();
   EXPECT_TRUE(app.msgs().texts().join(u'|').contains(QString::fromUtf8(kAgentNotSaved)))
       << app.msgs().texts().join(u'|').toStdString();
+  EXPECT_TRUE(isOpen("sta07"));
+  EXPECT_FALSE(isOpen("sta08b"));
+  EXPECT_EQ(agentRows(QStringLiteral("codart")), QStringList({"EARLIER"}));
+}
+
+TEST_F(AgentStatsFormsTest, ASumPastTheLargestAmountSaysSoAndLeavesTheTablesAsTheyWere) {
+  put("stati03", {{"codart", "EARLIER"}});
+  // With the 10 already invoiced, customer ALFA's sales pass the largest amount.
+  invoice(4, 5, 10, "ALFA");
+  invoiceLine(4, 1, "A", 1, 0, QStringLiteral("99999999999.99"));
+  sta07* f = openSelection();
+  ASSERT_NE(f, nullptr);
+  chooseAgent(*f, QStringLiteral("ROSSI MARIO"));
+  f->Command2->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(app.msgs().lastText(), documents::kMsgAmountOutOfRange);
+  EXPECT_FALSE(app.msgs().texts().join(u'|').contains(QString::fromUtf8(kAgentNotSaved)));
   EXPECT_TRUE(isOpen("sta07"));
   EXPECT_FALSE(isOpen("sta08b"));
   EXPECT_EQ(agentRows(QStringLiteral("codart")), QStringList({"EARLIER"}));

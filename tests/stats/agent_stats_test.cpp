@@ -336,7 +336,7 @@ TEST_F(AgentStatsTest, AStopOrARefusedWriteLeavesBothWorkTablesAsTheyWere) {
 TEST_F(AgentStatsTest, AnAmountBeyondTheRangeStopsTheRunInsteadOfWrapping) {
   invoice(1, 3, 10, "ALFA");
   invoiceLine(1, 1, "A", 900000.0, 900000.0, 10);
-  EXPECT_EQ(runAgentStats(data, oneAgent(3)).outcome, AgentOutcome::Failed);
+  EXPECT_EQ(runAgentStats(data, oneAgent(3)).outcome, AgentOutcome::OutOfRange);
   EXPECT_TRUE(agentRows(QStringLiteral("Venduto")).isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
 #include "app/SharedMessages.h"
+#include "documents/AmountMessages.h"
 #include "items/card/art20.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
@@ -59,6 +60,21 @@ class TurnoverFormsTest : public test_support::TurnoverFixture {
   }
   bool isOpen(const char* name) { return app.ctx().forms().isOpen(QString::fromLatin1(name)); }
 };
+
+TEST_F(TurnoverFormsTest, ASumPastTheLargestAmountSaysSoAndLeavesTheEarlierRows) {
+  add("stati01", {{"codart", "EARLIER"}, {"qua", 1}});
+  // With the 20 already invoiced, A1's sales pass the largest amount.
+  invoice(2, QDate(2012, 3, 11), 5);
+  invoiceLine(2, 2012, 1, "A1", 1, QStringLiteral("99999999999.99"), 0);
+  sta10* f = open<sta10>("statart", "sta10");
+  ASSERT_NE(f, nullptr);
+  f->Command2->click();
+  EXPECT_EQ(app.msgs().lastText(), documents::kMsgAmountOutOfRange);
+  EXPECT_FALSE(app.msgs().texts().join(u'|').contains(QString::fromUtf8(kTurnoverNotSaved)));
+  EXPECT_TRUE(isOpen("sta10"));
+  EXPECT_FALSE(isOpen("sta02"));
+  EXPECT_EQ(workRows(QStringLiteral("trim(codart)")), QStringList({"EARLIER"}));
+}
 
 TEST_F(TurnoverFormsTest, TheItemRunOpensTheListWithItsTotalsSearchesAndItemCard) {
   // Opening the form never empties the table: only a run does.

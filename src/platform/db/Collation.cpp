@@ -214,7 +214,7 @@ Currency currencyOf(sqlite3_value* v) {
 
 // An amount beyond what `Currency` holds fails the statement, so the run
 // that asked for it stops and says so instead of storing a wrapped figure.
-void moneyOutOfRange(sqlite3_context* ctx) { sqlite3_result_error(ctx, "amount out of range", -1); }
+void moneyOutOfRange(sqlite3_context* ctx) { sqlite3_result_error(ctx, kOrvaAmountOutOfRange, -1); }
 
 void sqliteTimes(sqlite3_context* ctx, int, sqlite3_value** args) {
   const int places = std::clamp(sqlite3_value_int(args[2]), 0, 4);

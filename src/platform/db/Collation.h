@@ -40,6 +40,9 @@ inline constexpr const char* kOrvaTimes = "orva_times";
 // The aggregate orva_sum(x): the exact sum of the four-decimal values, an
 // empty value adding nothing (0 for no row), as `Currency` adds them.
 inline constexpr const char* kOrvaSum = "orva_sum";
+// The reason either gives when an amount passes the range, so that a run can
+// tell that refusal from an archive that failed.
+inline constexpr const char* kOrvaAmountOutOfRange = "amount out of range";
 // Registers both on a connection. False when SQLite refuses.
 bool registerOrvaMoney(sqlite3* db);
 
