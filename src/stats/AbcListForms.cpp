@@ -177,7 +177,7 @@ void sta11::elabora() {
   Label6->hide();
   switch (run.outcome) {
     case PurchaseOutcome::Stopped: return messages().info(abcText(kStatsStopped));
-    case PurchaseOutcome::OutOfRange: return messages().critical(documents::kMsgAmountOutOfRange);
+    case PurchaseOutcome::OutOfRange: return messages().critical(kStatsAmountOutOfRange);
     case PurchaseOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, abcText(kAbcNotSaved));
     case PurchaseOutcome::NoMovements: messages().info(abcText(kStatsNoMovements)); break;
     case PurchaseOutcome::Done: break;

@@ -245,7 +245,7 @@ void sta07::elabora() {
       [&](const RunStepReport& progress) { return runAgentStats(*data, s, progress); });
   switch (run.outcome) {
     case AgentOutcome::Stopped: return messages().info(agentFormText(kStatsStopped));
-    case AgentOutcome::OutOfRange: return messages().critical(documents::kMsgAmountOutOfRange);
+    case AgentOutcome::OutOfRange: return messages().critical(kStatsAmountOutOfRange);
     case AgentOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, agentFormText(kAgentNotSaved));
     case AgentOutcome::Done: break;
   }

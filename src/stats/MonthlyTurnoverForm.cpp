@@ -20,6 +20,7 @@
 #include "platform/forms/RegisterForm.h"
 #include "stats/MonthlyTurnover.h"
 #include "stats/PeriodBound.h"
+#include "stats/StatsMessages.h"
 #include "stats/TurnoverMessages.h"
 #include "stats/StatsFormParts.h"
 #include "platform/forms/RunningBar.h"
@@ -135,7 +136,7 @@ void sta05::elabora() {
     return runMonthlyTurnover(*data, ctx_.ws().codsoc, *from, *to, progress);
   });
   if (run.outcome == MonthlyOutcome::Stopped) return;
-  if (run.outcome == MonthlyOutcome::OutOfRange) return messages().critical(documents::kMsgAmountOutOfRange);
+  if (run.outcome == MonthlyOutcome::OutOfRange) return messages().critical(kStatsAmountOutOfRange);
   if (run.outcome == MonthlyOutcome::Failed) return messages().critical(QString::fromUtf8(kTurnoverNotSaved));
   const MonthlyTurnover& f = run.figures;
   for (int m = 1; m <= 12; ++m) {

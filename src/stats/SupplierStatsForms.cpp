@@ -232,7 +232,7 @@ void sta03::elabora() {
   Label3->hide();
   switch (run.outcome) {
     case PurchaseOutcome::Stopped: return messages().info(supplierText(kStatsStopped));
-    case PurchaseOutcome::OutOfRange: return messages().critical(documents::kMsgAmountOutOfRange);
+    case PurchaseOutcome::OutOfRange: return messages().critical(kStatsAmountOutOfRange);
     case PurchaseOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, supplierText(kSupplierNotSaved));
     case PurchaseOutcome::NoMovements: return messages().critical(kMsgNoMovementsFound);
     case PurchaseOutcome::Done: break;

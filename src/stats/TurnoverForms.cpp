@@ -231,7 +231,7 @@ void sta10::elabora() {
       [&](const RunStepReport& progress) { return runItemTurnover(*data, s, progress); });
   switch (run.outcome) {
     case TurnoverOutcome::Stopped: return messages().info(turnoverText(kStatsStopped));
-    case TurnoverOutcome::OutOfRange: return messages().critical(documents::kMsgAmountOutOfRange);
+    case TurnoverOutcome::OutOfRange: return messages().critical(kStatsAmountOutOfRange);
     case TurnoverOutcome::Failed:
       return reportFailedWrite(WriteAction::Save, data, turnoverText(kTurnoverNotSaved));
     case TurnoverOutcome::Empty:

@@ -212,7 +212,7 @@ void sta13::elabora() {
   Label3->hide();
   switch (run.outcome) {
     case VanOutcome::Stopped: return messages().info(vanText(kVanStopped));
-    case VanOutcome::OutOfRange: return messages().critical(documents::kMsgAmountOutOfRange);
+    case VanOutcome::OutOfRange: return messages().critical(kStatsAmountOutOfRange);
     case VanOutcome::Failed: return reportFailedWrite(WriteAction::Save, data, vanText(kVanNotSaved));
     case VanOutcome::NoInventory:
       messages().critical(vanText(kVanNoInventory));

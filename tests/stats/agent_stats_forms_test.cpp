@@ -128,7 +128,7 @@ TEST_F(AgentStatsFormsTest, ASumPastTheLargestAmountSaysSoAndLeavesTheTablesAsTh
   chooseAgent(*f, QStringLiteral("ROSSI MARIO"));
   f->Command2->click();
   QCoreApplication::processEvents();
-  EXPECT_EQ(app.msgs().lastText(), documents::kMsgAmountOutOfRange);
+  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kStatsAmountOutOfRange));
   EXPECT_FALSE(app.msgs().texts().join(u'|').contains(QString::fromUtf8(kAgentNotSaved)));
   EXPECT_TRUE(isOpen("sta07"));
   EXPECT_FALSE(isOpen("sta08b"));

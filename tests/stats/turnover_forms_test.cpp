@@ -69,7 +69,7 @@ TEST_F(TurnoverFormsTest, ASumPastTheLargestAmountSaysSoAndLeavesTheEarlierRows)
   sta10* f = open<sta10>("statart", "sta10");
   ASSERT_NE(f, nullptr);
   f->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), documents::kMsgAmountOutOfRange);
+  EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kStatsAmountOutOfRange));
   EXPECT_FALSE(app.msgs().texts().join(u'|').contains(QString::fromUtf8(kTurnoverNotSaved)));
   EXPECT_TRUE(isOpen("sta10"));
   EXPECT_FALSE(isOpen("sta02"));
