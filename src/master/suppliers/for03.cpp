@@ -80,10 +80,7 @@ void for03::run(const master::SupplierSearch& search) {
 // now is, the list staying on the row it stood on.
 void for03::recordChanged(const RecordChange& change) {
   if (change.table != u"fornitori") return;
-  const int row = flex1->currentIndex().isValid() ? flex1->currentIndex().row() : -1;
-  run(search_);
-  const int rows = flex1->model()->rowCount();
-  if (row >= 0 && rows > 0) flex1->setCurrentIndex(flex1->model()->index(std::min(row, rows - 1), 0));
+  readAgainOnRow(*flex1, [this] { run(search_); });
 }
 
 void for03::vedo() { setGridWidths(*flex1, 300, {600, 3200, 3200, 700, 1200, 1200, 600, 500}); }

@@ -479,6 +479,14 @@ void selectFirstRow(QTableView& grid) {
   grid.setCurrentIndex(model->index(0, 0));
 }
 
+void readAgainOnRow(QTableView& grid, const std::function<void()>& read) {
+  const int row = grid.currentIndex().isValid() ? grid.currentIndex().row() : -1;
+  read();
+  QAbstractItemModel* model = grid.model();
+  const int rows = model ? model->rowCount() : 0;
+  if (row >= 0 && rows > 0) grid.setCurrentIndex(model->index(std::min(row, rows - 1), 0));
+}
+
 void selectRowWith(QTableView& grid, const GridModel& model, const QString& column, const QVariant& value) {
   if (!value.isValid()) return;
   for (int row = 0; row < model.rowCount(); ++row) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -231,6 +232,9 @@ void widenToContents(QTableView& grid, int first, int last, int widest = 0);
 // Makes the first row the current one (the row Enter chooses), when there
 // is one.
 void selectFirstRow(QTableView& grid);
+// Reads the grid's rows again with `read`, the cursor staying on the row it
+// stood on (the last one when fewer are left).
+void readAgainOnRow(QTableView& grid, const std::function<void()>& read);
 // Makes the row whose `column` holds `value` the current one, when the grid
 // shows one (a list read again stays on the document it stood on).
 void selectRowWith(QTableView& grid, const GridModel& model, const QString& column, const QVariant& value);

@@ -125,10 +125,7 @@ void fat01::refresh() {
 
 void fat01::recordChanged(const RecordChange& change) {
   if (!documents::changesKind(change, documents::kInvoices)) return;
-  const int row = currentRow(*flex1);
-  refresh();
-  const int rows = data1_->rowCount();
-  if (row > 0 && rows > 0) flex1->setCurrentIndex(data1_->index(std::min(row, rows - 1), 0));
+  readAgainOnRow(*flex1, [this] { refresh(); });
 }
 
 void fat01::vedo() {
