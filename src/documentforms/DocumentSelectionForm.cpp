@@ -7,6 +7,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "documents/Numbering.h"
+#include "master/lookup/CallerRegister.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/types/Val.h"
 
@@ -54,7 +55,8 @@ void DocumentSelectionForm::openPartyLookUp(const PartyLookupOpening& opening) {
   const QString lookUp = party == SelectionParty::Supplier ? QStringLiteral("for04") : QStringLiteral("cli04");
   if (!forms().has(lookUp)) return;
   if (party == SelectionParty::Customer) beforeCustomerLookUp();
-  forms().show<PartyLookupTarget>(lookUp, opening);
+  // Bound to this selection: it goes with it, and answers no one once it has gone.
+  showLookupFor(*this, ctx_.ws(), lookUp, opening);
 }
 
 void DocumentSelectionForm::startSelection(QLineEdit* yearBox) {

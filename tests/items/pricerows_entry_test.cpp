@@ -408,6 +408,21 @@ TEST_F(PriceRowsEntryTest, TheLookUpsFillTheLineAndEnterStoresIt) {
   EXPECT_EQ(stored("A1", "ivart").toString(), "10");
 }
 
+// The item look-up belongs to the rows editor that opened it: closing the
+// editor closes it.
+TEST_F(PriceRowsEntryTest, TheItemLookUpGoesWithItsEditor) {
+  art12* e = openEditor("01");
+  e->codarw->setFocus();
+  e->pressKey(e->codarw, Qt::Key_F3);
+  auto* lookup = fx.ctx().forms().findAs<Art15>("Art15");
+  ASSERT_NE(lookup, nullptr);
+  EXPECT_EQ(fx.ctx().forms().ownerOf(*lookup), e);
+  fx.msgs().answer(MsgAnswer::Yes);
+  e->close();
+  EXPECT_FALSE(isOpen("art12"));
+  EXPECT_FALSE(isOpen("Art15"));
+}
+
 TEST_F(PriceRowsEntryTest, TheItemLookUpHandsTheItemToTheLine) {
   art12* e = openEditor("01");
   e->codarw->setText("A1");

@@ -129,6 +129,22 @@ TEST_F(PriceRowLookupTest, TheChoiceLandsInTheSaleRowsEditor) {
   EXPECT_EQ(fx.ws().artsel, FixedText<15>("ACQ1"));
 }
 
+// The item look-up belongs to the supplier rows editor that opened it:
+// closing the editor closes it.
+TEST_F(PriceRowLookupTest, TheSupplierRowsLookUpGoesWithItsEditor) {
+  chooseList("F1", "LISTINO FONTI", QDate(2012, 3, 1));
+  auto* rows = show<ord12>("ord12");
+  ASSERT_NE(rows, nullptr);
+  press(rows->codarw, Qt::Key_F3);
+  Art15* lookup = fx.ctx().forms().findAs<Art15>("Art15");
+  ASSERT_NE(lookup, nullptr);
+  EXPECT_EQ(fx.ctx().forms().ownerOf(*lookup), rows);
+  fx.msgs().answer(MsgAnswer::Yes);
+  rows->close();
+  EXPECT_FALSE(isOpen("ord12"));
+  EXPECT_FALSE(isOpen("Art15"));
+}
+
 TEST_F(PriceRowLookupTest, TheSupplierRowsEditorGetsThePurchaseDataAndKeepsItsFocus) {
   chooseList("F1", "LISTINO FONTI", QDate(2012, 3, 1));
   // A sale list of the same code holds the item: that does not count here.

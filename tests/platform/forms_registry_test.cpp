@@ -552,6 +552,29 @@ TEST_F(FormRegistryTest, OnlyTheWindowsShownForAnOwnerGoWithIt) {
   host.registry.closeAll();
 }
 
+// A bound window whose own action closes its owner is let go first: the
+// owner goes without asking it anything, and it carries on, open and
+// bound to no one.
+TEST_F(FormRegistryTest, AWindowClosingItsOwnerFromItsActionIsLetGoFirst) {
+  host.registry.registerForm("art05", [this] { return new OpenedCard(host); });
+  // It would keep its owner open, were it asked.
+  bool keep = true;
+  host.registry.registerForm("Ord01d", [this, &keep] { return new EditorWindow(host, keep); });
+  auto* owner = host.registry.show<OpenedCard>("art05", CodeOpening{"A1"});
+  ASSERT_NE(owner, nullptr);
+  QPointer<Form> dialog = host.registry.showFor<EditorWindow>(*owner, "Ord01d", CodeOpening{"A1/1"});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(host.registry.closeFrom(*dialog, "art05"));
+  EXPECT_FALSE(host.registry.isOpen("art05"));
+  EXPECT_EQ(host.registry.find("Ord01d"), dialog.data());
+  EXPECT_EQ(host.registry.ownerOf(*dialog), nullptr);
+  // Nothing open by that name: nothing to do.
+  EXPECT_TRUE(host.registry.closeFrom(*dialog, "art05"));
+  EXPECT_EQ(host.registry.find("Ord01d"), dialog.data());
+  keep = false;
+  host.registry.closeAll();
+}
+
 TEST(FormRegistry, FormsDoNotOutliveTheRegistry) {
   QPointer<Form> open;
   QPointer<Form> closed;

@@ -412,8 +412,9 @@ void ord12::openItemLookup(const QString& form, const QString& typedCode, const 
   // The look-ups serve the form registered last and test the working list:
   // this editor and its list, even when another form registered or chose a
   // list since.
+  // Bound to this editor: it goes with it.
   takeBackWorkingList();
-  forms().show<ItemLookupTarget>(form, ItemLookupOpening{typedCode, typedDescription, list_});
+  openLookupFor(*this, ctx_.ws(), callerEntry::ord12, form, ItemLookupOpening{typedCode, typedDescription, list_});
 }
 
 bool ord12::enterPressed(QWidget* field) {

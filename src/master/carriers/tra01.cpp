@@ -292,8 +292,7 @@ bool tra01::f3Pressed(QWidget* field) {
   const int32_t code = typed >= 1 && typed <= std::numeric_limits<int32_t>::max() ? int32_t(typed) : 0;
   // The name box of the look-up starts from the customer name the working
   // state holds, as it always has.
-  if (forms().has(QStringLiteral("cli04")))
-    forms().show<PartyLookupTarget>(QStringLiteral("cli04"), PartyLookupOpening{code, ctx_.ws().dclisel});
+  openLookupFor(*this, ctx_.ws(), callerEntry::tra01, QStringLiteral("cli04"), PartyLookupOpening{code, ctx_.ws().dclisel});
   return true;
 }
 

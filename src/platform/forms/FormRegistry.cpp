@@ -191,6 +191,14 @@ Form* FormRegistry::ownerOf(const Form& dependent) const {
   return nullptr;
 }
 
+bool FormRegistry::closeFrom(const Form& dependent, const QString& name) {
+  Form* owner = find(name);
+  if (!owner) return true;
+  bindings_.removeIf([&](const Binding& b) { return !b.dependent || (b.dependent == &dependent && b.owner == owner); });
+  owner->close();
+  return !find(name);
+}
+
 bool FormRegistry::closeDependents(const Form& owner) {
   // Closing one may close or bind others: work on a copy.
   QList<QPointer<Form>> dependents;

@@ -108,6 +108,12 @@ class FormRegistry {
   // The window the open form `dependent` was shown for; null when it was
   // shown for none, or its owner has gone.
   Form* ownerOf(const Form& dependent) const;
+  // Closes the open form `name` from an action of `dependent` that carries
+  // on after it (a dialog whose confirmation closes the entry it was opened
+  // for, then hands its document to the print): `dependent` is let go of
+  // that form first, so the owner's closing does not close it halfway
+  // through its own action. True when `name` is not left open.
+  bool closeFrom(const Form& dependent, const QString& name);
 
   // Announces that `change` was written: every open form that listens for
   // changes (a ChangeListener) but `from` hears it and shows what it lists

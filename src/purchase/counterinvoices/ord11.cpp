@@ -403,11 +403,11 @@ CounterInvoiceHandOver ord11::handedOver() const {
 }
 
 void ord11::importoBolle() {
-  if (forms().has(QStringLiteral("ord05a"))) forms().show<ord05a>(QStringLiteral("ord05a"), handedOver());
+  if (forms().has(QStringLiteral("ord05a"))) forms().showFor<ord05a>(*this, QStringLiteral("ord05a"), handedOver());
 }
 
 void ord11::conferma() {
-  if (forms().has(QStringLiteral("ord04b"))) forms().show<ord04b>(QStringLiteral("ord04b"), handedOver());
+  if (forms().has(QStringLiteral("ord04b"))) forms().showFor<ord04b>(*this, QStringLiteral("ord04b"), handedOver());
 }
 
 void ord11::openLineEditor(int line, const QString& item) {

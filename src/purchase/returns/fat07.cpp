@@ -375,7 +375,7 @@ void fat07::stampa() {
   // A type that travels with a delivery note asks for its transport first.
   if (sendsNoteFirst_) {
     if (forms().has(QStringLiteral("bol02b")))
-      forms().show<bol02b>(QStringLiteral("bol02b"), DocumentOpening{key_, docType_});
+      forms().showFor<bol02b>(*this, QStringLiteral("bol02b"), DocumentOpening{key_, docType_});
     return;
   }
   if (forms().has(QStringLiteral("prt13")))

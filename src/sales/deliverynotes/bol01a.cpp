@@ -108,7 +108,8 @@ bool bol01a::elabora() {
     reportFailedWrite(WriteAction::Save, data, noteFinishMessage(done));
     return false;
   }
-  forms().close(QStringLiteral("bol04"));
+  // The note entry goes; this dialog carries on to the print.
+  forms().closeFrom(*this, QStringLiteral("bol04"));
   handToPrintForm(note_.type, key, key.number);
   return true;
 }

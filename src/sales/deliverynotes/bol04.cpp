@@ -425,7 +425,7 @@ void bol04::blocca() {
 
 void bol04::stampa() {
   if (forms().has(QStringLiteral("bol01a")))
-    forms().show<bol01a>(QStringLiteral("bol01a"), DocumentOpening{key_, docType_});
+    forms().showFor<bol01a>(*this, QStringLiteral("bol01a"), DocumentOpening{key_, docType_});
 }
 
 void bol04::fattura() {

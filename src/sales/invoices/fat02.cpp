@@ -491,7 +491,7 @@ void fat02::stampa() {
   documents::DocumentKey invoice = key_;
   invoice.number = held_ != 0 ? held_ : fat02_frame::boxNumber(numerw);
   if (forms().has(QStringLiteral("bol02a")))
-    forms().show<bol02a>(QStringLiteral("bol02a"), DocumentOpening{invoice, docType_});
+    forms().showFor<bol02a>(*this, QStringLiteral("bol02a"), DocumentOpening{invoice, docType_});
 }
 
 // "Pagamento con Assegno": the invoice of the number box in the print with

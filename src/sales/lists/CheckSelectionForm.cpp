@@ -298,10 +298,7 @@ bool FIL02::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   const PartyLookupOpening opening = field == codcliw ? PartyLookupOpening{leadingNumber(codcliw), QString()}
                                                        : PartyLookupOpening{0, descliw->text().left(45)};
-  if (forms().has(QStringLiteral("cli04"))) {
-    registerCaller(ws, callerEntry::FIL01);
-    forms().show<PartyLookupTarget>(QStringLiteral("cli04"), opening);
-  }
+  openLookupFor(*this, ws, callerEntry::FIL01, QStringLiteral("cli04"), opening);
   return true;
 }
 

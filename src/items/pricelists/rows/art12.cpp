@@ -592,8 +592,9 @@ void art12::showItemLookup(const QString& typedCode) {
   // The look-up serves the form registered last: this one again, even when
   // another caller opened since. It refuses an item the working list holds
   // already: the list shown here, whatever another form chose meanwhile.
-  registerCaller(ctx_.ws(), callerEntry::art12);
-  forms().show<ItemLookupTarget>(QStringLiteral("Art15"), ItemLookupOpening{typedCode, QString(), list_});
+  // Bound to this form: it goes with it.
+  openLookupFor(*this, ctx_.ws(), callerEntry::art12, QStringLiteral("Art15"),
+                ItemLookupOpening{typedCode, QString(), list_});
 }
 
 bool art12::f3Pressed(QWidget* field) {

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <functional>
+
+#include "app/Context.h"
+#include "app/MainMenuEntries.h"
+#include "master/carriers/tra01.h"
+#include "platform/forms/FormRegistry.h"
+#include "sales/deliverynotes/bol05.h"
+#include "sales/lists/CheckSelectionForm.h"
+#include "support/AppFixture.h"
+#include "support/DemoSession.h"
+#include "support/UserKeys.h"
+
+// The customer look-up opened with F3 from a selection or a card belongs to
+// that window: it goes when the window goes, and answers no one after.
+
+namespace orva::test {
+namespace {
+
+struct Opener {
+  const char* form;
+  std::function<void(Context&)> open;
+  std::function<QLineEdit*(Form&)> box;  // where F3 is pressed
+};
+
+QList<Opener> openers() {
+  return {
+      {"bol05", [](Context& ctx) { runToolbarKey(ctx, QStringLiteral("ddt")); },
+       [](Form& f) { return dynamic_cast<sales::bol05&>(f).partyCode(); }},
+      {"FIL02", [](Context& ctx) { runMenuEntry(ctx, QStringLiteral("mnusel")); },
+       [](Form& f) { return dynamic_cast<sales::FIL02&>(f).codcliw; }},
+      {"tra01", [](Context& ctx) { ctx.forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{1}); },
+       [](Form& f) { return dynamic_cast<tra01&>(f).codclitraw; }},
+  };
+}
+
+TEST(SelectionLookupOwner, TheCustomerLookUpGoesWithTheWindowThatOpenedIt) {
+  for (const Opener& o : openers()) {
+    SCOPED_TRACE(o.form);
+    AppFixture fx;
+    QString error;
+    ASSERT_TRUE(logInToDemo(fx, &error)) << error.toStdString();
+    Context& ctx = fx.ctx();
+    o.open(ctx);
+    Form* opener = ctx.forms().find(QString::fromLatin1(o.form));
+    ASSERT_NE(opener, nullptr);
+    QLineEdit* box = o.box(*opener);
+    box->setFocus();
+    opener->pressKey(box, Qt::Key_F3);
+    Form* lookup = ctx.forms().find(QStringLiteral("cli04"));
+    ASSERT_NE(lookup, nullptr);
+    EXPECT_EQ(ctx.forms().ownerOf(*lookup), opener);
+    fx.msgs().answer(MsgAnswer::Yes);
+    opener->close();
+    EXPECT_FALSE(ctx.forms().isOpen(QString::fromLatin1(o.form)));
+    EXPECT_FALSE(ctx.forms().isOpen(QStringLiteral("cli04")));
+    ctx.forms().closeAll();
+  }
+}
+
+}  // namespace
+}  // namespace orva::test
