@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -168,6 +169,78 @@ TEST_F(SalesItemCommissionsTest, ThePairsAreTypedIntoTheGridInPlace) {
   for (int locked : {0, 1, 2})
     EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, locked)) & Qt::ItemIsEditable) << locked;
   EXPECT_DOUBLE_EQ(stored("premi").toDouble(), 1);
+}
+
+// A cell of the per-item grid typed into, then the window closed: the close
+// gives the text of a cell still open and writes what was given and not yet
+// written (a commit's write waits for the editor to go); a text it refuses
+// keeps the window open, and the next close goes.
+TEST_F(SalesItemCommissionsTest, TheCloseWritesTheCellTypedOrStaysOpenOnARefusal) {
+  enum class Left { CellOpen, CellGiven };
+  enum class Leaving { WindowX, ProgramExit };
+  struct Case {
+    const char* name;
+    bool blankLine;  // the item code typed into the blank last line
+    const char* typed;
+    Left left;
+    Leaving leaving;
+    const char* rows;  // the agent's rows after: item:pre1
+    QString said;
+  };
+  const Case cases[] = {
+      {"amount open, X", false, "2,5", Left::CellOpen, Leaving::WindowX, "ACQUA:2.5", {}},
+      {"amount open, exit", false, "2,5", Left::CellOpen, Leaving::ProgramExit, "ACQUA:2.5", {}},
+      {"amount given, X", false, "2,5", Left::CellGiven, Leaving::WindowX, "ACQUA:2.5", {}},
+      {"amount given, exit", false, "2,5", Left::CellGiven, Leaving::ProgramExit, "ACQUA:2.5", {}},
+      {"new row open, X", true, "BIRRA", Left::CellOpen, Leaving::WindowX, "ACQUA:9.0, BIRRA:0.0", {}},
+      {"new row given, exit", true, "BIRRA", Left::CellGiven, Leaving::ProgramExit, "ACQUA:9.0, BIRRA:0.0", {}},
+      {"no number open, X", false, "2x", Left::CellOpen, Leaving::WindowX, "ACQUA:9.0", kMsgNotNumeric},
+      {"no number given, exit", false, "2x", Left::CellGiven, Leaving::ProgramExit, "ACQUA:9.0", kMsgNotNumeric},
+      {"no item open, X", true, "VINO", Left::CellOpen, Leaving::WindowX, "ACQUA:9.0", kMsgChooseItemFirst},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(data->exec("DELETE FROM provviart"));
+    Ute04* form = openItems("01");
+    ASSERT_NE(form, nullptr);
+    typeRow(form, "ACQUA", {"1", "4", "9"});
+    const QPointer<Ute04> open(form);
+    QTableView* grid = form->DBGrid1;
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    grid->setFocus(Qt::OtherFocusReason);
+    const int row = c.blankLine ? grid->model()->rowCount() - 1 : 0;
+    grid->setCurrentIndex(grid->model()->index(row, c.blankLine ? 0 : 4));  // Codice / Prz_1
+    QCoreApplication::processEvents();
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid) << "no cell editor";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+    // Given, its write still waits for the events to run when the close comes.
+    if (c.left == Left::CellGiven) QTest::keyClick(editor, Qt::Key_Return);
+    fx.msgs().clear();
+    if (c.leaving == Leaving::WindowX) form->close();
+    else fx.ctx().forms().closeAll();
+    QTest::qWait(50);
+    EXPECT_EQ(data->scalar("SELECT group_concat(trim(codart) || ':' || ifnull(pre1, 'none'), ', ') FROM "
+                           "(SELECT * FROM provviart WHERE codage = 4 ORDER BY codart)")
+                  .toString()
+                  .toStdString(),
+              c.rows);
+    if (c.said.isEmpty()) {
+      EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().texts().join('|').toStdString();
+      EXPECT_FALSE(fx.ctx().forms().isOpen("Ute04"));
+      continue;
+    }
+    EXPECT_EQ(fx.msgs().texts(), QStringList{c.said});
+    ASSERT_TRUE(open) << "the window closed on a refused text";
+    EXPECT_TRUE(fx.ctx().forms().isOpen("Ute04"));
+    // Told and shown the rows as stored, the clerk closes again: it goes.
+    fx.ctx().forms().closeAll();
+    QTest::qWait(50);
+    EXPECT_FALSE(fx.ctx().forms().isOpen("Ute04"));
+  }
 }
 
 // Rows appended and deleted in the grid itself: an item code typed into the

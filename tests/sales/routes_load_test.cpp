@@ -1,9 +1,16 @@
 #include "sales/routes/RouteMoves.h"
 #include "sales/routes/RouteTotals.h"
 #include "sales/routes/TruckLoad.h"
+#include "sales/routes/creacar.h"
 
+#include "platform/PlatformMessages.h"
 #include "platform/format/ItalianNumber.h"
 #include "sales/routes_fixture.h"
+#include "support/UserKeys.h"
+
+#include <QGroupBox>
+#include <QPointer>
+#include <QTest>
 
 namespace orva::sales {
 namespace {
@@ -158,6 +165,79 @@ TEST_F(RouteLoadTest, AMovedCustomerTakesItsRowsAndTheSitesOfThisRouteAlong) {
   build(kOtherRoute);
   EXPECT_EQ(stops(), (QStringList{"10/0@1", "11/0@2"}));
   EXPECT_EQ(stops(kOtherRoute), (QStringList{"30/0@1", "40/1@5", "40/2@6", "40/3@9"}));
+}
+
+// A starting quantity typed into the load form's box for a row and not
+// confirmed with Enter: leaving the row (another row clicked) or the window
+// (its X, "Uscita", the program's exit) writes it through the box's own
+// check; a text that is no number is refused and keeps the window and the
+// row where they are, and once the box is emptied the window closes.
+TEST_F(RouteLoadTest, AStartingQuantityTypedIsWrittenByLeavingTheRowOrTheWindow) {
+  enum class Leaving { OtherRow, WindowX, Uscita, ProgramExit };
+  struct Case {
+    const char* name;
+    const char* typed;
+    Leaving leaving;
+    const char* stored;  // the load of A after
+    QString said;
+  };
+  const Case cases[] = {
+      {"other row", "12", Leaving::OtherRow, "in 12 giro 30 fab 18 ven 5 rim 25", {}},
+      {"X", "12", Leaving::WindowX, "in 12 giro 30 fab 18 ven 5 rim 25", {}},
+      {"Uscita", "12", Leaving::Uscita, "in 12 giro 30 fab 18 ven 5 rim 25", {}},
+      {"exit", "12", Leaving::ProgramExit, "in 12 giro 30 fab 18 ven 5 rim 25", {}},
+      {"no number, other row", "1x", Leaving::OtherRow, "in 0 giro 30 fab 30 ven 5 rim 25", kMsgNotNumeric},
+      {"no number, X", "1x", Leaving::WindowX, "in 0 giro 30 fab 30 ven 5 rim 25", kMsgNotNumeric},
+      {"no number, exit", "1x", Leaving::ProgramExit, "in 0 giro 30 fab 30 ven 5 rim 25", kMsgNotNumeric},
+  };
+  logIn("ORVA DEMO S.R.L.");
+  addItemRow(kRoute, 10, 0, "A", 20, 1, 3.0);
+  addItemRow(kRoute, 11, 0, "A", 10, 1, 2.0);
+  addItemRow(kRoute, 11, 0, "B", 4, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(data.exec("DELETE FROM carico"));
+    ASSERT_TRUE(computeTruckLoad(data, kRoute));
+    auto* form = app.ctx().forms().show<creacar>(QStringLiteral("creacar"), RouteOpening{kRoute, QStringLiteral("AGENTE 1")});
+    ASSERT_TRUE(form);
+    const QPointer<creacar> open(form);
+    int rowA = -1, rowB = -1;
+    for (int r = 0; r < form->flex1->model()->rowCount(); ++r) {
+      const QString code = form->flex1->model()->index(r, 0).data().toString().trimmed();
+      if (code == u"A") rowA = r;
+      if (code == u"B") rowB = r;
+    }
+    ASSERT_GE(rowA, 0);
+    ASSERT_GE(rowB, 0);
+    form->clickRow(rowA);
+    test::typeKeys(form->quanw, QString::fromLatin1(c.typed));
+    app.msgs().clear();
+    switch (c.leaving) {
+      case Leaving::OtherRow: form->clickRow(rowB); break;
+      case Leaving::WindowX: form->close(); break;
+      case Leaving::Uscita: form->Command3->click(); break;
+      case Leaving::ProgramExit: app.ctx().forms().closeAll(); break;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(load(kRoute, "A"), c.stored);
+    if (c.said.isEmpty()) {
+      EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join('|').toStdString();
+      if (c.leaving != Leaving::OtherRow) EXPECT_FALSE(app.ctx().forms().isOpen("creacar"));
+      app.ctx().forms().closeAll();
+      continue;
+    }
+    EXPECT_EQ(app.msgs().texts(), QStringList{c.said});
+    ASSERT_TRUE(open) << "the window closed on a refused text";
+    EXPECT_EQ(form->quanw->text(), QString::fromLatin1(c.typed));
+    EXPECT_FALSE(form->Frame4->isHidden());
+    // The clerk empties the box: nothing is left to write, the window goes.
+    test::typeKeys(form->quanw, QString());
+    QTest::keyClick(form->quanw, Qt::Key_Backspace);
+    app.ctx().forms().closeAll();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(app.ctx().forms().isOpen("creacar"));
+    EXPECT_EQ(load(kRoute, "A"), c.stored);
+  }
 }
 
 }  // namespace

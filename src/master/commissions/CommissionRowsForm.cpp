@@ -19,6 +19,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/GridEditing.h"
 #include "platform/forms/TabOrder.h"
 #include "platform/PlatformMessages.h"
 
@@ -124,19 +125,36 @@ void CommissionRowsForm::showRows(const QString& sql, const QVariantList& params
   vedo();
 }
 
-void CommissionRowsForm::editCellsInPlace(const QSet<int>& columns,
-                                          std::function<void(int row, int column, const QString& text)> typed) {
+void CommissionRowsForm::editCellsInPlace(const QSet<int>& columns, CellWriter typed) {
   rows_->setEditableColumns(columns);
+  cellWriter_ = std::move(typed);
   DBGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::DoubleClicked);
   // A cell's text is given when its editor commits it; the row is written
-  // once the view has let the editor go.
-  connect(rows_, &QAbstractItemModel::dataChanged, this, [this, typed](const QModelIndex& at) {
+  // once the view has let the editor go (or by the close, if it comes first).
+  connect(rows_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& at) {
     if (!at.isValid()) return;
-    const int row = at.row(), column = at.column();
-    const QString text = rows_->cellText(row, column);
-    QMetaObject::invokeMethod(this, [typed, row, column, text] { typed(row, column, text); }, Qt::QueuedConnection);
+    givenCells_.append({at.row(), at.column(), rows_->cellText(at.row(), at.column())});
+    QMetaObject::invokeMethod(this, [this] { writeGivenCells(); }, Qt::QueuedConnection);
   });
+}
+
+bool CommissionRowsForm::writeGivenCells() {
+  while (!givenCells_.isEmpty()) {
+    const GivenCell given = givenCells_.takeFirst();
+    if (!cellWriter_(given.row, given.column, given.text)) {
+      // The rows were read again: the later cells' rows may have moved.
+      givenCells_.clear();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CommissionRowsForm::queryClose() {
+  if (!cellWriter_) return true;
+  commitOpenCell(*DBGrid1);
+  return writeGivenCells();
 }
 
 void CommissionRowsForm::takeRowsInGrid(int keyColumn, std::function<void(int row)> deleted) {
@@ -204,7 +222,8 @@ void CommissionRowsForm::changeEvent(QEvent* event) {
 void openCommissions(Form& from, const QString& name, const CommissionOpening& opening) {
   // Taken before closing: a form may be gone once closed.
   FormRegistry& registry = from.forms();
-  from.close();
+  // A form kept open (a typed cell refused) opens nothing else.
+  if (!from.close()) return;
   registry.show<CommissionRowsForm>(name, opening);
 }
 

@@ -82,8 +82,12 @@ class CommissionRowsForm : public Form {
   void showRows(const QString& sql, const QVariantList& params);
   // The grid's cells of `columns` are typed into in place; once a cell's
   // text is given (Enter, or leaving the cell), `typed` writes it: the form
-  // reads its rows again after.
-  void editCellsInPlace(const QSet<int>& columns, std::function<void(int row, int column, const QString& text)> typed);
+  // reads its rows again after. `typed` answers false when it refused the
+  // text (having said why). Closing the form gives the text of a cell still
+  // open and writes every text given and not yet written; a refusal keeps
+  // the form open.
+  using CellWriter = std::function<bool(int row, int column, const QString& text)>;
+  void editCellsInPlace(const QSet<int>& columns, CellWriter typed);
   QVariant cell(int row, const QString& column) const;
   // The grid takes rows in itself: a blank last line whose cell of
   // `keyColumn` (and the columns typed in place) can be typed into, the
@@ -105,6 +109,7 @@ class CommissionRowsForm : public Form {
 
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
+  bool queryClose() override;
   // A form that stays open while the main menu reloads the databases reads
   // its rows again when the user comes back to it.
   void changeEvent(QEvent* event) override;
@@ -121,6 +126,17 @@ class CommissionRowsForm : public Form {
   QLineEdit* keyBox_ = nullptr;
   QLineEdit* saveBox_ = nullptr;
   std::function<void(int row)> deleted_;
+  struct GivenCell {
+    int row;
+    int column;
+    QString text;
+  };
+  // Writes the cells given and not yet written, in the order given; false
+  // when one was refused (those after it are dropped with the rows read
+  // again).
+  bool writeGivenCells();
+  CellWriter cellWriter_;
+  QList<GivenCell> givenCells_;
   int32_t agent_ = 0;
 };
 

@@ -62,7 +62,7 @@ ItemCommissionForm::ItemCommissionForm(Context& ctx, const QString& formName, co
   connect(codarw, &QLineEdit::textEdited, this, [this](const QString& text) { item_ = text; });
   QSet<int> pairs;
   for (int i = 0; i < int(std::size(kPairFields)); ++i) pairs.insert(kFirstPairColumn + i);
-  editCellsInPlace(pairs, [this](int row, int column, const QString& text) { cellTyped(row, column, text); });
+  editCellsInPlace(pairs, [this](int row, int column, const QString& text) { return cellTyped(row, column, text); });
   takeRowsInGrid(kCodeColumn, [this](int row) { deleteRow(row); });
 }
 
@@ -191,39 +191,48 @@ void ItemCommissionForm::deleteRow(int row) {
   elimina();
 }
 
-void ItemCommissionForm::appendItem(const QString& code) {
+bool ItemCommissionForm::appendItem(const QString& code) {
   db::Database* db = ctx_.dataDb();
-  if (!db || code.trimmed().isEmpty()) return reload();
+  if (!db || code.trimmed().isEmpty()) {
+    reload();
+    // An empty code begins no row: nothing was typed to keep.
+    return db;
+  }
   // A row for a code no item has would count for nothing.
   const std::optional<QString> description = commissionItemDescription(*db, code);
   if (!description) {
     messages().critical(kMsgChooseItemFirst);
-    return reload();
+    reload();
+    return false;
   }
-  switch (addItemCommission(*db, table_, agent(), list_, listDescription_, code, *description)) {
+  const ItemCommissionAdd added = addItemCommission(*db, table_, agent(), list_, listDescription_, code, *description);
+  switch (added) {
     case ItemCommissionAdd::Added: break;
     case ItemCommissionAdd::Taken: messages().critical(kMsgGridDuplicateKey); break;
     case ItemCommissionAdd::Failed: reportFailedWrite(WriteAction::Save, db, kMsgCommissionsNotSaved); break;
   }
   reload();
+  if (added != ItemCommissionAdd::Added) return false;
   // On to the new row's first percentage.
-  const QString added = FixedText<15>(code).str();
+  const QString addedCode = FixedText<15>(code).str();
   for (int r = 0; r < DBGrid1->model()->rowCount(); ++r)
-    if (cell(r, QStringLiteral("Codice")).toString() == added)
+    if (cell(r, QStringLiteral("Codice")).toString() == addedCode)
       DBGrid1->setCurrentIndex(DBGrid1->model()->index(r, item_commission_form_detail::kFirstPairColumn));
+  return true;
 }
 
-void ItemCommissionForm::cellTyped(int row, int column, const QString& text) {
+bool ItemCommissionForm::cellTyped(int row, int column, const QString& text) {
   using namespace item_commission_form_detail;
   if (isBlankLine(row)) {
     if (column == kCodeColumn) return appendItem(text);
     // A new row is begun by its item.
     messages().critical(kMsgChooseItemFirst);
-    return reload();
+    reload();
+    return false;
   }
   const int pair = column - kFirstPairColumn;
   db::Database* db = ctx_.dataDb();
-  if (!db || pair < 0 || pair >= int(std::size(kPairFields))) return;
+  if (!db || pair < 0 || pair >= int(std::size(kPairFields))) return false;
   const QString item = cell(row, QStringLiteral("Codice")).toString();
   // Stored as typed: an emptied cell holds no value.
   std::optional<double> value;
@@ -232,12 +241,14 @@ void ItemCommissionForm::cellTyped(int row, int column, const QString& text) {
     if (!value) {
       messages().critical(kMsgNotNumeric);
       reload();
-      return;
+      return false;
     }
   }
-  if (!setItemCommissionField(*db, table_, agent(), list_, item, QString::fromLatin1(kPairFields[pair]), value))
-    reportFailedWrite(WriteAction::Save, db, kMsgCommissionsNotSaved);
+  const bool written =
+      setItemCommissionField(*db, table_, agent(), list_, item, QString::fromLatin1(kPairFields[pair]), value);
+  if (!written) reportFailedWrite(WriteAction::Save, db, kMsgCommissionsNotSaved);
   reload();
+  return written;
 }
 
 }  // namespace orva

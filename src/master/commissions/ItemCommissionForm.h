@@ -47,8 +47,9 @@ class ItemCommissionForm : public CommissionRowsForm, public ListItemReceiver {
   void rowChosen(int row) override;
   // A pair cell of grid row `row` typed into in place: its amount written
   // to the row (an emptied cell as no value). In the blank last line, the
-  // item code typed adds the agent's row of that item.
-  void cellTyped(int row, int column, const QString& text);
+  // item code typed adds the agent's row of that item. False when the text
+  // was refused or not stored (the clerk was told).
+  bool cellTyped(int row, int column, const QString& text);
   // The Delete key on grid row `row`: the agent's row of its item goes, as
   // with "Elimina".
   void deleteRow(int row);
@@ -65,7 +66,7 @@ class ItemCommissionForm : public CommissionRowsForm, public ListItemReceiver {
   void lookUpTyped() override { lookUpTypedItem(); }
 
  private:
-  void appendItem(const QString& code);
+  bool appendItem(const QString& code);
   const QString table_;
   QString list_;
   QString listDescription_;

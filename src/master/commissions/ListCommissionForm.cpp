@@ -156,6 +156,7 @@ void ListCommissionForm::articoli() {
 }
 
 bool ListCommissionForm::queryClose() {
+  if (!CommissionRowsForm::queryClose()) return false;
   forms().show(setup_.agentsForm);
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/GridEditing.h"
+#include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/TabOrder.h"
 #include "platform/PlatformMessages.h"
@@ -214,6 +215,12 @@ void Form::enterTaken(QWidget* field) {
   typed_.remove(field);
 }
 
+bool Form::writeGridRows() {
+  for (InPlaceGridView* grid : findChildren<InPlaceGridView*>())
+    if (!grid->finishEditing()) return false;
+  return true;
+}
+
 bool Form::letGoOfTypedEdit() {
   return messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
 }
@@ -384,7 +391,10 @@ void Form::closeEvent(QCloseEvent* event) {
   // The windows opened for what this form holds settle first (a line
   // editor's unsaved line is asked about before its document goes), then
   // the form's own typed edit, before its closing, which may show other forms.
-  if (!forms().closeDependents(*this) || (holdsUnsavedEdit() && !letGoOfTypedEdit()) || !queryClose()) {
+  // Its in-place grids write the row being edited first, as leaving the row
+  // would: a text or row they refuse keeps the form open on it.
+  if (!forms().closeDependents(*this) || !writeGridRows() || (holdsUnsavedEdit() && !letGoOfTypedEdit()) ||
+      !queryClose()) {
     event->ignore();
     return;
   }

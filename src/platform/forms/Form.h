@@ -238,6 +238,9 @@ class Form : public QWidget {
   void enterTaken(QWidget* field);
   // True when the clerk lets go of what he typed and not written.
   bool letGoOfTypedEdit();
+  // Every in-place grid of the form writes the row being edited (its open
+  // cell first); false when one refused it.
+  bool writeGridRows();
 
   FormHost& host_;
   QString name_;

@@ -102,6 +102,8 @@ creacar::creacar(Context& ctx) : Form(ctx, QStringLiteral("creacar")), ctx_(ctx)
     data1_->mirror(chosenRow_, truck_load_form::kInitialColumn, text);
     flex1->verticalScrollBar()->setValue(top);
   });
+  connect(quanw, &QLineEdit::textEdited, this,
+          [this](const QString& text) { quantityTyped_ = !text.trimmed().isEmpty(); });
   connect(Command4, &QPushButton::clicked, this, [this] { addItem(); });
   connect(Command5, &QPushButton::clicked, this, [this] { Frame7->hide(); });
   connect(Command6, &QPushButton::clicked, this, [this] { Frame7->show(); });
@@ -165,6 +167,7 @@ void creacar::caltot() {
 }
 
 void creacar::clickRow(int row) {
+  if (!writeTypedQuantity()) return;
   Frame4->hide();
   if (row < 0 || row >= data1_->rowCount()) return;
   chosenRow_ = row;
@@ -178,20 +181,28 @@ void creacar::clickRow(int row) {
   quanw->setFocus();
 }
 
-void creacar::agg_qta() {
+bool creacar::agg_qta() {
   db::Database* data = ctx_.dataDb();
-  if (!data || chosenRow_ < 0) return;
+  if (chosenRow_ < 0) return true;
   const QString typed = quanw->text().trimmed().isEmpty() ? QStringLiteral("0") : quanw->text();
   const std::optional<Currency> quantity = parseTypedAmount(typed);
   if (!quantity) {
     messages().critical(kMsgNotNumeric);
     quanw->setFocus();
-    return;
+    return false;
   }
-  if (!setInitialQuantity(*data, route_, chosenItem_, *quantity)) reportFailedWrite(WriteAction::Save, data, kMsgRouteRowMissing);
+  // A store that refused was said so: the quantity is not kept waiting.
+  quantityTyped_ = false;
+  const bool written = data && setInitialQuantity(*data, route_, chosenItem_, *quantity);
+  if (!written) reportFailedWrite(WriteAction::Save, data, kMsgRouteRowMissing);
   caltot();
   Frame4->hide();
+  return written;
 }
+
+bool creacar::writeTypedQuantity() { return !quantityTyped_ || agg_qta(); }
+
+bool creacar::queryClose() { return writeTypedQuantity(); }
 
 void creacar::deart() {
   db::Database* data = ctx_.dataDb();

@@ -62,10 +62,14 @@ class creacar : public Form, public ChangeListener {
   void recordChanged(const RecordChange& change) override;
   // The grid's column widths.
   void vedo();
-  // A click on the grid's row `row` (-1: the heading).
+  // A click on the grid's row `row` (-1: the heading). A quantity typed
+  // for the row chosen before is written first, as leaving it writes it;
+  // refused, the row stays chosen.
   void clickRow(int row);
   // Stores the typed starting quantity of the chosen item, then the totals.
-  void agg_qta();
+  // False when the text is no number (the box keeps it and the focus) or
+  // the store refused it (the clerk was told).
+  bool agg_qta();
   // Shows the description and unit of the typed item.
   void deart();
   // `Command4`: adds the item of the entry frame.
@@ -76,9 +80,14 @@ class creacar : public Form, public ChangeListener {
  protected:
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
+  // A quantity typed and not yet written is written by the close; refused,
+  // the form stays open on it.
+  bool queryClose() override;
 
  private:
   void reload();
+  // The quantity typed for the chosen row, written when there is one.
+  bool writeTypedQuantity();
 
   Context& ctx_;
   MirroredGridModel* data1_;
@@ -86,6 +95,8 @@ class creacar : public Form, public ChangeListener {
   int32_t route_ = 0;
   int chosenRow_ = -1;
   QString chosenItem_;
+  // The clerk typed a quantity for the chosen row that is not written yet.
+  bool quantityTyped_ = false;
 };
 
 }  // namespace sales
