@@ -11,6 +11,7 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/InPlaceColumns.h"
 
 namespace orva {
 namespace {
@@ -18,16 +19,8 @@ namespace {
 // The last number column of `grid` a clerk can type into, or -1: an amount
 // rather than a code other tables name.
 int closeTypedColumn(const InPlaceGridView& grid) {
-  const InPlaceTableModel& model = *grid.gridModel();
-  for (int visual = model.columnCount() - 1; visual >= 0; --visual) {
-    const int column = grid.horizontalHeader()->logicalIndex(visual);
-    if (grid.isColumnHidden(column) || !(model.flags(model.index(0, column)) & Qt::ItemIsEditable)) continue;
-    const db::ColumnType type = model.table().columns.at(column).type;
-    if (type == db::ColumnType::Integer || type == db::ColumnType::Long || type == db::ColumnType::Double ||
-        type == db::ColumnType::Currency)
-      return column;
-  }
-  return -1;
+  const QList<int> columns = test::typedNumberColumns(grid);
+  return columns.isEmpty() ? -1 : columns.last();
 }
 
 // How many rows of the grid's table hold 77 in the column typed into.
@@ -88,13 +81,8 @@ TEST_P(GridCloseTest, WhatIsTypedIsWrittenByTheCloseOrKeepsTheWindowOpen) {
     }
     const qint64 before = rowsHolding77(fx, table, column);
     ++tried;
-    QApplication::setActiveWindow(form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    grid->setFocus(Qt::OtherFocusReason);
-    grid->setCurrentIndex(grid->gridModel()->index(0, column));
-    QTest::keyClick(grid, Qt::Key_7);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_TRUE(editor && grid->isAncestorOf(editor)) << "no cell editor";
+    QLineEdit* editor = test::typeIntoFirstRow(*grid, column, Qt::Key_7);
+    ASSERT_TRUE(editor) << "no cell editor";
     QTest::keyClick(editor, Qt::Key_7);
     if (c.typed == Typed::RefusedText) QTest::keyClick(editor, Qt::Key_X);
     if (c.typed == Typed::CellGivenRowNotLeft) {

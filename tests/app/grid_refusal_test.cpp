@@ -12,23 +12,13 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/InPlaceColumns.h"
 
 namespace orva {
 namespace {
 
 // The first number column a clerk can type into, or -1.
-int typedNumberColumn(const InPlaceGridView& grid) {
-  const InPlaceTableModel& model = *grid.gridModel();
-  for (int visual = 0; visual < model.columnCount(); ++visual) {
-    const int column = grid.horizontalHeader()->logicalIndex(visual);
-    if (grid.isColumnHidden(column) || !(model.flags(model.index(0, column)) & Qt::ItemIsEditable)) continue;
-    const db::ColumnType type = model.table().columns.at(column).type;
-    if (type == db::ColumnType::Integer || type == db::ColumnType::Long || type == db::ColumnType::Double ||
-        type == db::ColumnType::Currency)
-      return column;
-  }
-  return -1;
-}
+int typedNumberColumn(const InPlaceGridView& grid) { return test::typedNumberColumns(grid).value(0, -1); }
 
 // "3x" typed with the keys into a number cell of every in-place grid of the
 // program, as the demo opens its forms, then Return: each says the text is
@@ -52,13 +42,8 @@ TEST(GridRefusalTest, EveryInPlaceGridRefusesATextThatIsNoNumberAndGoesOn) {
       SCOPED_TRACE(name.toStdString() + "." + grid->objectName().toStdString());
       ++tried;
       fx.msgs().clear();
-      QApplication::setActiveWindow(form);
-      ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-      grid->setFocus(Qt::OtherFocusReason);
-      grid->setCurrentIndex(grid->gridModel()->index(0, column));
-      QTest::keyClick(grid, Qt::Key_3);
-      auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-      ASSERT_TRUE(editor && grid->isAncestorOf(editor)) << "no cell editor";
+      QLineEdit* editor = test::typeIntoFirstRow(*grid, column, Qt::Key_3);
+      ASSERT_TRUE(editor) << "no cell editor";
       QTest::keyClick(editor, Qt::Key_X);
       QTest::keyClick(editor, Qt::Key_Return);
       for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
