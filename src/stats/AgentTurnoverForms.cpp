@@ -227,10 +227,9 @@ void age03f::onLoad() {
 }
 
 void age03f::openPartyLookup(bool byName) {
-  registerCaller(ctx_.ws(), supplierCallerEntry::age03f);
-  if (forms().has(QStringLiteral("for04")))
-    forms().show<PartyLookupTarget>(QStringLiteral("for04"), byName ? PartyLookupOpening{0, partyName->text()}
-                                                                    : PartyLookupOpening{typedWhole(partyCode->text()), QString()});
+  openLookupFor(*this, ctx_.ws(), supplierCallerEntry::age03f, QStringLiteral("for04"),
+                byName ? PartyLookupOpening{0, partyName->text()}
+                       : PartyLookupOpening{typedWhole(partyCode->text()), QString()});
 }
 
 // ---- the turnover ------------------------------------------------------------

@@ -9,11 +9,12 @@
 #include "platform/forms/FormRegistry.h"
 #include "sales/deliverynotes/bol05.h"
 #include "sales/lists/CheckSelectionForm.h"
+#include "stats/AgentTurnoverForms.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 #include "support/UserKeys.h"
 
-// The customer look-up opened with F3 from a selection or a card belongs to
+// The party look-up opened with F3 from a selection or a card belongs to
 // that window: it goes when the window goes, and answers no one after.
 
 namespace orva::test {
@@ -21,22 +22,25 @@ namespace {
 
 struct Opener {
   const char* form;
+  const char* lookup;
   std::function<void(Context&)> open;
   std::function<QLineEdit*(Form&)> box;  // where F3 is pressed
 };
 
 QList<Opener> openers() {
   return {
-      {"bol05", [](Context& ctx) { runToolbarKey(ctx, QStringLiteral("ddt")); },
+      {"bol05", "cli04", [](Context& ctx) { runToolbarKey(ctx, QStringLiteral("ddt")); },
        [](Form& f) { return dynamic_cast<sales::bol05&>(f).partyCode(); }},
-      {"FIL02", [](Context& ctx) { runMenuEntry(ctx, QStringLiteral("mnusel")); },
+      {"FIL02", "cli04", [](Context& ctx) { runMenuEntry(ctx, QStringLiteral("mnusel")); },
        [](Form& f) { return dynamic_cast<sales::FIL02&>(f).codcliw; }},
-      {"tra01", [](Context& ctx) { ctx.forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{1}); },
+      {"tra01", "cli04", [](Context& ctx) { ctx.forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{1}); },
        [](Form& f) { return dynamic_cast<tra01&>(f).codclitraw; }},
+      {"age03f", "for04", [](Context& ctx) { ctx.forms().show(QStringLiteral("age03f")); },
+       [](Form& f) { return dynamic_cast<stats::age03f&>(f).partyCode; }},
   };
 }
 
-TEST(SelectionLookupOwner, TheCustomerLookUpGoesWithTheWindowThatOpenedIt) {
+TEST(SelectionLookupOwner, ThePartyLookUpGoesWithTheWindowThatOpenedIt) {
   for (const Opener& o : openers()) {
     SCOPED_TRACE(o.form);
     AppFixture fx;
@@ -49,13 +53,13 @@ TEST(SelectionLookupOwner, TheCustomerLookUpGoesWithTheWindowThatOpenedIt) {
     QLineEdit* box = o.box(*opener);
     box->setFocus();
     opener->pressKey(box, Qt::Key_F3);
-    Form* lookup = ctx.forms().find(QStringLiteral("cli04"));
+    Form* lookup = ctx.forms().find(QString::fromLatin1(o.lookup));
     ASSERT_NE(lookup, nullptr);
     EXPECT_EQ(ctx.forms().ownerOf(*lookup), opener);
     fx.msgs().answer(MsgAnswer::Yes);
     opener->close();
     EXPECT_FALSE(ctx.forms().isOpen(QString::fromLatin1(o.form)));
-    EXPECT_FALSE(ctx.forms().isOpen(QStringLiteral("cli04")));
+    EXPECT_FALSE(ctx.forms().isOpen(QString::fromLatin1(o.lookup)));
     ctx.forms().closeAll();
   }
 }
