@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -176,6 +177,69 @@ TEST_F(RouteFormTest, AQuantityIsStoredOnTheItemRowChosenAndRefusedOnAStopRow) {
   form->clickCell(row, "Prezzo");
   enterText(form->prezzow, "12.25");
   EXPECT_EQ(itemValue(kRoute, 10, "C", "prezzo").toDouble(), 12.25);
+}
+
+// An amount typed into the grid's entry box and not confirmed with Enter:
+// leaving the row (another cell clicked) or the window (its X, the
+// program's exit) writes it through the box's own check; a text that is no
+// number is refused, keeping the window and the box as they were.
+TEST_F(RouteFormTest, AnAmountTypedIsWrittenByLeavingTheRowOrTheWindow) {
+  enum class Leaving { OtherRow, WindowX, ProgramExit };
+  struct Case {
+    const char* name;
+    const char* column;  // the grid's caption of the cell clicked
+    const char* field;   // the row's column it is stored in
+    const char* typed;
+    Leaving leaving;
+    double stored;       // C's field after
+    bool refused;
+  };
+  const Case cases[] = {
+      {"quantity, other row", "Q_ta", "quantita", "4,5", Leaving::OtherRow, 4.5, false},
+      {"quantity, X", "Q_ta", "quantita", "4,5", Leaving::WindowX, 4.5, false},
+      {"sold, exit", "Ven", "diff", "0,5", Leaving::ProgramExit, 0.5, false},
+      {"price, X", "Prezzo", "prezzo", "12,25", Leaving::WindowX, 12.25, false},
+      {"no number, other row", "Q_ta", "quantita", "4x", Leaving::OtherRow, 1.0, true},
+      {"no number, exit", "Prezzo", "prezzo", "1x", Leaving::ProgramExit, 10.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(data.exec("UPDATE sgiro SET quantita = 1, prezzo = 10, diff = 1 WHERE agente = ? AND codcliente = 10 "
+                          "AND articoli = 'C'",
+                          {kRoute}));
+    creaord* form = openRoute();
+    ASSERT_NE(form, nullptr);
+    const QPointer<creaord> open(form);
+    const int row = gridRow(form, 10, "C");
+    form->clickCell(row, c.column);
+    QLineEdit* box = QString::fromLatin1(c.column) == u"Q_ta" ? form->quanw
+                     : QString::fromLatin1(c.column) == u"Ven" ? form->diffw
+                                                               : form->prezzow;
+    test::typeKeys(box, QString::fromLatin1(c.typed));
+    app.msgs().clear();
+    switch (c.leaving) {
+      case Leaving::OtherRow: form->clickCell(gridRow(form, 10, "A"), "Q_ta"); break;
+      case Leaving::WindowX: form->close(); break;
+      case Leaving::ProgramExit: app.ctx().forms().closeAll(); break;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(itemValue(kRoute, 10, "C", c.field).toDouble(), c.stored);
+    if (!c.refused) {
+      EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join('|').toStdString();
+      if (c.leaving != Leaving::OtherRow) EXPECT_FALSE(app.ctx().forms().isOpen("creaord"));
+      app.ctx().forms().closeAll();
+      continue;
+    }
+    EXPECT_EQ(app.msgs().texts(), QStringList{kMsgNotNumeric});
+    ASSERT_TRUE(open) << "the window closed on a refused text";
+    EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+    // The clerk empties the box: nothing is left to write, the window goes.
+    test::typeKeys(box, QString());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    app.ctx().forms().closeAll();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(app.ctx().forms().isOpen("creaord"));
+  }
 }
 
 TEST_F(RouteFormTest, ASoldQuantityOfZeroIsRecordedAndTheTotalsKeepIt) {

@@ -93,6 +93,9 @@ creaord::creaord(Context& ctx) : Form(ctx, QStringLiteral("creaord")), ctx_(ctx)
   });
   connect(flex1->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) { clickCell(row, QString()); });
   connect(flex1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int) { hideEntryFrames(); });
+  for (QLineEdit* box : {quanw, diffw, prezzow})
+    connect(box, &QLineEdit::textEdited, this,
+            [this, box](const QString& text) { typedAmount_ = text.trimmed().isEmpty() ? nullptr : box; });
   connect(quanw, &QLineEdit::textChanged, this, [this] { mirror(quanw, RouteGridModel::kQuantity); });
   connect(diffw, &QLineEdit::textChanged, this, [this] { mirror(diffw, RouteGridModel::kSold); });
   connect(prezzow, &QLineEdit::textChanged, this, [this] { mirror(prezzow, RouteGridModel::kPrice); });

@@ -141,6 +141,9 @@ class creaord : public Form, public ChangeListener {
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // An amount typed and not yet written is written by the close; refused,
+  // the form stays open on it.
+  bool queryClose() override;
 
  private:
   // The row the user last chose in the grid.
@@ -161,7 +164,12 @@ class creaord : public Form, public ChangeListener {
   void hideEntryFrames();
   void openEntry(QGroupBox* frame, QLineEdit* box);
   void mirror(QLineEdit* box, const QString& column);
-  void storeAmount(RouteAmount amount, QLineEdit* box, QGroupBox* frame, const QString& column);
+  // False when the text is no number (the box keeps it and the focus) or
+  // the store refused it (the clerk was told).
+  bool storeAmount(RouteAmount amount, QLineEdit* box, QGroupBox* frame, const QString& column);
+  // The amount typed for the chosen row, written as its Enter writes it,
+  // when there is one.
+  bool writeTypedAmount();
   void showInvoices(int32_t customer);
   void openCustomerMove();
   void setRunning(bool running);
@@ -175,6 +183,8 @@ class creaord : public Form, public ChangeListener {
   QString routeName_;
   int seqini_ = 0;
   std::optional<Chosen> chosen_;
+  // The entry box the clerk typed an amount into that is not written yet.
+  QLineEdit* typedAmount_ = nullptr;
 };
 
 }  // namespace sales

@@ -69,6 +69,9 @@ void creaord::openEntry(QGroupBox* frame, QLineEdit* box) {
 }
 
 void creaord::clickCell(int row, const QString& column) {
+  // An amount typed for the row chosen before is written first, as leaving
+  // it writes it; refused, the row stays chosen.
+  if (!writeTypedAmount()) return;
   hideEntryFrames();
   const std::optional<Chosen> chosen = chosenAt(row);
   if (!chosen) return;
@@ -128,15 +131,21 @@ void creaord::mirror(QLineEdit* box, const QString& column) {
   grid_->mirror(chosen_->gridRow, at, box->text());
 }
 
-void creaord::storeAmount(RouteAmount amount, QLineEdit* box, QGroupBox* frame, const QString& column) {
+bool creaord::storeAmount(RouteAmount amount, QLineEdit* box, QGroupBox* frame, const QString& column) {
   db::Database* data = ctx_.dataDb();
-  if (!chosen_ || !data) return;
+  if (!chosen_ || !data) return true;
   route_grid_edit::ScrollKept kept(flex1);
-  switch (storeRouteAmount(*data, chosen_->rowId, amount, box->text())) {
+  const RouteRowWrite written = storeRouteAmount(*data, chosen_->rowId, amount, box->text());
+  if (written == RouteRowWrite::NotANumber) {
+    messages().critical(kMsgNotNumeric);
+    box->setFocus();
+    return false;
+  }
+  // Any other answer was said: the amount is not kept waiting.
+  typedAmount_ = nullptr;
+  switch (written) {
     case RouteRowWrite::NotANumber:
-      messages().critical(kMsgNotNumeric);
-      box->setFocus();
-      return;
+      break;
     case RouteRowWrite::Written:
       if (box->text().trimmed().isEmpty()) grid_->mirror(chosen_->gridRow, grid_->columnIndex(column), QStringLiteral("0"));
       break;
@@ -151,11 +160,21 @@ void creaord::storeAmount(RouteAmount amount, QLineEdit* box, QGroupBox* frame, 
       break;
   }
   frame->hide();
+  return written == RouteRowWrite::Written || written == RouteRowWrite::StopRow;
 }
 
 void creaord::agg_qta() { storeAmount(RouteAmount::Quantity, quanw, Frame4, RouteGridModel::kQuantity); }
 void creaord::agg_dif() { storeAmount(RouteAmount::Sold, diffw, Frame8, RouteGridModel::kSold); }
 void creaord::agg_pv() { storeAmount(RouteAmount::Price, prezzow, Frame6, RouteGridModel::kPrice); }
+
+bool creaord::writeTypedAmount() {
+  if (!typedAmount_) return true;
+  if (typedAmount_ == quanw) return storeAmount(RouteAmount::Quantity, quanw, Frame4, RouteGridModel::kQuantity);
+  if (typedAmount_ == diffw) return storeAmount(RouteAmount::Sold, diffw, Frame8, RouteGridModel::kSold);
+  return storeAmount(RouteAmount::Price, prezzow, Frame6, RouteGridModel::kPrice);
+}
+
+bool creaord::queryClose() { return writeTypedAmount(); }
 
 void creaord::riordina() {
   db::Database* data = ctx_.dataDb();
