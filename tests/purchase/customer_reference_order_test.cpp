@@ -102,6 +102,22 @@ TEST_F(CustomerReferenceOrderTest, TheSiteLookUpListsTheSitesOfTheOrdersCustomer
   EXPECT_EQ(app.msgs().texts().size(), 1);
 }
 
+// The site look-up belongs to the order that opened it: it goes when the
+// order's window goes, so its choice can land in no other order.
+TEST_F(CustomerReferenceOrderTest, TheSiteLookUpGoesWithTheOrderThatOpenedIt) {
+  vindo03* f = open(0);
+  ASSERT_NE(f, nullptr);
+  f->codcliw->setText(QStringLiteral("5"));
+  test::pressInForm(f->codsedw, Qt::Key_F3);
+  auto* lookUp = app.ctx().forms().findAs<sed03>(QStringLiteral("sed03"));
+  ASSERT_NE(lookUp, nullptr);
+  EXPECT_EQ(app.ctx().forms().ownerOf(*lookUp), f);
+  app.msgs().answer(MsgAnswer::Yes);
+  f->close();
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("vindo03")));
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("sed03")));
+}
+
 TEST_F(CustomerReferenceOrderTest, ANewOrderWithoutACounterIsRefusedRatherThanNumberedZero) {
   ASSERT_TRUE(data.exec("DELETE FROM numeri WHERE tipo = 'OF'"));
   vindo03* f = open(0);

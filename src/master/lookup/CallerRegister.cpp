@@ -120,6 +120,11 @@ void showLookupFor(Form& opener, const WorkingState& ws, const QString& form, co
   opener.forms().showFor<PartyLookupTarget>(opener, form, caller_register::forCaller(ws, opening, &opener));
 }
 
+void showLookupFor(Form& opener, const WorkingState& ws, const QString& form, const SiteLookupOpening& opening) {
+  if (!opener.forms().has(form)) return;
+  opener.forms().showFor<sed03>(opener, form, caller_register::forCaller(ws, opening, &opener));
+}
+
 CallerMarks callerMarksFor(const WorkingState& ws, Form& opener) {
   CallerMarks marks = callerMarksOf(ws);
   marks.opener = &opener;

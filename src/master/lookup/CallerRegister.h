@@ -75,6 +75,7 @@ void openLookupFor(Form& opener, WorkingState& ws, int entry, const QString& for
 // A party look-up for `opener` on the caller register as the opener has
 // just set it (the supplier-order forms, which register two flags).
 void showLookupFor(Form& opener, const WorkingState& ws, const QString& form, const PartyLookupOpening& opening);
+void showLookupFor(Form& opener, const WorkingState& ws, const QString& form, const SiteLookupOpening& opening);
 // The marks of the register as it stands, for a look-up `opener` opens now.
 CallerMarks callerMarksFor(const WorkingState& ws, Form& opener);
 // The same for a party or an item look-up, handed where its search starts.

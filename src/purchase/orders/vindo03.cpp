@@ -16,8 +16,8 @@
 #include "documents/SupplierOrders.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
-#include "master/sites/SiteStore.h"
 #include "master/sites/sed03.h"
+#include "master/sites/SiteStore.h"
 #include "master/suppliers/SupplierCallers.h"
 #include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
@@ -270,8 +270,7 @@ bool vindo03::f3Pressed(QWidget* field) {
       return true;
     }
     registerLookups();
-    if (forms().has(QStringLiteral("sed03")))
-      forms().show<sed03>(QStringLiteral("sed03"), SiteLookupOpening{customer, descliw->text()});
+    showLookupFor(*this, ctx_.ws(), QStringLiteral("sed03"), SiteLookupOpening{customer, descliw->text()});
     return true;
   }
   return SupplierOrderForm::f3Pressed(field);
