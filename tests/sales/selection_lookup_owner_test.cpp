@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTableView>
 #include <functional>
 
 #include "app/Context.h"
 #include "app/MainMenuEntries.h"
 #include "master/carriers/tra01.h"
+#include "master/lookup/CallerRegister.h"
+#include "master/lookup/cli04.h"
 #include "platform/forms/FormRegistry.h"
 #include "sales/deliverynotes/bol05.h"
 #include "sales/lists/CheckSelectionForm.h"
@@ -62,6 +65,29 @@ TEST(SelectionLookupOwner, ThePartyLookUpGoesWithTheWindowThatOpenedIt) {
     EXPECT_FALSE(ctx.forms().isOpen(QString::fromLatin1(o.lookup)));
     ctx.forms().closeAll();
   }
+}
+
+// A selection's customer look-up answers the selection, also when another
+// window registered itself as a caller after the selection loaded.
+TEST(SelectionLookupOwner, TheCustomerChosenGoesToTheSelectionWhateverRegisteredSince) {
+  AppFixture fx;
+  QString error;
+  ASSERT_TRUE(logInToDemo(fx, &error)) << error.toStdString();
+  Context& ctx = fx.ctx();
+  runToolbarKey(ctx, QStringLiteral("ddt"));
+  auto* selection = ctx.forms().findAs<sales::bol05>(QStringLiteral("bol05"));
+  ASSERT_NE(selection, nullptr);
+  registerCaller(ctx.ws(), callerEntry::fat03);
+  QLineEdit* box = selection->partyCode();
+  box->setFocus();
+  selection->pressKey(box, Qt::Key_F3);
+  auto* customers = ctx.forms().findAs<cli04>(QStringLiteral("cli04"));
+  ASSERT_NE(customers, nullptr);
+  ASSERT_GT(customers->flex1->model()->rowCount(), 0);
+  const QString chosen = customers->flex1->model()->index(0, 0).data().toString().trimmed();
+  customers->chooseCustomer(0);
+  EXPECT_EQ(selection->partyCode()->text().trimmed(), chosen);
+  ctx.forms().closeAll();
 }
 
 }  // namespace

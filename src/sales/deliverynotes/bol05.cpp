@@ -218,4 +218,6 @@ bool bol05::f4Pressed(QWidget* field) {
   return true;
 }
 
+void bol05::beforeCustomerLookUp() { registerCaller(ctx_.ws(), callerEntry::bol05); }
+
 }  // namespace orva::sales

@@ -44,6 +44,9 @@ class bol05 : public DocumentSelectionForm {
 
  protected:
   void onLoad() override;
+  // The selection is the caller its customer look-up answers, whatever
+  // window registered since it loaded.
+  void beforeCustomerLookUp() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
   bool f4Pressed(QWidget* field) override;

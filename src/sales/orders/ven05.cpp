@@ -158,4 +158,6 @@ void ven05::nuovo() {
   registry.show<DocumentEntryForm>(QStringLiteral("ven02"), fresh);
 }
 
+void ven05::beforeCustomerLookUp() { registerCaller(ctx_.ws(), callerEntry::ven05); }
+
 }  // namespace orva::sales

@@ -38,6 +38,9 @@ class ven05 : public DocumentSelectionForm {
 
  protected:
   void onLoad() override;
+  // The selection is the caller its customer look-up answers, whatever
+  // window registered since it loaded.
+  void beforeCustomerLookUp() override;
 
  private:
   // The type a new order is of: the one chosen, else the customer orders',
