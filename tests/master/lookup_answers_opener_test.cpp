@@ -67,7 +67,7 @@ QList<LookupCase> lookupCases() {
          sites.flex2->setCurrentIndex(sites.flex2->model()->index(0, 0));
          sites.choose();
        }},
-      {"age04", "bol05", agentCallerEntry::bol05, "FIL05", agentCallerEntry::FIL05, "codtraw",
+      {"age04", "bol05", agentCallerEntry::bol05, "inv02", agentCallerEntry::inv02, "codtraw",
        [](Context& ctx, int entry) { openAgentLookup(ctx, entry, QStringLiteral("bol05")); },
        [](Form& f) { firstRow(f, &age04::choose); }},
       {"Art14", "bol04", e::bol04, "fat02", e::fat02, "codarw",

@@ -4,7 +4,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "master/carriers/tra04.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/forms/RegisterForm.h"
 #include "sales/lists/CheckListForm.h"
 #include "sales/lists/CheckSelectionForm.h"
 #include "sales/lists/WorkTableRuns.h"
@@ -18,13 +20,17 @@ namespace orva::sales {
 namespace {
 
 // Notes 1 and 2 (carrier 3 on note 2), invoices 1 to 3 (carrier 3 on
-// invoice 2), a credit note; customers 5 and 6.
+// invoice 2), a credit note; customers 5 and 6. Carriers and agents of
+// the same code have other names; agent 4 has no carrier of its code.
 class DocumentCheckTest : public test::ListsFixture {
  protected:
   void SetUp() override {
     ListsFixture::SetUp();
+    addRow("agenti", {{"codage", 2}, {"dscagente", "FERRARI LUCA"}});
     addRow("agenti", {{"codage", 3}, {"dscagente", "GIRO NORD"}});
     addRow("agenti", {{"codage", 4}, {"dscagente", "GIRO SUD"}});
+    addRow("trasportatori", {{"codtra", 2}, {"dsctraspo", "AUTOTRASPORTI BERGAMO"}});
+    addRow("trasportatori", {{"codtra", 3}, {"dsctraspo", "TRASPORTI LOMBARDI S.R.L."}});
     addNoteAs(1, QDate(2012, 4, 30), "B");
     addNoteAs(2, QDate(2012, 4, 30), "B", 3, 6);
     addInvoice({1, QDate(2012, 4, 30), 5, 100, 22});
@@ -84,7 +90,7 @@ TEST_F(DocumentCheckTest, TheCarrierCheckSelectsByTheCarrierItShows) {
   ASSERT_TRUE(form);
   form->codtraw->setText("3");
   form->pressKey(form->codtraw, Qt::Key_Return);
-  EXPECT_EQ(form->destraw->text(), "GIRO NORD");
+  EXPECT_EQ(form->destraw->text(), "TRASPORTI LOMBARDI S.R.L.");
   form->Command1->click();
   auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
   ASSERT_TRUE(list);
@@ -108,6 +114,43 @@ TEST_F(DocumentCheckTest, TheCarrierCheckSelectsByTheCarrierItShows) {
   EXPECT_EQ(app.ws().annolav, 2013);
   list->close();
   EXPECT_TRUE(isOpen("FIL05"));
+}
+
+// The name beside the carrier's code is the carrier's, never the agent's of
+// that code: typed and confirmed with Enter, or chosen in the carrier
+// look-up that F3 opens.
+TEST_F(DocumentCheckTest, TheCarrierCheckNamesTheCarrierOfTheCode) {
+  const struct {
+    const char* typed;
+    const char* name;
+  } cases[] = {
+      {"3", "TRASPORTI LOMBARDI S.R.L."},  // agent 3 is GIRO NORD
+      {"2", "AUTOTRASPORTI BERGAMO"},      // agent 2 is FERRARI LUCA
+      {"4", ""},                           // an agent, no carrier
+      {"", ""},
+  };
+  auto* form = open<FIL05>("FIL05");
+  ASSERT_TRUE(form);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    form->destraw->setText("?");
+    form->codtraw->setText(QString::fromLatin1(c.typed));
+    form->pressKey(form->codtraw, Qt::Key_Return);
+    EXPECT_EQ(form->destraw->text(), QString::fromLatin1(c.name));
+  }
+
+  registerForm<tra04>(app.ctx(), "tra04");
+  form->codtraw->setText("2");
+  form->pressKey(form->codtraw, Qt::Key_F3);
+  auto* lookup = app.ctx().forms().findAs<tra04>("tra04");
+  ASSERT_TRUE(lookup);
+  lookup->choose(1);
+  EXPECT_EQ(form->codtraw->text(), "3");
+  EXPECT_EQ(form->destraw->text(), "TRASPORTI LOMBARDI S.R.L.");
+  form->Command1->click();
+  auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(column(list->flex1, 1), (QStringList{"2", "2"}));
 }
 
 TEST_F(DocumentCheckTest, TheCheckByRouteStartsWithNoRouteWhateverWasLeftAndTodaysDates) {

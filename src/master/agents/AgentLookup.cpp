@@ -18,7 +18,6 @@ const QList<AgentLookupCaller>& agentLookupCallers() {
       {e::inv02, QStringLiteral("inv02")},
       {e::inv02, QStringLiteral("inv02a")},
       {e::bol05, QStringLiteral("bol05")},
-      {e::FIL05, QStringLiteral("FIL05")},
   };
   return callers;
 }

@@ -23,7 +23,6 @@ namespace agentCallerEntry {
 inline constexpr int ven02 = 1;   // customer order (marked from its load)
 inline constexpr int bol04 = 2;   // delivery note (marked from its load)
 inline constexpr int inv02 = 48;  // inventory entry; the inventory by group `inv02a` shares it
-inline constexpr int FIL05 = 46;  // document check by carrier
 inline constexpr int bol05 = 47;  // delivery-note selection
 }  // namespace agentCallerEntry
 

@@ -14,6 +14,7 @@ const QList<CarrierLookupCaller>& carrierLookupCallers() {
       {e::fat02, QStringLiteral("fat02")},   // invoice
       {e::ddc02, QStringLiteral("ddc02")},   // monthly delivery sheet
       {e::ddc02a, QStringLiteral("ddc02a")}, // monthly delivery sheet, generic variant
+      {e::FIL05, QStringLiteral("FIL05")},   // document check by carrier
   };
   return callers;
 }

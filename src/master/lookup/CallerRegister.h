@@ -36,6 +36,7 @@ inline constexpr int creaord = 34; // route form
 inline constexpr int ddc02a = 36;  // monthly delivery sheet, generic variant
 inline constexpr int prt10a = 49;  // invoice printing
 inline constexpr int age03 = 45;   // agent turnover selection
+inline constexpr int FIL05 = 46;   // document check by carrier
 // Callers of the item look-ups and of the VAT look-up.
 inline constexpr int art12 = 9;    // sale price-list rows
 inline constexpr int ord12 = 10;   // supplier price-list rows

@@ -13,8 +13,7 @@
 #include "app/Context.h"
 #include "app/company/DocumentTypes.h"
 #include "documentforms/ListFormParts.h"
-#include "master/agents/AgentLookup.h"
-#include "master/agents/AgentStore.h"
+#include "master/carriers/CarrierStore.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
@@ -163,8 +162,8 @@ void FIL05::onLoad() {
 void FIL05::showCarrier() {
   db::Database* data = ctx_.dataDb();
   const int32_t code = leadingNumber(codtraw);
-  const auto agent = data && code != 0 ? master::readAgent(*data, code) : std::nullopt;
-  destraw->setText(agent ? agent->dscagente : QString());
+  const auto carrier = data && code != 0 ? master::readCarrier(*data, code) : std::nullopt;
+  destraw->setText(carrier ? carrier->dsctraspo : QString());
 }
 
 void FIL05::addToFilter(DocumentCheckFilter& filter) {
@@ -186,8 +185,7 @@ bool FIL05::f3Pressed(QWidget* field) {
   if (field != codtraw) return false;
   WorkingState& ws = ctx_.ws();
   ws.trasel = leadingNumber(codtraw);
-  openAgentLookup(ctx_, agentCallerEntry::FIL05, formName(),
-                  PartyLookupOpening{ws.trasel != 0 ? ws.trasel : ws.ageatt, ws.dageatt});
+  openLookupFor(*this, ws, callerEntry::FIL05, QStringLiteral("tra04"), PartyLookupOpening{ws.trasel, QString()});
   return true;
 }
 

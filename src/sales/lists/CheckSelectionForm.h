@@ -54,7 +54,8 @@ class CheckSelectionForm : public Form {
 
 // "Controllo Documenti per Trasportatore": the check selection with the
 // carrier (the documents' `codtra`) in the frame "Selezione
-// Trasportatore/Agente"; F3 there opens the agent look-up.
+// Trasportatore/Agente", named beside its code as the carriers' table
+// names it; F3 there opens the carrier look-up.
 class FIL05 : public CheckSelectionForm {
  public:
   explicit FIL05(Context& ctx);
