@@ -132,6 +132,44 @@ TEST_F(ChangesToldTest, ACommitTellsWhatItWroteOnceAndARollbackTellsNothing) {
          ASSERT_TRUE(tx.commit());
        },
        {{many("teste")}}},
+      {"a whole table emptied, which SQLite does without reporting its rows: told as many",
+       [](ChangesToldTest& t) {
+         ASSERT_TRUE(t.db->exec("INSERT INTO scorte VALUES ('E', 1)"));
+         t.told.clear();
+         Transaction tx(*t.db);
+         ASSERT_TRUE(t.db->exec("DELETE FROM scorte"));
+         ASSERT_TRUE(tx.commit());
+         ASSERT_EQ(t.db->scalar("SELECT COUNT(*) FROM scorte").toInt(), 0);
+       },
+       {{many("scorte")}}},
+      {"a whole table emptied outside a transaction: told as it is done",
+       [](ChangesToldTest& t) {
+         ASSERT_TRUE(t.db->exec("INSERT INTO scorte VALUES ('E', 1)"));
+         t.told.clear();
+         ASSERT_TRUE(t.db->exec("DELETE FROM scorte"));
+       },
+       {{many("scorte")}}},
+      {"a table already empty, emptied: nothing to tell",
+       [](ChangesToldTest& t) { ASSERT_TRUE(t.db->exec("DELETE FROM scorte")); },
+       {}},
+      {"a whole table emptied while a record is written: told as that record",
+       [](ChangesToldTest& t) {
+         ASSERT_TRUE(t.db->exec("INSERT INTO righe VALUES ('F', 1)"));
+         t.told.clear();
+         Transaction tx(*t.db);
+         const ChangedRecord changed(*t.db, RecordChange{QStringLiteral("teste"), {QStringLiteral("D9")}}, {"righe"});
+         ASSERT_TRUE(t.db->exec("DELETE FROM righe"));
+         ASSERT_TRUE(tx.commit());
+       },
+       {{record("teste", "D9")}}},
+      {"a whole table emptied and rolled back: nothing",
+       [](ChangesToldTest& t) {
+         ASSERT_TRUE(t.db->exec("INSERT INTO scorte VALUES ('G', 1)"));
+         t.told.clear();
+         Transaction tx(*t.db);
+         ASSERT_TRUE(t.db->exec("DELETE FROM scorte"));
+       },
+       {}},
       {"rows added by the batch inserter",
        [](ChangesToldTest& t) {
          Transaction tx(*t.db);

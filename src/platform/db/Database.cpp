@@ -133,6 +133,7 @@ bool Database::openConnection(QString* error) {
   // less and less often, and a program waiting that way kept missing the
   // moments the archive was free.
   sqlite3_busy_handler(handle_, &Database::waitWhileBusy, this);
+  sqlite3_set_authorizer(handle_, &Database::authorize, this);
   turn_ = std::make_unique<WriteTurn>(path_);
   statements_ = std::make_unique<StatementCache>(handle_);
   if (!registerOrvaCollation(handle_) || !registerOrvaContains(handle_) || !registerOrvaMoney(handle_)) {
@@ -173,7 +174,11 @@ QSqlQuery& Database::prepared(const QString& sql) {
   if (it != cache_.constEnd()) return **it;
   auto q = std::make_unique<QSqlQuery>(db_);
   q->setForwardOnly(true);
-  if (!q->prepare(sql)) {
+  QByteArray deleted;
+  preparedDeletion_ = &deleted;
+  const bool prepared = q->prepare(sql);
+  preparedDeletion_ = nullptr;
+  if (!prepared) {
     // Not kept: the SQL may work later (a table created meanwhile).
     lastError_ = q->lastError().text();
     failedQuery_ = std::move(q);
@@ -181,6 +186,7 @@ QSqlQuery& Database::prepared(const QString& sql) {
   }
   QSqlQuery* raw = q.release();
   cache_.insert(sql, raw);
+  if (!deleted.isEmpty()) deletesFrom_.insert(sql, deleted);
   return *raw;
 }
 
@@ -195,7 +201,9 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
   if (depth_ == 0) writeFailure_ = {};
   QSqlQuery& q = prepared(sql);
   for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
+  const quint64 reported = rowsReported_;
   const bool ok = q.exec();
+  if (ok) noteEmptied(sql, reported);
   if (!ok) {
     lastError_ = q.lastError().text();
     // The code is read now: the next statement resets it.
@@ -312,16 +320,39 @@ void Database::rowWritten(void* self, int, const char* database, const char* tab
   auto* db = static_cast<Database*>(self);
   // The connection's own temporary tables are nobody else's.
   if (std::strcmp(database, "main") != 0) return;
-  for (ChangedRecord* record = db->record_; record; record = record->outer_) {
+  ++db->rowsReported_;
+  db->noteRow(table);
+}
+
+void Database::noteRow(const char* table) {
+  for (ChangedRecord* record = record_; record; record = record->outer_) {
     if (record->covers(table)) {
-      if (record->notedIn_ != db->noteRound_) {
-        record->notedIn_ = db->noteRound_;
-        db->noteChange(record->change_);
+      if (record->notedIn_ != noteRound_) {
+        record->notedIn_ = noteRound_;
+        noteChange(record->change_);
       }
       return;
     }
   }
-  db->noteTable(table);
+  noteTable(table);
+}
+
+int Database::authorize(void* self, int action, const char* table, const char*, const char* database,
+                        const char* trigger) {
+  auto* db = static_cast<Database*>(self);
+  // The statement's own deletion, not one of a trigger it sets off.
+  if (action == SQLITE_DELETE && db->preparedDeletion_ && db->preparedDeletion_->isEmpty() && !trigger && table &&
+      database && std::strcmp(database, "main") == 0)
+    *db->preparedDeletion_ = QByteArray(table);
+  return SQLITE_OK;
+}
+
+void Database::noteEmptied(const QString& sql, quint64 rowsReportedBefore) {
+  // Rows reported by the hook were noted as they went.
+  if (!sink_ || rowsReported_ != rowsReportedBefore) return;
+  const auto deleted = deletesFrom_.constFind(sql);
+  if (deleted == deletesFrom_.cend() || sqlite3_changes(handle_) == 0) return;
+  noteRow(deleted->constData());
 }
 
 bool Database::notedWhole(const char* table) const {

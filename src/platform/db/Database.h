@@ -132,7 +132,10 @@ class Database {
   // commits, or right after a statement written outside any; a rolled-back
   // transaction tells nothing. A record or table is told once per
   // commit; a table with more records than are worth telling one by one
-  // is told as many. Without a sink nothing is noted.
+  // is told as many. A statement emptying a whole table (`DELETE FROM t`,
+  // which SQLite carries out without reporting its rows) is noted as a
+  // deletion of its table's rows like any other. Without a sink nothing is
+  // noted.
   using ChangeSink = std::function<void(const QList<RecordChange>&)>;
   void setChangeSink(ChangeSink sink);
 
@@ -160,6 +163,18 @@ class Database {
   void noteWriteFailure(int code, const QString& message);
   // SQLite's hook for every row inserted, updated or deleted.
   static void rowWritten(void* self, int op, const char* database, const char* table, long long rowid);
+  // SQLite's authorizer, asked about every step of a statement as it is
+  // prepared: it allows all, and keeps the table of the file a statement
+  // of exec() deletes from (see noteEmptied).
+  static int authorize(void* self, int action, const char* table, const char* column, const char* database,
+                       const char* trigger);
+  // A row of `table` written: noted for the record being written that
+  // covers the table, otherwise for the table.
+  void noteRow(const char* table);
+  // After a statement of exec(): a deletion that removed rows the update
+  // hook never reported (SQLite empties a whole table at once, without the
+  // hook) is noted as rows of its table.
+  void noteEmptied(const QString& sql, quint64 rowsReportedBefore);
   void noteChange(RecordChange change);
   void noteTable(const char* table);
   bool notedWhole(const char* table) const;
@@ -192,6 +207,9 @@ class Database {
   quint64 rollbacks_ = 0;
 
   ChangeSink sink_;
+  quint64 rowsReported_ = 0;         // rows of the file the update hook reported, ever
+  QByteArray* preparedDeletion_ = nullptr;  // while prepared() prepares: the table the SQL deletes from
+  QHash<QString, QByteArray> deletesFrom_;  // per SQL text of exec(), the table it deletes from
   ChangedRecord* record_ = nullptr;  // the innermost record being written
   QList<RecordChange> changes_;      // noted and not yet told
   QList<QByteArray> wholeTables_;    // the tables among them noted as many records

@@ -44,6 +44,27 @@ bool Ord01c::documentLocked() {
   return true;
 }
 
+bool Ord01c::enterPressed(QWidget* field) {
+  if (field == costofw) {
+    normalise(costofw);
+    if (calcos()) colliw->setFocus();
+  } else if (field == colliw) {
+    normalise(colliw);
+    quanciw->setText(colliw->text());
+    quanciw->setFocus();
+  } else if (field == quanciw) {
+    if (itemKept() && !documentLocked() && receivedCosted()) pvw->setFocus();
+  } else {
+    return Ord01d::enterPressed(field);
+  }
+  return false;
+}
+
+void Ord01c::vedo_car() {
+  const ItemViewQuery q = earlierReceiptsView(item_, ReceiptsListed::EveryCompanyAndYear);
+  showView(carichi, receipts_, q.sql, q.params, {1100, 700, 2200, 700, 800});
+}
+
 bool Ord01c::calcos() {
   const QString received = quanciw->text();
   return runCost([&received](SupplierLineBoxes& boxes) { return computeCounterLineCost(boxes, received); });

@@ -20,9 +20,12 @@ class Ord01c : public Ord01d {
   bool calcos() override;
   bool carica() override;
   void elimina() override;
+  void vedo_car() override;
 
  protected:
   void onLoad() override;
+  bool enterPressed(QWidget* field) override;
+  QLineEdit* boxAfterItem() const override { return quanciw; }
   void takeOrder(const SupplierLineOpening& opening) override;
   const documents::DocumentTables& lineTables() const override;
   // The card's costs first, its list row's over them.

@@ -412,11 +412,9 @@ void ord11::conferma() {
 
 void ord11::openLineEditor(int line, const QString& item) {
   chiaro();
-  // Opened from the list, the counter-invoice's lines take the received
-  // quantity after their item.
   const SupplierLineOpening opening{key_, desforw->text(), supplierList_,
                                     parseTypedDate(dataw->text(), key_.year).value_or(ctx_.clock().today()), line,
-                                    item, opening_.back == CounterInvoiceBack::List};
+                                    item};
   forms().openFor<Ord01c>(*this, QStringLiteral("Ord01c"), opening);
 }
 

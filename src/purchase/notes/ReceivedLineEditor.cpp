@@ -405,7 +405,8 @@ void ReceivedLineEditor::itemConfirmed() {
   ctx_.ws().artsel = codarw->text();
   artico();
   if (!barcode.isEmpty()) Eanw->setText(barcode);
-  costobw->setFocus();
+  // The quantity ordered next: the costs came with the item.
+  colliw->setFocus();
 }
 
 bool ReceivedLineEditor::carica(bool zeroRefused) {

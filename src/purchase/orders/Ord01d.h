@@ -167,8 +167,15 @@ class Ord01d : public Form, public items::LineItemLoader {
   void loadLine(const QString& handedItem);
   void showListPrices(const QString& item);
   void itemConfirmed();
+  // The box an item confirmed sends the focus to.
+  virtual QLineEdit* boxAfterItem() const;
   void supplierCodeConfirmed();
-  bool receivedConfirmed();
+  // Enter in the received quantity: the item kept, then the cost run.
+  bool receivedConfirmed() { return itemKept() && receivedCosted(); }
+  // A line loaded with an item keeps it (another item is a new line): said when not.
+  bool itemKept();
+  // The received quantity as typed, the cost run on it; false after a refusal (said).
+  bool receivedCosted();
   void normalise(QLineEdit* box);
   SupplierLineBoxes costBoxes() const;
   // The line as the boxes hold it, for the write of the document held.

@@ -113,7 +113,6 @@ bool Ord01d::enterPressed(QWidget* field) {
   } else if (field == ivaw) {
     if (documentLocked()) return false;
     tqt();
-    calcos();
   } else if (field == codfow) {
     supplierCodeConfirmed();
   } else if (field != Lottow && field != Eanw && field != umw) {
@@ -138,18 +137,22 @@ void Ord01d::itemConfirmed() {
   vedo_car();
   vedo_lisf();
   vedo_lisv();
-  (opening().receivedFirst ? quanciw : colliw)->setFocus();
+  boxAfterItem()->setFocus();
 }
 
-// A line loaded with an item keeps it: another item is a new line.
-bool Ord01d::receivedConfirmed() {
-  if (!loadedItem_.startsWith(u' ') && !loadedItem_.isEmpty() &&
-      codarw->text().trimmed().compare(loadedItem_.trimmed(), Qt::CaseInsensitive) != 0) {
-    messages().critical(kMsgItemsDiffer);
-    return false;
-  }
+QLineEdit* Ord01d::boxAfterItem() const { return opening().receivedFirst ? quanciw : colliw; }
+
+bool Ord01d::itemKept() {
+  if (loadedItem_.startsWith(u' ') || loadedItem_.isEmpty() ||
+      codarw->text().trimmed().compare(loadedItem_.trimmed(), Qt::CaseInsensitive) == 0)
+    return true;
+  messages().critical(kMsgItemsDiffer);
+  return false;
+}
+
+// One cost run (`tqt` is the same run): a refusal is said once.
+bool Ord01d::receivedCosted() {
   normalise(quanciw);
-  tqt();
   return calcos();
 }
 
@@ -214,7 +217,7 @@ void Ord01d::vedo_lisf() {
 }
 
 void Ord01d::vedo_car() {
-  const ItemViewQuery q = earlierReceiptsView(item_, key_.company);
+  const ItemViewQuery q = earlierReceiptsView(item_, ReceiptsListed::CompanyClerkMarked, key_.company);
   showView(carichi, receipts_, q.sql, q.params, {1100, 700, 2300, 700, 800});
 }
 

@@ -127,11 +127,13 @@ ItemViewQuery supplierListRowsView(const QString& item) {
           {item}};
 }
 
-ItemViewQuery earlierReceiptsView(const QString& item, int company) {
-  return {QStringLiteral("SELECT bdator AS Data, bnumer AS Numero, dscfornitore AS Fornitore, quanci AS Quantità, "
-                         "costof AS Costo FROM ordinif WHERE articoli = ? AND codutente = ? AND commesso = 1 "
-                         "ORDER BY bannoc DESC, bnumer DESC"),
-          {item, company}};
+ItemViewQuery earlierReceiptsView(const QString& item, ReceiptsListed listed, int company) {
+  const QString columns = QStringLiteral(
+      "SELECT bdator AS Data, bnumer AS Numero, dscfornitore AS Fornitore, quanci AS Quantità, costof AS Costo "
+      "FROM ordinif WHERE articoli = ?");
+  const QString latestFirst = QStringLiteral(" ORDER BY bannoc DESC, bnumer DESC");
+  if (listed == ReceiptsListed::EveryCompanyAndYear) return {columns + latestFirst, {item}};
+  return {columns + QStringLiteral(" AND codutente = ? AND commesso = 1") + latestFirst, {item, company}};
 }
 
 }  // namespace orva::purchase

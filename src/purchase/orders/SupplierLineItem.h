@@ -90,6 +90,10 @@ struct ItemViewQuery {
 };
 ItemViewQuery saleListRowsView(const QString& item);
 ItemViewQuery supplierListRowsView(const QString& item);
-ItemViewQuery earlierReceiptsView(const QString& item, int company);
+// The item's earlier receipts, its counter-invoice lines, the latest year
+// and number first: those of `company` a clerk marked as his, or every one
+// of every company and year.
+enum class ReceiptsListed { CompanyClerkMarked, EveryCompanyAndYear };
+ItemViewQuery earlierReceiptsView(const QString& item, ReceiptsListed listed, int company = 0);
 
 }  // namespace orva::purchase

@@ -1,0 +1,220 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "documents/DocumentStates.h"
+#include "platform/PlatformMessages.h"
+#include "platform/forms/QueryGrid.h"
+#include "purchase/counter_invoice_fixture.h"
+#include "purchase/counterinvoices/CounterInvoiceMessages.h"
+#include "purchase/counterinvoices/Ord01c.h"
+#include "purchase/notes/ReceivedLineEditor.h"
+#include "purchase/orders/Ord01d.h"
+#include "support/UserKeys.h"
+
+namespace orva::purchase {
+namespace {
+
+// The purchase line editors driven by the clerk's keys, each on a new line
+// of its document (the receipts' documents: order 50, note 80,
+// counter-invoice 1), the item A of supplier list "F1".
+class LineEditorEnterTest : public test::CounterInvoiceFixture {
+ protected:
+  void SetUp() override {
+    CounterInvoiceFixture::SetUp();
+    logIn();
+    addReceivedDocuments();
+  }
+  void TearDown() override { closeEditors(); }
+
+  // Every window closed, a line typed and not written let go: the next
+  // case starts on an editor built anew.
+  void closeEditors() {
+    for (int i = 0; i < 4; ++i) app.msgs().answer(MsgAnswer::Yes);
+    EXPECT_TRUE(app.ctx().forms().closeAll());
+    app.msgs().clear();
+  }
+
+  Form* openNewLine(const QString& form) {
+    Form* editor = nullptr;
+    if (form == u"Ord01d" || form == u"Ord01c") {
+      const documents::DocumentKey key = form == u"Ord01c" ? invoiceKey(1) : order(50);
+      editor = app.ctx().forms().show<Ord01d>(
+          form, SupplierLineOpening{key, QStringLiteral("FORNITURE ALIMENTARI"), QStringLiteral("F1"), kToday, 0, {}});
+    } else {
+      const int32_t number = form == u"Ord01" ? 50 : form == u"Ord01b" ? 80 : 1;
+      editor = app.ctx().forms().show<ReceivedLineEditor>(form, ReceivedLineOpening{order(number), 0, QString()});
+    }
+    if (editor) {
+      QApplication::setActiveWindow(editor);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+    }
+    return editor;
+  }
+  static QLineEdit* box(Form* editor, const char* name) {
+    return editor->findChild<QLineEdit*>(QString::fromLatin1(name));
+  }
+  // `text` typed key by key over what `field` holds (nothing: what it held
+  // rubbed out), then Enter, as the clerk types.
+  static void typeThenEnter(QLineEdit* field, const QString& text) {
+    test::typeKeys(field, text);
+    if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
+    test::keyAsUser(field, Qt::Key_Return);
+  }
+  static void enterHere() { test::keyAsUser(QApplication::focusWidget(), Qt::Key_Return); }
+  static std::string focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() : "(none)";
+  }
+  std::string said() { return app.msgs().texts().join(u'|').toStdString(); }
+};
+
+// One Enter in one box of an editor: where the focus goes and what the key
+// copies. Every step but the item's starts after the item typed and 5
+// ordered and received.
+struct EnterStep {
+  const char* form;
+  const char* box;
+  const char* typed;
+  const char* next;
+  const char* copiedTo;  // a box that then shows what was typed; none: nothing copied
+  const char* kept;      // a box the key leaves as it was (the 5 received); none: not looked at
+};
+
+TEST_F(LineEditorEnterTest, EnterGoesFromBoxToBoxAsEachEditorsChainGoes) {
+  const EnterStep steps[] = {
+      // The counter-invoice's editor: the item, the received quantity, the prices.
+      {"Ord01c", "codarw", "A", "quanciw", nullptr, nullptr},
+      {"Ord01c", "quanciw", "10", "pvw", nullptr, nullptr},
+      {"Ord01c", "pvw", "2", "pviw", nullptr, nullptr},
+      {"Ord01c", "pviw", "2,40", "Command3", nullptr, nullptr},
+      {"Ord01c", "desarw", "PASTA", "costobw", nullptr, nullptr},
+      {"Ord01c", "costobw", "1", "sco1w", nullptr, nullptr},
+      {"Ord01c", "sco3w", "0", "smw", nullptr, nullptr},
+      {"Ord01c", "smw", "", "conaiw", nullptr, nullptr},
+      {"Ord01c", "conaiw", "0", "costofw", nullptr, nullptr},
+      {"Ord01c", "costofw", "", "colliw", nullptr, nullptr},
+      {"Ord01c", "colliw", "12", "quanciw", "quanciw", nullptr},
+      // The supplier order's editor goes on as it always went.
+      {"Ord01d", "codarw", "A", "colliw", nullptr, nullptr},
+      {"Ord01d", "colliw", "12", "costobw", nullptr, "quanciw"},
+      {"Ord01d", "quanciw", "10", "costobw", nullptr, nullptr},
+      {"Ord01d", "costofw", "", "Command3", nullptr, nullptr},
+      // The received-line editors: the item, then the ordered quantity.
+      {"Ord01", "codarw", "A", "colliw", nullptr, nullptr},
+      {"Ord01b", "codarw", "A", "colliw", nullptr, nullptr},
+      {"Ord13", "codarw", "A", "colliw", nullptr, nullptr},
+      {"Ord01", "colliw", "12", "umw1", nullptr, "quanciw"},
+      {"Ord01b", "colliw", "12", "quanciw", "quanciw", nullptr},
+      {"Ord13", "colliw", "12", "quanciw", "quanciw", nullptr},
+      {"Ord13", "desarw", "PASTA", "costobw", nullptr, nullptr},
+      {"Ord13", "costofw", "", "colliw", nullptr, nullptr},
+  };
+  for (const EnterStep& s : steps) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(s.form), QString::fromLatin1(s.box)).toStdString());
+    app.msgs().clear();
+    Form* editor = openNewLine(QString::fromLatin1(s.form));
+    ASSERT_NE(editor, nullptr);
+    if (QString::fromLatin1(s.box) != u"codarw") {
+      typeThenEnter(box(editor, "codarw"), QStringLiteral("A"));
+      for (const char* quantity : {"colliw", "quanciw"}) box(editor, quantity)->setText(QStringLiteral("5"));
+    }
+    typeThenEnter(box(editor, s.box), QString::fromLatin1(s.typed));
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(focusName(), s.next);
+    if (s.copiedTo) EXPECT_EQ(box(editor, s.copiedTo)->text(), QString::fromLatin1(s.typed));
+    if (s.kept) EXPECT_EQ(box(editor, s.kept)->text(), "5");
+    closeEditors();
+  }
+}
+
+// A line received in full is its item and one quantity: the code, the
+// quantity and Enter to the confirmation write it at the item's costs,
+// the sale price proposed from the reference list's markup.
+TEST_F(LineEditorEnterTest, TheCounterInvoicesLineIsTheItemAndTheQuantityReceived) {
+  auto* e = dynamic_cast<Ord01c*>(openNewLine(QStringLiteral("Ord01c")));
+  ASSERT_NE(e, nullptr);
+  typeThenEnter(e->codarw, QStringLiteral("A"));
+  typeThenEnter(e->quanciw, QStringLiteral("10"));
+  ASSERT_EQ(focusName(), "pvw");
+  // 0,5 less 10 % and 0,02 of levy, 30 % on it.
+  EXPECT_EQ(e->costofw->text(), "0,470");
+  EXPECT_EQ(e->pvw->text(), "0,61");
+  enterHere();
+  enterHere();
+  ASSERT_EQ(QApplication::focusWidget(), e->Command3);
+  enterHere();
+  EXPECT_EQ(said(), "");
+  EXPECT_EQ(value("SELECT quanci FROM ordinif WHERE bnumer = 1 AND bns = 3").toDouble(), 10.0);
+  EXPECT_EQ(value("SELECT costof FROM ordinif WHERE bnumer = 1 AND bns = 3").toDouble(), 0.47);
+  EXPECT_EQ(e->codarw->text(), "") << "ready for the next line";
+  EXPECT_EQ(QApplication::focusWidget(), e->codarw);
+}
+
+// The received quantity's Enter is refused, once and with nothing
+// computed, where the line may not be written: no quantity, another item
+// on a stored line, a counter-invoice handed to accounting.
+TEST_F(LineEditorEnterTest, TheCounterInvoicesReceivedQuantityRefusesWhatTheLineMayNotTake) {
+  struct Case {
+    const char* name;
+    int line;
+    const char* item;
+    const char* received;
+    QString lock;  // the header's fl1ts; empty: none
+    QString said;
+  } cases[] = {
+      {"nothing received", 0, "A", "", {}, kMsgNotNumeric},
+      {"another item on a stored line", 2, "B", "3", {}, kMsgItemsDiffer},
+      {"a locked counter-invoice", 0, "A", "3", documents::invoice_lock::kLocked, kMsgCounterInvoiceLocked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.msgs().clear();
+    ASSERT_TRUE(data.exec("UPDATE testaof SET fl1ts = ? WHERE numero = 1", {c.lock.isEmpty() ? QVariant() : QVariant(c.lock)}));
+    Ord01d* e = app.ctx().forms().show<Ord01d>(
+        QStringLiteral("Ord01c"),
+        SupplierLineOpening{invoiceKey(1), QStringLiteral("FORNITURE ALIMENTARI"), QStringLiteral("F1"), kToday,
+                            c.line, {}});
+    ASSERT_NE(e, nullptr);
+    QApplication::setActiveWindow(e);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+    typeThenEnter(e->codarw, QString::fromLatin1(c.item));
+    e->pvw->clear();
+    typeThenEnter(e->quanciw, QString::fromLatin1(c.received));
+    EXPECT_EQ(said(), c.said.toStdString());
+    EXPECT_EQ(QApplication::focusWidget(), e->quanciw);
+    EXPECT_EQ(e->pvw->text(), "") << "no price proposed";
+    closeEditors();
+  }
+}
+
+// "Carichi" of the counter-invoice's editor: every counter-invoice line of
+// the item, typed or imported, of every company and year, the latest year
+// and number first.
+TEST_F(LineEditorEnterTest, TheCounterInvoicesReceiptsAreEveryLineOfTheItem) {
+  const auto addReceipt = [this](int company, int year, int32_t number, const char* item, double received) {
+    addRow("ordinif", {{"codutente", company}, {"bannoc", year}, {"bnumer", number}, {"bns", 1},
+                       {"articoli", QString::fromLatin1(item).leftJustified(15)}, {"quanci", received},
+                       {"costof", 1.0}, {"dscfornitore", "FORNITURE ALIMENTARI"}, {"tipmov", "AR"}, {"commesso", 0}});
+  };
+  addReceipt(kCompany, 2011, 7, "A", 3);
+  addReceipt(kCompany + 1, kYear, 4, "A", 4);
+  addReceipt(kCompany, kYear, 5, "B", 9);
+  auto* e = dynamic_cast<Ord01c*>(openNewLine(QStringLiteral("Ord01c")));
+  ASSERT_NE(e, nullptr);
+  typeThenEnter(e->codarw, QStringLiteral("A"));
+  const auto* shown = dynamic_cast<const GridModel*>(e->carichi->model());
+  ASSERT_NE(shown, nullptr);
+  QStringList rows;
+  for (int r = 0; r < shown->rowCount(); ++r)
+    rows << QStringLiteral("%1:%2").arg(gridValue(*shown, r, QStringLiteral("Numero")).toInt())
+                .arg(gridValue(*shown, r, QStringLiteral("Quantità")).toDouble());
+  // Counter-invoice 1 of 2012 (made from order 60: 10 of A), the other
+  // company's 4 of 2012, then 7 of 2011.
+  EXPECT_EQ(rows, QStringList({"4:4", "1:10", "7:3"}));
+}
+
+}  // namespace
+}  // namespace orva::purchase
