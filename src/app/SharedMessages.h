@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 // The date and number refusals and a run's stop button live with the form
 // layer, below this one.
@@ -25,6 +26,12 @@ inline const QString kMsgNoPrinterChosen = QStringLiteral("ATTENZIONE !!!. Non Ã
 // empty name means the clerk never chose one.
 inline const QString& printerRefusal(const QString& deviceName) {
   return deviceName.trimmed().isEmpty() ? kMsgNoPrinterChosen : kMsgPrinterNotInstalled;
+}
+
+// The caption of a window opened for one document, naming it by its kind,
+// number and year: "Inserimento Articolo  Ordine 1/2012".
+inline QString documentCaption(const QString& title, const QString& document, int32_t number, int year) {
+  return QStringLiteral("%1  %2 %3/%4").arg(title, document).arg(number).arg(year);
 }
 
 // Writes.

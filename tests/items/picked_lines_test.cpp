@@ -73,6 +73,7 @@ struct PickedGrid {
   const char* name;
   const char* table;  // the document's lines
   int32_t number;     // the demo document
+  const char* caption;  // the grid's, naming the document it was opened from
   std::function<void(PickedLinesTest&)> type;
   std::function<void(PickedLinesTest&)> pick;
   double price;             // `prezzo` (`costof` for a supplier order) both lines store
@@ -99,6 +100,8 @@ class PickedLinesTest : public ::testing::TestWithParam<PickedGrid> {
     return fx.ctx().forms().findAs<F>(QString::fromLatin1(name));
   }
   std::string said() { return fx.msgs().texts().join(u'|').toStdString(); }
+  // The grid opened from the document's entry names that document.
+  void captionShown(const QWidget* grid) { EXPECT_EQ(grid->windowTitle().toStdString(), GetParam().caption); }
 
   // Demo order 1 in its entry, RISME (item 8) typed: 3 pieces, by the item
   // alone or with one of its barcodes.
@@ -140,31 +143,33 @@ class PickedLinesTest : public ::testing::TestWithParam<PickedGrid> {
 };
 
 const PickedGrid kGrids[] = {
-    {"TheCustomerOrdersListPick", "movimenti", 1,
+    {"TheCustomerOrdersListPick", "movimenti", 1, "Immissione Vendita  Ordine Cliente 1/2012",
      [](PickedLinesTest& t) { t.typeIntoOrder(QString()); },
      [](PickedLinesTest& t) {
        t.exec("UPDATE listi01 SET Colli = 3 WHERE codlis = '01' AND codart = '8'");
        t.customerOrder()->Command15->click();
        auto* grid = t.find<items::art07>("art07");
        ASSERT_NE(grid, nullptr);
+       t.captionShown(grid);
        grid->Command1->click();
      },
      3.64, "prezzo",
      {"SELECT IFNULL(qven, '-') || '/' || IFNULL(qgia, '-') FROM listi01 WHERE codlis = '01' AND codart = '8'",
       "SELECT qven || '/' || qgia || '/' || valgia FROM articoli WHERE codart = '8'"}},
-    {"TheCustomerOrdersBarcodePick", "movimenti", 1,
+    {"TheCustomerOrdersBarcodePick", "movimenti", 1, "Immissione Vendita  Ordine Cliente 1/2012",
      [](PickedLinesTest& t) { t.typeIntoOrder(QStringLiteral("9000000000087")); },
      [](PickedLinesTest& t) {
        t.exec("UPDATE codean SET qtaord = 3 WHERE eanare = '9000000000087'");
        t.customerOrder()->Command16->click();
        auto* grid = t.find<items::art08>("art08");
        ASSERT_NE(grid, nullptr);
+       t.captionShown(grid);
        grid->conferma();
      },
      3.64, "prezzo",
      {"SELECT qven || '/' || qgia || '/' || valgia FROM articoli WHERE codart = '8'",
       "SELECT even || '/' || egia || '/' || qtaord FROM codean WHERE eanare = '9000000000087'"}},
-    {"TheSupplierOrdersListPick", "ordini", 1,
+    {"TheSupplierOrdersListPick", "ordini", 1, "Immissione Articoli  Ordine Fornitore 1/2012",
      [](PickedLinesTest& t) {
        purchase::ord02* order = t.supplierOrder();
        ASSERT_NE(order, nullptr);
@@ -188,12 +193,13 @@ const PickedGrid kGrids[] = {
        t.supplierOrder()->daListino();
        auto* grid = t.find<items::art07i>("art07i");
        ASSERT_NE(grid, nullptr);
+       t.captionShown(grid);
        EXPECT_EQ(grid->rows()->storedRows(), 3) << "the supplier's own items of its list";
        grid->Command1->click();
        EXPECT_EQ(stored(*t.data, "SELECT Colli FROM listi02 WHERE codlis = '02' AND codart = '4'").toDouble(), 5);
      },
      0.577, "costof", {}},
-    {"TheReturnsBarcodePick", "resmo", 3,
+    {"TheReturnsBarcodePick", "resmo", 3, "Immissione Articoli  Reso 3/2012",
      [](PickedLinesTest& t) {
        purchase::fat07* entry = t.supplierReturn();
        ASSERT_NE(entry, nullptr);
@@ -212,7 +218,7 @@ const PickedGrid kGrids[] = {
        t.supplierReturn()->Command12->click();
        auto* grid = t.find<items::art11>("art11");
        ASSERT_NE(grid, nullptr);
-       EXPECT_EQ(grid->windowTitle(), "Immissione Reso");
+       t.captionShown(grid);
        const InPlaceTableModel* codes = grid->codes();
        int row = -1;
        for (int r = 0; r < codes->storedRows(); ++r)

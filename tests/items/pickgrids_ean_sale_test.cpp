@@ -146,7 +146,7 @@ TEST_F(Art08Test, OpensOnEveryCodeWithTheSearchTextHandedOver) {
   line("movimenti", "codute", 1, 2012, 5, 3);
   art08* f = form();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->windowTitle(), "Immissione Vendita");
+  EXPECT_EQ(f->windowTitle(), "Immissione Vendita  Ordine Cliente 5/2012");
   EXPECT_EQ(f->ricw->text(), "SCARPA");
   EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
   // Every code of every list, by description, item, model and size.

@@ -101,7 +101,7 @@ class Art07iTest : public InventoryPickTest {
 TEST_F(Art07iTest, ShowsAndSearchesOnlyTheStockedRows) {
   art07i* f = form();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->windowTitle(), "Immissione Inventario");
+  EXPECT_EQ(f->windowTitle(), "Immissione Articoli  Ordine Fornitore 9/2012");
   EXPECT_EQ(f->deslisw->text(), "ACQUISTI 01");
   // The supplier's own stocked items, not another supplier's in the list.
   EXPECT_EQ(codes(f), (QStringList{"A1", "B2"}));

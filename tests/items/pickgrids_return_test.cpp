@@ -122,7 +122,7 @@ TEST_F(Art11Test, ListsTheCodesOfTheListAndTheReturnsSupplier) {
   line("resmo", "codute", 1, 2012, 4, 2);
   art11* f = form();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->windowTitle(), "Immissione Reso");
+  EXPECT_EQ(f->windowTitle(), "Immissione Articoli  Reso 4/2012");
   // Headed by the supplier's list it offers, never by the sale list of that code.
   EXPECT_EQ(f->deslisw->text(), "ACQUISTI ABBIGLIAMENTO");
   // The supplier's name compares without its trailing blanks, apostrophe

@@ -155,7 +155,7 @@ class Art07Test : public SaleListPickTest {
 TEST_F(Art07Test, OpensOnTheWorkingList) {
   art07* f = form();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->windowTitle(), "Immissione Vendita");
+  EXPECT_EQ(f->windowTitle(), "Immissione Vendita  Ordine Cliente 5/2012");
   EXPECT_EQ(f->deslisw->text(), "LISTINO 01");
   EXPECT_EQ(codes(f), (QStringList{"A1", "B2", "C3"}));
   // Numbers read with the decimal comma.

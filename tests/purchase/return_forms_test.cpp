@@ -319,6 +319,68 @@ TEST_F(ReturnFormsTest, AnItemIsPricedFromTheSuppliersOwnListAndKeepsTheBarcodeT
   EXPECT_EQ(entry->prezzow->text(), QStringLiteral("2,000"));
 }
 
+// A barcode typed in "Codice Ean" with no item code or quantity names its
+// item: the line is filled as the item's code typed fills it (the barcode
+// typed kept), the focus on the quantity, nothing written; one no item has
+// is refused. With an item code, Enter there confirms the line.
+TEST_F(ReturnFormsTest, ABarcodeTypedWithNoItemCodeBringsInItsItem) {
+  struct Case {
+    const char* name;
+    const char* code;  // typed before the barcode
+    QString barcode;
+    const char* item, *price, *description;
+    QStringList said;
+    const char* focus;
+  } cases[] = {
+      {"a barcode of the item", "", kEanA2, "A", "2,000", "PASTA DI SEMOLA", {}, "quanw"},
+      {"a barcode no item has", "", QStringLiteral("8000000000999"), "", "", "", {kMsgUnknownItem}, "Eanw"},
+      {"with the item code: the line confirmed", "A", kEanA2, "A", "2,000", "PASTA DI SEMOLA",
+       {documents::kMsgZeroQuantity}, "quanw"},
+  };
+  const auto closeEntry = [this] {
+    // A line typed and not written let go.
+    app.msgs().answer(MsgAnswer::Yes);
+    EXPECT_TRUE(app.ctx().forms().closeAll());
+    app.msgs().clear();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    closeEntry();
+    fat07* entry = newReturn();
+    ASSERT_NE(entry, nullptr);
+    if (*c.code) {
+      test::typeKeys(entry->codarw, QString::fromLatin1(c.code));
+      test::keyAsUser(entry->codarw, Qt::Key_Return);
+      entry->quanw->clear();
+    }
+    test::typeKeys(entry->Eanw, c.barcode);
+    test::keyAsUser(entry->Eanw, Qt::Key_Return);
+    EXPECT_EQ(app.msgs().texts(), c.said);
+    EXPECT_EQ(entry->codarw->text().trimmed(), QString::fromLatin1(c.item));
+    EXPECT_EQ(entry->Eanw->text(), c.barcode);
+    EXPECT_EQ(entry->prezzow->text(), QString::fromLatin1(c.price));
+    EXPECT_EQ(entry->descrw->text(), QString::fromLatin1(c.description));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM resmo"), 0);
+  }
+  // The line then typed on is the barcode's own.
+  closeEntry();
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  test::typeKeys(entry->Eanw, kEanA2);
+  test::keyAsUser(entry->Eanw, Qt::Key_Return);
+  test::typeKeys(entry->quanw, QStringLiteral("2"));
+  test::keyAsUser(entry->quanw, Qt::Key_Return);
+  test::keyAsUser(entry->prezzow, Qt::Key_Return);
+  EXPECT_EQ(app.msgs().texts(), QStringList());
+  const QVariantList written{entry->returnKey().number};
+  EXPECT_EQ(value("SELECT Articoli FROM resmo WHERE bnumer = ? AND bns = 1", written).toString().trimmed(), "A");
+  EXPECT_EQ(value("SELECT eanrig FROM resmo WHERE bnumer = ? AND bns = 1", written).toString(), kEanA2);
+  EXPECT_EQ(value("SELECT Prezzo FROM resmo WHERE bnumer = ? AND bns = 1", written).toDouble(), 2.0);
+  EXPECT_EQ(barcodeMoney(kEanA2, "eres"), "2.0000");
+}
+
 // A new return without a supplier opens no grid: the supplier is asked for.
 TEST_F(ReturnFormsTest, TheBarcodePickGridWantsTheReturnsSupplier) {
   fat05* front = showFront();

@@ -13,9 +13,9 @@
 
 namespace orva::items {
 
-BarcodePickGrid::BarcodePickGrid(Context& ctx, const QString& name, const QString& codeCaption)
-    : Form(ctx, name), ctx_(ctx) {
-  setWindowTitle(QStringLiteral("Immissione Vendita"));
+BarcodePickGrid::BarcodePickGrid(Context& ctx, const QString& name, const PickCaption& caption,
+                                 const QString& codeCaption)
+    : Form(ctx, name), ctx_(ctx), caption_(caption) {
   Label2 = pickLabel(this, "Label2", QStringLiteral("  Listino  Articoli"));
   deslisw = listDescriptionBox(*this);
   Label4 = pickLabel(this, "Label4", codeCaption);
@@ -35,6 +35,7 @@ void BarcodePickGrid::onLoad() {
   const Opening o = opening();
   doc_ = o.doc;
   list_ = o.list;
+  setWindowTitle(pickGridCaption(caption_, doc_));
   // The search text handed over runs the description search once (the
   // opening codes below then fill the grid).
   seedSearchBox(ricw, o.search);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/pickgrids/PickGridParts.h"
 #include "items/pickgrids/PickGridRows.h"
 #include "items/pickgrids/PickedDocument.h"
 #include "platform/forms/Form.h"
@@ -17,7 +18,8 @@ namespace items {
 // What the two pick grids over the barcodes (`codean`) share: the working
 // list's description on top, a search by code and a description search,
 // the grid of codes and one button. They open on the document, the list and
-// the search text handed over, which they hold from then on.
+// the search text handed over, which they hold from then on, and name that
+// document in their caption.
 class BarcodePickGrid : public Form {
  public:
   QLabel* Label2;          // "  Listino  Articoli"
@@ -35,7 +37,8 @@ class BarcodePickGrid : public Form {
   InPlaceTableModel* codes() const { return codes_; }
 
  protected:
-  BarcodePickGrid(Context& ctx, const QString& name, const QString& codeCaption);
+  // `caption`: the grid's words and the kind of document it adds lines to.
+  BarcodePickGrid(Context& ctx, const QString& name, const PickCaption& caption, const QString& codeCaption);
   void onLoad() override;
   // What the grid opens on: the document it adds lines to, the working
   // list and the first description search, as its opener handed them.
@@ -58,6 +61,7 @@ class BarcodePickGrid : public Form {
   InPlaceTableModel* codes_;
 
  private:
+  PickCaption caption_;
   PickedDocument doc_;
   QString list_;
 };

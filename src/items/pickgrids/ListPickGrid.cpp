@@ -32,7 +32,6 @@ QVariant cell(const InPlaceTableModel& model, const QVector<QVariant>& values, c
 
 ListPickGrid::ListPickGrid(Context& ctx, Kind kind)
     : Form(ctx, kind == Kind::Sale ? QStringLiteral("art07") : QStringLiteral("art07i")), ctx_(ctx), kind_(kind) {
-  setWindowTitle(kind == Kind::Sale ? QStringLiteral("Immissione Vendita") : QStringLiteral("Immissione Inventario"));
   const QFont times(QStringLiteral("Times New Roman"));
 
   Label1 = pickLabel(this, "Label1", QStringLiteral("Listino  Articoli"));
@@ -85,7 +84,15 @@ ListPickGrid::ListPickGrid(Context& ctx, Kind kind)
   connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });
 }
 
+// The sale grid feeds a customer order; the other one a supplier's order,
+// whatever its rows are called elsewhere.
+PickCaption ListPickGrid::caption() const {
+  if (kind_ == Kind::Sale) return {QStringLiteral("Immissione Vendita"), QStringLiteral("Ordine Cliente")};
+  return {QStringLiteral("Immissione Articoli"), QStringLiteral("Ordine Fornitore")};
+}
+
 void ListPickGrid::onLoad() {
+  setWindowTitle(pickGridCaption(caption(), opening_.doc));
   db::Database* db = ctx_.dataDb();
   // A supplier's list shows only that supplier's items.
   if (supplier().trimmed().isEmpty()) rows_->setFilter({QStringLiteral("codlis")}, {opening_.list});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/pickgrids/PickGridParts.h"
 #include "items/pickgrids/PickedDocument.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
@@ -16,7 +17,7 @@ class InPlaceTableModel;
 namespace items {
 
 // The pick grids over the rows of the working sale list (`listi01` rows of
-// list `lisatt`): the user types a quantity against as many rows as needed,
+// list `lisatt`), captioned with the document they were opened for: the user types a quantity against as many rows as needed,
 // each kept in the row's own `Colli` as soon as the row is left, and
 // "Confermi " hands every row with a quantity to the writer of the document
 // it was opened on (PickGridOpening), which writes each as the line typed
@@ -78,6 +79,8 @@ class ListPickGrid : public Form, public PickGridOpened {
 
  private:
   bool stockedOnly() const { return kind_ == Kind::Inventory; }
+  // Its words and the kind of document it adds lines to.
+  PickCaption caption() const;
   // Writes the row being typed in before the rows are read again.
   void keepTypedQuantity();
   Context& ctx_;

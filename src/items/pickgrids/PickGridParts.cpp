@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "documents/AmountMessages.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/PickMessages.h"
@@ -44,6 +45,10 @@ void fitPickColumns(InPlaceGridView& grid) {
     const int wanted = std::max(header->sectionSizeHint(c), std::min(static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(c), kWidestFit));
     if (grid.columnWidth(c) < wanted) grid.setColumnWidth(c, wanted);
   }
+}
+
+QString pickGridCaption(const PickCaption& caption, const PickedDocument& doc) {
+  return documentCaption(caption.title, caption.document, doc.number, doc.year);
 }
 
 QLabel* pickLabel(QWidget* parent, const char* name, const QString& text) {

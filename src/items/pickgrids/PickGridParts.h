@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "items/pickgrids/PickRun.h"
+#include "items/pickgrids/PickedDocument.h"
 #include "platform/forms/FormWidgets.h"
 
 class QWidget;
@@ -31,6 +32,15 @@ InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, In
 // short value of theirs (a barcode): the old widths were measured for
 // smaller fonts.
 void fitPickColumns(InPlaceGridView& grid);
+
+// What a pick grid's caption says: its own words and the kind of document
+// it adds lines to; the number and year are those of the document it was
+// opened for ("Immissione Vendita  Ordine Cliente 1/2012").
+struct PickCaption {
+  QString title;     // "Immissione Vendita"
+  QString document;  // "Ordine Cliente"
+};
+QString pickGridCaption(const PickCaption& caption, const PickedDocument& doc);
 
 // A label with its established name.
 QLabel* pickLabel(QWidget* parent, const char* name, const QString& text);

@@ -5,7 +5,8 @@
 
 namespace orva::items {
 
-// The inventory pick grid "Immissione Inventario", opened by the supplier
+// The supplier order's pick grid "Immissione Articoli  Ordine Fornitore
+// 9/2012" (the order it was opened for), opened by the supplier
 // order being entered ("Da Listino" of `ord02`) on the order, its
 // supplier and the supplier's own purchase list: quantities against the
 // stocked rows of that list that are the supplier's items become lines of

@@ -15,7 +15,9 @@
 
 namespace orva::items {
 
-art08::art08(Context& ctx) : BarcodePickGrid(ctx, QStringLiteral("art08"), QStringLiteral("Codice Art.")) {
+art08::art08(Context& ctx)
+    : BarcodePickGrid(ctx, QStringLiteral("art08"), {QStringLiteral("Immissione Vendita"), QStringLiteral("Ordine Cliente")},
+                      QStringLiteral("Codice Art.")) {
   Cmdesc->setText(QStringLiteral("Confermi"));
   Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
   QPalette green = Cmdesc->palette();

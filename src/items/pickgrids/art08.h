@@ -4,7 +4,8 @@
 
 namespace orva::items {
 
-// The EAN-variant sale pick grid "Immissione Vendita": one row per barcode
+// The EAN-variant sale pick grid "Immissione Vendita  Ordine Cliente 5/2012"
+// (the order it was opened for): one row per barcode
 // (item, model, size) with its stock on hand. The quantity typed against a
 // code stays in the code's own `qtaord` until "Confermi" (`Cmdesc`) turns
 // every code of the table with a quantity into a line of the customer order

@@ -25,9 +25,10 @@ QString codeCell(const InPlaceTableModel& model, int row, const char* field) {
 
 }  // namespace art11_detail
 
-art11::art11(Context& ctx) : BarcodePickGrid(ctx, QStringLiteral("art11"), QStringLiteral("Codice Forn.")) {
-  // The pieces go back to a supplier: no sale.
-  setWindowTitle(QStringLiteral("Immissione Reso"));
+// The pieces go back to a supplier: no sale.
+art11::art11(Context& ctx)
+    : BarcodePickGrid(ctx, QStringLiteral("art11"), {QStringLiteral("Immissione Articoli"), QStringLiteral("Reso")},
+                      QStringLiteral("Codice Forn.")) {
   codes_->setCanAdd(true);
   codes_->setCanDelete(true);
   Cmdesc->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));

@@ -22,7 +22,8 @@ struct ReturnPickOpening {
   PicksWriter write;
 };
 
-// The EAN-variant return pick grid "Immissione Reso": the barcodes of the
+// The EAN-variant return pick grid "Immissione Articoli  Reso 4/2012" (the
+// return it was opened for): the barcodes of the
 // supplier's items in the return's list. Choosing a row (Enter or a double
 // click on it) adds one piece of that code to the return it was opened on,
 // written by the return as the same barcode typed (priced from the

@@ -13,7 +13,7 @@ namespace orva::purchase {
 // The purchase line editors' caption, naming the document they write
 // into (`what`: "Ordine", "Bolla", "Controfattura") by its number and year.
 inline QString lineEditorCaption(const QString& what, int32_t number, int year) {
-  return QStringLiteral("Inserimento Articolo  %1 %2/%3").arg(what).arg(number).arg(year);
+  return documentCaption(QStringLiteral("Inserimento Articolo"), what, number, year);
 }
 
 // The order entry.

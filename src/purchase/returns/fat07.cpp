@@ -12,8 +12,10 @@
 #include "app/company/DocumentTypes.h"
 #include "documents/AmountMessages.h"
 #include "documents/DocumentMessages.h"
+#include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/NumberingMessages.h"
+#include "documents/SoldItem.h"
 #include "items/pickgrids/art11.h"
 #include "purchase/returns/ReturnPicks.h"
 #include "master/lookup/CallerRegister.h"
@@ -268,6 +270,22 @@ bool fat07::f12Pressed(QWidget* field) {
   if (registry.isOpen(list)) registry.show(list);
   else if (registry.has(list)) registry.show<SupplierListForm>(list, returnsOfTheYear);
   return true;
+}
+
+bool fat07::enterPressed(QWidget* field) {
+  // With a code or a quantity typed, Enter there confirms the line.
+  if (field != Eanw || lineKind() != documents::line_kind::kItem || !codarw->text().trimmed().isEmpty() ||
+      !quanw->text().trimmed().isEmpty() || Eanw->text().trimmed().isEmpty())
+    return ReturnedGoodsEntry::enterPressed(field);
+  // The barcode decides the item, as in the line written with it.
+  db::Database* data = ctx_.dataDb();
+  documents::SoldItem barcoded;
+  if (!data || documents::resolveSoldItem(*data, QString(), Eanw->text(), &barcoded)) {
+    messages().critical(kMsgUnknownItem);
+    return false;
+  }
+  codarw->setText(barcoded.item.trimmed());
+  return ReturnedGoodsEntry::enterPressed(codarw);
 }
 
 std::optional<ReturnedGoodsEntry::ListedItem> fat07::readItem(db::Database& data) {

@@ -18,7 +18,9 @@ namespace orva::purchase {
 // with the date, the supplier and the site typed, and then keeps its
 // number. The line row adds the discount; a line chosen in the grid comes
 // back into the row with its state ("Vendita", "Omaggio", "S.Merce")
-// chosen in `Frame1`, and Command11 confirms it. "Note" makes the next
+// chosen in `Frame1`, and Command11 confirms it. A barcode typed with no
+// item code or quantity brings in its item, as the code typed would;
+// otherwise Enter there confirms the line. "Note" makes the next
 // line a text line. The totals shown are those of the lines.
 //
 // "Da Ean" (Alt+E) opens the barcode pick grid `art11` on the return, stored
@@ -62,6 +64,10 @@ class fat07 : public ReturnedGoodsEntry, public items::PickedLinesReceiver {
   bool refusesParty(int32_t code) override;
   void lookUpParty(bool byCode) override;
   bool headerTyped(QWidget*) override { return creot(); }
+  // Enter in "Codice Ean" with no item code and no quantity: the barcode
+  // names the item, and the line is filled as that item's code typed
+  // fills it.
+  bool enterPressed(QWidget* field) override;
   std::optional<ListedItem> readItem(db::Database& data) override;
   LineWritten writeLine(db::Database& data, const TypedLine& line) override;
   ShownTotals readTotals(db::Database& data, bool store) override;
