@@ -1,6 +1,10 @@
 #include <QLabel>
+#include <QTest>
 
 #include "flows7_fixture.h"
+#include "master/pricelists/ListCatalogueMessages.h"
+#include "platform/print/PrintRecorder.h"
+#include "print/listings/prt12b.h"
 #include "items/listlookup/lis08.h"
 #include "items/lookup15/Art15.h"
 #include "items/lookup15/PriceRowChoice.h"
@@ -141,6 +145,42 @@ TEST_F(SupplierListFlowTest, ThePrintButtonLeavesForThePrintOfTheList) {
   auto* print = find<items::prt12>("prt12");
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(print->Label2->text(), "Listino : 01  LISTINO ACQUISTI BEVANDE" + QString(1, u' '));
+}
+
+// "Listini Fornitori", a list clicked, "Stampa": the print form opens on
+// that list and prints its rows, whatever list another window left working
+// (a customer's sale list); before any click "Stampa" asks for a list.
+TEST_F(SupplierListFlowTest, ThePrintOfTheHeadersPrintsTheListClicked) {
+  fx.ws().lisatt = "02";
+  fx.ws().dlisatt = "LISTINO DI UN CLIENTE";
+  chooseEntry("mlisfor");
+  auto* headers = find<ord06>("ord06");
+  ASSERT_NE(headers, nullptr);
+  QTest::mouseClick(headers->Command5, Qt::LeftButton);
+  EXPECT_EQ(lastMessage(), kMsgChooseListFirst);
+  EXPECT_TRUE(isOpen("ord06"));
+  EXPECT_FALSE(isOpen("prt12b"));
+
+  const QModelIndex drinks = headers->flex1->model()->index(int(column(headers->flex1, 0).indexOf("01")), 1);
+  ASSERT_TRUE(drinks.isValid());
+  QTest::mouseClick(headers->flex1->viewport(), Qt::LeftButton, {}, headers->flex1->visualRect(drinks).center());
+  fx.ws().lisatt = "02";  // a customer's entry writes its list meanwhile
+  QTest::mouseClick(headers->Command5, Qt::LeftButton);
+  EXPECT_FALSE(isOpen("ord06"));
+  auto* print = find<print::prt12b>("prt12b");
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->Label2->text().simplified(), "Listino : 01 LISTINO ACQUISTI BEVANDE");
+  fx.prints().clear();
+  QTest::mouseClick(print->Command2, Qt::LeftButton);
+  EXPECT_FALSE(isOpen("prt12b"));
+  ASSERT_EQ(fx.prints().requests().size(), 1);
+  const auto page = fx.prints().lastRecorder();
+  // The code column: its heading, then the drinks' items.
+  QStringList codes;
+  for (const PrintItem& item : page->itemsOnPage(1))
+    if (item.kind == PrintItem::Kind::Text && item.x() == 12) codes << item.text.trimmed();
+  EXPECT_EQ(codes, QStringList({"Codice", "5", "6"}));
+  EXPECT_NE(page->findContaining("LISTINO ACQUISTI BEVANDE"), nullptr);
 }
 
 // The rows editor stays open while the user works elsewhere: the look-ups

@@ -266,13 +266,19 @@ TEST_F(PriceRowsGridTest, TheInactiveButtonSaysSo) {
 }
 
 TEST_F(PriceRowsGridTest, LeavingShowsTheCatalogueAgain) {
-  fx.ctx().forms().registerForm("lis06", [this] { return new StandInForm(fx.ctx(), "lis06"); });
+  using Catalogue = StandInOpenedOn<PriceListOpening>;
+  fx.ctx().forms().registerForm("lis06", [this] { return new Catalogue(fx.ctx(), "lis06"); });
   fx.ws().tipsel = "1";
   art12* editor = openEditor("01");
+  fx.ws().lisatt = "02";
   editor->Cmdesc->click();
   EXPECT_FALSE(isOpen("art12"));
   EXPECT_TRUE(isOpen("lis06"));
   EXPECT_EQ(fx.ws().tipsel, " ");
+  // On the editor's list, whatever list another window left working.
+  auto* catalogue = fx.ctx().forms().findAs<Catalogue>("lis06");
+  ASSERT_NE(catalogue, nullptr);
+  EXPECT_EQ(catalogue->handed.list, "01");
 
   fx.ctx().forms().close("lis06");
   editor = openEditor("01");
@@ -281,7 +287,7 @@ TEST_F(PriceRowsGridTest, LeavingShowsTheCatalogueAgain) {
 }
 
 TEST_F(PriceRowsGridTest, PrintingOpensThePrintFormOnTheEditorsList) {
-  fx.ctx().forms().registerForm("lis06", [this] { return new StandInForm(fx.ctx(), "lis06"); });
+  fx.ctx().forms().registerForm("lis06", [this] { return new StandInOpenedOn<PriceListOpening>(fx.ctx(), "lis06"); });
   art12* editor = openEditor("01", "LISTINO BASE");
   ASSERT_TRUE(editor->Command1->isEnabled());
   fx.ws().lisatt = "02";

@@ -119,15 +119,18 @@ TEST_F(SupplierListFormsTest, DeleteAnsweredYesTakesTheHeaderAndItsRows) {
   EXPECT_EQ(fx.msgs().shown().size(), 1);  // the question only
 }
 
-TEST_F(SupplierListFormsTest, ModifyActsOnTheWorkingListAndKeepsItsDate) {
+TEST_F(SupplierListFormsTest, ModifyActsOnTheListClickedAndKeepsItsDate) {
+  // Right after log-in the working list is the company's default one: no
+  // list of this grid, and not the clerk's choice here.
+  fx.ws().lisatt = "01";
   auto* grid = open<ord06>("ord06");
-  fx.ws().lisatt = "";
   grid->modifica();
   EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE !!!! Non è stato selezionato il Listino ...");
   EXPECT_TRUE(isOpen("ord06"));
+  EXPECT_FALSE(isOpen("ord07"));
 
-  // Right after log-in the working list is the company's default one.
-  fx.ws().lisatt = "01";
+  grid->rowClicked(rowOf(grid, "01"));
+  fx.ws().lisatt = "A1";  // another window leaves another list working
   grid->modifica();
   EXPECT_FALSE(isOpen("ord06"));
   auto* entry = find<ord07>("ord07");
@@ -142,7 +145,11 @@ TEST_F(SupplierListFormsTest, ModifyActsOnTheWorkingListAndKeepsItsDate) {
   entry->notew->setPlainText("dal 1° maggio");
   ASSERT_TRUE(entry->conferma());
   EXPECT_FALSE(isOpen("ord07"));
-  EXPECT_TRUE(isOpen("ord06"));
+  // Back in the grid, the list just written is the one chosen.
+  grid = find<ord06>("ord06");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->chosenList(), "01");
+  EXPECT_EQ(grid->flex1->currentIndex().row(), rowOf(grid, "01"));
   auto rs = db::Recordset::query(*data, "SELECT * FROM fistini WHERE codlis = '01'");
   EXPECT_EQ(rs.text("dsclistino"), "BEVANDE E SUCCHI");
   EXPECT_EQ(rs.date("datval"), QDate(2012, 1, 1));

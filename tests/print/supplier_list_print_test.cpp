@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -69,9 +70,11 @@ TEST_F(SupplierListQueryTest, ConditionHoldsWithOrWithoutACode) {
         << "'" << c.code.toStdString() << "' " << c.van;
 }
 
-// The print form: the chosen list's rows under its header with the page
-// number, their costs by the cost rule; "Solo tentata vendita" prints the
-// van-sale rows, also of a list whose code is blank.
+// The print form, opened on the list as the supplier price lists open it:
+// that list's rows under its header with the page number, their costs by
+// the cost rule; "Solo tentata vendita" prints the van-sale rows, also of a
+// list whose code is blank. The list another window left working is not
+// printed.
 TEST_F(SupplierListQueryTest, ThePrintFormPrintsTheChosenList) {
   print::registerListingForms(app.ctx());
   data.exec(QStringLiteral("UPDATE listi02 SET cobart = 12, cofart = 12.5, datval = NULL"));
@@ -81,11 +84,15 @@ TEST_F(SupplierListQueryTest, ThePrintFormPrintsTheChosenList) {
     QStringList printed;
   };
   for (const Case& c : {Case{"F1", false, {"A", "B"}}, Case{"F1", true, {"B"}}, Case{"  ", true, {"B", "C"}}}) {
-    app.ws().lisatt = QString::fromLatin1(c.code);
-    app.ws().dlisatt = QStringLiteral("LISTINO ESTATE");
+    app.ws().lisatt = QStringLiteral("F2");
+    app.ws().dlisatt = QStringLiteral("LISTINO DI UN CLIENTE");
     app.prints().clear();
-    auto* f = dynamic_cast<print::prt12b*>(app.ctx().forms().show(QStringLiteral("prt12b")));
+    app.ctx().forms().show<PriceListTarget>(
+        QStringLiteral("prt12b"), PriceListOpening{QString::fromLatin1(c.code), QStringLiteral("LISTINO ESTATE"), {}});
+    auto* f = app.ctx().forms().findAs<print::prt12b>(QStringLiteral("prt12b"));
     ASSERT_TRUE(f);
+    EXPECT_EQ(f->Label2->text(), QStringLiteral("Listino : ") + QString::fromLatin1(c.code) + QStringLiteral("  ") +
+                                     QStringLiteral("LISTINO ESTATE").leftJustified(25));
     if (c.van) f->sel2->click();
     f->Command2->click();
     ASSERT_EQ(app.prints().requests().size(), 1) << c.code;
@@ -98,6 +105,7 @@ TEST_F(SupplierListQueryTest, ThePrintFormPrintsTheChosenList) {
     EXPECT_NE(r->find(QStringLiteral("     12,5")), nullptr);
     EXPECT_NE(r->find(QStringLiteral("30/04/2012Pag.  1 ")), nullptr);
     EXPECT_NE(r->findContaining(QStringLiteral("LISTINO ESTATE")), nullptr);
+    EXPECT_EQ(r->findContaining(QStringLiteral("CLIENTE")), nullptr);
   }
 }
 
@@ -113,10 +121,10 @@ TEST_F(SupplierListQueryTest, GroupOrderPrintsATitleBoxBeforeEachGroup) {
                        {"desart", QStringLiteral("RIGA %1").arg(k, 2, 10, QChar(u'0'))},
                        {"desgru", QStringLiteral("GRUPPO %1").arg((k - 1) / 2 + 1, 2, 10, QChar(u'0'))},
                        {"datval", QDate(2012, 12, 31)}, {"cobart", 123456.0}, {"cofart", 12345.678}});
-  app.ws().lisatt = QStringLiteral("F3");
   for (const bool byGroup : {true, false}) {
     app.prints().clear();
-    auto* f = dynamic_cast<print::prt12b*>(app.ctx().forms().show(QStringLiteral("prt12b")));
+    app.ctx().forms().show<PriceListTarget>(QStringLiteral("prt12b"), PriceListOpening{QStringLiteral("F3"), {}, {}});
+    auto* f = app.ctx().forms().findAs<print::prt12b>(QStringLiteral("prt12b"));
     ASSERT_TRUE(f);
     if (byGroup) f->gru->click();
     f->Command2->click();

@@ -57,9 +57,10 @@ void lis06::descriptionChanged() {
   load(QStringLiteral(" WHERE dsclistino >= ?"), {ricw->text()}, lis06_detail::kByDescription);
 }
 
-void lis06::rowChosen(int row) {
+void lis06::chooseRow(int row) {
   const QVariant code = cell(row, QStringLiteral("Codice"));
   if (!code.isValid()) return;
+  ListCatalogueForm::chooseRow(row);
   WorkingState& ws = ctx_.ws();
   ws.lisatt = code.toString();
   ws.dlisatt = cell(row, QStringLiteral("Descrizione")).toString();
@@ -85,11 +86,10 @@ void lis06::nuovo() {
 }
 
 void lis06::elimina() {
-  WorkingState& ws = ctx_.ws();
-  const QString list = ws.lisatt.trimmed();
-  // Only a list the grid shows: a list hidden by the search, or left as the
-  // working list by another window, is never deleted unseen, and the header
-  // never goes without its rows or the rows without their header.
+  const QString list = chosenList();
+  // Only a list the grid shows: a list hidden by the search is never
+  // deleted unseen, and the header never goes without its rows or the rows
+  // without their header.
   deleteAsked(gridShows(list) ? list : QString());
 }
 

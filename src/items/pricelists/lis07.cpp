@@ -371,7 +371,8 @@ void lis07::crea() {
 void lis07::uscita() { close(); }
 
 bool lis07::queryClose() {
-  forms().show(QStringLiteral("lis06"));
+  // Back to the catalogue, on the list written last or the one opened.
+  forms().show<PriceListTarget>(QStringLiteral("lis06"), PriceListOpening{opened_, {}, {}});
   return true;
 }
 

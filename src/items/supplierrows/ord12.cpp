@@ -504,8 +504,8 @@ bool ord12::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ord12::queryClose() {
-  // However it is closed, the list headers come back.
-  forms().show(QStringLiteral("ord06"));
+  // However it is closed, the list headers come back, on this list.
+  forms().show<PriceListTarget>(QStringLiteral("ord06"), PriceListOpening{list_, {}, {}});
   return true;
 }
 

@@ -76,7 +76,24 @@ ListCatalogueForm::ListCatalogueForm(Context& ctx, const QString& name, const Li
 
 void ListCatalogueForm::onLoad() {
   tabInLayoutOrder(*this);
+  chosen_.reset();
   load({}, {}, QStringLiteral(" ORDER BY dsclistino"));
+  if (!openedOn_) return;
+  const QString list = openedOn_->list.trimmed();
+  for (int row = 0; row < headers_->rowCount(); ++row) {
+    if (cell(row, QStringLiteral("Codice")).toString().trimmed() != list) continue;
+    grid_->setCurrentIndex(headers_->index(row, 0));
+    chooseRow(row);
+    return;
+  }
+}
+
+void ListCatalogueForm::chooseRow(int row) {
+  const QVariant code = cell(row, QStringLiteral("Codice"));
+  if (!code.isValid()) return;
+  // An empty markup, or a grid without one, reads as 0.
+  chosen_ = PriceListOpening{code.toString(), cell(row, QStringLiteral("Descrizione")).toString(),
+                             Currency::fromVariant(cell(row, QStringLiteral("Perc")))};
 }
 
 void ListCatalogueForm::load(const QString& where, const QVariantList& params, const QString& order) {
@@ -99,14 +116,12 @@ void ListCatalogueForm::vedo() { setGridWidths(*grid_, setup_.selectorWidth, set
 
 QVariant ListCatalogueForm::cell(int row, const QString& column) const { return gridValue(*headers_, row, column); }
 
-void ListCatalogueForm::openOnWorkingList(const QString& form, const QString& refusal) {
-  // The list chosen in the grid, or the one another window left working.
-  const PriceListOpening opening = workingListOpening(ctx_.ws());
-  if (opening.list.trimmed().isEmpty()) {
+void ListCatalogueForm::openOnChosenList(const QString& form, const QString& refusal) {
+  if (!chosen_ || chosen_->list.trimmed().isEmpty()) {
     messages().critical(refusal);
     return;
   }
-  leaveOnList(form, opening);
+  leaveOnList(form, *chosen_);
 }
 
 void ListCatalogueForm::leaveOnList(const QString& form, const PriceListOpening& opening) {
@@ -118,16 +133,17 @@ void ListCatalogueForm::leaveOnList(const QString& form, const PriceListOpening&
 
 void ListCatalogueForm::openNew(const PriceListOpening& proposed) { leaveOnList(setup_.newForm, proposed); }
 
-void ListCatalogueForm::modifica() { openOnWorkingList(setup_.headerForm, kMsgNoListChosen); }
+void ListCatalogueForm::modifica() { openOnChosenList(setup_.headerForm, kMsgNoListChosen); }
 
 void ListCatalogueForm::nuovo() { leaveFor(setup_.newForm); }
 
-void ListCatalogueForm::stampa() { openOnWorkingList(setup_.printForm, kMsgChooseListFirst); }
+void ListCatalogueForm::stampa() { openOnChosenList(setup_.printForm, kMsgChooseListFirst); }
 
-void ListCatalogueForm::articoli() { openOnWorkingList(setup_.itemsForm, kMsgChooseListFirst); }
+void ListCatalogueForm::articoli() { openOnChosenList(setup_.itemsForm, kMsgChooseListFirst); }
 
 bool ListCatalogueForm::deleteAsked(const QString& list) {
   WorkingState& ws = ctx_.ws();
+  chosen_.reset();
   if (list.isEmpty()) {
     messages().critical(kMsgNoListChosen);
     ws.lisatt = "";

@@ -3,9 +3,11 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 #include "platform/forms/Form.h"
 #include "master/pricelists/ListCatalogueMessages.h"
+#include "master/pricelists/PriceListOpening.h"
 #include "platform/forms/FormWidgets.h"
 
 class QHBoxLayout;
@@ -15,7 +17,6 @@ namespace orva {
 class Context;
 class GridModel;
 struct ListTables;
-struct PriceListOpening;
 
 // What tells the catalogues of the sale and the supplier price lists apart.
 struct ListCatalogueSetup {
@@ -32,18 +33,23 @@ struct ListCatalogueSetup {
   QString printTip;
   QString itemsTip;
   QString exitCaption;  // empty: a picture only
-  QString headerForm;   // the header card "Visual./Modifica" opens on the working list
+  // The forms the buttons open, each on the list chosen (`PriceListTarget`).
+  QString headerForm;   // the header card "Visual./Modifica" opens
   QString newForm;      // what "Nuovo" opens
-  QString printForm;    // the print form of the working list
-  QString itemsForm;    // the rows of the working list
+  QString printForm;    // the print form of the list
+  QString itemsForm;    // the rows of the list
 };
 
 // The catalogue of a kind of price list: the headers in a grid, searched by
-// description (from the typed text on), and the buttons that open the
-// working list (`lisatt`) in its header card, its print form or its rows,
-// create a list or delete one. Which row makes a list the working one, and
-// which list a deletion may take, are each catalogue's own rules.
-class ListCatalogueForm : public Form {
+// description (from the typed text on), and the buttons that open the list
+// chosen in the grid in its header card, its print form or its rows, create
+// a list or delete one. Which gesture on a row chooses its list, and which
+// list a deletion may take, are each catalogue's own rules. A list another
+// window left working is never the one the buttons open: opened by name the
+// catalogue has none chosen until a row is; opened on a list (the card or
+// the rows it opened coming back), that list's row is made current and
+// chosen, when the grid shows it.
+class ListCatalogueForm : public Form, public PriceListTarget {
  public:
   QLabel* Label1;
   QLineEdit* ricw;        // "Ricerca Anagrafica"
@@ -69,12 +75,21 @@ class ListCatalogueForm : public Form {
   // The grid's column widths.
   void vedo();
 
+  void openOn(const PriceListOpening& opening) override { openedOn_ = opening; }
+  // The list chosen in this grid since the catalogue opened (or since the
+  // last deletion); empty when none.
+  QString chosenList() const { return chosen_ ? chosen_->list.trimmed() : QString(); }
+
  protected:
   ListCatalogueForm(Context& ctx, const QString& name, const ListCatalogueSetup& setup);
-  // Opening lists every header by description; the working list keeps what
-  // it holds until a row is chosen. Tab goes through the form as it is laid
-  // out.
+  // Opening lists every header by description and chooses the list it was
+  // opened on, when the grid shows it. Tab goes through the form as it is
+  // laid out.
   void onLoad() override;
+  // Row `row` of the grid chooses its list: its code, description and, where
+  // the grid shows it, its markup. A catalogue adds what its choice leaves
+  // for the forms opened by name.
+  virtual void chooseRow(int row);
 
   QTableView* grid() const { return grid_; }
   // The search row, free in front for a search of the form's own.
@@ -89,15 +104,16 @@ class ListCatalogueForm : public Form {
   void openNew(const PriceListOpening& proposed);
 
   // Asks, then deletes `list` with its rows; an empty `list` is refused
-  // without a question. Either way the working list is emptied. True when
-  // the question was asked.
+  // without a question. Either way no list is chosen any more and the
+  // working list is emptied. True when the question was asked.
   bool deleteAsked(const QString& list);
 
   Context& ctx_;
 
  private:
-  // The working list is chosen: leaves for `form`, else tells `refusal`.
-  void openOnWorkingList(const QString& form, const QString& refusal);
+  // A list is chosen in the grid: leaves for `form` on it, else tells
+  // `refusal`.
+  void openOnChosenList(const QString& form, const QString& refusal);
   // Closes the catalogue and shows `form` on `opening`.
   void leaveOnList(const QString& form, const PriceListOpening& opening);
 
@@ -108,6 +124,8 @@ class ListCatalogueForm : public Form {
   QString where_;
   QVariantList params_;
   QString order_;
+  std::optional<PriceListOpening> openedOn_;
+  std::optional<PriceListOpening> chosen_;
 };
 
 }  // namespace orva

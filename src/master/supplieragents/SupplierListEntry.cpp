@@ -13,6 +13,7 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
 
@@ -121,12 +122,17 @@ bool SupplierListEntry::conferma() {
     case SupplierListWrite::Written:
       break;
   }
-  uscita();
+  backToLists(code);
   return true;
 }
 
-void SupplierListEntry::uscita() {
-  leaveFor(QStringLiteral("ord06"));
+void SupplierListEntry::uscita() { backToLists(opening_ ? opening_->list.trimmed() : QString()); }
+
+void SupplierListEntry::backToLists(const QString& list) {
+  // Taken before closing: a form may be gone once closed.
+  FormRegistry& registry = forms();
+  if (!close()) return;
+  registry.show<PriceListTarget>(QStringLiteral("ord06"), PriceListOpening{list, {}, {}});
 }
 
 bool SupplierListEntry::enterPressed(QWidget* field) {

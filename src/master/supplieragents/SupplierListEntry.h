@@ -14,7 +14,8 @@ class Context;
 // The form "Tabelle" of one supplier price-list header, in its two uses:
 // modifying the chosen header (`ord07`) and creating one under a proposed
 // code (`ord07a`). Both go back to the headers grid `ord06` when confirmed
-// or left. The headers grid opens it on the list chosen there.
+// or left, on the list written or the one they were opened on. The headers
+// grid opens it on the list chosen there.
 class SupplierListEntry : public Form, public PriceListTarget {
  public:
   void openOn(const PriceListOpening& opening) override { opening_ = opening; }
@@ -30,7 +31,7 @@ class SupplierListEntry : public Form, public PriceListTarget {
   // Checks and writes; true when written and the form has gone back to the
   // grid. A refusal shows its message and paints the box to correct.
   bool conferma();
-  // Leaves for the supplier lists.
+  // Leaves for the supplier lists, on the list it was opened on.
   void uscita();
 
  protected:
@@ -48,6 +49,8 @@ class SupplierListEntry : public Form, public PriceListTarget {
 
  private:
   std::optional<PriceListOpening> opening_;
+  // Closes and shows the supplier lists with `list` chosen.
+  void backToLists(const QString& list);
   void refuse(const QString& message, QWidget* box, bool critical);
 };
 

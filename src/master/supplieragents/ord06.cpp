@@ -52,24 +52,22 @@ void ord06::searchContaining() {
   load(QStringLiteral(" WHERE ") + holds.sql, holds.params, ord06_detail::kOrder);
 }
 
-void ord06::rowClicked(int row) {
+void ord06::chooseRow(int row) {
   const QVariant code = cell(row, QStringLiteral("Codice"));
   if (!code.isValid()) return;
+  ListCatalogueForm::chooseRow(row);
   WorkingState& ws = ctx_.ws();
   ws.lisatt = code.toString();
   ws.dlisatt = cell(row, QStringLiteral("Descrizione")).toString();
   const QString stored = cell(row, QStringLiteral("DataIn")).toString();
   const QDate valid = QDate::fromString(stored.left(10), Qt::ISODate);
   ws.datvsel = valid;
-  chosen_ = code.toString();
 }
 
 void ord06::elimina() {
   // Only a list chosen in this grid: a working list left by another form
   // (the company's default sale list, say) is never deleted unseen.
-  const QString list = chosen_;
-  chosen_.clear();
-  deleteAsked(list);
+  deleteAsked(chosenList());
 }
 
 bool ord06::enterPressed(QWidget* field) {

@@ -57,26 +57,25 @@ prt12b::prt12b(Context& ctx) : Form(ctx, QStringLiteral("prt12b")), ctx_(ctx) {
 }
 
 void prt12b::onLoad() {
-  const WorkingState& ws = ctx_.ws();
   byDescription_ = false;
   Option1->setChecked(true);
   sel1->setChecked(true);
   usoi->setChecked(true);
-  Label2->setText(QStringLiteral("Listino : ") + ws.lisatt + QStringLiteral("  ") + ws.dlisatt);
+  Label2->setText(QStringLiteral("Listino : ") + opening_.list.shown() + QStringLiteral("  ") +
+                  opening_.description.shown());
 }
 
 bool prt12b::stampa2() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const WorkingState& ws = ctx_.ws();
   const SupplierListOrder order = gru->isChecked() ? SupplierListOrder::ByGroup
                                   : byDescription_ ? SupplierListOrder::ByDescription
                                                    : SupplierListOrder::ByCode;
   const QList<StoredRow> rows =
-      supplierListRows(*data, supplierListQuery(ws.lisatt.trimmed(), sel2->isChecked(), order));
+      supplierListRows(*data, supplierListQuery(opening_.list.trimmed(), sel2->isChecked(), order));
   PrintedDocument doc = masterListing(ctx_, *data, rows);
-  doc.header.set(QLatin1String(kSupplierListHeaderFields[0]), ws.lisatt.trimmed());
-  doc.header.set(QLatin1String(kSupplierListHeaderFields[1]), ws.dlisatt.trimmed());
+  doc.header.set(QLatin1String(kSupplierListHeaderFields[0]), opening_.list.trimmed());
+  doc.header.set(QLatin1String(kSupplierListHeaderFields[1]), opening_.description.trimmed());
   return printListing(ctx_, supplierPriceListLayout(order == SupplierListOrder::ByGroup ? GroupTitles::EachGroup
                                                                                         : GroupTitles::None),
                       doc);

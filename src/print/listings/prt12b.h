@@ -1,5 +1,6 @@
 #pragma once
 
+#include "master/pricelists/PriceListOpening.h"
 #include "platform/forms/Form.h"
 
 class QLabel;
@@ -13,11 +14,16 @@ class Context;
 namespace orva::print {
 
 // The supplier price-list print ("Listini Fornitori"): the rows of the list
-// chosen in the supplier price lists (`lisatt`), by code, description or
-// merchandise group, all or only the van-sale ones. Printing closes it.
-class prt12b : public Form {
+// it is opened on (the one chosen in the supplier price lists), by code,
+// description or merchandise group, all or only the van-sale ones. Printing
+// closes it. Shown by name alone it is on no list, and prints the rows of
+// every list.
+class prt12b : public Form, public PriceListTarget {
  public:
   explicit prt12b(Context& ctx);
+
+  void openOn(const PriceListOpening& opening) override { opening_ = opening; }
+  const PriceListOpening& opening() const { return opening_; }
 
   QLabel* Label1;
   QLabel* Label2;         // the list that will print
@@ -40,6 +46,7 @@ class prt12b : public Form {
 
  private:
   Context& ctx_;
+  PriceListOpening opening_;
   bool byDescription_ = false;  // the order the last "Per codice" or "Per descrizione" left
 };
 

@@ -302,8 +302,9 @@ void art12::showEvent(QShowEvent* event) {
 }
 
 bool art12::queryClose() {
-  // Closing the editor, however it happens, goes back to the catalogue.
-  forms().show(QStringLiteral("lis06"));
+  // Closing the editor, however it happens, goes back to the catalogue, on
+  // this list.
+  forms().show<PriceListTarget>(QStringLiteral("lis06"), PriceListOpening{list_, {}, {}});
   return true;
 }
 
