@@ -1,11 +1,13 @@
 #include "documentforms/NoteTransportDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "app/company/FieldColour.h"
 #include "app/forms/RangePrintOpening.h"
 #include "documentforms/NotePrintForm.h"
+#include "documentforms/TypedDocumentKey.h"
 #include "platform/PlatformMessages.h"
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
@@ -121,6 +124,14 @@ void NoteTransportDialog::typeYearAndNumber() {
     typed->setReadOnly(false);
     typed->setFocusPolicy(Qt::StrongFocus);
   }
+  const auto typedYear = [this] { return typedDocumentYear(annobow->text()).value_or(host().workingYear()); };
+  takeDates(data1w, typedYear);
+  takeDates(data2w, typedYear);
+  setHighlightColours(lightGreen(), QApplication::palette().color(QPalette::Base));
+  for (QLineEdit* shown : findChildren<QLineEdit*>())
+    if (shown->isReadOnly()) paintFieldBase(shown, lightGrey());
+  for (QPlainTextEdit* shown : findChildren<QPlainTextEdit*>())
+    if (shown->isReadOnly()) paintFieldBase(shown, lightGrey());
 }
 
 void NoteTransportDialog::hideCopies() {

@@ -65,7 +65,12 @@ class NoteTransportDialog : public Form {
   QGridLayout* headGrid(QWidget* lastNumber, const QString& frameTitle = QStringLiteral("Bolla"));
   // A dialog that prints no copies of its own hides the copies box.
   void hideCopies();
-  // The year and the number are typed, not only shown: the run reads them.
+  // The year and the number are typed, not only shown: the run reads them
+  // as the key of the document made, and a day and month typed alone into
+  // the dates take the year typed (the working year while it is none).
+  // Called once the dialog's boxes are made: what the clerk types into
+  // rests white, as a box to type into looks, and takes the light green
+  // with the focus; what the dialog only shows is the read-only grey.
   void typeYearAndNumber();
   // The window: the dialog's own head, the transport boxes, the dialog's
   // own rows under them (when given), the buttons.

@@ -45,9 +45,11 @@ ClerkSaid ofInvoiceRun(const sales::InvoiceRunResult& r) {
 std::optional<ClerkSaid> press(db::Database& data, const QStringList& run) {
   const QString kind = run.value(0);
   const auto number = [&run](int i) { return int32_t(run.value(i).toInt()); };
-  if (kind == QLatin1String("order-invoice") && run.size() == 3)
-    return ofInvoiceRun(
-        sales::makeInvoiceFromOrder(data, test::OrdersFixture::invoiceRequest(number(2)), number(1)));
+  if (kind == QLatin1String("order-invoice") && run.size() == 3) {
+    const sales::InvoiceRunRequest request = test::OrdersFixture::invoiceRequest(number(2));
+    const documents::DocumentKey order{request.company, request.year, number(1), {}};
+    return ofInvoiceRun(sales::makeInvoiceFromOrder(data, request, order));
+  }
   if (kind == QLatin1String("sale-invoice") && run.size() == 4) {
     const sales::InvoiceRunRequest request = test::OrdersFixture::invoiceRequest(number(2));
     const documents::CounterSale sale{true, request.company, request.year, number(1)};

@@ -102,7 +102,8 @@ class RunsAtTheEdgeTest : public KindLinesFixture, public ::testing::WithParamIn
     for (int lineNo : {1, 2}) orderLine(lineNo, past ? 50000000000.0 : 40000000000.0);
   }
   QString invoiceFromOrder() {
-    return sales::invoiceRunMessage(sales::makeInvoiceFromOrder(data, OrdersFixture::invoiceRequest(42), 20));
+    return sales::invoiceRunMessage(sales::makeInvoiceFromOrder(data, OrdersFixture::invoiceRequest(42),
+                                                               documents::DocumentKey{kCompany, kYear, 20, {}}));
   }
   QString notesFromOrder() {
     return sales::notesFromOrderMessage(sales::makeNotesFromOrder(data, OrdersFixture::notesRequest(20)).outcome);

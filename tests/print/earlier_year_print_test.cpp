@@ -37,6 +37,7 @@
 #include "stock/InventoryList.h"
 #include "stock/InventoryListForm.h"
 #include "support/DemoMenuTest.h"
+#include "support/DocumentCopy.h"
 
 namespace orva::test {
 namespace {
@@ -61,31 +62,7 @@ class EarlierYearPrintFixture : public DemoMenuTest {
   // header's fields `header` and every line's `lines` set in the copy.
   void copyToEarlierYear(const documents::DocumentTables& t, int32_t number, const QString& series,
                          const QVariantMap& header, const QVariantMap& lines = {}) {
-    const int now = fx.ws().annolav;
-    const auto copy = [&](const char* table, const char* companyColumn, const char* yearColumn,
-                          const char* numberColumn, const char* seriesColumn, const QVariantMap& changes) {
-      const QString name = QString::fromLatin1(table);
-      QString where = QStringLiteral(" WHERE %1 = ? AND %2 = ? AND %3 = ?")
-                          .arg(QString::fromLatin1(companyColumn), QString::fromLatin1(yearColumn),
-                               QString::fromLatin1(numberColumn));
-      QVariantList params{company(), now, number};
-      if (seriesColumn) {
-        where += QStringLiteral(" AND %1 = ?").arg(QString::fromLatin1(seriesColumn));
-        params << series;
-      }
-      ASSERT_TRUE(data().exec(QStringLiteral("CREATE TEMP TABLE copied AS SELECT * FROM %1 WHERE 0").arg(name)));
-      ASSERT_TRUE(data().exec(QStringLiteral("INSERT INTO copied SELECT * FROM %1").arg(name) + where, params));
-      ASSERT_GT(data().scalar(QStringLiteral("SELECT COUNT(*) FROM copied")).toInt(), 0) << table << " " << number;
-      QVariantMap set = changes;
-      set.insert(QString::fromLatin1(yearColumn), kEarlier);
-      for (auto it = set.cbegin(); it != set.cend(); ++it)
-        ASSERT_TRUE(data().exec(QStringLiteral("UPDATE copied SET %1 = ?").arg(it.key()), {it.value()}))
-            << it.key().toStdString();
-      ASSERT_TRUE(data().exec(QStringLiteral("INSERT INTO %1 SELECT * FROM copied").arg(name)));
-      ASSERT_TRUE(data().exec(QStringLiteral("DROP TABLE copied")));
-    };
-    copy(t.header, t.company, t.year, t.number, t.series, header);
-    copy(t.lines, t.lineCompany, t.lineYear, t.lineNumber, t.lineSeries, lines);
+    copyDocumentToYear(data(), t, company(), fx.ws().annolav, number, series, kEarlier, header, lines);
   }
   // An invoice or credit note of the working year copied as customer 3's.
   void copyInvoice(int32_t number, const QString& series) {

@@ -35,13 +35,14 @@ TEST_F(DeferredRunTest, AnOrdersInvoiceMadeMeanwhileNeverWritesOverADeferredInvo
   order.transport.documentDate = QStringLiteral("31/03/2012");
   order.transport.exitTime = QStringLiteral("0");
   const QString orderState = QStringLiteral("SELECT flagfa FROM testa WHERE numero = 20");
+  const documents::DocumentKey order20{kCompany, kYear, 20, {}};
 
   // The deferred run first, the order's invoice pressed while it writes.
   sales::InvoiceRunResult orderInvoice;
   DeferredRunResult deferred;
   {
     test::SecondUserDuringInsert other(
-        data, QStringLiteral("fatte"), [&](db::Database& own) { orderInvoice = sales::makeInvoiceFromOrder(own, order, 20); });
+        data, QStringLiteral("fatte"), [&](db::Database& own) { orderInvoice = sales::makeInvoiceFromOrder(own, order, order20); });
     deferred = run(request());
   }
   ASSERT_TRUE(deferred.written());
@@ -61,7 +62,7 @@ TEST_F(DeferredRunTest, AnOrdersInvoiceMadeMeanwhileNeverWritesOverADeferredInvo
   {
     test::SecondUserDuringInsert other(data, QStringLiteral("fatte"),
                                        [&](db::Database& own) { deferred = sales::runDeferredInvoicing(own, request()); });
-    orderInvoice = sales::makeInvoiceFromOrder(data, order, 20);
+    orderInvoice = sales::makeInvoiceFromOrder(data, order, order20);
   }
   ASSERT_EQ(orderInvoice.outcome, sales::InvoiceRunOutcome::Made);
   EXPECT_EQ(deferred.outcome, DeferredOutcome::NumberUsed);

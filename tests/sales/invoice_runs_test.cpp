@@ -63,7 +63,7 @@ TEST_F(InvoiceRunsTest, AnOrderOfGoodsThatKeepBecomesOneInvoiceWithItsLastPrices
   addOrder(20, 1);
   addOrderLine(20, 1, "A", "8000000000017", 3);
   addOrderLine(20, 2, "C", "8000000000048", 2);
-  const InvoiceRunResult r = makeInvoiceFromOrder(data, request(41), 20);
+  const InvoiceRunResult r = makeInvoiceFromOrder(data, request(41), order(20));
   ASSERT_EQ(r.outcome, InvoiceRunOutcome::Made) << invoiceRunMessage(r).toStdString();
   EXPECT_EQ(r.firstNumber, 41);
   EXPECT_EQ(r.lastNumber, 41);
@@ -93,7 +93,7 @@ TEST_F(InvoiceRunsTest, FreeGoodsComeOffTheSoldGoodsOfTheirCodeAndTheirTaxIsChar
   addOrder(21, 1);
   addPricedLine(21, 1, "A", 1, 1000, 1000, "10");
   addPricedLine(21, 2, "A", 1, 100, 100, "10", "O");
-  ASSERT_EQ(makeInvoiceFromOrder(data, request(41), 21).outcome, InvoiceRunOutcome::Made);
+  ASSERT_EQ(makeInvoiceFromOrder(data, request(41), order(21)).outcome, InvoiceRunOutcome::Made);
   EXPECT_EQ(invoiceMoney(41, "imp01"), "900.0000");
   EXPECT_EQ(invoiceMoney(41, "ims01"), "90.0000");
   EXPECT_EQ(invoiceMoney(41, "impom1"), "100.0000");
@@ -113,7 +113,7 @@ TEST_F(InvoiceRunsTest, PerishableGoodsOnALongTermGoIntoASecondInvoiceWithTheThi
   r.expensesCode = QStringLiteral("22");
   r.expensesVat = Currency::fromDouble(2.2);
   r.stampDuty = Currency::fromInt(2);
-  const InvoiceRunResult made = makeInvoiceFromOrder(data, r, 22);
+  const InvoiceRunResult made = makeInvoiceFromOrder(data, r, order(22));
   ASSERT_EQ(made.outcome, InvoiceRunOutcome::Made);
   EXPECT_EQ(made.mainNumber, 41);
   EXPECT_EQ(made.perishableNumber, 42);
@@ -143,7 +143,7 @@ TEST_F(InvoiceRunsTest, NumbersFillAGapOrContinueTheSeriesAndAnythingElseIsRefus
                  {55, InvoiceRunOutcome::NumberAboveCounter},
                  {12, InvoiceRunOutcome::NumberUsed}};
   for (const auto& c : refused) {
-    const InvoiceRunResult r = makeInvoiceFromOrder(data, request(c.typed), 23);
+    const InvoiceRunResult r = makeInvoiceFromOrder(data, request(c.typed), order(23));
     EXPECT_EQ(r.outcome, c.outcome) << c.typed;
     EXPECT_FALSE(invoiceRunMessage(r).isEmpty());
   }
@@ -152,25 +152,25 @@ TEST_F(InvoiceRunsTest, NumbersFillAGapOrContinueTheSeriesAndAnythingElseIsRefus
   EXPECT_EQ(orderField(23, "flagfa").toString(), "L");
   EXPECT_EQ(stockOf("A"), "100.0000");
   // A free number below the counter fills the gap and leaves the counter.
-  ASSERT_EQ(makeInvoiceFromOrder(data, request(13), 23).outcome, InvoiceRunOutcome::Made);
+  ASSERT_EQ(makeInvoiceFromOrder(data, request(13), order(23)).outcome, InvoiceRunOutcome::Made);
   EXPECT_EQ(invoiceCounter(), 40);
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte WHERE numero = 13"), 1);
 }
 
 TEST_F(InvoiceRunsTest, ARunThatCannotMakeItsInvoiceSaysSoAndMarksNothing) {
   addOrder(24, 1);  // no lines
-  EXPECT_EQ(makeInvoiceFromOrder(data, request(41), 24).outcome, InvoiceRunOutcome::NoDocument);
-  EXPECT_EQ(makeInvoiceFromOrder(data, request(41), 99).outcome, InvoiceRunOutcome::NoDocument);
+  EXPECT_EQ(makeInvoiceFromOrder(data, request(41), order(24)).outcome, InvoiceRunOutcome::NoDocument);
+  EXPECT_EQ(makeInvoiceFromOrder(data, request(41), order(99)).outcome, InvoiceRunOutcome::NoDocument);
   EXPECT_EQ(orderField(24, "flagfa").toString(), "L");
   addOrderLine(24, 1, "A", "8000000000017", 1);
   addOrderLine(24, 2, "GONE", QVariant(), 1);  // an item deleted since
-  const InvoiceRunResult unknown = makeInvoiceFromOrder(data, request(41), 24);
+  const InvoiceRunResult unknown = makeInvoiceFromOrder(data, request(41), order(24));
   EXPECT_EQ(unknown.outcome, InvoiceRunOutcome::UnknownItem);
   EXPECT_TRUE(invoiceRunMessage(unknown).contains(QStringLiteral("GONE")));
   EXPECT_EQ(stockOf("A"), "100.0000");
   ASSERT_TRUE(data.exec("DELETE FROM numeri WHERE tipo = 'FA'"));
   ASSERT_TRUE(data.exec("DELETE FROM movimenti WHERE bns = 2"));
-  EXPECT_EQ(makeInvoiceFromOrder(data, request(41), 24).outcome, InvoiceRunOutcome::NoCounter);
+  EXPECT_EQ(makeInvoiceFromOrder(data, request(41), order(24)).outcome, InvoiceRunOutcome::NoCounter);
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 0);
 }
 
@@ -180,7 +180,7 @@ TEST_F(InvoiceRunsTest, ALineOfNoQuantityLeavesTheItemsAverageCostAsItIs) {
   addOrder(25, 1);
   addOrderLine(25, 1, "A", "8000000000017", 0);
   addOrderLine(25, 2, "C", "8000000000048", 1);
-  ASSERT_EQ(makeInvoiceFromOrder(data, request(41), 25).outcome, InvoiceRunOutcome::Made);
+  ASSERT_EQ(makeInvoiceFromOrder(data, request(41), order(25)).outcome, InvoiceRunOutcome::Made);
   EXPECT_EQ(money(Currency::fromVariant(value("SELECT cosmp FROM articoli WHERE codart = 'A'"))), "0.5500");
   EXPECT_EQ(stockOf("C"), "99.0000");
 }
@@ -373,9 +373,9 @@ TEST_F(InvoiceFromSaleTest, NoInvoiceFromASaleWithoutLinesOrNotOnFile) {
 TEST_F(InvoiceRunsTest, AnOrderInvoicedAlreadyGetsNoSecondInvoice) {
   addOrder(20, 1);
   addOrderLine(20, 1, "A", "8000000000017", 3);
-  ASSERT_EQ(makeInvoiceFromOrder(data, request(41), 20).outcome, InvoiceRunOutcome::Made);
+  ASSERT_EQ(makeInvoiceFromOrder(data, request(41), order(20)).outcome, InvoiceRunOutcome::Made);
   const std::string stock = stockOf("A");
-  const InvoiceRunResult again = makeInvoiceFromOrder(data, request(42), 20);
+  const InvoiceRunResult again = makeInvoiceFromOrder(data, request(42), order(20));
   EXPECT_EQ(again.outcome, InvoiceRunOutcome::AlreadyInvoiced);
   EXPECT_EQ(invoiceRunMessage(again), kMsgInvoiceRunAlreadyInvoiced);
   EXPECT_EQ(invoiceCounter(), 41);

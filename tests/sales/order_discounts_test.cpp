@@ -137,7 +137,7 @@ TEST_F(OrderDiscountsTest, BothDiscountsMakeTheAmountOfTheOrderAndTravelWithItIn
 
   // The order invoiced directly instead.
   ASSERT_TRUE(data.exec("UPDATE testa SET flagfa = 'L' WHERE numero = ?", {kOrder}));
-  ASSERT_EQ(makeInvoiceFromOrder(data, invoiceRequest(42), kOrder).outcome, InvoiceRunOutcome::Made);
+  ASSERT_EQ(makeInvoiceFromOrder(data, invoiceRequest(42), test::OrdersFixture::order(kOrder)).outcome, InvoiceRunOutcome::Made);
   EXPECT_EQ(discountedLines("fatmo", "bnumer = 42", {}), expectedLines());
   EXPECT_EQ(invoiceTaxable(42), "20.6200");
 }

@@ -51,7 +51,7 @@ TEST_F(OrderFiguresTest, TheTotalIsTheRoundedNetAndVatAndTheNoteAndInvoiceMadeFr
 
   // The order again, as an invoice.
   ASSERT_TRUE(data.exec("UPDATE testa SET flagfa = 'L' WHERE numero = ?", {kOrder}));
-  ASSERT_EQ(makeInvoiceFromOrder(data, invoiceRequest(41), kOrder).outcome, InvoiceRunOutcome::Made);
+  ASSERT_EQ(makeInvoiceFromOrder(data, invoiceRequest(41), test::OrdersFixture::order(kOrder)).outcome, InvoiceRunOutcome::Made);
   auto stored = [this](const char* field) {
     return money(Currency::fromVariant(
         value(QStringLiteral("SELECT %1 FROM fatte WHERE numero = 41 AND codtipdoc = 'FA'").arg(QLatin1String(field)))));

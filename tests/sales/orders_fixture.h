@@ -66,7 +66,7 @@ class OrdersFixture : public NotesFixture {
   int32_t orderCounter() {
     return documents::Numbering(data).lastNumber({kCompany, kOrderSeries, kYear}).value_or(-1);
   }
-  documents::DocumentKey order(int32_t number) const { return {kCompany, kYear, number, kOrderSeries}; }
+  static documents::DocumentKey order(int32_t number) { return {kCompany, kYear, number, kOrderSeries}; }
 
   // A line typed for order `number` (0: a new order of customer 5).
   sales::OrderLineResult typeLine(int32_t number, const sales::OrderLineEntry& entry, bool text = false,

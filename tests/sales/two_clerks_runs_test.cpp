@@ -37,7 +37,7 @@ class TwoClerksRunsTest : public test::OrdersFixture {
 
   using InvoiceRun = std::function<InvoiceRunResult(db::Database&, int32_t typed)>;
   static InvoiceRunResult orderInvoice(db::Database& db, int32_t order, int32_t typed) {
-    return makeInvoiceFromOrder(db, invoiceRequest(typed), order);
+    return makeInvoiceFromOrder(db, invoiceRequest(typed), OrdersFixture::order(order));
   }
   static InvoiceRunResult saleInvoice(db::Database& db, int32_t typed) {
     return makeInvoiceFromCounterSale(db, invoiceRequest(typed), CounterSale{true, kCompany, kYear, 7}, {},

@@ -2,12 +2,14 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -29,6 +31,7 @@
 #include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/types/Currency.h"
 #include "purchase/counterinvoices/ord11.h"
 #include "purchase/lists/CounterSelectionForms.h"

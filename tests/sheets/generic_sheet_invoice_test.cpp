@@ -6,6 +6,7 @@
 
 #include "app/FormCatalog.h"
 #include "sales/deliverynotes/NoteMessages.h"
+#include "sales/invoices/InvoiceMessages.h"
 #include "sales/sheets/SheetInvoice.h"
 #include "sales/sheets/SheetMessages.h"
 #include "sales/sheets/bol02c.h"
@@ -151,7 +152,7 @@ TEST_F(GenericSheetInvoiceTest, AMissingCounterAMissingSheetOrPriceRefuseWithNot
   ASSERT_TRUE(data.exec("DELETE FROM numeri WHERE tipo = ?", {kInvoiceSeries}));
   r = run(request(1));
   EXPECT_EQ(r.outcome, SheetInvoiceOutcome::NoCounter);
-  EXPECT_EQ(sheetInvoiceRefusal(r), kMsgSheetInvoiceNoCounter);
+  EXPECT_EQ(sheetInvoiceRefusal(r), kMsgInvoiceYearNotValid);
   EXPECT_EQ(invoices(), 0);
 }
 

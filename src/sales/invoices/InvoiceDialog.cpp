@@ -22,10 +22,27 @@
 #include "platform/forms/FormButtons.h"
 #include "sales/invoices/InvoiceFromCounterSale.h"
 #include "sales/invoices/InvoiceFromOrder.h"
+#include "sales/invoices/InvoiceKeyBoxes.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoicePrintForm.h"
 
 namespace orva::sales {
+
+namespace invoice_dialog {
+
+// The box a run's refusal is about, which takes the focus: the year whose
+// counter is missing, the number the series cannot give.
+QString refusedBox(InvoiceRunOutcome outcome) {
+  switch (outcome) {
+    case InvoiceRunOutcome::NoCounter: return QStringLiteral("annobow");
+    case InvoiceRunOutcome::NumberNotValid:
+    case InvoiceRunOutcome::NumberAboveCounter:
+    case InvoiceRunOutcome::NumberUsed: return QStringLiteral("numbow");
+    default: return {};
+  }
+}
+
+}  // namespace invoice_dialog
 
 InvoiceDialog::InvoiceDialog(Context& ctx, const QString& name) : NoteTransportDialog(ctx, name) {
   setWindowTitle(kTitleInvoiceFromDocument);
@@ -57,6 +74,7 @@ int InvoiceDialog::openDialog(const InvoiceOpening& opening) {
   invoice_ = opening;
   if (invoice_.company == 0) invoice_.company = ws.codsoc;
   const int year = openYear(invoice_.year);
+  invoice_.year = year;
   codcliw->setText(QString::number(invoice_.customer));
   descliw->setText(invoice_.customerName.trimmed());
   fillLists();
@@ -118,15 +136,17 @@ void InvoiceDialog::creaFattura() {
   elabora();
 }
 
-InvoiceRunRequest InvoiceDialog::request() const {
+std::optional<InvoiceRunRequest> InvoiceDialog::request() {
   const WorkingState& ws = ctx_.ws();
+  const std::optional<TypedDocumentKey> typed = readTypedInvoiceKey(*this, annobow, numbow);
+  if (!typed) return std::nullopt;
   InvoiceRunRequest r;
   r.company = invoice_.company;
-  r.year = int(parseNumber(annobow->text()).value_or(0));
+  r.year = typed->year;
   r.documentType = invoice_.invoiceType.trimmed();
   r.series = series_;
   r.stockSwitch = stockSwitch_;
-  r.typedNumber = int32_t(parseNumber(numbow->text()).value_or(0));
+  r.typedNumber = typed->number;
   r.transport = transport();
   r.stampDuty = stampDuty_;
   r.stampDutyCode = ws.ivabolli.str();
@@ -138,7 +158,7 @@ InvoiceRunRequest InvoiceDialog::request() const {
 bool InvoiceDialog::finishRun(const InvoiceRunResult& result, const InvoiceRunRequest& request) {
   WorkingState& ws = ctx_.ws();
   if (result.outcome != InvoiceRunOutcome::Made) {
-    sayRefusal(*this, ctx_.dataDb(), {invoiceRunMessage(result), false, {}});
+    sayRefusal(*this, ctx_.dataDb(), {invoiceRunMessage(result), false, invoice_dialog::refusedBox(result.outcome)});
     // Another clerk's invoice has the number: the next one nobody has is proposed.
     if (db::Database* data = ctx_.dataDb(); data && result.outcome == InvoiceRunOutcome::NumberUsed)
       if (const std::optional<int32_t> next =
@@ -186,13 +206,14 @@ bool bol02::elabora() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const InvoiceRunRequest r = request();
-  const InvoiceRunResult made = makeInvoiceFromOrder(*data, r, opening_.order.number);
+  const std::optional<InvoiceRunRequest> r = request();
+  if (!r) return false;
+  const InvoiceRunResult made = makeInvoiceFromOrder(*data, *r, source(opening_.order.number));
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.sedsel = 0;
     forms().close(QStringLiteral("ven02"));
   }
-  return finishRun(made, r);
+  return finishRun(made, *r);
 }
 
 bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
@@ -227,13 +248,16 @@ bool bol02d::elabora() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const InvoiceRunRequest r = request();
-  // The sale's lines are those of the year the box shows, as they always were.
-  const CounterSale sale{opening_.sale.day, r.company, r.year, opening_.sale.number};
+  const std::optional<InvoiceRunRequest> r = request();
+  if (!r) return false;
+  // The sale the window shows, with the total it showed, whatever year the
+  // invoice is numbered in.
+  const documents::DocumentKey shown = source(opening_.sale.number);
+  const CounterSale sale{opening_.sale.day, shown.company, shown.year, shown.number};
   const TillReceipt receipt{scontrinow->text(), typedDate(datascow).value_or(QDate())};
-  const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, r, sale, receipt, opening_.amount);
+  const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, *r, sale, receipt, opening_.amount);
   if (made.outcome == InvoiceRunOutcome::Made) ws.sedsel = 0;
-  return finishRun(made, r);
+  return finishRun(made, *r);
 }
 
 }  // namespace orva::sales

@@ -14,7 +14,8 @@ namespace sales {
 
 // What both invoice dialogs are handed: the company and year of the
 // document invoiced (the year the number is proposed in), the type of the
-// invoice to make and the customer shown. A company 0 is the working one.
+// invoice to make and the customer shown. A company 0 is the working one,
+// a year 0 the one the year box first shows.
 struct InvoiceOpening {
   int company = 0;
   int year = 0;
@@ -70,9 +71,13 @@ class InvoiceDialog : public NoteTransportDialog {
   // The common opening; the dialogs add their own boxes' values. Returns
   // the year shown.
   int openDialog(const InvoiceOpening& opening);
+  // The document numbered `number` of the company and year the dialog was
+  // opened on: the one its window shows, whatever the year box says now.
+  documents::DocumentKey source(int32_t number) const { return {invoice_.company, invoice_.year, number, {}}; }
   // The run's request from the boxes, the opening and the series and stock
-  // switch the type gave at the load.
-  InvoiceRunRequest request() const;
+  // switch the type gave at the load; none, once the refusal is said, when
+  // the year or the number typed is none (InvoiceKeyBoxes.h).
+  std::optional<InvoiceRunRequest> request();
   // After a run of `request`: a refusal shown (false), or the invoices it
   // made (of the request's company, year and series) handed to the print
   // form of the layout.

@@ -25,7 +25,9 @@ struct TillReceipt {
 // cents the prices with VAT in them rounded away. The stamp duty and the
 // expenses of the dialog are kept in the header and enter neither the
 // slots nor the totals, so the invoice's total is always the sale's. A sale
-// without lines makes no invoice. One transaction: all or nothing.
+// without lines makes no invoice. `sale` is the sale invoiced, of its own
+// year; the invoice takes the request's year, which may be another. One
+// transaction: all or nothing.
 InvoiceRunResult makeInvoiceFromCounterSale(db::Database& data, const InvoiceRunRequest& request,
                                             const CounterSale& sale, const TillReceipt& receipt,
                                             Currency saleTotal);

@@ -15,7 +15,8 @@ namespace orva::sales {
 using documents::DocumentStore;
 using documents::FieldValues;
 
-InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunRequest& r, int32_t orderNumber) {
+InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunRequest& r,
+                                      const documents::DocumentKey& orderInvoiced) {
   InvoiceRunResult result;
   auto fail = [&result](InvoiceRunOutcome outcome) {
     result.outcome = outcome;
@@ -28,7 +29,8 @@ InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunReques
   // one transaction: another clerk's run on another order between the check
   // of a number and its write would otherwise meet the same number.
   db::Transaction tx(data);
-  const std::optional<OrderSource> order = readOrderSource(data, r.company, r.year, orderNumber);
+  const std::optional<OrderSource> order =
+      readOrderSource(data, orderInvoiced.company, orderInvoiced.year, orderInvoiced.number);
   if (!order) return fail(InvoiceRunOutcome::NoDocument);
   DocumentStore orders(data, documents::kCustomerOrders);
   const documents::DocumentKey& orderKey = order->key;

@@ -15,6 +15,9 @@ namespace orva::sales {
 // charges going on the first. An order invoiced already, or delivered with
 // a note (which is what gets invoiced), makes none. One transaction, which
 // also checks the order's state and takes the numbers: all or nothing.
-InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunRequest& request, int32_t order);
+// `order` is the order invoiced, of its own year; the invoice takes the
+// request's year, which may be another.
+InvoiceRunResult makeInvoiceFromOrder(db::Database& data, const InvoiceRunRequest& request,
+                                      const documents::DocumentKey& order);
 
 }  // namespace orva::sales

@@ -33,8 +33,13 @@ inline const QString kMsgInvoiceNumberTooLarge =
 // Invoices made from an order or a counter sale.
 inline const QString kMsgInvoiceRunAboveCounter =
     QStringLiteral("ATTENZIONE !!!! Numero Fattura oltre il prossimo numero della serie. Riprovare  ...");
-inline const QString kMsgInvoiceRunNoCounter =
-    QStringLiteral("ATTENZIONE !!!! Manca il numeratore delle fatture per l'anno. Nessuna fattura creata ...");
+// The boxes "Anno" and "Numero" of the dialogs that make an invoice from a
+// document: a year the invoices have no counter for (letters, a year out of
+// range, one no counter of the archive numbers in), a number not whole.
+inline const QString kMsgInvoiceYearNotValid = QStringLiteral(
+    "ATTENZIONE !!!! Il campo Anno non contiene un anno con il numeratore delle fatture. Nessuna fattura creata ...");
+inline const QString kMsgInvoiceNumberNotWhole = QStringLiteral(
+    "ATTENZIONE !!!! Il campo Numero deve contenere un numero intero da 1 a 32767. Nessuna fattura creata ...");
 // An order or counter sale is invoiced once: its invoice is the fiscal document.
 inline const QString kMsgInvoiceRunAlreadyInvoiced =
     QStringLiteral("ATTENZIONE !!!! Documento già fatturato. Nessuna fattura creata ...");

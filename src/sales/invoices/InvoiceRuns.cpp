@@ -20,7 +20,7 @@ QString invoiceRunMessage(const InvoiceRunResult& r) {
     case InvoiceRunOutcome::UnknownItem: return kMsgUnknownItem + QStringLiteral(" ") + r.item.trimmed();
     case InvoiceRunOutcome::NumberNotValid: return kMsgInvoiceNumberTooLarge;
     case InvoiceRunOutcome::NumberAboveCounter: return kMsgInvoiceRunAboveCounter;
-    case InvoiceRunOutcome::NoCounter: return kMsgInvoiceRunNoCounter;
+    case InvoiceRunOutcome::NoCounter: return kMsgInvoiceYearNotValid;
     case InvoiceRunOutcome::NumberUsed: return kMsgInvoiceNumberTaken;
     case InvoiceRunOutcome::BadTransport: return kMsgNotNumeric;
     case InvoiceRunOutcome::AlreadyInvoiced: return kMsgInvoiceRunAlreadyInvoiced;

@@ -18,11 +18,12 @@ class Database;
 namespace orva::sales {
 
 // What the two immediate-invoice dialogs (`bol02`, `bol02d`) hand their
-// run: the invoice type, the number typed, the transport data and the
-// charges.
+// run: the invoice's key as typed, its type, the transport data and the
+// charges. The document invoiced is handed beside it, by its own key: the
+// year typed numbers the invoice and never chooses the document.
 struct InvoiceRunRequest {
   int company = 0;
-  int year = 0;              // the year box: the invoice's year and the source's
+  int year = 0;              // the year box: the invoice's year (its counter, its number)
   QString documentType;      // `docsel`
   QString series;            // its numbering series (`numsel`)
   QString stockSwitch;       // its `maga`
@@ -40,7 +41,7 @@ enum class InvoiceRunOutcome {
   UnknownItem,         // a line names an item not on file: nothing written
   NumberNotValid,      // a typed number of 0 or less
   NumberAboveCounter,  // a typed number past the next one
-  NoCounter,           // the series has no counter for the year
+  NoCounter,           // the series has no counter for the year typed
   NumberUsed,          // a number the run would take belongs to an invoice
   BadTransport,        // a date or a number of the transport data is not one
   AlreadyInvoiced,     // the order or sale has its invoice already: a second is not made

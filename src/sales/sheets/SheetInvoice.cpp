@@ -18,6 +18,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/types/Decimal.h"
 #include "sales/invoices/InvoiceFinishing.h"
+#include "sales/invoices/InvoiceMessages.h"
 #include "sales/sheets/GenericSheet.h"
 #include "sales/sheets/SheetMessages.h"
 #include "sales/SalesMessages.h"
@@ -432,7 +433,7 @@ QString sheetInvoiceRefusal(const SheetInvoiceResult& result) {
     case Outcome::SheetMissing: return kMsgSheetInvoiceSheetMissing;
     case Outcome::SheetInvoiced: return kMsgSheetInvoiceAlreadyInvoiced;
     case Outcome::NoNumber: return kMsgSheetInvoiceNoNumber;
-    case Outcome::NoCounter: return kMsgSheetInvoiceNoCounter;
+    case Outcome::NoCounter: return kMsgInvoiceYearNotValid;
     case Outcome::NumberBeyond: return kMsgSheetInvoiceNumberBeyond.arg(qint64(result.lastNumber) + 1);
     case Outcome::NumberUsed: return kMsgInvoiceNumberTaken;
     case Outcome::NothingToInvoice: return kMsgSheetInvoiceNothing;

@@ -41,8 +41,6 @@ inline const QString kMsgSheetListEmpty = QStringLiteral("ATTENZIONE !!!! Nessun
 inline const QString kAskSheetInvoiceSequence =
     QStringLiteral("La numerazione fatture non è sequenziale. Voui Continuare  ...");
 inline const QString kMsgSheetInvoiceNoNumber = QStringLiteral("ATTENZIONE !!!! Numero Fattura non inserito ...");
-inline const QString kMsgSheetInvoiceNoCounter = QStringLiteral(
-    "ATTENZIONE !!!! Manca il contatore delle fatture della serie per l'anno: nessuna fattura è stata creata ...");
 inline const QString kMsgSheetInvoiceNumberBeyond =
     QStringLiteral("ATTENZIONE !!!! Il numero Fattura supera il prossimo numero della serie (%1) ...");
 inline const QString kMsgSheetInvoiceSheetMissing =

@@ -19,9 +19,9 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
-#include "platform/types/Val.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/invoices/InvoiceFinishing.h"
+#include "sales/invoices/InvoiceKeyBoxes.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoicePrintForm.h"
 #include "sales/sheets/SheetMessages.h"
@@ -34,11 +34,11 @@ bol02c::bol02c(Context& ctx, const SheetInvoiceDialogKind& kind)
   setWindowTitle(kTitleInvoiceFromDocument);
   Command2->setText(QStringLiteral("Crea Fattura"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  typeYearAndNumber();
   nufatuw = displayBox(*this, "nufatuw");
   codcliw = displayBox(*this, "codcliw");
   descliw = displayBox(*this, "descliw");
   notecw = displayBox(*this, "notecw");
+  typeYearAndNumber();
   DBCombo5 = makePaymentTermsList();
   connect(DBCombo5, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { payment_ = DBCombo5->itemData(index).toInt(); });
@@ -94,12 +94,8 @@ void bol02c::onLoad() {
   if (data) {
     if (const std::optional<int32_t> next = documents::Numbering(*data).proposeNext(counter))
       numbow->setText(QString::number(*next));
-    lastInvoice_ = int32_t(data->scalar(QStringLiteral("SELECT MAX(numero) FROM fatte WHERE codutente = ? AND anno = ? "
-                                                       "AND codtipdoc = ?"),
-                                        {company(), year, series_})
-                               .toLongLong());
   }
-  nufatuw->setText(QString::number(lastInvoice_));
+  showLastInvoice(year);
   for (QLineEdit* zero : {pesow, colliw, spesew}) zero->setText(QStringLiteral("0"));
   // A month's sheets are invoiced one after another on the same date.
   const bool remembered = kind_.remembersDate && ws.datfat.isValid();
@@ -122,6 +118,16 @@ void bol02c::onLoad() {
   setWindowTitle(QStringLiteral("Creazione Fattura  ") + QString::number(company()) + QStringLiteral("  ") +
                  ws.dessoc.shown() + QStringLiteral("  ") + QString::number(year));
   data1w->setFocus();
+}
+
+void bol02c::showLastInvoice(int year) {
+  db::Database* data = ctx_.dataDb();
+  lastInvoice_ = data ? int32_t(data->scalar(QStringLiteral("SELECT MAX(numero) FROM fatte WHERE codutente = ? AND "
+                                                            "anno = ? AND codtipdoc = ?"),
+                                             {company(), year, series_})
+                                    .toLongLong())
+                      : 0;
+  nufatuw->setText(QString::number(lastInvoice_));
 }
 
 bool bol02c::readAmount(QLineEdit* box, Currency* value) {
@@ -176,12 +182,15 @@ void bol02c::creaFattura() {
     numbow->setFocus();
     return;
   }
+  const std::optional<TypedDocumentKey> typed = readTypedInvoiceKey(*this, annobow, numbow);
+  if (!typed) return;
   // The expenses' VAT is worked out from the expenses as they are now,
   // whatever key was pressed last.
   Currency packages, weight;
   if (!readAmount(colliw, &packages) || !readAmount(pesow, &weight) || !calcola()) return;
-  const double typed = val(numbow->text());
-  if (typed - double(lastInvoice_) != 1 &&
+  // The sequence is the one of the year the invoice is numbered in.
+  showLastInvoice(typed->year);
+  if (int64_t(typed->number) - lastInvoice_ != 1 &&
       messages().show({kAskSheetInvoiceSequence, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) !=
           MsgAnswer::Yes)
     return;
@@ -192,13 +201,15 @@ bool bol02c::elabora() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
+  const std::optional<TypedDocumentKey> typed = readTypedInvoiceKey(*this, annobow, numbow);
+  if (!typed) return false;
   SheetInvoiceRequest r;
   r.company = company();
+  // The sheet the entry handed, whatever year the invoice is numbered in.
   r.sheetYear = sheetYear_;
   r.sheetNumber = sheetNumber_;
-  r.year = int(val(annobow->text()));
-  const double typed = val(numbow->text());
-  r.number = typed >= 1 && typed <= 2147483647.0 ? int32_t(typed) : 0;
+  r.year = typed->year;
+  r.number = typed->number;
   r.documentType = opening_.documentType;
   r.series = series_;
   r.stockSwitch = stockSwitch_;
@@ -226,6 +237,8 @@ bool bol02c::elabora() {
   }
   if (!done.written()) {
     messages().critical(sheetInvoiceRefusal(done));
+    // A year the invoices have no counter for is the year box's.
+    if (done.outcome == SheetInvoiceOutcome::NoCounter) annobow->setFocus();
     // An invoice has the number: the next one nobody has is proposed.
     if (done.outcome == SheetInvoiceOutcome::NumberUsed)
       if (const std::optional<int32_t> next =

@@ -82,6 +82,8 @@ class bol02c : public NoteTransportDialog {
 
  private:
   bool readAmount(QLineEdit* box, Currency* value);
+  // "Ultimo numero": the last invoice of `year` in the series.
+  void showLastInvoice(int year);
   void handOn(const documents::DocumentKey& invoice);
   int company() const { return opening_.sheet.company; }
 
