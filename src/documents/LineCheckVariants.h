@@ -72,17 +72,18 @@ inline constexpr LineCheckRule kCreditNoteLineCheck{
                 .pricedOnFileLines = LinesChecked::AllLines}};
 
 // Customer orders (their blank boxes typed as 0, a text line's numbers all
-// 0): the numbers (an item line's packages first; the second discount,
-// which comes off the amount, blank or a number on every line), the
-// customer not suspended, a description, the line state exactly as typed,
-// the customer, a date of any year or none, an item line's quantity, the
-// code (a priced line's in `aliquote`), the item. No slot check: an order
-// carries no VAT summary of its own.
+// 0): the order still in progress (one handed on to a note or an invoice
+// was billed with the lines it had then), the numbers (an item line's
+// packages first; the second discount, which comes off the amount, blank
+// or a number on every line), the customer not suspended, a description,
+// the line state exactly as typed, the customer, a date of any year or
+// none, an item line's quantity, the code (a priced line's in `aliquote`),
+// the item. No slot check: an order carries no VAT summary of its own.
 inline constexpr LineCheckRule kOrderLineCheck{
     .document = &kCustomerOrderVariants,
-    .steps = {LineStep::TypedAmounts, LineStep::Parcels, LineStep::Numbers, LineStep::PartyActive,
-              LineStep::Description, LineStep::LineState, LineStep::Party, LineStep::Date, LineStep::ItemQuantity,
-              LineStep::VatCode, LineStep::Item},
+    .steps = {LineStep::DocumentOpen, LineStep::TypedAmounts, LineStep::Parcels, LineStep::Numbers,
+              LineStep::PartyActive, LineStep::Description, LineStep::LineState, LineStep::Party, LineStep::Date,
+              LineStep::ItemQuantity, LineStep::VatCode, LineStep::Item},
     .itemNumbers = {{{LineBox::Quantity, BlankBox::Zero},
                      {LineBox::Price, BlankBox::Zero},
                      {LineBox::Discount, BlankBox::Zero},

@@ -177,10 +177,13 @@ const LineCheckCase kCases[] = {
     {"credit_item_before_unknown_vat", {F::UnknownItem, F::UnknownVat}, Cn::UnknownItem},
     {"credit_eighth_vat", {F::EighthVat}, Cn::TooManyVatCodes},
 
-    // Orders: the typed numbers, the suspended customer, the description,
-    // the line state, the customer, the date (any year), the quantity, the
-    // VAT code, the item; no slot check.
+    // Orders: the order still in progress, the typed numbers, the
+    // suspended customer, the description, the line state, the customer,
+    // the date (any year), the quantity, the VAT code, the item; no slot
+    // check.
     {"order_written", {}, Ord::Written},
+    {"order_invoiced", {F::Closed}, Ord::NotEditable},
+    {"order_state_before_numbers", {F::Closed, F::LongPrice}, Ord::NotEditable},
     {"order_blank_quantity", {F::BlankQuantity}, Ord::ZeroQuantity},
     {"order_letters_in_quantity", {F::LettersInQuantity}, Ord::BadQuantity},
     {"order_letters_in_price", {F::LettersInPrice}, Ord::BadPrice},
@@ -464,6 +467,13 @@ class LineCheckTable : public test::KindLinesFixture, public ::testing::WithPara
 
   OrderLineOutcome run(OrderLineOutcome) {
     sales::OrderLineRequest r = orderLine(QStringLiteral("2"), QStringLiteral("1,50"));
+    if (has(F::Closed)) {
+      // The order holds a line and was invoiced since.
+      const sales::OrderLineResult first = sales::writeOrderLine(data, r);
+      EXPECT_TRUE(first.written());
+      EXPECT_TRUE(data.exec("UPDATE testa SET flagfa = 'F'"));
+      r.header.key.number = r.header.heldNumber = first.number;
+    }
     typeFaults(r.entry, r.entry.quantity, r.entry.price, &r.entry.discount, &r.entry.discount2);
     if (has(F::BadState)) r.entry.state = QStringLiteral("X");
     if (has(F::NoDescription)) r.entry.description = QStringLiteral("     X");

@@ -143,7 +143,7 @@ TEST_F(OrderDiscountsTest, BothDiscountsMakeTheAmountOfTheOrderAndTravelWithItIn
 }
 
 TEST_F(OrderDiscountsTest, TheOrdersOwnDiscountKeepsEachLinesSecondDiscountInItsAmount) {
-  ASSERT_TRUE(applyOrderDiscount(data, order(kOrder), Currency::fromInt(20)));
+  ASSERT_TRUE(applyOrderDiscount(data, order(kOrder), Currency::fromInt(20)).written);
   // 7,40 less 20% is 5,92, less 5% 5,624; the line without a second
   // discount 5,92; 0,38 less 20% less 5% 0,2888.
   EXPECT_EQ(money(Currency::fromVariant(orderLineField(kOrder, 1, "totrig"))), "5.6240");

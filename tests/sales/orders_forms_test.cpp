@@ -18,12 +18,14 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/deliverynotes/bol01.h"
+#include "sales/invoices/InvoiceFromOrder.h"
 #include "sales/orders/OrderMessages.h"
 #include "sales/orders/ven02.h"
 #include "sales/orders/ven05.h"
 #include "sales/orders/ven06.h"
 #include "sales/orders/ven09.h"
 #include "sales/orders_fixture.h"
+#include "support/SecondUser.h"
 #include "support/StandInForm.h"
 #include "support/TableRows.h"
 #include "support/UserKeys.h"
@@ -535,6 +537,76 @@ TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {
   EXPECT_NE(again, f);
   EXPECT_EQ(again->numerw->text(), "5");
   EXPECT_EQ(again->flex1->model()->rowCount(), 1);
+}
+
+// Another clerk invoices the order while its window is open: the window,
+// still showing it in progress, learns it at its next write, the invoice
+// made right as that write begins. A line typed, a line taken back and
+// deleted and the whole-order discount are each refused in the order's
+// words, the window stays, and the archive is as the invoice left it.
+TEST_F(OrderFormsTest, AnOrderInvoicedByAnotherClerkTakesNoChangeFromTheWindowOpenOnIt) {
+  ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 3 WHERE codutente = ? AND tipo = 'FA' AND anno = ?",
+                        {kCompany, kYear}));
+  addOrder(5, 1);
+  addOrderLine(5, 1, "A", "8000000000017", 2);
+  ven02* f = openExisting(5);
+  ASSERT_NE(f, nullptr);
+  app.msgs().clear();
+  {
+    test::SecondUserBeforeNextBegin other(data, [](db::Database& own) {
+      EXPECT_EQ(makeInvoiceFromOrder(own, invoiceRequest(4), 5).outcome, InvoiceRunOutcome::Made);
+    });
+    typeItem(f, QStringLiteral("C"), QStringLiteral("2"));
+    EXPECT_TRUE(other.acted());
+  }
+  ASSERT_EQ(orderField(5, "flagfa").toString(), "F");
+  ASSERT_EQ(count("SELECT COUNT(*) FROM fatmo WHERE bnumer = 4"), 1);
+  const QStringList invoiced = test::tableRows(data, {"testa", "movimenti", "fatte", "fatmo"});
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE bnumer = 5"), 1);
+
+  clickGridLine(f, 0);
+  ASSERT_EQ(f->takenBackLine(), 1);
+  f->Command3->click();
+  enter(f->perscow, "10");
+  EXPECT_EQ(texts(), QStringList(3, kMsgOrderInvoicedUnchanged));
+  EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(test::tableRows(data, {"testa", "movimenti", "fatte", "fatmo"}), invoiced);
+  EXPECT_TRUE(isOpen("ven02"));
+}
+
+// The order list's "Fatturati" and "Bollettati" open the orders handed on:
+// shown as they are, they take no line.
+TEST_F(OrderFormsTest, AnOrderOpenedFromTheHandedOnListTakesNoLine) {
+  struct Case {
+    const char* state;
+    QRadioButton* ven05::*option;
+    QString refusal;
+  } cases[] = {{"F", &ven05::fat, kMsgOrderInvoicedUnchanged}, {"B", &ven05::bol, kMsgOrderNoteMadeUnchanged}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    ASSERT_TRUE(data.exec("DELETE FROM testa"));
+    ASSERT_TRUE(data.exec("DELETE FROM movimenti"));
+    addOrder(6, 1);
+    addOrderLine(6, 1, "A", "8000000000017", 2);
+    ASSERT_TRUE(data.exec("UPDATE testa SET flagfa = ?", {QString::fromLatin1(c.state)}));
+    const QStringList before = test::tableRows(data, {"testa", "movimenti"});
+    auto* selection = show<ven05>("ven05");
+    (selection->*c.option)->click();
+    selection->gestione();
+    auto* list = app.ctx().forms().findAs<ven06>(QStringLiteral("ven06"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->flex1->model()->rowCount(), 1);
+    list->openRow(0);
+    ven02* f = app.ctx().forms().findAs<ven02>(QStringLiteral("ven02"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->orderNumber(), 6);
+    app.msgs().clear();
+    typeItem(f, QStringLiteral("C"), QStringLiteral("2"));
+    EXPECT_EQ(texts(), QStringList{c.refusal});
+    EXPECT_EQ(test::tableRows(data, {"testa", "movimenti"}), before);
+    EXPECT_TRUE(isOpen("ven02"));
+    app.ctx().forms().closeAll();
+  }
 }
 
 TEST_F(OrderFormsTest, TheListOpensTheChosenOrderAndSumsItsPackages) {

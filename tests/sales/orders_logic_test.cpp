@@ -3,9 +3,11 @@
 #include "sales/orders/OrderHeader.h"
 #include "sales/orders/OrderItem.h"
 #include "sales/orders/OrderList.h"
+#include "sales/orders/OrderPicks.h"
 #include "sales/orders/OrderSplit.h"
 #include "sales/orders/OrderTotals.h"
 #include "sales/orders_fixture.h"
+#include "support/TableRows.h"
 
 namespace orva::sales {
 namespace {
@@ -269,12 +271,86 @@ TEST_F(OrdersLogicTest, TheWholeOrderDiscountReachesEveryLine) {
   ASSERT_TRUE(data.exec("UPDATE movimenti SET prezzo = 9.99, sconto2 = 5"));
   addOrderLine(3, 21, "", QVariant(), 0, "NO");
   ASSERT_TRUE(data.exec("UPDATE movimenti SET prezzo = 0, totrig = 0 WHERE bns = 21"));
-  ASSERT_TRUE(applyOrderDiscount(data, order(3), Currency::fromInt(10)));
+  ASSERT_TRUE(applyOrderDiscount(data, order(3), Currency::fromInt(10)).written);
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE sconto = 10"), 21);
   // 29,97 less 10% is 26,973, less the lines' own 5% 25,62435, kept as 25,6244.
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE ABS(totrig - 25.6244) < 0.00001"), 20);
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE sconto2 = 5"), 20);
   EXPECT_EQ(orderLineField(3, 21, "totrig").toDouble(), 0.0);
+}
+
+// An order handed on to a note ("B") or invoiced ("F") was billed with the
+// lines it had then: no write of its lines takes, whatever window makes
+// it, and the archive stays as it was; an order in progress (or of a state
+// no run writes) takes each.
+TEST_F(OrdersLogicTest, AnOrderHandedOnTakesNoChangeOfItsLines) {
+  enum class Change { NewLine, LineRewritten, LineDeleted, WholeDiscount, Picked };
+  struct Case {
+    const char* name;
+    Change change;
+  } changes[] = {{"a new line", Change::NewLine},
+                 {"a line taken back and rewritten", Change::LineRewritten},
+                 {"a line deleted", Change::LineDeleted},
+                 {"the whole-order discount", Change::WholeDiscount},
+                 {"a line picked in a grid", Change::Picked}};
+  struct State {
+    const char* state;
+    QString refusal;  // empty: the change is made
+  } states[] = {{"L", {}},
+                {"N", {}},
+                {"B", kMsgOrderNoteMadeUnchanged},
+                {"F", kMsgOrderInvoicedUnchanged}};
+  int32_t number = 10;
+  for (const State& st : states) {
+    for (const Case& c : changes) {
+      SCOPED_TRACE(std::string(st.state) + ": " + c.name);
+      ++number;
+      addOrder(number, 1);
+      addOrderLine(number, 1, "C", QVariant(), 2);
+      ASSERT_TRUE(data.exec("UPDATE testa SET flagfa = ? WHERE numero = ?", {QString::fromLatin1(st.state), number}));
+      const QStringList before = test::tableRows(data, {"testa", "movimenti"});
+      QString said;
+      bool made = false;
+      switch (c.change) {
+        case Change::NewLine:
+        case Change::LineRewritten: {
+          const OrderLineResult r = typeLine(number, itemLine("C", "", "3", "10"), false,
+                                             c.change == Change::LineRewritten ? 1 : 0);
+          made = r.written();
+          if (!made) said = orderLineRefusal(r).message;
+          break;
+        }
+        case Change::LineDeleted: {
+          const OrderLinesChange r = deleteOrderLine(data, order(number), 1);
+          made = r.written;
+          said = handedOnOrderMessage(r.handedOn);
+          break;
+        }
+        case Change::WholeDiscount: {
+          const OrderLinesChange r = applyOrderDiscount(data, order(number), Currency::fromInt(10));
+          made = r.written;
+          said = handedOnOrderMessage(r.handedOn);
+          break;
+        }
+        case Change::Picked: {
+          OrderLineRequest line;
+          line.header.key = order(number);
+          line.header.heldNumber = number;
+          line.customer = 5;
+          line.dateText = QStringLiteral("15/04/2012");
+          const items::PicksRun r = writeOrderPicks(data, line, {kCompany, 5, QStringLiteral("01"), 0},
+                                                    {{QStringLiteral("C"), QString(), Currency::fromInt(2)}});
+          made = r.outcome == items::PickOutcome::Written;
+          said = r.refusal;
+          break;
+        }
+      }
+      EXPECT_EQ(made, st.refusal.isEmpty());
+      EXPECT_EQ(said, st.refusal);
+      if (!st.refusal.isEmpty()) EXPECT_EQ(test::tableRows(data, {"testa", "movimenti"}), before);
+      else EXPECT_NE(test::tableRows(data, {"testa", "movimenti"}), before);
+    }
+  }
 }
 
 // The perishable split.

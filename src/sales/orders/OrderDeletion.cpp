@@ -14,6 +14,14 @@ bool deleteOrder(db::Database& data, const documents::DocumentKey& key) {
   return tx.commit();
 }
 
+OrderLinesChange deleteOrderLine(db::Database& data, const documents::DocumentKey& key, int lineNo) {
+  db::Transaction tx(data);
+  OrderLinesChange done = handedOnOrder(data, key);
+  if (!done.handedOn.isEmpty()) return done;
+  done.written = documents::DocumentStore(data, documents::kCustomerOrders).deleteLine(key, lineNo) && tx.commit();
+  return done;
+}
+
 OrderRangeDeletion deleteOrderRange(db::Database& data, int company, int year, int32_t first,
                                     int32_t last) {
   OrderRangeDeletion done;

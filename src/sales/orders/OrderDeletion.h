@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "documents/DocumentTables.h"
+#include "sales/orders/OrderHeader.h"
 
 namespace orva::db {
 class Database;
@@ -14,6 +15,11 @@ namespace orva::sales {
 // numbering is left alone. Orders move no stock, whatever their state.
 // False when the store refused.
 bool deleteOrder(db::Database& data, const documents::DocumentKey& key);
+
+// Deletes line `lineNo` of the order ("Cancella riga"), in one transaction
+// with the check of the order's state: an order handed on to a note or an
+// invoice, by this window or another clerk's, keeps its line.
+OrderLinesChange deleteOrderLine(db::Database& data, const documents::DocumentKey& key, int lineNo);
 
 // What a range deletion removed.
 struct OrderRangeDeletion {

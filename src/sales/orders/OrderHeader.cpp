@@ -4,6 +4,7 @@
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "sales/orders/OrderMessages.h"
 #include "sales/SalesMessages.h"
 
@@ -14,6 +15,25 @@ using documents::DocumentStore;
 
 bool orderExists(db::Database& data, const DocumentKey& key) {
   return key.number != 0 && DocumentStore(data, documents::kCustomerOrders).headerExists(key);
+}
+
+QString storedOrderState(db::Database& data, const DocumentKey& key) {
+  if (key.number == 0) return {};
+  const std::optional<db::Recordset> header = DocumentStore(data, documents::kCustomerOrders).header(key);
+  return header ? header->text(QStringLiteral("flagfa")).trimmed() : QString();
+}
+
+QString handedOnOrderMessage(const QString& state) {
+  if (state == documents::state::kInvoiced) return kMsgOrderInvoicedUnchanged;
+  if (state == documents::state::kToInvoice) return kMsgOrderNoteMadeUnchanged;
+  return {};
+}
+
+OrderLinesChange handedOnOrder(db::Database& data, const DocumentKey& key) {
+  OrderLinesChange change;
+  if (const QString state = storedOrderState(data, key); !handedOnOrderMessage(state).isEmpty())
+    change.handedOn = state;
+  return change;
 }
 
 int32_t orderPaymentCode(int company, int32_t payment, int32_t payment2) {

@@ -20,6 +20,30 @@ using documents::orderSeries;
 
 bool orderExists(db::Database& data, const documents::DocumentKey& key);
 
+// The state the order's header holds now ("L", "B", "F", ...); empty when
+// there is no header. Read inside the transaction of a write that depends
+// on it, so another clerk's note or invoice made from the order either
+// comes first and is seen, or waits for the write.
+QString storedOrderState(db::Database& data, const documents::DocumentKey& key);
+// An order handed on to a delivery note ("B") or invoiced ("F") was billed
+// with the lines it had then: it takes no new line, and none of its lines
+// changes or goes, or the change would never be billed. The refusal in the
+// order's words; empty while an order in `state` takes changes.
+QString handedOnOrderMessage(const QString& state);
+
+// How a change of an order's stored lines went (a line deleted, the
+// whole-order discount).
+struct OrderLinesChange {
+  bool written = false;
+  // The state of an order that took no change because it was handed on
+  // (handedOnOrderMessage says it); empty otherwise.
+  QString handedOn;
+  bool failed() const { return !written && handedOn.isEmpty(); }
+};
+// A change not yet made, refused with the order's state when the order is
+// handed on (`handedOn` set); read in the caller's transaction.
+OrderLinesChange handedOnOrder(db::Database& data, const documents::DocumentKey& key);
+
 // The payment terms an order of `company` takes from its customer: the
 // second code for company 2 when the customer has one, the first otherwise.
 int32_t orderPaymentCode(int company, int32_t payment, int32_t payment2);

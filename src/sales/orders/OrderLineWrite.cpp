@@ -23,8 +23,10 @@ constexpr documents::FaultOutcome<OrderLineOutcome> kFaults[] = {
     {documents::LineFault::UnknownBarcode, OrderLineOutcome::UnknownItem},
 };
 
-// The line `e` (the entry with its blanks as 0) as the line check reads it.
-documents::LineCheckRequest lineCheck(const OrderLineRequest& request, const OrderLineEntry& e) {
+// The line `e` (the entry with its blanks as 0) as the line check reads it,
+// into an order whose stored state is `state`.
+documents::LineCheckRequest lineCheck(const OrderLineRequest& request, const OrderLineEntry& e,
+                                      const QString& state) {
   documents::LineCheckRequest check =
       documents::entryLineCheck(request.textLine, e, {e.quantity, e.price, e.discount, e.discount2},
                                 {request.header.key, request.dateText, request.customer});
@@ -33,6 +35,7 @@ documents::LineCheckRequest lineCheck(const OrderLineRequest& request, const Ord
   if (request.textLine && e.vat.trimmed().isEmpty()) check.storedVat = QStringLiteral("0");
   check.state = e.state;
   check.partySuspended = request.suspended;
+  if (!handedOnOrderMessage(state).isEmpty()) check.lock = documents::DocumentLock::NotEditable;
   return check;
 }
 
@@ -51,6 +54,7 @@ ItemNames itemNames(db::Database& data, const QString& item) {
 documents::LineRefusal orderLineRefusal(const OrderLineResult& result) {
   switch (result.outcome) {
     case OrderLineOutcome::Written: return {};
+    case OrderLineOutcome::NotEditable: return {handedOnOrderMessage(result.state), false, {}};
     case OrderLineOutcome::BadAmount: return documents::amountRefusal(*result.amount);
     case OrderLineOutcome::BadParcels: return {kMsgOrderBadNumbers, true, QStringLiteral("colliw")};
     case OrderLineOutcome::BadQuantity: return {kMsgOrderBadNumbers, true, QStringLiteral("quanw")};
@@ -86,7 +90,12 @@ static OrderLineResult checkAndWriteOrderLine(db::Database& data, const OrderLin
   if (request.textLine) {
     for (QString* field : {&e.quantity, &e.price, &e.discount}) *field = QStringLiteral("0");
   }
-  const documents::CheckedLine checked = documents::checkLine(data, documents::kOrderLineCheck, lineCheck(request, e));
+  // Only the order the form holds has a state; a new one is in progress.
+  documents::DocumentKey held = request.header.key;
+  held.number = request.header.heldNumber;
+  result.state = storedOrderState(data, held);
+  const documents::CheckedLine checked =
+      documents::checkLine(data, documents::kOrderLineCheck, lineCheck(request, e, result.state));
   if (documents::takeRefusal(result, kFaults, checked)) return result;
 
   documents::LineWrite write = documents::entryLineWrite(request, request.header.key, request.takenBack);

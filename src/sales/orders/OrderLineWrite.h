@@ -39,6 +39,7 @@ struct OrderLineRequest : documents::LineRequest<OrderHeaderRequest, OrderLineEn
 
 enum class OrderLineOutcome {
   Written,
+  NotEditable,  // the order was handed on to a note or an invoice: `state`
   BadAmount,  // a number the box cannot hold, a discount above 100% or a total out of range: `amount`
   BadParcels,
   BadQuantity,
@@ -63,12 +64,15 @@ enum class OrderLineOutcome {
 
 struct OrderLineResult : documents::LineResult<OrderLineOutcome, OrderHeaderOutcome, OrderLineEntry> {
   Currency total;         // the line's `totrig`
+  QString state;          // the stored state of an order that took no line (NotEditable)
 };
 
 documents::LineRefusal orderLineRefusal(const OrderLineResult& result);
 
 // Checks and writes the line, with the order's header when it has none yet,
-// in one transaction. The item typed is the line's item and the barcode
+// in one transaction; the state the order holds is read in it, so an order
+// another clerk handed on to a note or an invoice meanwhile takes no line
+// from a window that still shows it in progress. The item typed is the line's item and the barcode
 // only its variant (a barcode alone names its item): the line stores the
 // model and size of its own barcode, blank when it has none. The amount
 // follows the order's line rule. Orders move no stock and record no last

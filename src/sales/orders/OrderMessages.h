@@ -22,6 +22,11 @@ inline const QString kMsgOrderBadState =
 inline const QString kMsgOrderBadNumbers = QStringLiteral("Sono stati immessi dati numerici non validi !!!");
 inline const QString kMsgOrderNoteNeedsNoItem =
     QStringLiteral("ATTENZIONE !!!! Per inserire una Nota il codice articolo deve essere blank !!!");
+// An order handed on: its lines stay as its note or invoice took them.
+inline const QString kMsgOrderInvoicedUnchanged =
+    QStringLiteral("ATTENZIONE !!!! Ordine non modificabile perchè fatturato ...");
+inline const QString kMsgOrderNoteMadeUnchanged =
+    QStringLiteral("ATTENZIONE !!!! Ordine non modificabile perchè bollettato ...");
 
 // Hand-offs.
 inline const QString kMsgOrderCustomerTakesInvoice =

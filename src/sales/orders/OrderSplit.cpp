@@ -44,6 +44,9 @@ OrderSplitCheck checkOrderSplit(db::Database& data, const DocumentKey& key) {
 
 std::optional<int32_t> splitPerishableGoods(db::Database& data, const DocumentKey& key, const QDate& today) {
   using namespace order_split;
+  // The order's state is read in the transaction that moves its lines: an
+  // order another clerk handed on meanwhile stays whole, its lines billed.
+  db::Transaction tx(data);
   if (checkOrderSplit(data, key) != OrderSplitCheck::Needed) return std::nullopt;
   DocumentStore orders(data, documents::kCustomerOrders);
   FieldValues header;
@@ -55,7 +58,6 @@ std::optional<int32_t> splitPerishableGoods(db::Database& data, const DocumentKe
     header.set(QStringLiteral("dataor"), today).set(QStringLiteral("codpagamento"), thirtyDayTerm(data, terms->kind));
   }
 
-  db::Transaction tx(data);
   const OrderHeaderResult made = saveOrderHeader(data, {DocumentKey{key.company, key.year, 0, key.series}, 0, header});
   if (!made.saved()) return std::nullopt;
   const DocumentKey split{key.company, key.year, made.number, key.series};

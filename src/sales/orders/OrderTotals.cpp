@@ -11,9 +11,11 @@ namespace orva::sales {
 
 using documents::DocumentStore;
 
-bool applyOrderDiscount(db::Database& data, const documents::DocumentKey& key, Currency discount) {
+OrderLinesChange applyOrderDiscount(db::Database& data, const documents::DocumentKey& key, Currency discount) {
   const documents::DocumentVariants& rules = documents::kCustomerOrderVariants;
   db::Transaction tx(data);
+  OrderLinesChange done = handedOnOrder(data, key);
+  if (!done.handedOn.isEmpty()) return done;
   // Every line, those without a line number too.
   for (auto lines = DocumentStore(data, documents::kCustomerOrders).lines(key); !lines.eof(); lines.moveNext()) {
     documents::DocumentLine line = documents::pricedLine(lines.money(QStringLiteral("quantita")),
@@ -24,9 +26,10 @@ bool applyOrderDiscount(db::Database& data, const documents::DocumentKey& key, C
     lines.edit();
     lines.setField(QStringLiteral("sconto"), discount);
     lines.setField(QStringLiteral("totrig"), total);
-    if (!lines.update()) return false;
+    if (!lines.update()) return done;
   }
-  return tx.commit();
+  done.written = tx.commit();
+  return done;
 }
 
 }  // namespace orva::sales

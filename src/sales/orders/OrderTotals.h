@@ -3,6 +3,7 @@
 #include "documents/CustomerOrders.h"
 #include "documents/DocumentTables.h"
 #include "platform/types/Currency.h"
+#include "sales/orders/OrderHeader.h"
 
 namespace orva::db {
 class Database;
@@ -18,7 +19,9 @@ using documents::orderTotals;
 // The discount typed under the totals applied to every line of the order:
 // each line stores it as its first discount and its amount again by the
 // order's line rule, with the second discount the line keeps.
-// One transaction; false when the store refused (nothing changed).
-bool applyOrderDiscount(db::Database& data, const documents::DocumentKey& key, Currency discount);
+// One transaction, with the check of the order's state: an order handed on
+// to a note or an invoice keeps its lines as they were billed. Nothing
+// changes on a refusal.
+OrderLinesChange applyOrderDiscount(db::Database& data, const documents::DocumentKey& key, Currency discount);
 
 }  // namespace orva::sales

@@ -166,6 +166,8 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, publi
   void itemConfirmed();
   void clearLine();
   void refuseLine(const OrderLineResult& result);
+  // A deletion or discount of the order's lines that was not made, said.
+  void sayLinesRefused(const OrderLinesChange& change, WriteAction action);
   void reloadLines();
   bool orderSaved();
   // Tells the open forms that the order changed (after a write commits).

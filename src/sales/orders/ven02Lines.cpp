@@ -18,6 +18,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "print/OrderDocument.h"
 #include "print/layouts/OrderLayouts.h"
+#include "sales/orders/OrderDeletion.h"
 #include "sales/orders/OrderHeader.h"
 #include "sales/orders/OrderItem.h"
 #include "sales/orders/OrderLineWrite.h"
@@ -258,8 +259,9 @@ void ven02::switchNote() {
 void ven02::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
   if (data && rigsel_ != 0) {
-    if (!documents::DocumentStore(*data, documents::kCustomerOrders).deleteLine(key_, rigsel_)) {
-      reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
+    const OrderLinesChange deleted = deleteOrderLine(*data, key_, rigsel_);
+    if (!deleted.written) {
+      sayLinesRefused(deleted, WriteAction::Delete);
       return;
     }
   }
@@ -284,10 +286,18 @@ void ven02::scontoOrdine() {
     return;
   }
   if (data && key_.number != 0) {
-    if (!applyOrderDiscount(*data, key_, *discount)) reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+    const OrderLinesChange discounted = applyOrderDiscount(*data, key_, *discount);
+    if (!discounted.written) sayLinesRefused(discounted, WriteAction::Save);
   }
   caltot();
   codarw->setFocus();
+}
+
+// An order handed on keeps its lines: said in its words; a store that
+// refused the change is said and logged.
+void ven02::sayLinesRefused(const OrderLinesChange& change, WriteAction action) {
+  if (change.failed()) reportFailedWrite(action, ctx_.dataDb(), kMsgOrderWriteFailed);
+  else messages().critical(handedOnOrderMessage(change.handedOn));
 }
 
 // The grid scrolls a page of lines at a time.
