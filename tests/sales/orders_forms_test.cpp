@@ -554,7 +554,7 @@ TEST_F(OrderFormsTest, AnOrderInvoicedByAnotherClerkTakesNoChangeFromTheWindowOp
   app.msgs().clear();
   {
     test::SecondUserBeforeNextBegin other(data, [](db::Database& own) {
-      EXPECT_EQ(makeInvoiceFromOrder(own, invoiceRequest(4), 5).outcome, InvoiceRunOutcome::Made);
+      EXPECT_EQ(makeInvoiceFromOrder(own, invoiceRequest(4), order(5)).outcome, InvoiceRunOutcome::Made);
     });
     typeItem(f, QStringLiteral("C"), QStringLiteral("2"));
     EXPECT_TRUE(other.acted());
