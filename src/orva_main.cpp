@@ -1,16 +1,17 @@
 // The program: the log-in form starts the run; closing it ends the run.
-#include <QApplication>
 #include <QCommandLineParser>
 
 #include "app/Context.h"
+#include "app/EscapedErrors.h"
 #include "app/FormCatalog.h"
 #include "platform/files/RuntimeDir.h"
+#include "platform/forms/GuardedApplication.h"
 #include "platform/forms/ItalianTranslations.h"
 #include "platform/forms/LastWindowQuit.h"
 
 int main(int argc, char** argv) {
   orva::ensurePrivateRuntimeDir();
-  QApplication app(argc, argv);
+  orva::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orva"));
   orva::installItalianTranslations(app);
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
   services.settings = orva::Settings::forInstallation(root);
   orva::Context ctx(orva::DriveMap(root), std::move(services));
   orva::registerForms(ctx);
+  // An error no handler foresaw is logged and told; the program goes on.
+  const orva::EscapedErrorReports escapedErrors(ctx);
   ctx.forms().show(QStringLiteral("com02"));
   // The run ends with its last window, whatever dialogs came and went.
   const orva::LastWindowQuit lastWindow;

@@ -27,4 +27,11 @@ inline const QString kMsgArchiveFolderReadOnly = QStringLiteral(
     "ATTENZIONE !!!. L'archivio %1 non può essere aperto: la cartella %2 è di sola lettura e il programma vi "
     "deve scrivere i file di lavoro dell'archivio. Nessun dato è stato modificato ...");
 
+// An error no part of the program foresaw stopped what the clerk was doing:
+// %1 the program's log, where what happened is written. What the action had
+// begun to write is not kept.
+inline const QString kMsgUnexpectedError = QStringLiteral(
+    "ATTENZIONE !!!. Si è verificato un errore imprevisto: l'operazione non è stata completata e quanto aveva "
+    "iniziato a scrivere non è stato registrato. Il dettaglio è nel file %1 ...");
+
 }  // namespace orva

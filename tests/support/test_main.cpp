@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "platform/db/WriteTurn.h"
+#include "platform/forms/GuardedApplication.h"
 #include "platform/forms/ItalianTranslations.h"
 
 #include <csignal>
@@ -33,14 +32,15 @@ class RunningTestName : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
-// Every test program runs with one QApplication (offscreen), as forms and
-// print surfaces need one.
+// Every test program runs with one application (offscreen), as forms and
+// print surfaces need one: the program's own, which reports an exception
+// escaping an event only while a test sets its report.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   // The machine's language must not matter: the tests run in English.
   qputenv("LANGUAGE", "en");
   qputenv("LC_ALL", "C");
-  QApplication app(argc, argv);
+  orva::GuardedApplication app(argc, argv);
   orva::installItalianTranslations(app);
   // Many tests hold an archive on purpose to see the refusal: they wait half
   // a second for it, not the seconds a clerk's save waits. The tests of the

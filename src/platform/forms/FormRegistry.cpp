@@ -1,5 +1,7 @@
 #include "platform/forms/FormRegistry.h"
 
+#include <utility>
+
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordChange.h"
 
@@ -52,15 +54,24 @@ void FormRegistry::bringToFront(Form& form) {
 
 Form* FormRegistry::load(const QString& name) { return build(name, nullptr); }
 
+std::unique_ptr<Form> FormRegistry::buildAlone(const QString& name) const {
+  const auto it = factories_.constFind(name);
+  if (it == factories_.cend() || !*it) return nullptr;
+  return std::unique_ptr<Form>((*it)());
+}
+
 void FormRegistry::mistyped(const QString& name, const Handing& handing) {
   throw std::logic_error("the form " + name.toStdString() + " is not a " + handing.formType);
 }
 
 bool FormRegistry::settle(const QString& name, Form& open) {
-  const QString before = reopening_;
-  reopening_ = name;
+  // Put back however the close ends, an exception escaping it included.
+  struct Settling {
+    QString& reopening;
+    QString before;
+    ~Settling() { reopening = before; }
+  } settling{reopening_, std::exchange(reopening_, name)};
   const bool closed = open.close();
-  reopening_ = before;
   return closed && !find(name);
 }
 
@@ -102,7 +113,17 @@ Form* FormRegistry::build(const QString& name, const Handing* handing) {
   built_.append(form.data());
   form->setAttribute(Qt::WA_DeleteOnClose);
   open_.insert(name, form.data());
-  form->onLoad();
+  try {
+    form->onLoad();
+  } catch (...) {
+    // A load that did not end leaves no half-loaded window under the name.
+    if (find(name) == form) {
+      open_.remove(name);
+      builtOn_.remove(name);
+    }
+    delete form.data();
+    throw;
+  }
   // The load may have closed the form (nothing to show, a refusal).
   if (!form || find(name) != form) return nullptr;
   return form;
@@ -146,10 +167,12 @@ FormRegistry::OwnWrites::OwnWrites(FormRegistry& registry, const Form* form)
 FormRegistry::OwnWrites::~OwnWrites() { registry_.writing_ = outer_; }
 
 bool FormRegistry::closeAll(const Form* keep) {
+  struct Closing {
+    bool& closingAll;
+    ~Closing() { closingAll = false; }
+  } closing{closingAll_};
   closingAll_ = true;
-  const bool closed = closeAllRounds(keep);
-  closingAll_ = false;
-  return closed;
+  return closeAllRounds(keep);
 }
 
 bool FormRegistry::closeAllRounds(const Form* keep) {

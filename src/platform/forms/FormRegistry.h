@@ -8,6 +8,7 @@
 #include <any>
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <typeinfo>
 
 class QWidget;
@@ -47,6 +48,10 @@ class FormRegistry {
   // whose public procedures another form calls without showing it (the
   // print forms of a batch reprint). An open form is given as it stands.
   Form* load(const QString& name);
+  // A form built from the factory of `name`, neither loaded nor shown nor
+  // kept under the name; null when none is registered. For the check that
+  // each name an opener hands an opening to builds a form that takes it.
+  std::unique_ptr<Form> buildAlone(const QString& name) const;
   // The open instance, or null.
   Form* find(const QString& name) const;
   template <class F>

@@ -20,6 +20,7 @@
 #include "documents/DocumentChange.h"
 #include "documents/DocumentStore.h"
 #include "master/carriers/tra01.h"
+#include "sales/invoices/bol02a.h"
 #include "master/codes/CodeStore.h"
 #include "master/customers/cli05.h"
 #include "master/lookup/CallerRegister.h"
