@@ -76,6 +76,16 @@ class InventoryKeysTest : public test_support::InventoryFixture {
       EXPECT_EQ(app.msgs().lastText(), s.said) << "step " << n;
     }
   }
+  // Lines 1 (A, 2 at 10) and 2 (B, 1 at 0,8) of the whole inventory 12.
+  void addTwoCountedLines() {
+    ASSERT_EQ(line(12, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+    ASSERT_EQ(line(12, "B", "1", "0,8", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+  }
+  // The whole inventory's entry open, and its grid (null when it did not open).
+  QTableView* openWholeGrid(InventoryEntryForm*& form) {
+    form = open(kWholeInventory);
+    return form ? form->findChild<QTableView*>(QStringLiteral("DBGrid1")) : nullptr;
+  }
   int columnOf(QTableView* grid, const char* heading) {
     for (int c = 0; c < grid->model()->columnCount(); ++c)
       if (grid->model()->headerData(c, Qt::Horizontal).toString() == QString::fromLatin1(heading)) return c;
@@ -211,11 +221,9 @@ TEST_F(InventoryKeysTest, ALineTakenFromTheGridIsCountedThenTheCodeWaits) {
 // the header's totals follow; a refused text writes nothing and the row
 // shows what is stored again. Only the count and the cost take typing.
 TEST_F(InventoryKeysTest, TheWholeInventorysGridTakesCountsAndCostsTypedInItsCells) {
-  ASSERT_EQ(line(12, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
-  ASSERT_EQ(line(12, "B", "1", "0,8", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
-  InventoryEntryForm* form = open(kWholeInventory);
-  ASSERT_NE(form, nullptr);
-  auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+  addTwoCountedLines();
+  InventoryEntryForm* form = nullptr;
+  QTableView* grid = openWholeGrid(form);
   ASSERT_NE(grid, nullptr);
   auto* model = grid->model();
   auto columnOf = [this, grid](const char* heading) { return this->columnOf(grid, heading); };
@@ -304,11 +312,9 @@ TEST_F(InventoryKeysTest, TheWholeInventorysGridTakesCountsAndCostsTypedInItsCel
 // the typing there, the focus staying in the cell (the entry row keeps what
 // it holds), while a click on another cell takes the line back into the row.
 TEST_F(InventoryKeysTest, TheWholeInventorysGridIsReachedByTabAndTypedWhereClicked) {
-  ASSERT_EQ(line(12, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
-  ASSERT_EQ(line(12, "B", "1", "0,8", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
-  InventoryEntryForm* form = open(kWholeInventory);
-  ASSERT_NE(form, nullptr);
-  auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+  addTwoCountedLines();
+  InventoryEntryForm* form = nullptr;
+  QTableView* grid = openWholeGrid(form);
   ASSERT_NE(grid, nullptr);
   const int countColumn = columnOf(grid, "Quantita"), costColumn = columnOf(grid, "Costo");
 
@@ -367,8 +373,7 @@ class InventoryKeysRealBoxTest : public InventoryKeysTest {
 };
 
 TEST_F(InventoryKeysRealBoxTest, AfterARefusalTheFocusIsBackInTheRefusedCell) {
-  ASSERT_EQ(line(12, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
-  ASSERT_EQ(line(12, "B", "1", "0,8", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+  addTwoCountedLines();
   struct Case {
     const char* what;
     const char* column;  // typed into, on the first row
@@ -386,9 +391,8 @@ TEST_F(InventoryKeysRealBoxTest, AfterARefusalTheFocusIsBackInTheRefusedCell) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    InventoryEntryForm* form = open(kWholeInventory);
-    ASSERT_NE(form, nullptr);
-    auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    InventoryEntryForm* form = nullptr;
+    QTableView* grid = openWholeGrid(form);
     ASSERT_NE(grid, nullptr);
     const int column = columnOf(grid, c.column);
     const QString before = snapshot();
