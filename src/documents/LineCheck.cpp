@@ -63,16 +63,17 @@ Step typedAmounts(const Run& r) {
 struct BoxOfLine {
   const TypedNumber* number;
   LineFault notNumber;
+  AmountBox amountBox;
 };
 BoxOfLine boxOf(const TypedLine& line, LineBox box) {
   switch (box) {
-    case LineBox::Quantity: return {&line.quantity, LineFault::BadQuantity};
-    case LineBox::Price: return {&line.price, LineFault::BadPrice};
-    case LineBox::Discount: return {&line.discount, LineFault::BadDiscount};
+    case LineBox::Quantity: return {&line.quantity, LineFault::BadQuantity, AmountBox::Quantity};
+    case LineBox::Price: return {&line.price, LineFault::BadPrice, AmountBox::Price};
+    case LineBox::Discount: return {&line.discount, LineFault::BadDiscount, AmountBox::Discount};
     case LineBox::None:  // ends the list: never read
     case LineBox::Discount2: break;
   }
-  return {&line.discount2, LineFault::BadDiscount2};
+  return {&line.discount2, LineFault::BadDiscount2, AmountBox::Discount2};
 }
 
 Step numbers(const Run& r) {
@@ -81,6 +82,10 @@ Step numbers(const Run& r) {
     const BoxOfLine typed = boxOf(r.line.typed, box.box);
     if (box.blank == BlankBox::Zero && typed.number->blank()) continue;
     const std::optional<Currency> amount = typed.number->amount();
+    // Digits no amount holds are a number all the same: too large, not
+    // something other than a number.
+    if (!amount && typed.number->value)
+      return LineCheckRefusal{LineFault::BadAmount, AmountRefusal{typed.amountBox, AmountFault::TooManyDigits}};
     if (!amount || (box.blank == BlankBox::NotZero && amount->isZero())) return refused(typed.notNumber);
   }
   return {};

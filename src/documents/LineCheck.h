@@ -36,7 +36,7 @@ enum class LineStep : uint8_t {
   QuantityTyped,  // the quantity box is not blank, on the lines `emptyQuantity` names: ZeroQuantity
   TypedAmounts,   // checkTypedLine under the kind's second-discount rule: BadAmount
   Numbers,        // each box of `itemNumbers`/`textNumbers` in turn holds a number: BadQuantity,
-                  // BadPrice, BadDiscount, BadDiscount2
+                  // BadPrice, BadDiscount, BadDiscount2; one an amount cannot hold: BadAmount
   Parcels,        // the packages box, on the lines `parcels` names, is blank or a number: BadParcels
   DefaultsShown,  // checks nothing: a refusal after it hands back the entry row with its defaults
   NotNegative,    // neither the quantity nor the price below nought: NegativeQuantity, NegativePrice

@@ -92,6 +92,11 @@ InventoryRefusal inventoryLineRefusal(const InventoryLineResult& result) {
     case InventoryLineOutcome::BadDate: return {kMsgBadDate, QStringLiteral("dataw")};
     case InventoryLineOutcome::BadQuantity: return {kMsgNotNumeric, QStringLiteral("quanw")};
     case InventoryLineOutcome::BadCost: return {kMsgNotNumeric, QStringLiteral("prezzow")};
+    case InventoryLineOutcome::BadAmount:
+      // Only the count and the cost are read as amounts.
+      if (result.amount && result.amount->box == documents::AmountBox::Price)
+        return {documents::kMsgAmountTooManyDigits.arg(kBoxInventoryCost), QStringLiteral("prezzow")};
+      return {documents::kMsgAmountTooManyDigits.arg(documents::kBoxQuantity), QStringLiteral("quanw")};
     case InventoryLineOutcome::NegativeQuantity:
       return {kMsgInventoryNegative.arg(documents::kBoxQuantity), QStringLiteral("quanw")};
     case InventoryLineOutcome::NegativeCost:
@@ -255,11 +260,13 @@ InventoryTotals storeInventoryTotals(db::Database& data, const InventoryKindRule
 GridChange changeCountedLine(db::Database& data, const DocumentKey& key, int lineNo, const QString& quantityText,
                              const QString& costText) {
   const QString q = quantityText.trimmed();
-  const std::optional<Currency> quantity = q.isEmpty() ? std::optional<Currency>(Currency()) : parseTypedAmount(q);
-  const std::optional<Currency> cost =
-      costText.trimmed().isEmpty() ? std::optional<Currency>(Currency()) : parseTypedAmount(costText.trimmed());
-  if (!quantity) return GridChange::BadQuantity;
-  if (!cost) return GridChange::BadCost;
+  const documents::TypedNumber typedQuantity = documents::readTypedNumber(q);
+  const documents::TypedNumber typedCost = documents::readTypedNumber(costText.trimmed());
+  const std::optional<Currency> quantity = q.isEmpty() ? std::optional<Currency>(Currency()) : typedQuantity.amount();
+  const std::optional<Currency> cost = typedCost.blank() ? std::optional<Currency>(Currency()) : typedCost.amount();
+  // Digits no amount holds are too large, not something other than a number.
+  if (!quantity) return typedQuantity.value ? GridChange::QuantityTooLarge : GridChange::BadQuantity;
+  if (!cost) return typedCost.value ? GridChange::CostTooLarge : GridChange::BadCost;
   if (*quantity < Currency()) return GridChange::NegativeQuantity;
   if (*cost < Currency()) return GridChange::NegativeCost;
   const std::optional<Currency> amount =
@@ -290,6 +297,13 @@ InventoryRefusal gridChangeRefusal(GridChange change) {
     case GridChange::Written: same.outcome = InventoryLineOutcome::Written; break;
     case GridChange::BadQuantity: same.outcome = InventoryLineOutcome::BadQuantity; break;
     case GridChange::BadCost: same.outcome = InventoryLineOutcome::BadCost; break;
+    case GridChange::QuantityTooLarge:
+    case GridChange::CostTooLarge:
+      same.outcome = InventoryLineOutcome::BadAmount;
+      same.amount = documents::AmountRefusal{
+          change == GridChange::CostTooLarge ? documents::AmountBox::Price : documents::AmountBox::Quantity,
+          documents::AmountFault::TooManyDigits};
+      break;
     case GridChange::NegativeQuantity: same.outcome = InventoryLineOutcome::NegativeQuantity; break;
     case GridChange::NegativeCost: same.outcome = InventoryLineOutcome::NegativeCost; break;
     case GridChange::OutOfRange: same.outcome = InventoryLineOutcome::OutOfRange; break;

@@ -8,6 +8,7 @@
 
 #include "documents/DocumentTables.h"
 #include "documents/DocumentStates.h"
+#include "documents/TypedAmounts.h"
 #include "documents/VatBreakdown.h"
 #include "stock/InventoryKinds.h"
 #include "platform/RunStepReport.h"
@@ -60,8 +61,9 @@ enum class InventoryLineOutcome {
   Written,
   ZeroQuantity,    // an item line without a quantity
   BadDate,         // the header's date is no date, or one outside the inventory's year
-  BadQuantity,     // a quantity that is no amount
-  BadCost,         // a cost that is no amount
+  BadQuantity,     // a quantity that is no number
+  BadCost,         // a cost that is no number
+  BadAmount,       // a quantity or a cost of more digits than an amount holds (`amount`)
   NegativeQuantity,  // a count below nought
   NegativeCost,      // a cost below nought
   UnknownItem,     // an item line whose item code is not in `articoli`
@@ -77,6 +79,7 @@ enum class InventoryLineOutcome {
 
 struct InventoryLineResult {
   InventoryLineOutcome outcome = InventoryLineOutcome::Failed;
+  std::optional<documents::AmountRefusal> amount;  // BadAmount: the box
   InventorySave header = InventorySave::Failed;
   int32_t number = 0;
   int lineNo = 0;
@@ -114,8 +117,10 @@ InventoryTotals storeInventoryTotals(db::Database& data, const InventoryKindRule
 // numbers never change.
 enum class GridChange {
   Written,
-  BadQuantity,
+  BadQuantity,       // no number
   BadCost,
+  QuantityTooLarge,  // more digits than an amount holds
+  CostTooLarge,
   NegativeQuantity,
   NegativeCost,
   OutOfRange,

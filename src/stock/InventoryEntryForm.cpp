@@ -46,6 +46,9 @@ InventoryEntryForm::InventoryEntryForm(Context& ctx, const InventoryKindRules& k
                         {callerEntry::inv02, QStringLiteral("Ins.Note"),
                          kind.gridEditable ? IdleLineButtons::Disabled : IdleLineButtons::Hidden}),
       kind_(kind) {
+  // Tab goes as the window reads: the header, the lines' grid, the entry
+  // row, the buttons.
+  tabInScreenOrder();
   makeBoxes();
   makeButtons();
   layOut();
@@ -165,7 +168,13 @@ void InventoryEntryForm::layOut() {
 }
 
 void InventoryEntryForm::connectButtons() {
-  connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) { pick(i.row()); });
+  connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    // A count or a cost of the whole inventory is typed where it is
+    // clicked, the focus staying in its cell; any other cell takes its
+    // line back into the entry row.
+    if (counted_ && (counted_->flags(i) & Qt::ItemIsEditable)) return editClickedCell();
+    pick(i.row());
+  });
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (!writeTypedCounts()) return;
     if (db::Database* data = ctx_.dataDb()) showTotals(storeInventoryTotals(*data, kind_, key_));
@@ -358,18 +367,39 @@ bool InventoryEntryForm::writeTypedCounts() {
   const int quantity = counted_->columnIndex(QStringLiteral("Quantita"));
   const int cost = counted_->columnIndex(QStringLiteral("Costo"));
   const int lineNo = gridValue(*counted_, row, QStringLiteral("Ns")).toInt();
+  const bool costTyped = counted_->typedText(row, cost).has_value();
   const GridChange change =
       changeCountedLine(*data, key_, lineNo, counted_->cellText(row, quantity), counted_->cellText(row, cost));
+  const InventoryRefusal refusal = gridChangeRefusal(change);
   if (change == GridChange::NoLine || change == GridChange::Failed)
-    reportFailedWrite(WriteAction::Save, data, gridChangeRefusal(change).message);
+    reportFailedWrite(WriteAction::Save, data, refusal.message);
   else if (change != GridChange::Written)
-    messages().critical(gridChangeRefusal(change).message);
+    messages().critical(refusal.message);
   // Read again either way: a refused row shows what is stored. The cursor
-  // stays where the clerk moved it.
+  // stays where the clerk moved it, but for a refusal: then it goes back
+  // to the cell at fault (the count unless the cost is), the focus in it,
+  // for the next keys to correct it.
   readInventoryLines();
-  if (change != GridChange::Written) return false;
+  if (change != GridChange::Written) {
+    const bool atCost = refusal.focus == u"prezzow" || (refusal.focus != u"quanw" && costTyped);
+    if (const int at = rowOfLine(lineNo); at >= 0) {
+      DBGrid1->setCurrentIndex(counted_->index(at, atCost ? cost : quantity));
+      DBGrid1->setFocus(Qt::OtherFocusReason);
+    }
+    return false;
+  }
   showStoredTotals();
   return true;
+}
+
+void InventoryEntryForm::editClickedCell() {
+  // A count typed in the row left is written first; refused, the focus is
+  // back in its cell instead.
+  if (!writeTypedCounts()) return;
+  if (const QModelIndex at = DBGrid1->currentIndex(); at.isValid()) {
+    DBGrid1->setFocus(Qt::MouseFocusReason);
+    DBGrid1->edit(at);
+  }
 }
 
 bool InventoryEntryForm::queryClose() { return writeTypedCounts(); }

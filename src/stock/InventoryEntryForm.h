@@ -107,6 +107,8 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   };
   KeptGridTyping keepGridTyping();
   void pick(int row);
+  // A click on a count or a cost: that cell takes the typing.
+  void editClickedCell();
   void clearStrip();
   void showTotals(const InventoryTotals& totals);
   void showStoredTotals();

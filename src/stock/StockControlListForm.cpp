@@ -84,6 +84,14 @@ void art09::onLoad() {
   const WorkingState& ws = ctx_.ws();
   query_ = std::make_unique<StockListQuery>(list_, selection_);
   reload();
+  // The stock list shows its counters as its totals show them, whole
+  // quantities too ("264,00").
+  if (list_ == StockList::Stock) {
+    for (const auto& counter : kCounterCaptions)
+      if (const int column = data1_->columnIndex(QString::fromLatin1(counter.first)); column >= 0)
+        data1_->setColumnNumberText(column, amountCell);
+    flex1->viewport()->update();
+  }
   const QString& position = selection_.position;
   const QString word = position == u"1"   ? QStringLiteral(" Listino")
                        : position == u"2" ? QStringLiteral(" No Listino ")

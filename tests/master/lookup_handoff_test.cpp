@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QLineEdit>
 #include "platform/forms/QueryGrid.h"
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include "lookup_fixture.h"
 #include "master/lookup/CallerRegister.h"
@@ -53,8 +55,9 @@ class HandOffTest : public test::LookupTest {
     EXPECT_FALSE(isOpen("cli04"));
   }
 
-  // One of the customer's sites, picked on the second tab with Enter.
-  void chooseSite(qint32 code, int site) {
+  // One of the customer's sites, picked on the second tab with Enter, or
+  // with a double-click on its row.
+  void chooseSite(qint32 code, int site, bool doubleClick = false) {
     cli04* lookup = openLookup(code);
     ASSERT_NE(lookup, nullptr);
     lookup->SSTab1->setCurrentIndex(1);
@@ -63,8 +66,18 @@ class HandOffTest : public test::LookupTest {
     for (int r = 0; r < sites->rowCount(); ++r)
       if (sites->index(r, 0).data().toInt() == site) row = r;
     ASSERT_GE(row, 0);
-    lookup->flex2->setCurrentIndex(sites->index(row, 0));
-    key(lookup->flex2, Qt::Key_Return);
+    if (doubleClick) {
+      QApplication::setActiveWindow(lookup);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(lookup));
+      const QRect cell = lookup->flex2->visualRect(sites->index(row, 1));
+      ASSERT_TRUE(cell.isValid());
+      // A double click reaches the grid as a click, then the double click.
+      QTest::mouseClick(lookup->flex2->viewport(), Qt::LeftButton, {}, cell.center());
+      QTest::mouseDClick(lookup->flex2->viewport(), Qt::LeftButton, {}, cell.center());
+    } else {
+      lookup->flex2->setCurrentIndex(sites->index(row, 0));
+      key(lookup->flex2, Qt::Key_Return);
+    }
     EXPECT_FALSE(isOpen("cli04"));
   }
 };
@@ -116,6 +129,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CallerCase>& info) { return std::string(info.param.form); });
 
 // ---- the rules ------------------------------------------------------------
+
+// A double-click on a site chooses it as Enter does, whichever row the
+// cursor stood on before.
+TEST_F(HandOffTest, ADoubleClickOnASiteChoosesItAsEnterDoes) {
+  for (const bool doubleClick : {false, true}) {
+    SCOPED_TRACE(doubleClick ? "double-click" : "Enter");
+    test::RecordingCaller* caller = openRecordingCaller("bol04");
+    registerCaller(fx.ws(), callerEntry::bol04);
+    chooseSite(7, 3, doubleClick);
+    EXPECT_EQ(fx.ws().sedsel, 3);
+    QStringList got;
+    for (const auto& r : caller->received) got << r.first + "=" + r.second;
+    EXPECT_EQ(got, kWithList + kSite + kListName);
+    caller->close();
+  }
+}
 
 TEST_F(HandOffTest, CustomerRowFillsCustomerAndListNameButNoSite) {
   test::RecordingCaller* bol04 = openRecordingCaller("bol04");

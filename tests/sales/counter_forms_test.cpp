@@ -753,12 +753,21 @@ TEST_F(CounterFormsTest, TheSalePrintsItsLinesAndTheFiguresTheFormShows) {
   ASSERT_NE(customer, nullptr);
   EXPECT_EQ(customer->x(), 15);
   const double top = headingsTop(*r, 1);
+  // Each heading 2 into its box; one set smaller to stay inside it stands
+  // on the headings' baseline.
+  auto baseline = [&r](const PrintFont& font, double y) {
+    r->setFont(font);
+    return y + r->textAscent();
+  };
+  const double headingsBaseline = baseline(PrintFont{"times new roman", 8, true}, top + 2);
   for (auto [x, heading] : {std::pair{12.0, "Codice"}, {52.0, " Descrizione"}, {252.0, "Prezzo Cop."},
                             {292.0, "Sconto"}, {312.0, "Prezzo Sc."}, {352.0, "Qtà"}, {372.0, "Importo"},
                             {412.0, "Iva"}}) {
     const PrintItem* item = r->find(QString::fromUtf8(heading));
     ASSERT_NE(item, nullptr) << heading;
-    EXPECT_EQ(item->at, QPointF(x, top + 2)) << heading;
+    EXPECT_EQ(item->x(), x) << heading;
+    EXPECT_NEAR(baseline(item->font, item->y()), headingsBaseline, 0.01) << heading;
+    if (item->font.size == 8) EXPECT_EQ(item->y(), top + 2) << heading;
   }
   // One row per line, the first 20 below the headings, 10 apart.
   const QList<PrintItem> pasta = r->findAll("PASTA", true);

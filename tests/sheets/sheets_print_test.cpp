@@ -157,6 +157,36 @@ TEST_F(SheetPrintTest, TheHeaderCarriesTheFirmTheSheetAndTheSite) {
   EXPECT_EQ(r->find("12")->at, QPointF(434, 118));
 }
 
+// The large brand, or the company's name standing for it, stays left of
+// the title block: a long one is set smaller, whole, at its place.
+TEST_F(SheetPrintTest, TheBrandStaysLeftOfTheTitleBlock) {
+  const struct {
+    const char* brand;  // null: none, the company's name stands for it
+    const char* printed;
+    bool smaller;
+  } cases[] = {
+      {"LE GALLINE", "LE GALLINE", false},
+      {nullptr, "AZIENDA AGRICOLA LE GALLINE SRL", true},
+      {"UOVA FRESCHE DELLE COLLINE PAVESI", "UOVA FRESCHE DELLE COLLINE PAVESI", true},
+  };
+  for (const auto& c : cases) {
+    for (const print::SheetPrinter printer : {print::SheetPrinter::Entry, print::SheetPrinter::Batch}) {
+      SCOPED_TRACE(std::string(c.printed) + (printer == print::SheetPrinter::Batch ? " batch" : " entry"));
+      ASSERT_TRUE(data.exec("UPDATE utenti SET marchio = ?", {c.brand ? QVariant(c.brand) : QVariant()}));
+      auto r = record(print::deliverySheetLayout(printer), printed());
+      const PrintItem* brand = r->find(QString::fromLatin1(c.printed));
+      ASSERT_TRUE(brand);
+      EXPECT_EQ(brand->at, QPointF(20, 20));
+      EXPECT_TRUE(brand->font.bold);
+      EXPECT_EQ(brand->color, QColor(0, 192, 0));
+      EXPECT_EQ(brand->font.size < 26, c.smaller);
+      EXPECT_GE(brand->font.size, 10);
+      r->setFont(brand->font);
+      EXPECT_LT(brand->x() + r->textWidth(brand->text.trimmed()), 200);
+    }
+  }
+}
+
 TEST_F(SheetPrintTest, ASheetOnTheCustomersOwnAddressSaysIdemWithTheCustomersRoute) {
   auto r = record(print::deliverySheetLayout(), printed());
   EXPECT_TRUE(r->find(" I D E M  Tel. 0382 999"));

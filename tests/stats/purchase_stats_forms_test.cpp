@@ -477,6 +477,65 @@ TEST_F(PurchaseStatsPrintTest, EachTextOfARowStaysInsideItsCell) {
   }
 }
 
+// A description a little too long for its cell is set a little smaller
+// and prints whole; one far too long keeps its start at a readable size.
+// The quantity total, too wide for its cell at the totals' size, is set
+// smaller with its caption, both readable, on the line of the other totals.
+TEST_F(PurchaseStatsPrintTest, TextsALittleTooLongPrintWholeAndTheQuantityTotalReadsOnItsLine) {
+  const QString water = QStringLiteral("ACQUA MINERALE NATURALE 1,5 L");
+  const QString box = QStringLiteral("ACQUA MINERALE NATURALE 1,5 L IN CONFEZIONE DA SEI BOTTIGLIE");
+  data.exec(QStringLiteral("DELETE FROM stafo02"));
+  add("stafo02", {{"codart", "5"}, {"desart", water}, {"qua", 132}, {"valcos", 25.08}});
+  add("stafo02", {{"codart", "6"}, {"desart", box}, {"qua", 1}});
+  add("stafo02", {{"codart", "7"}, {"desart", "OLIO"}, {"qua", 5}});
+  auto r = std::make_shared<PrintRecorder>();
+  const auto doc = purchasesDocument(data, 1, purchasesQuery(), QStringLiteral("T U T T I"), QStringLiteral("T U T T I"),
+                                     QStringLiteral("Acquisti dal 01/01/2012 Al 31/12/2012"),
+                                     {"132,000", "25,08", "5,52", "30,60"}, QDateTime(QDate(2012, 4, 2), QTime(9, 0)));
+  ASSERT_TRUE(print::printDocument(*r, print::purchasesLayout(), doc, {}));
+  auto ink = [&r](const PrintItem& i) {
+    r->setFont(i.font);
+    return i.x() + r->textWidth(i.text.trimmed());
+  };
+  auto baseline = [&r](const PrintItem& i) {
+    r->setFont(i.font);
+    return i.y() + r->textAscent();
+  };
+
+  const struct {
+    QString stored;
+    QString printed;  // its start, as printed
+    double smallest, largest;
+  } descriptions[] = {
+      {water, water, 7, 7.5},
+      {box, QStringLiteral("ACQUA MINERALE NATURALE"), 7, 7},
+      {QStringLiteral("OLIO"), QStringLiteral("OLIO"), 8, 8},
+  };
+  for (const auto& d : descriptions) {
+    SCOPED_TRACE(d.stored.toStdString());
+    const PrintItem* item = r->findContaining(d.printed);
+    ASSERT_NE(item, nullptr) << r->texts(1).join(u'|').toStdString();
+    EXPECT_TRUE(d.stored.startsWith(item->text.trimmed()));
+    EXPECT_EQ(item->text.trimmed() == d.stored, d.stored != box);
+    EXPECT_GE(item->font.size, d.smallest);
+    EXPECT_LE(item->font.size, d.largest);
+    EXPECT_LE(ink(*item), 150.0);
+  }
+
+  const PrintItem* caption = r->find(QStringLiteral("Quantità ="));
+  const PrintItem* quantity = r->find(QStringLiteral("132,000"));
+  const PrintItem* cost = r->find(QStringLiteral("Valore Cos. ="));
+  ASSERT_TRUE(caption && quantity && cost);
+  EXPECT_EQ(quantity->font.size, caption->font.size);
+  EXPECT_GE(quantity->font.size, 7.5);
+  EXPECT_TRUE(quantity->font.bold);
+  EXPECT_GT(quantity->x(), ink(*caption));
+  EXPECT_LE(ink(*quantity), 120.0);
+  EXPECT_EQ(cost->font.size, 10);
+  EXPECT_NEAR(baseline(*quantity), baseline(*cost), 0.01);
+  EXPECT_NEAR(baseline(*caption), baseline(*cost), 0.01);
+}
+
 TEST_F(PurchaseStatsPrintTest, FiftyRowsFillAPageAndTheTotalsFollow) {
   struct Case {
     const char* report;

@@ -17,6 +17,11 @@ namespace orva::stock::test_support {
 // to add rows and read figures back.
 class InventoryFixture : public ::testing::Test {
  protected:
+  InventoryFixture() = default;
+  // The program's real modal boxes, which the test answers with keys.
+  explicit InventoryFixture(orva::test::AppFixture::Boxes boxes)
+      : app(QDate(2012, 4, 30), {QStringLiteral("HP-Ufficio"), QStringLiteral("Epson-Magazzino")}, boxes) {}
+
   orva::test::AppFixture app;
   db::Database& data = app.withDataDb();
 

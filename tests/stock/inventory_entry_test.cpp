@@ -136,6 +136,11 @@ TEST_F(InventoryEntryTest, TheEntryRowIsCheckedBeforeAnythingIsWritten) {
       {"A", "", "1", "20", "", "", InventoryLineOutcome::ZeroQuantity, documents::kMsgZeroQuantity, "quanw"},
       {"A", "abc", "1", "20", "", "", InventoryLineOutcome::BadQuantity, kMsgNotNumeric, "quanw"},
       {"A", "1", "x", "20", "", "", InventoryLineOutcome::BadCost, kMsgNotNumeric, "prezzow"},
+      // Digits no amount holds are a number too large, not a text.
+      {"A", "123456789012345", "1", "20", "", "", InventoryLineOutcome::BadAmount,
+       documents::kMsgAmountTooManyDigits.arg(documents::kBoxQuantity), "quanw"},
+      {"A", "1", "123456789012345", "20", "", "", InventoryLineOutcome::BadAmount,
+       documents::kMsgAmountTooManyDigits.arg(kBoxInventoryCost), "prezzow"},
       {"A", "-5", "1", "20", "", "", InventoryLineOutcome::NegativeQuantity,
        kMsgInventoryNegative.arg(documents::kBoxQuantity), "quanw"},
       {"A", "1", "-2,50", "20", "", "", InventoryLineOutcome::NegativeCost,
@@ -292,6 +297,12 @@ TEST_F(InventoryEntryTest, TheGridTakesOnlyNumbersAndKeepsTheKeys) {
   const QString before = snapshot();
   EXPECT_EQ(changeCountedLine(data, key(12), 1, "dieci", "10"), GridChange::BadQuantity);
   EXPECT_EQ(changeCountedLine(data, key(12), 1, "1", "1,2,3"), GridChange::BadCost);
+  EXPECT_EQ(changeCountedLine(data, key(12), 1, "123456789012345", "10"), GridChange::QuantityTooLarge);
+  EXPECT_EQ(changeCountedLine(data, key(12), 1, "1", "123456789012345"), GridChange::CostTooLarge);
+  EXPECT_EQ(gridChangeRefusal(GridChange::QuantityTooLarge).message,
+            documents::kMsgAmountTooManyDigits.arg(documents::kBoxQuantity));
+  EXPECT_EQ(gridChangeRefusal(GridChange::CostTooLarge).message,
+            documents::kMsgAmountTooManyDigits.arg(kBoxInventoryCost));
   EXPECT_EQ(changeCountedLine(data, key(12), 9, "1", "1"), GridChange::NoLine);
   EXPECT_EQ(snapshot(), before);
   ASSERT_EQ(changeCountedLine(data, key(12), 1, "3", "1,333"), GridChange::Written);

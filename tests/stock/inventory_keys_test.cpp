@@ -15,6 +15,7 @@
 #include "master/agents/age04.h"
 #include "stock/InventoryEntryForm.h"
 #include "stock/InventoryMessages.h"
+#include "support/ModalBoxes.h"
 
 namespace orva::stock {
 namespace {
@@ -23,6 +24,9 @@ namespace {
 // goes to the box that holds the focus, as typing does.
 class InventoryKeysTest : public test_support::InventoryFixture {
  protected:
+  InventoryKeysTest() = default;
+  explicit InventoryKeysTest(orva::test::AppFixture::Boxes boxes) : InventoryFixture(boxes) {}
+
   void SetUp() override {
     InventoryFixture::SetUp();
     add("tipodoc", {{"coddoc", "INVENTARIO"}, {"dscdoc", "INVENTARIO"}, {"numeratore", "IV"}});
@@ -71,6 +75,16 @@ class InventoryKeysTest : public test_support::InventoryFixture {
           << "step " << n << " in " << box->objectName().toStdString();
       EXPECT_EQ(app.msgs().lastText(), s.said) << "step " << n;
     }
+  }
+  // Lines 1 (A, 2 at 10) and 2 (B, 1 at 0,8) of the whole inventory 12.
+  void addTwoCountedLines() {
+    ASSERT_EQ(line(12, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+    ASSERT_EQ(line(12, "B", "1", "0,8", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+  }
+  // The whole inventory's entry open, and its grid (null when it did not open).
+  QTableView* openWholeGrid(InventoryEntryForm*& form) {
+    form = open(kWholeInventory);
+    return form ? form->findChild<QTableView*>(QStringLiteral("DBGrid1")) : nullptr;
   }
   int columnOf(QTableView* grid, const char* heading) {
     for (int c = 0; c < grid->model()->columnCount(); ++c)
@@ -176,6 +190,8 @@ TEST_F(InventoryKeysTest, ALineTakenFromTheGridIsCountedThenTheCodeWaits) {
   const Case cases[] = {
       {0, "dieci", "2", "quanw", kMsgNotNumeric},
       {0, "2", "x", "prezzow", kMsgNotNumeric},
+      {0, "123456789012345", "2", "quanw", documents::kMsgAmountTooManyDigits.arg(documents::kBoxQuantity)},
+      {0, "2", "123456789012345", "prezzow", documents::kMsgAmountTooManyDigits.arg(kBoxInventoryCost)},
       {0, "-5", "2", "quanw", kMsgInventoryNegative.arg(documents::kBoxQuantity)},
       {0, "2", "-2,50", "prezzow", kMsgInventoryNegative.arg(kBoxInventoryCost)},
       {0, "1000000000", "1000000", "prezzow", documents::kMsgAmountOutOfRange},
@@ -205,11 +221,9 @@ TEST_F(InventoryKeysTest, ALineTakenFromTheGridIsCountedThenTheCodeWaits) {
 // the header's totals follow; a refused text writes nothing and the row
 // shows what is stored again. Only the count and the cost take typing.
 TEST_F(InventoryKeysTest, TheWholeInventorysGridTakesCountsAndCostsTypedInItsCells) {
-  ASSERT_EQ(line(12, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
-  ASSERT_EQ(line(12, "B", "1", "0,8", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
-  InventoryEntryForm* form = open(kWholeInventory);
-  ASSERT_NE(form, nullptr);
-  auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+  addTwoCountedLines();
+  InventoryEntryForm* form = nullptr;
+  QTableView* grid = openWholeGrid(form);
   ASSERT_NE(grid, nullptr);
   auto* model = grid->model();
   auto columnOf = [this, grid](const char* heading) { return this->columnOf(grid, heading); };
@@ -238,6 +252,8 @@ TEST_F(InventoryKeysTest, TheWholeInventorysGridTakesCountsAndCostsTypedInItsCel
       {0, "", nullptr, {}, "none 1.5 0.0"},  // an emptied count: not counted
       {0, "dieci", nullptr, kMsgNotNumeric, nullptr},
       {1, nullptr, "2x", kMsgNotNumeric, nullptr},
+      {0, "123456789012345", nullptr, documents::kMsgAmountTooManyDigits.arg(documents::kBoxQuantity), nullptr},
+      {1, nullptr, "123456789012345", documents::kMsgAmountTooManyDigits.arg(kBoxInventoryCost), nullptr},
       {0, "-5", nullptr, kMsgInventoryNegative.arg(documents::kBoxQuantity), nullptr},
       {1, nullptr, "-2,50", kMsgInventoryNegative.arg(kBoxInventoryCost), nullptr},
       {0, "1000000000", "1000000", documents::kMsgAmountOutOfRange, nullptr},
@@ -289,6 +305,130 @@ TEST_F(InventoryKeysTest, TheWholeInventorysGridTakesCountsAndCostsTypedInItsCel
   typeInto(1, countColumn, "4");
   EXPECT_TRUE(form->close());
   EXPECT_EQ(storedLine(2), QStringLiteral("4.0 2.5 10.0"));
+}
+
+// The whole inventory's grid by keys and mouse: Tab goes from the header
+// into the grid and on to the entry row; a click on a count or a cost puts
+// the typing there, the focus staying in the cell (the entry row keeps what
+// it holds), while a click on another cell takes the line back into the row.
+TEST_F(InventoryKeysTest, TheWholeInventorysGridIsReachedByTabAndTypedWhereClicked) {
+  addTwoCountedLines();
+  InventoryEntryForm* form = nullptr;
+  QTableView* grid = openWholeGrid(form);
+  ASSERT_NE(grid, nullptr);
+  const int countColumn = columnOf(grid, "Quantita"), costColumn = columnOf(grid, "Costo");
+
+  form->codtraw->setFocus();
+  QTest::keyClick(form->codtraw, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  QTest::keyClick(grid, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->codarw);
+  QTest::keyClick(form->codarw, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+
+  struct Case {
+    int row, column;
+    const char* typed;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {0, countColumn, "12", "12.0 10.0"},
+      {1, costColumn, "1,5", "1.0 1.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    form->codarw->setText(QStringLiteral("5"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(c.row, c.column)).center());
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(grid->viewport()->isAncestorOf(editor)) << editor->objectName().toStdString();
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(c.row, c.column));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->codarw->text(), QStringLiteral("5"));
+    EXPECT_TRUE(form->bnsw->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, c.row == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value("SELECT quantita || ' ' || prezzo FROM invmo WHERE bnumer = 12 AND bns = ?", {c.row + 1}).toString(),
+              QString::fromLatin1(c.stored));
+    EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join(u'|').toStdString();
+  }
+
+  // The item's own cells take the line back into the entry row.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+  EXPECT_EQ(form->focusWidget(), form->codarw);
+  EXPECT_EQ(form->bnsw->text(), QStringLiteral("2"));
+  EXPECT_EQ(form->quanw->text(), QStringLiteral("1"));
+}
+
+// The program's real boxes: a count or a cost refused when its row is left
+// (by a key or by a click on another row's cell) is said once, then the
+// focus is back in the refused cell, where the next keys correct it.
+class InventoryKeysRealBoxTest : public InventoryKeysTest {
+ protected:
+  InventoryKeysRealBoxTest() : InventoryKeysTest(orva::test::AppFixture::Boxes::Real) {}
+};
+
+TEST_F(InventoryKeysRealBoxTest, AfterARefusalTheFocusIsBackInTheRefusedCell) {
+  addTwoCountedLines();
+  struct Case {
+    const char* what;
+    const char* column;  // typed into, on the first row
+    const char* typed;
+    bool leaveByClick;   // on the second row's count, else by Down
+    QString said;
+  };
+  const Case cases[] = {
+      {"letters in the count, Down", "Quantita", "dieci", false, kMsgNotNumeric},
+      {"fifteen digits in the count, Down", "Quantita", "123456789012345", false,
+       documents::kMsgAmountTooManyDigits.arg(documents::kBoxQuantity)},
+      {"letters in the cost, a click", "Costo", "x", true, kMsgNotNumeric},
+      {"fifteen digits in the cost, a click", "Costo", "123456789012345", true,
+       documents::kMsgAmountTooManyDigits.arg(kBoxInventoryCost)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InventoryEntryForm* form = nullptr;
+    QTableView* grid = openWholeGrid(form);
+    ASSERT_NE(grid, nullptr);
+    const int column = columnOf(grid, c.column);
+    const QString before = snapshot();
+    orva::test::BoxAnswerer boxes;
+    typeIntoCell(grid, 0, column, c.typed);
+    if (c.leaveByClick)
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                        grid->visualRect(grid->model()->index(1, columnOf(grid, "Quantita"))).center());
+    else
+      QTest::keyClick(grid, Qt::Key_Down);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.answered(), QStringList{c.said});
+    EXPECT_TRUE(boxes.stuck().isEmpty());
+    EXPECT_EQ(snapshot(), before);
+    // The window is the active one again, as the window manager makes it.
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, column));
+
+    // The next keys go into that cell.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && grid->viewport()->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QTest::keyClick(grid, Qt::Key_Down);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.answered(), QStringList{c.said});
+    EXPECT_EQ(value(QStringLiteral("SELECT %1 FROM invmo WHERE bnumer = 12 AND bns = 1")
+                        .arg(QString::fromLatin1(c.column) == u"Costo" ? "prezzo" : "quantita"))
+                  .toDouble(),
+              7.0);
+    app.ctx().forms().closeAll();
+    ASSERT_TRUE(data.exec(QStringLiteral("UPDATE invmo SET quantita = 2, prezzo = 10 WHERE bnumer = 12 AND bns = 1")));
+  }
 }
 
 // Another window's write into the inventory reads its lines again while a

@@ -136,8 +136,9 @@ TEST_F(StockChecksTest, ThePrintKeepsEachTextInsideItsCell) {
                         {375, 405}, {405, 445}};
   bool cut = false, whole = false;
   for (const PrintItem& i : r->itemsOnPage(1)) {
-    // The rows' texts: eight points, plain (the headings are bold, the totals larger).
-    if (i.kind != PrintItem::Kind::Text || i.font.size != 8 || i.font.bold || i.text.trimmed().isEmpty()) continue;
+    // The rows' texts: eight points or set smaller to fit, plain (the
+    // headings are bold, the totals larger).
+    if (i.kind != PrintItem::Kind::Text || i.font.size > 8 || i.font.bold || i.text.trimmed().isEmpty()) continue;
     for (const Cell& c : cells) {
       if (i.x() < c.left || i.x() >= c.right) continue;
       r->setFontName(i.font.name);

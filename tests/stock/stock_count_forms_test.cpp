@@ -18,6 +18,7 @@
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
 #include "platform/PlatformMessages.h"
+#include "platform/forms/QueryGrid.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/PrintMessages.h"
@@ -311,6 +312,35 @@ TEST_F(StockCountFormsTest, TheStockListWorksOnTheSelectionItWasHanded) {
   ASSERT_TRUE(r);
   EXPECT_NE(r->find(QStringLiteral("C1")), nullptr);
   EXPECT_EQ(r->find(QStringLiteral("B1")), nullptr);
+}
+
+// The stock list shows each counter as its totals show them: whole
+// quantities with their two decimals too.
+TEST_F(StockCountFormsTest, TheStockListShowsItsCountersAsItsTotalsDo) {
+  ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET tipart = '1', qacq = 264, qven = 2.5")));
+  auto* selection = show<lis02>(QStringLiteral("lis02"));
+  ASSERT_NE(selection, nullptr);
+  selection->Command1->click();
+  auto* list = found<art09>(QStringLiteral("art09"));
+  ASSERT_NE(list, nullptr);
+  const GridModel& rows = list->rows();
+  auto shown = [&](const char* name) {
+    const int c = rows.columnIndex(QString::fromLatin1(name));
+    EXPECT_GE(c, 0) << name;
+    return column(list->flex1, c);
+  };
+  EXPECT_EQ(column(list->flex1, 0), QStringList({"A1", "B1", "C1"}));
+  EXPECT_EQ(shown("Q_acq"), QStringList({"264,00", "264,00", "264,00"}));
+  EXPECT_EQ(shown("Q_ven"), QStringList({"2,50", "2,50", "2,50"}));
+  EXPECT_EQ(shown("Q_gia"), QStringList({"7,00", "12,00", "0,50"}));
+  EXPECT_EQ(shown("Q_Inv"), QStringList({"10,00", "10,00", "0,00"}));
+  EXPECT_EQ(list->tacqw->text(), QStringLiteral("792,00"));
+  EXPECT_EQ(list->tgiaw->text(), QStringLiteral("19,50"));
+  // A search reads the rows again in the same figures.
+  QTest::keyClicks(list->codw, QStringLiteral("B"));
+  EXPECT_EQ(shown("Q_acq"), QStringList({"264,00", "264,00"}));
+  // The code and the description stay as stored.
+  EXPECT_EQ(column(list->flex1, rows.columnIndex(QStringLiteral("Descrizione"))), QStringList({"BIRRA", "CAFFE"}));
 }
 
 // The lists of items share one frame and differ by its table: typing in

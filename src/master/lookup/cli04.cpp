@@ -121,6 +121,8 @@ void cli04::connectKeys() {
   connect(ricw, &QLineEdit::textChanged, this, [this] { nameChanged(); });
   connect(SSTab1, &QTabWidget::currentChanged, this, [this] { tabChanged(); });
   connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { chooseCustomer(at.row()); });
+  // A site is chosen by a double-click as by Enter.
+  connect(flex2, &QTableView::doubleClicked, this, [this](const QModelIndex& at) { chooseSite(at.row()); });
   connect(Command2, &QPushButton::clicked, this, [this] { nuovo(); });
   connect(Command4, &QPushButton::clicked, this, [this] { visualizza(); });
   connect(Cmdesc, &QPushButton::clicked, this, [this] { close(); });

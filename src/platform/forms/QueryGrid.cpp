@@ -409,9 +409,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const QDate date = QDate::fromString(v.toString().left(10), Qt::ISODate);
     return date.isValid() ? formatDate(date) : v;
   }
-  if (v.typeId() == QMetaType::Double) {
+  // A column of figures shows a whole stored value as it shows any other
+  // (SQLite gives back 264.0 as the integer 264).
+  const bool whole = v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
+  if (v.typeId() == QMetaType::Double || whole) {
     if (const NumberText own = columnText_.value(index.column())) return own(v.toDouble());
-    if (numberText_ && (numberColumns_.isEmpty() || numberColumns_.contains(index.column())))
+    if (!whole && numberText_ && (numberColumns_.isEmpty() || numberColumns_.contains(index.column())))
       return numberText_(v.toDouble());
   }
   return v;

@@ -51,8 +51,8 @@ class GridModel : public QAbstractTableModel {
   // Decimal numbers of the given columns (of every column when none is
   // named) shown through `text`; the columns named stand on the right.
   void setNumberText(NumberText text, const QList<int>& columns = {});
-  // The decimal numbers of one column shown through `text`, whatever the
-  // rule above says, standing on the right.
+  // The numbers of one column, whole ones too, shown through `text`,
+  // whatever the rule above says, standing on the right.
   void setColumnNumberText(int column, NumberText text) { columnText_.insert(column, text); }
   // The columns, by name or alias, that hold dates.
   void setDateColumns(const QSet<QString>& columns) { dateColumns_ = columns; }

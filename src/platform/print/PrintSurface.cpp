@@ -178,6 +178,11 @@ double PrintSurface::textHeight(const QString& text) const {
   return lines * logicalHeightOfPixels(metrics().lineSpacing());
 }
 
+double PrintSurface::textAscent() const {
+  if (const BarFont* bars = activeBarFont()) return logicalHeightOfPoints(bars->size(QString(), font_.size).height());
+  return logicalHeightOfPixels(metrics().ascent());
+}
+
 void PrintSurface::print(const QString& text) { printLine(text, false); }
 
 void PrintSurface::printInline(const QString& text) { printLine(text, true); }

@@ -144,6 +144,9 @@ class PrintSurface {
   // (the height is one line per line of text; of an empty text, one line).
   double textWidth(const QString& text) const;
   double textHeight(const QString& text = QString()) const;
+  // How far below the top of a line of the current font its baseline
+  // stands, in logical units.
+  double textAscent() const;
 
   // --- graphics (logical units). Lines and boxes leave the position at
   // (x2, y2), circles at their centre; pictures leave it alone.

@@ -13,9 +13,64 @@ namespace box_rows {
 // The room a text leaves before the rule that closes its box.
 constexpr double kBoxInside = 1;
 
+// A text of a box as it will print: its words, where it starts, its size.
+struct CellText {
+  const PlacedText* placed = nullptr;
+  QString text;
+  double x = 0;
+  double size = 0;
+  double end = 0;  // where its ink ends
+};
+
+double inkWidth(const PrintSurface& s, const QString& text) {
+  QString ink = text;
+  while (ink.endsWith(u' ')) ink.chop(1);
+  return s.textWidth(ink);
+}
+
+// The texts of one line of a box (those sharing a `dy`), placed at their
+// sizes less `less` points. Set smaller, a text placed at an X of its own
+// that follows another on the line stands as far after it as it did at its
+// size (a blank at least), never right of its own X: the line closes up as
+// its type gets smaller.
+QList<CellText> layLine(PrintSurface& s, const QList<CellText>& line, double less, const QList<double>& gaps,
+                        double cellLeft, double cursorX) {
+  QList<CellText> out;
+  double lastStart = cellLeft, lastEnd = cellLeft;
+  bool lineEnded = false;
+  for (qsizetype k = 0; k < line.size(); ++k) {
+    CellText t = line.at(k);
+    const PlacedText& p = *t.placed;
+    t.size = std::max(1.0, p.size - less);
+    s.setFontSize(t.size);
+    s.setFontBold(p.style == Style::Bold);
+    double x = p.x.x;
+    if (p.x.kind == Place::Kind::After) x = lastEnd + p.x.x;
+    else if (p.x.kind == Place::Kind::From) x = lastStart + p.x.x;
+    else if (p.x.kind == Place::Kind::Cursor) x = k == 0 ? cursorX : (lineEnded ? s.scaleLeft() : lastEnd);
+    else if (less > 0 && k > 0) x = std::min(p.x.x, lastEnd + std::max(gaps.at(k), s.textWidth(QStringLiteral(" "))));
+    t.x = x;
+    t.end = x + inkWidth(s, t.text);
+    lastStart = x;
+    lastEnd = x + s.textWidth(t.text);
+    lineEnded = p.end == End::LineEnd;
+    out << t;
+  }
+  return out;
+}
+
+bool lineFits(const QList<CellText>& line, double right) {
+  for (const CellText& t : line) {
+    if (right > 0 && t.end > right + 0.01) return false;
+    if (t.placed->fitTo > 0 && t.end > t.placed->fitTo + 0.01) return false;
+  }
+  return true;
+}
+
 }  // namespace box_rows
 
 void BoxRows::draw(PageContext& page) const {
+  using namespace box_rows;
   PrintSurface& s = page.surface;
   const PrintScopes& values = page.values;
   s.setDrawWidth(lineWidth_);
@@ -34,25 +89,47 @@ void BoxRows::draw(PageContext& page) const {
     previous = top;
     for (const BoxCell& cell : row.cells) {
       if (cell.left != 0 || cell.right != 0) s.box(cell.left, top, cell.right, row.bottom.value_or(top + row.height));
-      double lastStart = cell.left, lastEnd = cell.left;
+      // Its texts line by line (those of one `dy`), in their order.
+      QList<QList<CellText>> lines;
+      QList<double> dys;
       for (const PlacedText& t : cell.texts) {
         if (t.when && !values.holds(QString::fromUtf8(t.when))) continue;
-        double x = t.x.x;
-        if (t.x.kind == Place::Kind::After) x = lastEnd + t.x.x;
-        else if (t.x.kind == Place::Kind::From) x = lastStart + t.x.x;
-        else if (t.x.kind == Place::Kind::Cursor) x = s.currentX();
-        s.setFontSize(t.size);
-        s.setFontBold(t.style == Style::Bold);
-        const QString text = values.fill(QString::fromUtf8(t.text));
-        // Inside its box: a text too wide for what is left of the box is
-        // set smaller.
-        if (cell.right > cell.left) shrinkToWidth(s, text, cell.right - box_rows::kBoxInside - x);
-        if (t.fitTo > 0) shrinkToWidth(s, text, t.fitTo - x);
-        s.moveTo(x, top + t.dy);
-        lastStart = x;
-        lastEnd = x + s.textWidth(text);
-        if (t.end == End::LineEnd) s.print(text);
-        else s.printInline(text);
+        qsizetype at = dys.indexOf(t.dy);
+        if (at < 0) {
+          at = dys.size();
+          dys << t.dy;
+          lines << QList<CellText>{};
+        }
+        lines[at] << CellText{&t, values.fill(QString::fromUtf8(t.text))};
+      }
+      // Inside its box: a line too wide for what is left of the box is set
+      // smaller, its texts in one size, half a point at a time.
+      const double right = cell.right > cell.left ? cell.right - kBoxInside : 0;
+      for (const QList<CellText>& texts : std::as_const(lines)) {
+        const double cursorX = s.currentX();
+        QList<double> gaps(texts.size(), 0);
+        QList<CellText> laid = layLine(s, texts, 0, gaps, cell.left, cursorX);
+        // How far each text stands after the one before it, at their sizes.
+        for (qsizetype k = 1; k < laid.size(); ++k) {
+          s.setFontSize(laid.at(k - 1).size);
+          s.setFontBold(laid.at(k - 1).placed->style == Style::Bold);
+          gaps[k] = laid.at(k).x - (laid.at(k - 1).x + s.textWidth(laid.at(k - 1).text));
+        }
+        double biggest = 0;
+        for (const CellText& t : texts) biggest = std::max(biggest, t.placed->size);
+        for (double less = 0.5; !lineFits(laid, right) && biggest - less >= 1; less += 0.5)
+          laid = layLine(s, texts, less, gaps, cell.left, cursorX);
+        for (const CellText& t : std::as_const(laid)) {
+          s.setFontSize(t.size);
+          s.setFontBold(t.placed->style == Style::Bold);
+          // Set smaller, it stands on the line's baseline; what follows
+          // goes on from the line's own top.
+          const double drop = baselineDrop(s, t.placed->size);
+          s.moveTo(t.x, top + t.placed->dy + drop);
+          if (t.placed->end == End::LineEnd) s.print(t.text);
+          else s.printInline(t.text);
+          s.setCurrentY(s.currentY() - drop);
+        }
       }
     }
   }

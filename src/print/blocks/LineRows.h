@@ -93,9 +93,11 @@ enum class Bold { Keep, Off, On, Reference };
 
 // What becomes of a text too wide for its column: it is cut (a code), it
 // goes on in lines below (a description), it is set smaller (a value in a
-// listing's cell), or it goes on in lines below inside the room its row
-// keeps for it, moving the texts under it down (a name on a label).
-enum class Fit { Cut, Wrap, Shrink, Flow };
+// listing's cell), it is set a little smaller and cut only when that is not
+// enough (a listing's description), or it goes on in lines below inside the
+// room its row keeps for it, moving the texts under it down (a name on a
+// label).
+enum class Fit { Cut, Wrap, Shrink, ShrinkThenCut, Flow };
 
 // One column of the line rows. Its x is taken when `moveWhen` holds (a
 // running x advances only then; empty: always), its content printed when
@@ -132,6 +134,15 @@ struct Column {
   Column shrinking(double right) const {
     Column c = within(right);
     c.fit = Fit::Shrink;
+    return c;
+  }
+  // The same column whose text, too wide for the room left of `right`, is
+  // first set smaller, down to smallestBeforeCut() of its size, and cut
+  // (a blank short of the edge) only when even that does not hold it: a
+  // text a little too long prints whole, one far too long keeps its start.
+  Column shrinkingThenCut(double right) const {
+    Column c = within(right);
+    c.fit = Fit::ShrinkThenCut;
     return c;
   }
   // The same column whose text, too wide for the room left of `right`, goes

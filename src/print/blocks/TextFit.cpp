@@ -1,5 +1,7 @@
 #include "print/blocks/TextFit.h"
 
+#include <algorithm>
+
 #include "platform/print/PrintSurface.h"
 
 namespace orva::print {
@@ -70,10 +72,24 @@ QStringList wrapToWidth(const PrintSurface& s, const QString& text, double first
   return lines;
 }
 
-void shrinkToWidth(PrintSurface& s, const QString& text, double room) {
+void shrinkToWidth(PrintSurface& s, const QString& text, double room, double smallest) {
   QString ink = text;
   while (ink.endsWith(u' ')) ink.chop(1);
-  for (double size = s.fontSize(); size > 1 && !text_fit::fits(s, ink, room); size -= 0.5) s.setFontSize(size - 0.5);
+  const double floor = std::max(1.0, smallest);
+  for (double size = s.fontSize(); size - 0.5 >= floor && !text_fit::fits(s, ink, room); size -= 0.5)
+    s.setFontSize(size - 0.5);
+}
+
+double smallestBeforeCut(double size) { return size * 7 / 8; }
+
+double baselineDrop(PrintSurface& s, double size) {
+  const double set = s.fontSize();
+  if (set >= size) return 0;
+  const double ascent = s.textAscent();
+  s.setFontSize(size);
+  const double full = s.textAscent();
+  s.setFontSize(set);
+  return full - ascent;
 }
 
 QString fitFigure(PrintSurface& s, const QString& text, double room) {

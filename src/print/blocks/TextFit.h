@@ -30,8 +30,18 @@ QStringList wrapToWidth(const PrintSurface& surface, const QString& text, double
 
 // A text, never cut: when its ink (its trailing blanks print nothing) is
 // wider than `room`, the surface's font gets smaller, half a point at a
-// time, until it fits (the size is left in force for drawing it).
-void shrinkToWidth(PrintSurface& surface, const QString& text, double room);
+// time, until it fits or reaches `smallest` (the size is left in force for
+// drawing it).
+void shrinkToWidth(PrintSurface& surface, const QString& text, double room, double smallest = 1);
+
+// The smallest a text of `size` points is set to make room before it is
+// cut: it still reads as a text of its row.
+double smallestBeforeCut(double size);
+
+// How much lower a text set smaller than `size` (the surface's font in
+// force) starts so that it stands on the baseline it had at `size`, as the
+// texts of its row do.
+double baselineDrop(PrintSurface& surface, double size);
 
 // A figure, never cut: when it is wider than `room`, its leading blanks go
 // first, then the surface's font gets smaller, half a point at a time,

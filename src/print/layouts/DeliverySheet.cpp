@@ -50,11 +50,15 @@ QList<TextRow> letterheadRows(SheetPrinter printer) {
   if (batch(printer))
     kind << TextRow(RowY::at(10), {PlacedText(Place::at(50), 10, Style::Bold, "AZIENDA AGRICOLA").inked(kGreen)},
                     "!company.attività");
-  // The brand is the company's name when the company has no brand of its own.
+  // The brand is the company's name when the company has no brand of its
+  // own; a long one is set smaller rather than run into the title block.
+  constexpr double kBrandRight = 198;
   return kind + QList<TextRow>{
-      TextRow(RowY::at(20), {PlacedText(Place::at(20), 26, Style::Bold, "{company.marchio}").inked(kGreen)},
+      TextRow(RowY::at(20),
+              {PlacedText(Place::at(20), 26, Style::Bold, "{company.marchio}").inked(kGreen).fitting(kBrandRight)},
               "company.marchio"),
-      TextRow(RowY::at(20), {PlacedText(Place::at(20), 26, Style::Bold, "{company.dscutente}").inked(kGreen)},
+      TextRow(RowY::at(20),
+              {PlacedText(Place::at(20), 26, Style::Bold, "{company.dscutente}").inked(kGreen).fitting(kBrandRight)},
               "!company.marchio"),
       TextRow(RowY::at(45), {PlacedText(Place::at(10), 10, Style::Plain, "{company.dscutente}").inked(kBlue)}),
       TextRow(RowY::at(55), {PlacedText(Place::at(10), 10, Style::Plain,

@@ -18,7 +18,9 @@ LineRows orderLineRows(const QList<OrderColumn>& columns, double height, double 
     boxes.cells << CellSpan{c.left, c.right};
     if (!c.content.text) continue;
     const Column column(Place::at(c.left + c.textDx), c.content, size, Bold::Off);
-    rows.columns << (texts == CellText::InsideCell ? column.within(c.right) : column);
+    if (texts == CellText::AsWritten) rows.columns << column;
+    else if (c.content.kind == Content::Kind::Text) rows.columns << column.shrinkingThenCut(c.right);
+    else rows.columns << column.within(c.right);
   }
   rows.boxes = boxes;
   return rows;

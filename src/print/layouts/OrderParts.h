@@ -27,8 +27,9 @@ BoxRow orderHeadings(RowY y, double height, double size, const QList<OrderColumn
 // and each next `height` lower; a page ends at a count of `rowsPerPage`
 // rows or, when `pageBottom` is set, after a row that reaches it.
 // How the rows' texts stand in their cells: as the layout writes them (cut
-// at the characters its fields name), or kept inside the cell, a text cut at
-// the cell's edge as the surface measures it and a figure set smaller.
+// at the characters its fields name), or kept inside the cell, a text a
+// little too wide set smaller and one far too wide cut at the cell's edge,
+// as the surface measures it, and a figure set smaller.
 enum class CellText { AsWritten, InsideCell };
 LineRows orderLineRows(const QList<OrderColumn>& columns, double height, double size, int rowsPerPage,
                        std::optional<double> pageBottom, CellText texts = CellText::AsWritten);
