@@ -88,7 +88,7 @@ void Ord01c::elimina() {
       return;
     }
   }
-  editsWritten();
+  valuesWritten();
   close();
 }
 

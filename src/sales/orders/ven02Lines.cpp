@@ -284,7 +284,8 @@ void ven02::scontoOrdine() {
     return;
   }
   if (data && key_.number != 0) {
-    if (!applyOrderDiscount(*data, key_, *discount)) reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+    if (applyOrderDiscount(*data, key_, *discount)) valuesWritten({perscow});
+    else reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
   }
   caltot();
   codarw->setFocus();
