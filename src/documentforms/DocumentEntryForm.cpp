@@ -87,12 +87,15 @@ void DocumentEntryForm::paintNoteButton() {
   Command8->setText(text ? frame_.textLinesCaption : QStringLiteral("Note"));
 }
 
-void DocumentEntryForm::watchEntry(const QList<QWidget*>& more) {
+void DocumentEntryForm::writesEntry(const QList<QWidget*>& header, const QList<QWidget*>& line) {
+  headerBoxes_ = {numerw, dataw, codcliw, descliw, codsedw, codlisw};
+  headerBoxes_ += header;
+  headerBoxes_.removeAll(nullptr);
   lineBoxes_ = {codarw, Eanw, descrw, umw, quanw, prezzow, ivaw};
-  lineBoxes_ += more;
+  lineBoxes_ += line;
   lineBoxes_.removeAll(nullptr);
-  writtenTogether(lineBoxes_);
-  watchEdits(EditsWritten::ByEnter);
+  writesBoxes(headerBoxes_);
+  writesBoxes(lineBoxes_);
 }
 
 void DocumentEntryForm::lineTakenBack(int row) {
@@ -123,16 +126,19 @@ void DocumentEntryForm::textLineDefaults() {
   prezzow->setText(QStringLiteral("0"));
   umw->setText(QStringLiteral("PZ"));
   quanw->setText(QStringLiteral("0"));
+  // The defaults of a text line are no typing.
+  valuesWritten({ivaw, prezzow, umw, quanw});
 }
 
 void DocumentEntryForm::readyNextLine() {
-  lineSettled();
   if (lineKind_ == documents::line_kind::kText) {
     textLineDefaults();
     descrw->setFocus();
   } else {
     codarw->setFocus();
   }
+  // The next line's defaults are no typing.
+  lineSettled();
 }
 
 void DocumentEntryForm::readLines(const QString& select, const documents::DocumentTables& tables) {

@@ -138,13 +138,16 @@ class DocumentEntryForm : public Form {
   // the series its lines are kept under in `tables`; company 0 lists
   // nothing) in line order. The line amounts (`Totale`) show to the cent.
   void readLines(const QString& select, const documents::DocumentTables& tables);
-  // What leaving asks about: a header box typed and not confirmed by its
-  // Enter, and a line typed in the entry row (the frame's line boxes and the
-  // form's own `more`), which only the line's save writes.
-  void watchEntry(const QList<QWidget*>& more = {});
-  // The entry row shows no typing of the clerk's: the line written, taken
+  // What leaving asks about: the header boxes (the frame's and the form's
+  // own `header`), written when the document's header is, and the boxes of
+  // the entry row (the frame's line boxes and the form's own `line`),
+  // written only by the line's save.
+  void writesEntry(const QList<QWidget*>& header, const QList<QWidget*>& line);
+  // The header was written from what its boxes show.
+  void headerBoxesWritten() { valuesWritten(headerBoxes_); }
+  // The entry row holds nothing of the clerk's: the line written, taken
   // back from the grid, or given up.
-  void lineSettled() { editsWritten(lineBoxes_); }
+  void lineSettled() { valuesWritten(lineBoxes_); }
   // Closes the form and shows `next` in its place when the program has it
   // (empty: only closes); nothing when the clerk keeps what he typed.
   void closeAndShow(const QString& next);
@@ -166,6 +169,7 @@ class DocumentEntryForm : public Form {
  private:
   Frame frame_;
   std::optional<DocumentOpening> handed_;
+  QList<QWidget*> headerBoxes_;
   QList<QWidget*> lineBoxes_;
 };
 

@@ -171,7 +171,8 @@ void ReturnedGoodsEntry::assemble() {
   setEntryOrder(order);
   QList<QWidget*> lineBoxes;
   for (const TakenBackCell& c : kind_.takenBack) lineBoxes.append(lineBox(c.box));
-  watchEntry(lineBoxes);
+  // The header is written with the document's lines.
+  writesEntry({partyCode_, partyName_}, lineBoxes);
 }
 
 int32_t ReturnedGoodsEntry::boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box->text())); }
@@ -323,6 +324,7 @@ bool ReturnedGoodsEntry::carica() {
   line.vat = ivaw->text();
   const LineWritten result = writeLine(*data, line);
   if (result.written) {
+    headerBoxesWritten();
     held_ = result.number;
     key_.number = held_;
     if (kind_.holdsNumber) {
@@ -458,6 +460,7 @@ void ReturnedGoodsEntry::switchNote() {
   } else if (kind_.notes == NoteMode::Toggled) {
     lineKind_ = documents::line_kind::kItem;
     for (QLineEdit* box : {ivaw, quanw, prezzow, umw}) box->clear();
+    valuesWritten({ivaw, quanw, prezzow, umw});
     waitIn(codarw, Form::yellow());
   } else {
     return;  // a note already being typed stays as it is
@@ -487,7 +490,7 @@ void ReturnedGoodsEntry::cancellaDocumento() {
     return;
   }
   // What was typed went with the document.
-  editsWritten();
+  valuesWritten();
   uscita();
 }
 

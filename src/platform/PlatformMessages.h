@@ -15,6 +15,9 @@ inline const QString kCaptionStopRun = QStringLiteral("Interrompi");
 
 // Leaving a window with what was typed not written: Yes leaves, No stays.
 inline const QString kMsgConfirmExit = QStringLiteral("Sei sicuro di voler uscire ,altrimenti clicca su No ...");
+// Leaving the program: the windows holding what was typed not written, one
+// a line, asked about once, before the question above.
+inline const QString kMsgUnsavedWindows = QStringLiteral("Dati non registrati nelle finestre:\n%1");
 
 // A typed date that is no date.
 inline const QString kMsgBadDate = QStringLiteral("La data inserita non è corretta !!!");

@@ -164,7 +164,7 @@ void InventoryEntryForm::layOut() {
   layout->addLayout(sums);
   layout->addWidget(uncountedw);
   setEntryOrder({numerw, dataw, codarw, Eanw, descrw, quanw, prezzow, ivaw, umw});
-  watchEntry();
+  writesEntry({codtraw}, {});
 }
 
 void InventoryEntryForm::connectButtons() {
@@ -484,6 +484,7 @@ void InventoryEntryForm::creot() {
   if (outcome == InventorySave::Failed) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
   else if (outcome == InventorySave::BadDate) messages().info(kMsgBadDate);
   else if (!saved(outcome)) messages().critical(inventorySaveMessage(outcome));
+  else headerBoxesWritten();
 }
 
 void InventoryEntryForm::dear() {
@@ -553,6 +554,7 @@ void InventoryEntryForm::carica() {
   if (result.outcome != InventoryLineOutcome::Written)
     return refuse(inventoryLineRefusal(result), result.outcome == InventoryLineOutcome::Failed);
   reloadInventory();
+  headerBoxesWritten();
   showTotals(storeInventoryTotals(*data, kind_, key_));
   codarw->setFocus();
 }
@@ -601,7 +603,7 @@ void InventoryEntryForm::deleteWhole() {
   if (done == InventoryDeletion::Failed) return reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
   clearLeftovers();
   // What was typed went with the inventory.
-  editsWritten();
+  valuesWritten();
   close();
 }
 

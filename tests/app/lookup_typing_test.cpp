@@ -39,8 +39,11 @@ class LookupTypingTest : public DemoMenuTest {
   // Back to the main menu alone, as after the log-in.
   void closeAllButTheMenu() {
     for (const QString& name : forms().names()) {
-      if (name != QStringLiteral("main") && name != QStringLiteral("com02") && forms().isOpen(name)) forms().close(name);
+      if (name == QStringLiteral("main") || name == QStringLiteral("com02")) continue;
+      // What a look-up handed back is the caller's unwritten edit: let go.
+      if (Form* open = forms().find(name)) closeLettingGo(*open, fx.msgs());
     }
+    fx.msgs().clear();
   }
 
   // The rows editor of supplier list `list`, opened from the menu as the

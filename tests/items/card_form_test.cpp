@@ -19,6 +19,7 @@
 #include "items/card/art20.h"
 #include "items/list/art06.h"
 #include "platform/PlatformMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -206,7 +207,7 @@ TEST_F(ItemCardTest, TheFirstMissingFieldIsTheOnlyOneReported) {
 
   // An item stored without a unit: the unit is the one missing, whatever
   // unit another window left in the working state.
-  card->close();
+  closeLettingGo(*card, fx.msgs());
   addItem(*data, "U1", {{"desart", "SFUSO"}, {"ivart", "10"}, {"cofart", 2.0}, {"cobart", 2.0}});
   card = openCard(QStringLiteral("U1"), "V");
   fx.ws().umsel = "PZ";
@@ -234,7 +235,7 @@ TEST_F(ItemCardTest, TheVatCodeOfAnItemMustBeOneOfTheRates) {
   // VAT list, the item left as it was, until a rate is chosen.
   addItem(*data, "A1", {{"desart", "BISCOTTI"}, {"umart", "PZ"}, {"umvrt", "PZ"}, {"ivart", "20"}, {"cofart", 2.0},
                         {"cobart", 2.0}});
-  card->close();
+  closeLettingGo(*card, fx.msgs());
   card = openCard(QStringLiteral("A1"), "L");
   ASSERT_TRUE(card);
   card->show();
@@ -298,7 +299,7 @@ TEST_F(ItemCardTest, AnUnreadableBoxIsNamedAndTakesTheFocusAndTheHighlight) {
     EXPECT_EQ(Form::fieldColour(box), Form::yellow());
     EXPECT_NE(Form::fieldColour(card->dtregw), Form::yellow());
     EXPECT_EQ(count(*data, "articoli"), 0);
-    card->close();
+    closeLettingGo(*card, fx.msgs());
   }
 }
 

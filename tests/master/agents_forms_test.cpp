@@ -10,6 +10,7 @@
 #include "master/agents/Ute03.h"
 #include "master/agents/ute02.h"
 #include "master/agents/ute02a.h"
+#include "platform/PlatformMessages.h"
 
 namespace orva::test {
 namespace {
@@ -239,7 +240,10 @@ TEST_F(AgentsFormTest, NewAgentWithoutANameIsRefusedAndKeepsWhatWasTyped) {
 TEST_F(AgentsFormTest, CommissionsOfANewAgentStoreNoAgent) {
   auto* insert = open<ute02a>("ute02a");
   insert->desutw->setText("VERDI CARLO");
+  // The name goes unsaved with the form: the clerk is asked, and lets it go.
+  fx.msgs().answer(MsgAnswer::Yes);
   insert->Command1->click();
+  EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 1);
   EXPECT_FALSE(isOpen("ute02a"));
   auto* commissions = fx.ctx().forms().findAs<Ute03>("Ute03");
   ASSERT_TRUE(commissions);

@@ -89,7 +89,7 @@ TEST_F(ReceivedLineEditorTest, EachEditorWritesANewLineReadingAPointAsTheDecimal
     EXPECT_EQ(value(written.arg(table, QStringLiteral("costob")), {c.document}).toDouble(), 1.5) << c.form;
     EXPECT_EQ(stockOf("A"), c.stockAfter) << c.form;
     EXPECT_EQ(e->codarw->text(), "") << c.form << ": ready for the next line";
-    app.ctx().forms().closeAll();
+    test::closeAllLettingGo(app.ctx().forms(), app.msgs());
   }
 }
 
@@ -155,7 +155,7 @@ TEST_F(ReceivedLineEditorTest, RefusalsWriteNothing) {
     e->pressKey(static_cast<QWidget*>(e->*(c.field)), Qt::Key_Return);
     EXPECT_EQ(app.msgs().texts(), QStringList{c.message}) << c.name;
     EXPECT_EQ(snapshot(), before) << c.name;
-    app.ctx().forms().closeAll();
+    test::closeAllLettingGo(app.ctx().forms(), app.msgs());
   }
 }
 
@@ -291,7 +291,7 @@ TEST_F(ReceivedLineEditorTest, AnItemComesInAtTheCardsCostsWithTheListRowOverThe
     EXPECT_EQ(e->costofw->text(), c.finished);
     EXPECT_EQ(e->sco1w->text(), c.discount1);
     EXPECT_EQ(e->conaiw->text(), c.levy);
-    app.ctx().forms().closeAll();
+    test::closeAllLettingGo(app.ctx().forms(), app.msgs());
   }
   // The order's editor takes the item's unit into both of its units; the
   // second, typed, is stored apart.
@@ -355,7 +355,7 @@ TEST_F(ReceivedLineEditorTest, AZeroQuantityAndALockAreRefusedWhereEachEditorRef
       EXPECT_EQ(app.msgs().texts(), QStringList{c.said});
       EXPECT_EQ(after, before);
     }
-    app.ctx().forms().closeAll();
+    test::closeAllLettingGo(app.ctx().forms(), app.msgs());
   }
   // A counter-invoice handed to accounting: its lock before anything else.
   ASSERT_TRUE(data.exec("UPDATE testaof SET fl1ts = 'T'"));
@@ -431,7 +431,7 @@ TEST_F(ReceivedLineEditorTest, OutOfBoundsNumbersAreRefusedAtTheirBox) {
     EXPECT_EQ(app.msgs().texts(), QStringList{c.said});
     EXPECT_EQ(e->focusWidget(), e->*(c.focus)) << "the focus goes to the box named";
     EXPECT_EQ(itemState("A") + value("SELECT group_concat(quanci || costof) FROM ordinif").toString(), before);
-    app.ctx().forms().closeAll();
+    test::closeAllLettingGo(app.ctx().forms(), app.msgs());
   }
 }
 

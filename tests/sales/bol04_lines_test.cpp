@@ -44,10 +44,13 @@ TEST_F(NoteLineEntryTest, ALineTypedInTheBoxesIsPricedWrittenShownAndTotalled) {
     EXPECT_EQ(f->Eanw->text(), c.ean);
     EXPECT_EQ(f->Statow->text(), "V");
     EXPECT_EQ(f->focusWidget(), f->Lottow);
-    f->close();
+    // The line is not written: the clerk lets it go.
+    app.msgs().answer(MsgAnswer::Yes);
+    EXPECT_TRUE(f->close());
     ASSERT_TRUE(data.exec("DELETE FROM bolte"));
     setLastNumber(6);
   }
+  app.msgs().clear();
 
   bol04* f = openNumbered();
   enter(f->codarw, "A");

@@ -120,6 +120,8 @@ TEST_F(InvoiceFormTest, ANewInvoiceLeftWithoutALineLeavesNoHeader) {
     app.msgs().clear();
     typeLine(f, c.item, "10");
     EXPECT_EQ(lines(42), c.kept);
+    // A line refused stays in its boxes, unwritten: the clerk lets it go.
+    if (c.kept == 0) app.msgs().answer(MsgAnswer::Yes);
     f->Command2->click();
     EXPECT_FALSE(isOpen("fat02"));
     EXPECT_EQ(headers(42), c.kept);
@@ -306,6 +308,7 @@ TEST_F(InvoiceFormTest, ANewInvoiceWhoseNumberAnotherUserTookIsOfferedTheNextFre
     SCOPED_TRACE(int(answer));
     app.msgs().clear();
     fat02* f = openNew();
+    ASSERT_NE(f, nullptr);
     const int32_t proposed = f->numerw->text().toInt();
     takenByFirstUser(proposed);
     app.msgs().answer(answer);
@@ -327,7 +330,10 @@ TEST_F(InvoiceFormTest, ANewInvoiceWhoseNumberAnotherUserTookIsOfferedTheNextFre
       EXPECT_EQ(f->numerw->text(), QString::number(proposed));
       EXPECT_EQ(headers(proposed + 1), 0);
     }
-    f->close();
+    // Refused, the customer typed is not written: leaving asks, and the
+    // clerk lets it go.
+    if (answer == MsgAnswer::No) app.msgs().answer(MsgAnswer::Yes);
+    EXPECT_TRUE(f->close());
   }
 }
 

@@ -160,7 +160,9 @@ TEST_F(LineAmountBoxesTest, EveryMoneyBoxRefusesWhatItsLineCannotHoldAndWritesNo
     EXPECT_EQ(app.msgs().shown().value(said).icon, MsgIcon::Critical);
     EXPECT_EQ(f->focusWidget(), f->findChild<QLineEdit*>(QString::fromLatin1(c.focus)));
     EXPECT_EQ(snapshot(), before);
-    app.ctx().forms().closeAll();
+    // What was refused stays typed, unwritten: the clerk lets it go.
+    app.msgs().answer(MsgAnswer::Yes);
+    EXPECT_TRUE(app.ctx().forms().closeAll());
   }
 }
 

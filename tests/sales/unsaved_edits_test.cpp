@@ -306,7 +306,19 @@ void leave(Context& ctx, const Window& w, Leaving way) {
   }
 }
 
-int questionsIn(const ScriptedMessages& msgs) { return int(msgs.texts().count(kMsgConfirmExit)); }
+// The closing's question, alone or after the windows it names.
+int questionsIn(const ScriptedMessages& msgs) {
+  int asked = 0;
+  for (const QString& text : msgs.texts()) asked += text.endsWith(kMsgConfirmExit) ? 1 : 0;
+  return asked;
+}
+
+// The boxes a form holds edited, for a failure to name them.
+std::string edited(const Form& form) {
+  QStringList names;
+  for (const QWidget* box : form.editedBoxes()) names << box->objectName();
+  return names.join(u',').toStdString();
+}
 
 // One window left one way, on a fresh demo: with nothing typed it goes at
 // once; with a box typed, "No" keeps it as it was, then "Yes" lets it go.
@@ -380,7 +392,7 @@ class UnsavedEditsSession : public ::testing::Test {
   // The window holds nothing unwritten and closes without a question.
   void expectClosesWithoutAsking(Form& form) {
     const int before = questions();
-    EXPECT_FALSE(form.holdsUnsavedEdit());
+    EXPECT_FALSE(form.holdsUnsavedEdit()) << unsaved_edits_test::edited(form);
     EXPECT_TRUE(form.close());
     EXPECT_EQ(questions(), before) << fx.msgs().texts().join(u'|').toStdString();
   }
@@ -424,7 +436,7 @@ TEST_F(UnsavedEditsSession, AnEntryAsksAboutALineUntilItIsWritten) {
   typeAndEnter(note->codcliw, QStringLiteral("4"));
   // The site's Enter stores the header with its customer.
   pressInForm(note->codsedw, Qt::Key_Return);
-  EXPECT_FALSE(note->holdsUnsavedEdit());
+  EXPECT_FALSE(note->holdsUnsavedEdit()) << unsaved_edits_test::edited(*note);
   note->codarw->clear();
   typeAndEnter(note->codarw, QStringLiteral("1"));
   EXPECT_TRUE(note->holdsUnsavedEdit());
@@ -514,6 +526,64 @@ TEST_F(UnsavedEditsSession, ANoteHeaderIsAskedAboutUntilItIsStored) {
   fx.msgs().answer(MsgAnswer::No);
   EXPECT_FALSE(note->close());
   EXPECT_EQ(questions(), 3);
+}
+
+// The invoice writes its carrier only with its header: a carrier typed and
+// confirmed with Enter, which writes nothing, is asked about, and so is a
+// customer the look-up handed back; the header written, neither is.
+TEST_F(UnsavedEditsSession, AnInvoiceAsksAboutACarrierAndAHandedBackCustomerUntilItsHeaderIsWritten) {
+  runToolbarKey(ctx(), QStringLiteral("fat"));
+  auto* selection = ctx().forms().findAs<sales::fat03>(QStringLiteral("fat03"));
+  ASSERT_NE(selection, nullptr);
+  selection->nuovoDocumento();
+  auto* invoice = ctx().forms().findAs<sales::fat02>(QStringLiteral("fat02"));
+  ASSERT_NE(invoice, nullptr);
+  typeKeys(invoice->codcliw, QStringLiteral("4"));
+  pressInForm(invoice->codcliw, Qt::Key_Return);
+  ASSERT_NE(invoice->invoiceKey().number, 0);
+  ASSERT_FALSE(invoice->holdsUnsavedEdit()) << unsaved_edits_test::edited(*invoice);
+  const int32_t number = invoice->invoiceKey().number;
+  const auto storedCarrier = [&] {
+    return ctx().dataDb()->scalar(QStringLiteral("SELECT codtra FROM fatte WHERE codutente = 1 AND anno = ? AND numero = ?"),
+                                  {invoice->invoiceKey().year, number});
+  };
+  const QVariant carrierBefore = storedCarrier();
+
+  typeKeys(invoice->codtraw, QStringLiteral("1"));
+  pressInForm(invoice->codtraw, Qt::Key_Return);
+  EXPECT_TRUE(invoice->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(invoice->close());
+  EXPECT_EQ(questions(), 1);
+  EXPECT_EQ(invoice->codtraw->text(), QStringLiteral("1"));
+  EXPECT_EQ(storedCarrier(), carrierBefore);
+  // The header written again (the date's Enter) takes the carrier with it.
+  pressInForm(invoice->dataw, Qt::Key_Return);
+  EXPECT_EQ(storedCarrier().toInt(), 1);
+  EXPECT_FALSE(invoice->holdsUnsavedEdit()) << unsaved_edits_test::edited(*invoice);
+
+  // F3 in the customer box, a customer chosen in the look-up as the clerk does.
+  keyAsUser(invoice->codcliw, Qt::Key_F3);
+  auto* lookup = ctx().forms().find(QStringLiteral("cli04"));
+  ASSERT_NE(lookup, nullptr);
+  QApplication::setActiveWindow(lookup);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(lookup));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ALI"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_FALSE(ctx().forms().isOpen(QStringLiteral("cli04")));
+  ASSERT_NE(invoice->codcliw->text(), QStringLiteral("4"));
+  EXPECT_TRUE(invoice->holdsUnsavedEdit());
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(invoice->close());
+  EXPECT_EQ(questions(), 2);
+  EXPECT_EQ(ctx().dataDb()->scalar(QStringLiteral("SELECT cliente FROM fatte WHERE codutente = 1 AND anno = ? AND "
+                                                  "numero = ?"),
+                                   {invoice->invoiceKey().year, number})
+                .toInt(),
+            4);
+  fx.msgs().answer(MsgAnswer::Yes);
+  EXPECT_TRUE(invoice->close());
 }
 
 // A price typed into the counter sale's grid is written by its Enter: a
@@ -632,6 +702,65 @@ TEST_F(UnsavedEditsSession, TheAgentShownChosenAgainKeepsWhatWasTyped) {
   fx.msgs().answer(MsgAnswer::No);
   EXPECT_FALSE(agents->close());
   EXPECT_EQ(questions(), 1);
+}
+
+// Another agent chosen in the agents form's own list, a bank typed for the
+// one shown: asked first; No keeps the agent and the bank typed. An agent
+// merely chosen, or its commissions opened, asks nothing.
+TEST_F(UnsavedEditsSession, AnotherAgentChosenWithAnEditHeldAsksFirst) {
+  auto* agents = dynamic_cast<AgentListForm*>(ctx().forms().show(QStringLiteral("ute02")));
+  ASSERT_NE(agents, nullptr);
+  QLineEdit* name = agents->DBCombo1->lineEdit();
+  QApplication::setActiveWindow(agents);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(agents));
+  // The name's start typed, the list completing it, and Enter.
+  const auto chooseByName = [&](const QString& typed) {
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, typed);
+    QTest::keyClick(name, Qt::Key_Return);
+  };
+  const auto bankOf = [&](const char* agent) {
+    return ctx()
+        .dataDb()
+        ->scalar(QStringLiteral("SELECT banca FROM agenti WHERE dscagente LIKE ?"), {QString::fromLatin1(agent) + u'%'})
+        .toString()
+        .trimmed();
+  };
+  chooseByName(QStringLiteral("BIANCHI"));
+  const int32_t bianchi = agents->chosenAgent();
+  ASSERT_NE(bianchi, 0) << agents->DBCombo1->currentText().toStdString();
+  EXPECT_FALSE(agents->holdsUnsavedEdit()) << unsaved_edits_test::edited(*agents);
+  chooseByName(QStringLiteral("FERRARI"));
+  ASSERT_NE(agents->chosenAgent(), bianchi);
+  EXPECT_EQ(questions(), 0);
+  chooseByName(QStringLiteral("BIANCHI"));
+  ASSERT_EQ(agents->chosenAgent(), bianchi);
+
+  auto* bank = agents->findChild<QLineEdit*>(QStringLiteral("bancaw"));
+  ASSERT_NE(bank, nullptr);
+  const QString typed = bank->text() + QStringLiteral("BANCA DI PROVA");
+  bank->setFocus();
+  QTest::keyClicks(bank, QStringLiteral("BANCA DI PROVA"));
+  fx.msgs().answer(MsgAnswer::No);
+  chooseByName(QStringLiteral("FERRARI"));
+  EXPECT_EQ(questions(), 1);
+  EXPECT_EQ(agents->chosenAgent(), bianchi);
+  EXPECT_TRUE(agents->DBCombo1->currentText().startsWith(QStringLiteral("BIANCHI")));
+  EXPECT_EQ(bank->text(), typed);
+  EXPECT_TRUE(agents->holdsUnsavedEdit());
+  EXPECT_TRUE(bankOf("FERRARI").isEmpty());
+  EXPECT_NE(bankOf("BIANCHI"), typed.trimmed());
+
+  fx.msgs().answer(MsgAnswer::Yes);
+  chooseByName(QStringLiteral("FERRARI"));
+  EXPECT_EQ(questions(), 2);
+  EXPECT_NE(agents->chosenAgent(), bianchi);
+  EXPECT_FALSE(agents->holdsUnsavedEdit()) << unsaved_edits_test::edited(*agents);
+  // The commissions of the agent chosen, nothing edited: no question.
+  agents->Command2->click();
+  EXPECT_EQ(questions(), 2);
+  EXPECT_FALSE(ctx().forms().isOpen(QStringLiteral("ute02")));
 }
 
 // A card's box is written only by its save: a bank name typed in the

@@ -9,6 +9,7 @@
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/sheets/SheetMessages.h"
+#include "support/UserKeys.h"
 #include "sales/sheets/ddc01.h"
 #include "sales/sheets/ddc02a.h"
 #include "sales/sheets/ddc03.h"
@@ -83,7 +84,9 @@ TEST_F(GenericSheetFormsTest, TheLayoutAOpensTheFourColumnEntryWhichStoresNothin
   // A date, a column value, an abandoned sheet: no number, nothing stored.
   press(f->dataw, Qt::Key_Return);
   enter(f->divw[0], "2");
-  f->close();
+  // The column value is not written: leaving asks, and the clerk lets it go.
+  EXPECT_TRUE(orva::test::closeLettingGo(*f, app.msgs()));
+  app.msgs().clear();
   EXPECT_EQ(sheets(), 0);
   EXPECT_EQ(counter(kSheetSeries), 57);
   // With its customer the sheet is numbered and stored with its 31 days.

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/MessageService.h"
 
 namespace orva::test {
 
@@ -23,6 +25,25 @@ inline void keyAsUser(QWidget* field, int key) {
   QCoreApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), field);
   QTest::keyClick(field, Qt::Key(key));
+}
+
+// Closes `form` as the clerk who lets go of what it holds unwritten: the
+// closing's question, when it comes, answered Yes.
+inline bool closeLettingGo(Form& form, ScriptedMessages& msgs) {
+  if (form.holdsUnsavedEdit()) msgs.answer(MsgAnswer::Yes);
+  return form.close();
+}
+
+// Every window closed as by the clerk leaving the program who lets go of
+// what they hold unwritten: the one question, when it comes, answered Yes.
+inline bool closeAllLettingGo(FormRegistry& forms, ScriptedMessages& msgs) {
+  for (const QString& name : forms.names()) {
+    if (const Form* open = forms.find(name); open && open->holdsUnsavedEdit()) {
+      msgs.answer(MsgAnswer::Yes);
+      break;
+    }
+  }
+  return forms.closeAll();
 }
 
 // A key through the form's own key path, as if pressed in `field`.

@@ -218,9 +218,10 @@ bool com02::enterPressed(QWidget* field) {
 
 bool com02::queryClose() {
   // Leaving the log-in ends the run: the main menu goes with it, then every
-  // form still open, each asking about its unsaved work as its own closing
-  // does. A form the user keeps keeps the log-in too, so the run does not
-  // go on with no way back to the menu.
+  // form still open. The windows holding unsaved work are asked about once,
+  // all together, before any goes: kept, they keep the log-in and the menu
+  // as they are, so the run does not go on with no way back to the menu.
+  if (!forms().letGoOfEdits(this)) return false;
   forms().close(QStringLiteral("main"));
   return forms().closeAll(this);
 }

@@ -217,7 +217,13 @@ art20::art20(Context& ctx) : Form(ctx, QStringLiteral("art20")), ctx_(ctx) {
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Cmdann, &QPushButton::clicked, this, [this] { esci(); });
   for (QLineEdit* clickable : {desarw, cosbaw, sco1w, sco2w, sco3w, smw}) clickable->installEventFilter(this);
-  watchEdits(EditsWritten::BySave);
+  // The save writes the fields of the entry order but the year, and the
+  // second customer code, the average cost, the options and ticks.
+  QList<QWidget*> written = entryOrder();
+  written.removeAll(Annocw);
+  written << codartcl2w << cosmpw << Option1 << Option2 << Option3 << Option4 << Option5 << dep << nodep << tv
+          << autoBox;
+  writesBoxes(written);
 }
 
 void art20::buildLayout() {
@@ -1065,7 +1071,7 @@ void art20::afterSave(const QString& code, const QString& description) {
   WorkingState& ws = ctx_.ws();
   FormRegistry& registry = forms();
   azzera();
-  editsWritten();
+  valuesWritten();
   close();
 
   const auto focusOn = [&registry](const char* form, const char* field) {
@@ -1113,7 +1119,7 @@ void art20::elimina() {
   }
   azzera();
   desarw->clear();
-  editsWritten();
+  valuesWritten();
   FormRegistry& registry = forms();
   close();
   // The list shows the items afresh, without the one deleted.

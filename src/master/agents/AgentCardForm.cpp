@@ -29,7 +29,7 @@ AgentCardForm::AgentCardForm(Context& ctx, const QString& name, const QString& c
   layout->addWidget(boxes);
   layout->addLayout(buttons_);
   resize(640, 440);
-  watchEdits(EditsWritten::BySave);
+  writesBoxes(agentBoxes());
 }
 
 void AgentCardForm::watchClicks(QWidget* nameBox, const QList<QWidget*>& clicked) {

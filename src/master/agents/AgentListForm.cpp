@@ -32,6 +32,8 @@ AgentListForm::AgentListForm(Context& ctx, const QString& name, const AgentListS
   QList<QWidget*> clicked = clickedAgentBoxes();
   clicked.append(notew);
   watchClicks(DBCombo1, clicked);
+  // The list box's text is the name the save writes.
+  writesBoxes({DBCombo1});
 
   connect(DBCombo1, &QComboBox::activated, this, [this](int row) { choose(row); });
   connect(Command1, &QPushButton::clicked, this, [this] { inserimento(); });
@@ -67,13 +69,21 @@ void AgentListForm::clearChoice() {
   DBCombo1->setEditText(QString());
   azzera();
   chosen_ = 0;
-  editsWritten();
+  valuesWritten();
 }
 
 void AgentListForm::choose(int row) {
   // The list box left on the agent shown (its edit ends as the focus goes)
   // keeps the agent as the boxes show it, with what was typed there.
   if (chosen_ != 0 && row >= 0 && DBCombo1->itemData(row).toInt() == chosen_) return;
+  // Another agent: what was edited in the boxes of the one shown is asked
+  // about first (the list box's text is also where the clerk looks for
+  // the next one); kept, the one shown stays with its name.
+  if (chosen_ != 0 && agentBoxesEdited() && !letGoOfUnsavedEdit()) {
+    DBCombo1->setCurrentIndex(DBCombo1->findData(chosen_));
+    DBCombo1->setEditText(nameShown_);
+    return;
+  }
   azzera();
   highlight(DBCombo1);
   chosen_ = 0;
@@ -85,10 +95,17 @@ void AgentListForm::choose(int row) {
   const auto agent = master::readAgent(*data, setup_.agents, ws.ageatt);
   if (!agent) return;
   chosen_ = agent->codage;
+  nameShown_ = agent->dscagente;
   DBCombo1->setEditText(agent->dscagente);
   showAgent(*agent);
   // The boxes show the agent as stored.
-  editsWritten();
+  valuesWritten();
+}
+
+bool AgentListForm::agentBoxesEdited() const {
+  for (const QWidget* box : agentBoxes())
+    if (differsFromWritten(box)) return true;
+  return false;
 }
 
 void AgentListForm::salva() {

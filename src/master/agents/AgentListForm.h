@@ -64,8 +64,13 @@ class AgentListForm : public AgentCardForm, public ChangeListener {
   void clearChoice();
 
  private:
+  // True while a box of the agent shown (not the list box) differs from
+  // what was read or written.
+  bool agentBoxesEdited() const;
+
   const AgentListSetup setup_;
   int32_t chosen_ = 0;
+  QString nameShown_;  // the stored name of the agent shown
 };
 
 }  // namespace orva

@@ -25,6 +25,7 @@ NewAgentForm::NewAgentForm(Context& ctx, const QString& name, const NewAgentSetu
   QList<QWidget*> clicked = clickedAgentBoxes();
   clicked.prepend(desutw);
   watchClicks(desutw, clicked);
+  writesBoxes({desutw});
 
   connect(Command4, &QPushButton::clicked, this, [this] { salva(); });
   connect(Command6, &QPushButton::clicked, this, [this] { uscita(); });
@@ -68,7 +69,7 @@ void NewAgentForm::salva() {
     return;
   }
   ctx_.ws().ageatt = *code;
-  editsWritten();
+  valuesWritten();
   close();
   registry.show(setup_.listForm);
 }

@@ -60,7 +60,6 @@ tra01::tra01(Context& ctx) : RecordCard(ctx, QStringLiteral("tra01")) {
   connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command2, &QPushButton::clicked, this, [this] { provvigioni(); });
   connect(Command6, &QPushButton::clicked, this, [this] { uscita(); });
-  watchEdits(EditsWritten::BySave);
 }
 
 void tra01::buildLayout() {
@@ -92,13 +91,16 @@ void tra01::buildLayout() {
   Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
   arrangeBoxes();
   // Tab follows the screen, top to bottom and left to right.
+  const QList<QWidget*> order{targaw, destraw, codfiw, pivaw, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw,
+                              emailw, bancaw, abiw, cabw, ccw, cinw, notew, DBCombo2, DBCombo3, codclitraw,
+                              Command4, Command3, Command2, Command6};
   QWidget* previous = nullptr;
-  for (QWidget* w : QList<QWidget*>{targaw, destraw, codfiw, pivaw, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw,
-                                    emailw, bancaw, abiw, cabw, ccw, cinw, notew, DBCombo2, DBCombo3, codclitraw,
-                                    Command4, Command3, Command2, Command6}) {
+  for (QWidget* w : order) {
     if (previous) setTabOrder(previous, w);
     previous = w;
   }
+  // The save writes every box Tab goes through.
+  writesBoxes(order);
 }
 
 // The carrier, its address, phones and bank, its document types and the
@@ -247,7 +249,7 @@ bool tra01::conferma() {
   }
   destraw->clear();
   azzera();
-  editsWritten();
+  valuesWritten();
   close();
   return true;
 }
@@ -263,7 +265,7 @@ void tra01::elimina() {
   });
   if (!deleted) return;
   azzera();
-  editsWritten();
+  valuesWritten();
   close();
 }
 

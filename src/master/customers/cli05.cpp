@@ -48,6 +48,11 @@ cli05::cli05(Context& ctx) : Form(ctx, QStringLiteral("cli05")), ctx_(ctx) {
   setEntryOrder({codicew, desclw, codfiw, pivaw, indirw, capw, cittaw, Provw, naziow, tel1w, tel2w, faxw,
                  bancaw, abiww, cabww, ccw, sconw, dtattiw, notew, grdw, codw, sodw, DBCombo1, DBCombo2,
                  DBCombo3, DBCombo4, DBCombo6, fidow, impbolw});
+  writesBoxes({codicew, desclw, descli2w, codfiw, pivaw, naziow, DBCombo1, DBCombo2, DBCombo3, DBCombo4, DBCombo6,
+               notew, sconw, dtattiw, impbolw, fidow, filcow, sgirow, contrattow, grdw, codw, sodw, Check1, Check2,
+               Check4, Check6, Option1, Option2});
+  writesBoxes(master::writtenBoxes(static_cast<const master::AddressBoxes&>(*this)));
+  writesBoxes(master::writtenBoxes(static_cast<const master::BankBoxes&>(*this)));
 
   connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { paymentChosen(row); });
   connect(DBCombo6, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { payment2Chosen(row); });
@@ -114,8 +119,6 @@ void cli05::onLoad() {
 
   registerAccountCaller(ws, accountCallerEntry::cli05);
   desclw->setFocus();
-  saved_ = false;
-  shown_.take(*this);
 }
 
 void cli05::fillLists() {
@@ -468,7 +471,7 @@ void cli05::closeAfterSave(HandBack handBack) {
   }
   desclw->clear();
   azzera();
-  saved_ = true;
+  valuesWritten();
   close();
 
   if (handBack == HandBack::No) return;
@@ -482,8 +485,6 @@ void cli05::closeAfterSave(HandBack handBack) {
     if (registry.has(QStringLiteral("ven07"))) registry.show(QStringLiteral("ven07"));
   }
 }
-
-bool cli05::holdsUnsavedEdit() const { return !saved_ && shown_.changedIn(*this); }
 
 void cli05::exitCard() {
   FormRegistry& registry = forms();

@@ -6,7 +6,6 @@
 #include "master/blocks/PartyBoxes.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
-#include "platform/forms/ShownBoxes.h"
 #include "platform/types/FixedText.h"
 
 class QGridLayout;
@@ -41,8 +40,6 @@ class cli05 : public Form,
               public master::CounterAccountBoxes {
  public:
   explicit cli05(Context& ctx);
-  // A box changed since the card showed its customer, and not saved.
-  bool holdsUnsavedEdit() const override;
 
   // The customer to show, handed before the card's load. A card opened
   // without one (a caller register's look-up by name) takes the customer
@@ -171,8 +168,6 @@ class cli05 : public Form,
   FixedText<1> single_;
   // What the boxes showed once the customer was shown; a save closes the
   // card without asking.
-  ShownBoxes shown_;
-  bool saved_ = false;
 };
 
 }  // namespace orva

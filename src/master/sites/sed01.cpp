@@ -56,7 +56,8 @@ sed01::sed01(Context& ctx) : Form(ctx, QStringLiteral("sed01")), ctx_(ctx) {
   arrangeBoxes();
   setEntryOrder({codsedw, DBCombo1, desedew, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw, notew});
   connectKeys();
-  watchEdits(EditsWritten::BySave);
+  writesBoxes({desedew, desede2w, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw, notew, codclicliw, sgirosw,
+               DBCombo1});
 }
 
 // The site and its address, phones and notes in frames, the buttons below.
@@ -198,7 +199,7 @@ bool sed01::creo() {
     reportFailedWrite(WriteAction::Save, db, kMsgSiteNotSaved);
     return false;
   }
-  editsWritten();
+  valuesWritten();
   return true;
 }
 

@@ -68,7 +68,10 @@ for01::for01(Context& ctx) : RecordCard(ctx, QStringLiteral("for01")) {
   connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command2, &QPushButton::clicked, this, [this] { newPaymentTerms(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  watchEdits(EditsWritten::BySave);
+  writesBoxes({Check1, Check2, desforw, codfiw, pivaw, naziow, DBCombo1, DBCombo2, DBCombo3, notew, grdw, codw, sodw,
+               ddesw, dindw, dcapw, dlocw, dprw, osi, ono});
+  writesBoxes(master::writtenBoxes(static_cast<const master::AddressBoxes&>(*this)));
+  writesBoxes(master::writtenBoxes(static_cast<const master::BankBoxes&>(*this)));
 }
 
 void for01::onLoad() {
@@ -229,7 +232,7 @@ bool for01::conferma() {
     return false;
   }
   ws.forsel = code_;
-  editsWritten();
+  valuesWritten();
   switch (saved.subAccount) {
     case master::SubAccountResult::GroupMissing:
       // The supplier is stored; saving again retries its sub-account.
@@ -247,6 +250,7 @@ bool for01::conferma() {
   }
   desforw->clear();
   azzera();
+  valuesWritten();
   close();
   return true;
 }
@@ -320,7 +324,7 @@ void for01::elimina() {
   if (!deleted) return;
   azzera();
   desforw->clear();
-  editsWritten();
+  valuesWritten();
   close();
 }
 

@@ -127,7 +127,8 @@ void Form::setEntryOrder(const QList<QWidget*>& fields) {
 void Form::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!lineEditsGuarded_) guardLineEdits();
-  if (watching_ && !typingWatched_) watchTyping();
+  // A form built without the registry's load shows what it was given.
+  if (!valuesTaken_) valuesWritten();
   if (tabInScreenOrder_ && !tabOrdered_) {
     tabOrdered_ = true;
     tabInLayoutOrder(*this);
@@ -149,70 +150,30 @@ void Form::guardLineEdits() {
   }
 }
 
-void Form::watchEdits(EditsWritten when) {
-  watching_ = when;
-  // Boxes are watched from the first showing: nothing is typed before.
-  if (isVisible() && !typingWatched_) watchTyping();
-}
-
-void Form::writtenTogether(const QList<QWidget*>& boxes) {
-  for (QWidget* box : boxes)
-    if (box) together_.append(box);
+void Form::writesBoxes(const QList<QWidget*>& boxes) {
+  declared_ = true;
+  for (QWidget* box : boxes) written_.declare(box);
 }
 
 void Form::watchGrid(QAbstractItemView* grid, std::function<bool()> unwritten) {
+  declared_ = true;
   if (grid) grids_.append({grid, std::move(unwritten)});
 }
 
-bool Form::holdsTypedEdit() const {
-  if (!typed_.isEmpty()) return true;
+void Form::valuesWritten() {
+  valuesTaken_ = true;
+  written_.take();
+}
+
+void Form::valuesWritten(const QList<QWidget*>& boxes) { written_.take(boxes); }
+
+bool Form::holdsUnsavedEdit() const {
+  if (written_.differ()) return true;
   for (const WatchedGrid& watched : grids_) {
     if (!watched.grid) continue;
     if (cellBeingTyped(*watched.grid) || (watched.unwritten && watched.unwritten())) return true;
   }
   return false;
-}
-
-void Form::editsWritten(const QList<QWidget*>& boxes) {
-  for (const QWidget* box : boxes) typed_.remove(box);
-}
-
-void Form::watchTyping() {
-  typingWatched_ = true;
-  const bool card = *watching_ == EditsWritten::BySave;
-  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-    auto* list = qobject_cast<QComboBox*>(edit->parentWidget());
-    // An entry's lists act as they are chosen; a card's list counts whole.
-    if (list && !card) continue;
-    QWidget* box = list ? static_cast<QWidget*>(list) : edit;
-    connect(edit, &QLineEdit::textEdited, this, [this, box] { typedIn(box); });
-  }
-  if (!card) return;
-  for (QComboBox* list : findChildren<QComboBox*>())
-    connect(list, &QComboBox::activated, this, [this, list] { typedIn(list); });
-  for (QAbstractButton* button : findChildren<QAbstractButton*>())
-    if (button->isCheckable()) connect(button, &QAbstractButton::clicked, this, [this, button] { typedIn(button); });
-  // A text area has no signal of its own for typing: a change while it has
-  // the focus is the clerk's.
-  for (QPlainTextEdit* area : findChildren<QPlainTextEdit*>())
-    connect(area, &QPlainTextEdit::textChanged, this, [this, area] {
-      if (area->hasFocus()) typedIn(area);
-    });
-  for (QTextEdit* area : findChildren<QTextEdit*>())
-    connect(area, &QTextEdit::textChanged, this, [this, area] {
-      if (area->hasFocus()) typedIn(area);
-    });
-}
-
-void Form::enterTaken(QWidget* field) {
-  if (!field || watching_ != EditsWritten::ByEnter || !typed_.contains(field)) return;
-  for (const QPointer<QWidget>& box : std::as_const(together_))
-    if (box == field) return;
-  // A refused box keeps the focus, and its text stays unwritten; a box the
-  // form emptied for the next (a code scanned and written) holds nothing.
-  const auto* line = qobject_cast<const QLineEdit*>(field);
-  if (focusWidget() == field && !(line && line->text().isEmpty())) return;
-  typed_.remove(field);
 }
 
 bool Form::writeGridRows() {
@@ -221,9 +182,11 @@ bool Form::writeGridRows() {
   return true;
 }
 
-bool Form::letGoOfTypedEdit() {
+bool Form::letGoOfUnsavedEdit() {
   return messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
 }
+
+bool Form::mayDropUnsavedEdit() { return !holdsUnsavedEdit() || letGoOfUnsavedEdit(); }
 
 void Form::setHighlightColours(QColor highlight, QColor rest) {
   highlight_ = highlight;
@@ -340,7 +303,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     const QWidget* focusBefore = focusWidget();
     const bool moveOn = enterPressed(field);
     if (moveOn && guard && entries_.contains(field) && focusWidget() == focusBefore) focusNext(field);
-    if (guard) enterTaken(field);
     return true;
   }
   if (key == Qt::Key_F3 || key == Qt::Key_F4 || key == Qt::Key_F12 || key == Qt::Key_Escape) {
@@ -369,9 +331,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
     if (auto* button = qobject_cast<QPushButton*>(field)) {
       pressButton(button);
     } else {
-      QPointer<QWidget> guard(field);
       enterPressed(field);
-      if (guard) enterTaken(field);
     }
     event->accept();
     return;
@@ -393,12 +353,11 @@ void Form::closeEvent(QCloseEvent* event) {
   // the form's own typed edit, before its closing, which may show other forms.
   // Its in-place grids write the row being edited first, as leaving the row
   // would: a text or row they refuse keeps the form open on it.
-  if (!forms().closeDependents(*this) || !writeGridRows() || (holdsUnsavedEdit() && !letGoOfTypedEdit()) ||
-      !queryClose()) {
+  if (!forms().closeDependents(*this) || !writeGridRows() ||
+      (!letGo_ && holdsUnsavedEdit() && !letGoOfUnsavedEdit()) || !queryClose()) {
     event->ignore();
     return;
   }
-  typed_.clear();
   event->accept();
   forms().forget(name_, this);
 }

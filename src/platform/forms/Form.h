@@ -5,10 +5,11 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <optional>
+
+#include "platform/forms/WrittenValues.h"
 
 class QAbstractItemView;
 class QCloseEvent;
@@ -123,21 +124,26 @@ class Form : public QWidget {
   // box is empty or holds no date.
   std::optional<QDate> typedDate(const QLineEdit* box) const;
 
-  // What the clerk typed into the form's boxes and the form has not yet
-  // written. Closing the form, however it comes (its X, its exit, the
-  // registry opening it on another document, the program ending), asks
-  // "Sei sicuro di voler uscire ..." while it holds such an edit: Yes
-  // leaves, dropping it; No keeps the window and the edit as they are.
-  virtual bool holdsUnsavedEdit() const { return holdsTypedEdit(); }
-  // True while a box the form watches holds text the clerk typed (or a list
-  // choice, a tick he made) that the form has not taken as written.
-  // A grid the form watches counts too: a cell typed into and still open,
-  // and the rows the form says were typed and not yet written.
-  bool holdsTypedEdit() const;
-  // Everything the clerk typed is now written (a save, a deletion, another
-  // record shown in the boxes); or only what he typed in `boxes`.
-  void editsWritten() { typed_.clear(); }
-  void editsWritten(const QList<QWidget*>& boxes);
+  // What the form has not yet written: a box its writes write (see
+  // writesBoxes) showing other than what was last written or read, or a
+  // grid cell typed and not yet written (see watchGrid). Closing the form,
+  // however it comes (its X, its exit, the registry opening it on another
+  // document, the program ending), asks "Sei sicuro di voler uscire ..."
+  // while it holds such an edit: Yes leaves, dropping it; No keeps the
+  // window and the edit as they are.
+  virtual bool holdsUnsavedEdit() const;
+  // The boxes the form declared as written by its writes; those of them
+  // that show other than what was written.
+  QList<QWidget*> writtenBoxes() const { return written_.boxes(); }
+  QList<QWidget*> editedBoxes() const { return written_.differing(); }
+  // True once the form said what its writes write: boxes, grids, or that
+  // they write nothing typed in it (writesNoBoxes).
+  bool declaresWrittenBoxes() const { return declared_; }
+  // What the declared boxes show now is written: after a write that
+  // succeeded, a record read into them, a document deleted; or only what
+  // `boxes` show (an entry's header written, a line written).
+  void valuesWritten();
+  void valuesWritten(const QList<QWidget*>& boxes);
 
   // Builds a child widget with its established name.
   template <class W>
@@ -166,26 +172,30 @@ class Form : public QWidget {
   // between the last box and the choices under it.
   void tabInScreenOrder() { tabInScreenOrder_ = true; }
 
-  // When a box the clerk typed into counts as written.
-  enum class EditsWritten {
-    // Enter in the box writes it, once the form took the Enter and moved
-    // on (an entry's header); lists and ticks act as they are chosen.
-    ByEnter,
-    // Only the form's save writes what its boxes show (a card).
-    BySave,
-  };
-  // Watches every box of the form (its text boxes, and in a card its lists
-  // and ticks) for what the clerk types there. Programmatic texts never
-  // count: what the form shows itself is what it read or wrote.
-  void watchEdits(EditsWritten when);
-  // Boxes written only together, by the form (an entry's line, which its
-  // last box writes), whatever Enter does in each of them.
-  void writtenTogether(const QList<QWidget*>& boxes);
+  // The boxes (text boxes, lists, ticks, text areas) the form's writes
+  // write. What they show when the form has loaded, and whenever the form
+  // says valuesWritten, is what is written; a box that shows anything else
+  // holds an unsaved edit, whoever changed it: the clerk's typing, a
+  // look-up's hand-back, a pick, a list choice. Typing then erasing is no
+  // edit.
+  void writesBoxes(const QList<QWidget*>& boxes);
+  // A form whose actions write nothing the clerk keeps in its boxes (a run
+  // over the range its boxes choose, a selection): leaving never asks.
+  void writesNoBoxes() { declared_ = true; }
   // A grid whose cells the clerk types into, which the form writes itself
   // (Enter in a cell recomputing its line): a cell whose editor holds a
-  // text other than the cell's counts as typed, and so does whatever
+  // text other than the cell's counts as unwritten, and so does whatever
   // `unwritten` answers true for (texts left in cells not yet written).
   void watchGrid(QAbstractItemView* grid, std::function<bool()> unwritten = {});
+  // True when the declared `box` shows other than what was written.
+  bool differsFromWritten(const QWidget* box) const { return written_.differs(box); }
+  // Before the form shows another record in its boxes (another record
+  // chosen in its own list): true when it holds no unsaved edit, or the
+  // clerk lets it go, asked as the closing asks.
+  bool mayDropUnsavedEdit();
+  // The closing's question: true when the clerk lets go of what the form
+  // holds unwritten.
+  bool letGoOfUnsavedEdit();
 
   // Handlers; `field` is the field the key was pressed in. Return true when
   // handled.
@@ -231,13 +241,6 @@ class Form : public QWidget {
   // Completes a date box's text; false when it holds text that is no date.
   bool completeDate(QLineEdit* box);
   int yearOf(const QWidget* box) const;
-  // Connects the boxes watched for the clerk's typing, once.
-  void watchTyping();
-  void typedIn(QWidget* box) { typed_.insert(box); }
-  // Enter in `field`, taken by the form: in an entry, the box is written.
-  void enterTaken(QWidget* field);
-  // True when the clerk lets go of what he typed and not written.
-  bool letGoOfTypedEdit();
   // Every in-place grid of the form writes the row being edited (its open
   // cell first); false when one refused it.
   bool writeGridRows();
@@ -253,10 +256,13 @@ class Form : public QWidget {
   bool lineEditsGuarded_ = false;
   bool tabInScreenOrder_ = false;
   bool tabOrdered_ = false;
-  std::optional<EditsWritten> watching_;
-  bool typingWatched_ = false;
-  QSet<const QWidget*> typed_;
-  QList<QPointer<QWidget>> together_;
+  WrittenValues written_;
+  bool declared_ = false;
+  // The form's values were taken as written once loaded.
+  bool valuesTaken_ = false;
+  // The clerk let go of what the form holds, asked once for every window
+  // the program closes (FormRegistry::closeAll): its closing asks no more.
+  bool letGo_ = false;
   struct WatchedGrid {
     QPointer<QAbstractItemView> grid;
     std::function<bool()> unwritten;

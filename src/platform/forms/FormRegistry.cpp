@@ -3,11 +3,46 @@
 #include <utility>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/MessageService.h"
 #include "platform/forms/RecordChange.h"
+#include "platform/PlatformMessages.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <stdexcept>
 
 namespace orva {
+
+namespace form_registry {
+
+// Sees the program's quit before the windows are closed one by one: every
+// form is closed as closeAll closes them, with one question; a form kept
+// keeps the program running.
+class QuitGuard : public QObject {
+ public:
+  explicit QuitGuard(FormRegistry& registry) : registry_(registry) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Quit || watched != QCoreApplication::instance()) return false;
+    if (registry_.closeAll()) return false;
+    event->ignore();
+    return true;
+  }
+
+ private:
+  FormRegistry& registry_;
+};
+
+// How a window is named in the question: its caption, else its name.
+QString shownName(const Form& form) {
+  const QString caption = form.windowTitle().simplified();
+  return caption.isEmpty() ? form.formName() : caption;
+}
+
+}  // namespace form_registry
+
+FormRegistry::FormRegistry() : quitGuard_(std::make_unique<form_registry::QuitGuard>(*this)) {}
 
 FormRegistry::~FormRegistry() {
   // Forms closed but not yet deleted, and forms still open, must not outlive
@@ -126,6 +161,8 @@ Form* FormRegistry::build(const QString& name, const Handing* handing) {
   }
   // The load may have closed the form (nothing to show, a refusal).
   if (!form || find(name) != form) return nullptr;
+  // What the form shows once loaded is what it read, or proposes: written.
+  form->valuesWritten();
   return form;
 }
 
@@ -166,12 +203,41 @@ FormRegistry::OwnWrites::OwnWrites(FormRegistry& registry, const Form* form)
 
 FormRegistry::OwnWrites::~OwnWrites() { registry_.writing_ = outer_; }
 
+bool FormRegistry::letGoOfEdits(const Form* keep) {
+  QList<QPointer<Form>> holding;
+  QStringList names;
+  for (const QPointer<QWidget>& open : std::as_const(open_)) {
+    auto* form = static_cast<Form*>(open.data());
+    if (!form || form == keep || form->letGo_ || !form->holdsUnsavedEdit()) continue;
+    holding << form;
+    names << form_registry::shownName(*form);
+  }
+  if (holding.isEmpty()) return true;
+  names.sort();
+  const QString text = kMsgUnsavedWindows.arg(names.join(u'\n')) + QStringLiteral("\n\n") + kMsgConfirmExit;
+  if (holding.first()->messages().show({text, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes)
+    return false;
+  for (const QPointer<Form>& form : std::as_const(holding)) {
+    form->letGo_ = true;
+    lettingGo_ << form;
+  }
+  return true;
+}
+
 bool FormRegistry::closeAll(const Form* keep) {
+  if (!letGoOfEdits(keep)) return false;
+  // Kept right even when a closing throws: the next call asks again.
   struct Closing {
-    bool& closingAll;
-    ~Closing() { closingAll = false; }
-  } closing{closingAll_};
-  closingAll_ = true;
+    FormRegistry& registry;
+    ~Closing() {
+      if (--registry.closingAll_ > 0) return;
+      // A form that stayed (its own closing refused) asks again next time.
+      for (const QPointer<Form>& form : std::as_const(registry.lettingGo_))
+        if (form) form->letGo_ = false;
+      registry.lettingGo_.clear();
+    }
+  } closing{*this};
+  ++closingAll_;
   return closeAllRounds(keep);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <typeinfo>
 
+class QObject;
 class QWidget;
 
 namespace orva {
@@ -29,7 +30,7 @@ class FormRegistry {
  public:
   using Factory = std::function<Form*()>;
 
-  FormRegistry() = default;
+  FormRegistry();
   FormRegistry(const FormRegistry&) = delete;
   FormRegistry& operator=(const FormRegistry&) = delete;
   ~FormRegistry();
@@ -146,12 +147,18 @@ class FormRegistry {
   };
   // Closes every open form but `keep` (end of the run, end of a test),
   // also those that closing forms show (a list shows its selection as it
-  // goes); forms that refuse (the user kept unsaved work) stay open. True
+  // goes). The windows holding an unsaved edit are asked about once, all
+  // together (letGoOfEdits): No keeps every window as it is; Yes closes
+  // them without asking again. A form that still refuses stays open. True
   // when none is left open but `keep`.
   bool closeAll(const Form* keep = nullptr);
+  // The one question before every window but `keep` goes, naming those
+  // that hold an unsaved edit: true when none does or the clerk lets them
+  // go, and their closing asks no more until the next closeAll ends.
+  bool letGoOfEdits(const Form* keep = nullptr);
   // True while closeAll() runs: a form that shows another as it closes
   // leaves it closed then.
-  bool closingAll() const { return closingAll_; }
+  bool closingAll() const { return closingAll_ > 0; }
 
   // Called by Form when it is asked to close, before its own question:
   // closes the windows bound to `owner`; true when none of them is left
@@ -209,7 +216,12 @@ class FormRegistry {
   // The opening each open form was built on, for the forms that cannot say
   // themselves what they work on.
   QHash<QString, std::any> builtOn_;
-  bool closingAll_ = false;
+  int closingAll_ = 0;
+  // The forms the clerk let go of what they hold, until closeAll ends.
+  QList<QPointer<Form>> lettingGo_;
+  // The program asked to end (the desktop's quit) closes every form as
+  // closeAll does, asked once; kept, the program goes on.
+  std::unique_ptr<QObject> quitGuard_;
   QString reopening_;  // the form settling before its reopening
   const Form* writing_ = nullptr;  // the form whose own writes are under way
   QList<QPointer<QWidget>> built_;

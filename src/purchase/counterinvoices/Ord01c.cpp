@@ -109,7 +109,7 @@ void Ord01c::elimina() {
       return;
     }
   }
-  editsWritten();
+  valuesWritten();
   close();
 }
 

@@ -69,7 +69,9 @@ ord11::ord11(Context& ctx) : Form(ctx, QStringLiteral("ord11")), ctx_(ctx) {
   buildBoxes();
   layOut();
   setEntryOrder({dataw, codforw, desforw});
-  watchEdits(EditsWritten::ByEnter);
+  // The header written by the Enter of its supplier boxes; the date goes
+  // with what the dialogs and the line editor write.
+  writesBoxes({codforw, desforw});
 }
 
 void ord11::buildBoxes() {
@@ -273,7 +275,10 @@ bool ord11::creot() {
   r.today = ctx_.clock().today();
   switch (saveCounterInvoiceHeader(*data, r)) {
     case CounterInvoiceHeaderOutcome::Created:
-    case CounterInvoiceHeaderOutcome::Rewritten: held_ = key_.number; break;
+    case CounterInvoiceHeaderOutcome::Rewritten:
+      held_ = key_.number;
+      valuesWritten();
+      break;
     case CounterInvoiceHeaderOutcome::NoSupplier: return false;
     case CounterInvoiceHeaderOutcome::UnknownSupplier:
       messages().critical(kMsgSupplierUnknown);
@@ -481,7 +486,7 @@ void ord11::cancellaFattura() {
   showNothingOnClosing();
   FormRegistry& registry = forms();
   registry.close(QStringLiteral("Ord01c"));
-  editsWritten();
+  valuesWritten();
   close();
   registry.close(QStringLiteral("ord10"));
   if (registry.has(QStringLiteral("ord09"))) registry.show(QStringLiteral("ord09"));

@@ -77,8 +77,7 @@ ReceivedLineEditor::ReceivedLineEditor(Context& ctx, const ReceivedLineEditorKin
   layOut();
   setEntryOrder({codarw, costobw, sco1w, sco2w, sco3w, costofw, smw, ivaw, colliw, desarw, conaiw, quanciw, umw1});
   // The line is written whole, by its confirmation.
-  writtenTogether(entryOrder());
-  watchEdits(EditsWritten::ByEnter);
+  writesBoxes(entryOrder());
 }
 
 void ReceivedLineEditor::buildBoxes() {
@@ -462,7 +461,7 @@ void ReceivedLineEditor::clearForNextLine() {
       kind_.document == ReceivedDocument::CounterInvoice ? documents::kCounterInvoices : documents::kSupplierOrders;
   lineNo_ = data ? documents::DocumentStore(*data, tables).nextLineNumber(key_).value_or(0) : 0;
   codarw->setFocus();
-  editsWritten();
+  valuesWritten();
 }
 
 void ReceivedLineEditor::elimina() {
@@ -479,7 +478,7 @@ void ReceivedLineEditor::elimina() {
       return;
     }
   }
-  editsWritten();
+  valuesWritten();
   close();
 }
 

@@ -46,7 +46,8 @@ ord02b::ord02b(Context& ctx) : Form(ctx, QStringLiteral("ord02b")), ctx_(ctx) {
   buildBoxes();
   layOut();
   setEntryOrder({riforw, datacow, codforw, desforw});
-  watchEdits(EditsWritten::ByEnter);
+  // The header is written by the Enter of its boxes; the lines by their editor.
+  writesBoxes(entryOrder());
 }
 
 void ord02b::buildBoxes() {
@@ -222,6 +223,7 @@ bool ord02b::creot() {
     reportFailedWrite(WriteAction::Save, data, kMsgReceiptWriteFailed);
     return false;
   }
+  valuesWritten();
   return true;
 }
 
@@ -299,7 +301,7 @@ void ord02b::cancellaBolla() {
     case NoteCancellation::NoNote:
     case NoteCancellation::Cancelled: break;
   }
-  editsWritten();
+  valuesWritten();
   close();
 }
 

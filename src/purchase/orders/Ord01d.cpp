@@ -76,8 +76,7 @@ Ord01d::Ord01d(Context& ctx, const QString& name) : Form(ctx, name), ctx_(ctx) {
   setEntryOrder({codarw, costobw, sco1w, sco2w, sco3w, costofw, smw, ivaw, colliw, desarw, codfow, conaiw, umw,
                  Eanw, percew, pvw, pviw, quanciw, Lottow});
   // The line is written whole, by its confirmation.
-  writtenTogether(entryOrder());
-  watchEdits(EditsWritten::ByEnter);
+  writesBoxes(entryOrder());
 }
 
 void Ord01d::buildBoxes() {

@@ -233,6 +233,9 @@ bool Ord01d::f3Pressed(QWidget* field) {
   const items::LineItemSearchOpening search = searchOpening({QString(), desarw->text().left(35), QString()});
   FormRegistry& registry = forms();
   const QPointer<Form> owner = documentWindow();
+  // The description typed is the search's, no edit of the line; what else
+  // was typed is asked about as the editor closes.
+  valuesWritten({desarw});
   if (!close()) return true;
   if (!registry.has(QStringLiteral("art07o"))) return true;
   if (owner) registry.showFor<art07o>(*owner, QStringLiteral("art07o"), search);
@@ -342,7 +345,7 @@ void Ord01d::clearForNextLine() {
   showSplitButton();
   for (QTableView* grid : {carichi, listi, listiv}) grid->hide();
   codarw->setFocus();
-  editsWritten();
+  valuesWritten();
 }
 
 void Ord01d::elimina() {
@@ -352,7 +355,7 @@ void Ord01d::elimina() {
     reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }
-  editsWritten();
+  valuesWritten();
   close();
 }
 

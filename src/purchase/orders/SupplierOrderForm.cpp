@@ -48,9 +48,12 @@ Currency boxQuantity(const QLineEdit* box) { return parseTypedAmount(box->text()
 
 SupplierOrderForm::SupplierOrderForm(Context& ctx, const SupplierOrderFormKind& kind)
     : Form(ctx, QString::fromLatin1(kind.name)), ctx_(ctx), kind_(kind) {
-  // The header is written box by box, by each box's Enter; the lines by
-  // their editor.
-  watchEdits(EditsWritten::ByEnter);
+}
+
+void SupplierOrderForm::writesHeader() {
+  // The header is written by the Enter of its boxes; the lines by their
+  // editor.
+  writesBoxes(entryOrder());
 }
 
 void SupplierOrderForm::buildButtons() {
@@ -223,6 +226,7 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   key_.number = result.number;
   hasHeader_ = true;
   numerw->setText(QString::number(result.number));
+  valuesWritten();
   return result;
 }
 

@@ -122,6 +122,8 @@ class SupplierOrderForm : public Form, public LookupCaller, public ChangeListene
   // The buttons every order has; the deriving form makes its boxes and its
   // own buttons first.
   void buildButtons();
+  // The boxes of the entry order are the header's, which its save writes.
+  void writesHeader();
   // The order the opening names, read and shown.
   void loadOrder();
   // The open forms told that the order changed.

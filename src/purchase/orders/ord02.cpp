@@ -66,6 +66,7 @@ ord02::ord02(Context& ctx) : SupplierOrderForm(ctx, ord02_detail::kOrder) {
   connect(Command10, &QPushButton::clicked, this, [this] { daListino(); });
   layOut();
   setEntryOrder({datacow, riforw, desforw, numerw, dataw, codforw});
+  writesHeader();
 }
 
 void ord02::buildBoxes() {

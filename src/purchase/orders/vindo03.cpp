@@ -60,6 +60,7 @@ vindo03::vindo03(Context& ctx) : SupplierOrderForm(ctx, vindo03_detail::kOrderFo
   codcliw->installEventFilter(this);
   layOut();
   setEntryOrder({riforw, datacow, notecw, codforw, desforw, codcliw, codsedw});
+  writesHeader();
 }
 
 void vindo03::buildBoxes() {

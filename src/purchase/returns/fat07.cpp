@@ -240,6 +240,7 @@ bool fat07::creot() {
   switch (saveReturnHeader(*data, h)) {
     case ReturnHeaderOutcome::Created:
     case ReturnHeaderOutcome::Rewritten:
+      headerBoxesWritten();
       held_ = returnNumberOf(h);
       key_.number = held_;
       ctx_.ws().nrdoc = held_;

@@ -158,8 +158,8 @@ ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
 
   setEntryOrder({codcliw, descliw, Eanw, descrw, perscow});
   // A code scanned or typed is written by its Enter, as are the customer
-  // and the discount.
-  watchEdits(EditsWritten::ByEnter);
+  // and the discount; the customer and the list go with the sale's header.
+  writesBoxes({codcliw, descliw, DBCombo3, Eanw, perscow});
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
     customer_.priceList = DBCombo3->itemData(row).toString();
     ctx_.ws().lisatt = customer_.priceList;
@@ -244,7 +244,7 @@ void ven07::creota() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const SaleChange outcome = updateCounterSaleHeader(*data, sale_, customer_, ctx_.clock().today());
-  refused(outcome, WriteAction::Save);
+  if (!refused(outcome, WriteAction::Save)) valuesWritten({codcliw, descliw, DBCombo3});
 }
 
 
@@ -344,6 +344,8 @@ void ven07::carica() {
   showScannedLine(sameSale, w.lineNo);
   caltot();
   Eanw->clear();
+  // The line went with the sale's header, its customer and list.
+  valuesWritten({codcliw, descliw, DBCombo3, Eanw});
   Eanw->setFocus();
 }
 
@@ -366,6 +368,7 @@ void ven07::scontoGenerale() {
   }
   reloadLines();
   caltot();
+  valuesWritten({perscow});
   Eanw->setFocus();
 }
 
@@ -373,7 +376,7 @@ void ven07::startAgain() {
   FormRegistry& registry = forms();
   const CounterSaleOpening next{sale_.year, 0, {}, sale_.day};
   // The sale is registered or deleted: what was typed went with it.
-  editsWritten();
+  valuesWritten();
   close();
   registry.show<ven07>(QStringLiteral("ven07"), next);
 }

@@ -41,12 +41,10 @@ bol04::bol04(Context& ctx)
   buildLines();
   layOut();
   connectControls();
-  watchEntry({Lottow, colliw, scow, Statow});
   // A header box is written when the header is stored, not by its Enter:
   // a customer or carrier confirmed on a note whose header is not saved
-  // with it is still only typed.
-  headerBoxes_ = {numerw, dataw, codcliw, descliw, codsedw, codlisw, codtraw};
-  writtenTogether(headerBoxes_);
+  // with it is still unwritten.
+  writesEntry({codtraw}, {Lottow, colliw, scow, Statow});
   setEntryOrder({numerw, dataw, codcliw, descliw, codsedw, codlisw, codtraw, codarw, Eanw, descrw, umw, Lottow,
                  colliw, quanw, prezzow, scow, ivaw, Statow});
   // The tab order starts with the keys of the header.
@@ -358,13 +356,6 @@ bool bol04::editable() {
   return false;
 }
 
-
-bool bol04::holdsUnsavedEdit() const {
-  // A customer chosen in the look-up is not typed, and no more stored
-  // until the header is.
-  return DocumentEntryForm::holdsUnsavedEdit() || customer_ != storedCustomer_;
-}
-
 void bol04::recordChanged(const RecordChange& change) {
   if (key_.number == 0 || !documents::changes(change, documents::kDeliveryNotes, key_)) return;
   if (db::Database* data = ctx_.dataDb()) {
@@ -407,7 +398,7 @@ void bol04::elimina() {
   // The lists showing the note read themselves again; the list the note
   // was opened from stays behind.
   // What was typed went with the note.
-  editsWritten();
+  valuesWritten();
   storedCustomer_ = customer_;
   close();
 }

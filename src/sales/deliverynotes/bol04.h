@@ -98,9 +98,6 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   // note's customer from then on, read as a confirmed one is (its name,
   // agent, payment terms, list); a site chosen is the note's site.
   void receive(const QString& field, const QString& value) override;
-  // Besides a box typed and not written: a customer the note was given
-  // (typed, or chosen in the look-up) and its header not yet stored with.
-  bool holdsUnsavedEdit() const override;
   // Another window wrote the note shown (the finishing, the deferred
   // invoicing, an invoice deleted): its state and lines are read again.
   void recordChanged(const RecordChange& change) override;
@@ -171,9 +168,6 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   // blanks once the change was refused (the next Enter writes).
   FixedText<15> takenBackItem_ = "";
   ItemFilledBoxes itemFilled_;  // what the last item read put into the line's boxes
-  // The header's boxes, written by the header's save (or a line's, which
-  // saves the header with it), whatever their Enter does.
-  QList<QWidget*> headerBoxes_;
 };
 
 }  // namespace orva::sales

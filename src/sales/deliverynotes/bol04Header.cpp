@@ -146,8 +146,8 @@ void bol04::headerSaved(int32_t number, const QDate& date) {
   key_.number = number;
   // The header stored holds what its boxes show.
   storedCustomer_ = customer_;
-  editsWritten(headerBoxes_);
   numerw->setText(QString::number(number));
+  headerBoxesWritten();
   ws.nrdoc = number;
   ws.datadoc = date;
   // A renumbered note shows the lines of the number it now has.

@@ -57,7 +57,7 @@ fat02::fat02(Context& ctx)
   buildTotals();
   layOut();
   connectControls();
-  watchEntry({Lottow, colliw, scow, sco2w, Statow});
+  writesEntry({codtraw, bolliw}, {Lottow, colliw, scow, sco2w, Statow});
   setEntryOrder({numerw, dataw, codcliw, descliw, codsedw, codtraw, bolliw, codarw, Eanw, descrw, Lottow, colliw,
                  quanw, umw, prezzow, scow, sco2w, ivaw, Statow});
 }
@@ -428,7 +428,7 @@ void fat02::annullaFattura() {
     case InvoiceChange::Done:
       messages().show({kMsgAnnulled, kTitleAnnul, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
       // What was typed went with the invoice.
-      editsWritten();
+      valuesWritten();
       close();
       return;
     case InvoiceChange::AlreadyAnnulled: messages().critical(kMsgAlreadyAnnulled); return;

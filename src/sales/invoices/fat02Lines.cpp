@@ -243,6 +243,7 @@ bool fat02::offerNextNumber(InvoiceHeaderOutcome outcome) {
 }
 
 void fat02::headerWritten(int32_t number) {
+  headerBoxesWritten();
   const bool renumbered = number != held_;
   if (held_ == 0) headerMade_ = true;
   held_ = number;
@@ -464,6 +465,8 @@ void fat02::switchNote() {
     umw->clear();
     prezzow->setText(QStringLiteral("0"));
     quanw->setText(QStringLiteral("0"));
+    // The defaults of a text line are no typing.
+    valuesWritten({ivaw, umw, prezzow, quanw});
   }
   waitIn(descrw, Form::yellow());
   QPalette p = Command8->palette();
@@ -520,6 +523,8 @@ void fat02::storeTotals() {
     messages().critical(kMsgAmountOutOfRange);
   else if (t.headerFound && !t.locked && !t.stored)
     reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
+  else if (t.stored)
+    valuesWritten({bolliw});
   showTotals(t);
 }
 

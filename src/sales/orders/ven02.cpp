@@ -46,7 +46,7 @@ ven02::ven02(Context& ctx)
   buildLines();
   layOut();
   connectControls();
-  watchEntry({Lottow, colliw, scow, sco2w, Statow});
+  writesEntry({codtraw, perscow}, {Lottow, colliw, scow, sco2w, Statow});
   setEntryOrder({numerw, dataw, codcliw, descliw, codsedw, codtraw, codarw, Eanw, descrw, umw, Lottow, colliw,
                  quanw, prezzow, scow, sco2w, ivaw, Statow, perscow});
 }
@@ -493,7 +493,7 @@ void ven02::elimina() {
     return;
   }
   // What was typed went with the order.
-  editsWritten();
+  valuesWritten();
   close();
 }
 

@@ -90,7 +90,9 @@ void ven02::numberConfirmed() {
   db::Database* data = ctx_.dataDb();
   const documents::DocumentKey other = orderKey(key_.company, key_.year, typed, key_.series);
   if (typed != 0 && typed != key_.number && data && orderExists(*data, other)) {
-    // The form is built anew on that order, as its list opens it.
+    // The form is built anew on that order, as its list opens it: the
+    // number typed asks for it, and is no edit of this one.
+    valuesWritten({numerw});
     forms().open<DocumentEntryForm>(formName(), DocumentOpening{other, opening().type});
     return;
   }
@@ -107,7 +109,7 @@ bool ven02::creot() {
   if (customer_.state == "S") {
     messages().critical(kMsgOrderSuspended);
     // A suspended customer's order takes nothing more.
-    editsWritten();
+    valuesWritten();
     close();
     return false;
   }
@@ -131,6 +133,7 @@ bool ven02::creot() {
 void ven02::headerSaved(int32_t number) {
   key_.number = number;
   numerw->setText(QString::number(number));
+  headerBoxesWritten();
 }
 
 void ven02::dateConfirmed() {

@@ -287,7 +287,8 @@ void ven02::scontoOrdine() {
   }
   if (data && key_.number != 0) {
     const OrderLinesChange discounted = applyOrderDiscount(*data, key_, *discount);
-    if (!discounted.written) sayLinesRefused(discounted, WriteAction::Save);
+    if (discounted.written) valuesWritten({perscow});
+    else sayLinesRefused(discounted, WriteAction::Save);
   }
   caltot();
   codarw->setFocus();

@@ -75,9 +75,15 @@ SheetEntryBase::SheetEntryBase(Context& ctx, const QString& name, int callerEntr
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command9, &QPushButton::clicked, this, [this] { close(); });
   takeDates(dataw);
-  // The header is written box by box, by each box's Enter; the days as
-  // they are left.
-  watchEdits(EditsWritten::ByEnter);
+  // The header is written by the Enter of its boxes, when the sheet has a
+  // customer; the days as they are left.
+  writesBoxes(headerBoxes());
+}
+
+QList<QWidget*> SheetEntryBase::headerBoxes() const {
+  QList<QWidget*> boxes{numerw, dataw, codcliw, descliw, codsedw, codlisw, codtraw};
+  for (QLineEdit* d : divw) boxes << d;
+  return boxes;
 }
 
 QGridLayout* SheetEntryBase::headerLayout() {
@@ -288,6 +294,7 @@ bool SheetEntryBase::creot() {
   }
   key_.number = saved.number;
   numerw->setText(QString::number(saved.number));
+  valuesWritten(headerBoxes());
   if (created) numberChanged();
   headerSaved();
   return true;
@@ -414,7 +421,7 @@ void SheetEntryBase::elimina() {
   // Nothing the form holds is written back into a sheet that is gone.
   key_.number = 0;
   numberChanged();
-  editsWritten();
+  valuesWritten();
   close();
 }
 

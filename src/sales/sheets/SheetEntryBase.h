@@ -105,6 +105,8 @@ class SheetEntryBase : public Form, public ChangeListener {
 
   // The header rows of boxes, for the variant's page.
   QGridLayout* headerLayout();
+  // The boxes the header is written from.
+  QList<QWidget*> headerBoxes() const;
   // The sheet of the opening, read into the boxes.
   void openSheet();
   // The sheet's number changed: a new sheet stored with its day rows, or

@@ -79,7 +79,14 @@ ddc02::ddc02(Context& ctx)
   QList<QWidget*> order{numerw, dataw, codcliw, descliw, codsedw, codlisw, codtraw};
   for (QLineEdit* d : divw) order << d;
   setEntryOrder(order);
+  writesBoxes(priceBoxes());
   chiaro();
+}
+
+QList<QWidget*> ddc02::priceBoxes() const {
+  QList<QWidget*> boxes;
+  for (int k = 0; k < kSheetColumns; ++k) boxes << prew[size_t(k)] << scow[size_t(k)];
+  return boxes;
 }
 
 void ddc02::layOut() {
@@ -187,6 +194,8 @@ void ddc02::caltot() {
     prew[size_t(k)]->setText(last ? ddc02_form::priceText(last->price) : QString());
     scow[size_t(k)]->setText(last ? ddc02_form::priceText(last->discount) : QString());
   }
+  // The last prices as the archive holds them.
+  valuesWritten(priceBoxes());
 }
 
 bool ddc02::agg_up() {
@@ -200,8 +209,10 @@ bool ddc02::agg_up() {
   if (!readColumnPrices(prew, hasItem, &prices)) return false;
   DBGrid1->finishEditing();
   const SheetDays days = sumSheetDays(*data, key_.company, key_.year, key_.number);
-  return pricesRecorded(
-      *data, recordSheetPrices(*data, key_.company, customer(), *date, items, days.totals, prices));
+  if (!pricesRecorded(*data, recordSheetPrices(*data, key_.company, customer(), *date, items, days.totals, prices)))
+    return false;
+  valuesWritten(priceBoxes());
+  return true;
 }
 
 void ddc02::dayEntered() {

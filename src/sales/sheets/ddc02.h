@@ -57,6 +57,8 @@ class ddc02 : public SheetEntryBase {
   void layOut();
   void bindDays();
   void dayEntered();
+  // The last prices and discounts under the columns, which agg_up records.
+  QList<QWidget*> priceBoxes() const;
 
   InPlaceTableModel* days_ = nullptr;
 };
