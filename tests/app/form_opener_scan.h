@@ -76,37 +76,47 @@ inline std::string oneLine(const std::string& s) {
   return out;
 }
 
+// The position of the quote that closes the string or character literal
+// opening at `i`.
+inline std::size_t literalEnd(const std::string& text, std::size_t i) {
+  const char quote = text[i];
+  for (++i; i < text.size() && text[i] != quote; ++i)
+    if (text[i] == '\\') ++i;
+  return i;
+}
+
+// Walks `text` from `from`, a literal as one piece: `step(i, to, depth)`
+// for each piece [i, to], `depth` the brackets open before it. The walk
+// ends where `step` answers false.
+template <class Step>
+void walkCode(const std::string& text, std::size_t from, Step step) {
+  int depth = 0;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    const std::size_t to = c == '"' || c == '\'' ? literalEnd(text, i) : i;
+    if (!step(i, to, depth)) return;
+    if (c == '(' || c == '{' || c == '[') ++depth;
+    if (c == ')' || c == '}' || c == ']') --depth;
+    i = to;
+  }
+}
+
 // The arguments of the call whose '(' stands at `open`, split at their own
-// commas; `end` is left after the closing ')'.
-inline std::vector<std::string> callArguments(const std::string& text, std::size_t open, std::size_t* end = nullptr) {
+// commas.
+inline std::vector<std::string> callArguments(const std::string& text, std::size_t open) {
   std::vector<std::string> args;
   std::string current;
-  int depth = 0;
-  for (std::size_t i = open; i < text.size(); ++i) {
+  walkCode(text, open, [&](std::size_t i, std::size_t to, int depth) {
     const char c = text[i];
-    if (c == '"' || c == '\'') {
-      const std::size_t from = i;
-      for (++i; i < text.size() && text[i] != c; ++i)
-        if (text[i] == '\\') ++i;
-      if (depth > 0) current += text.substr(from, i - from + 1);
-      continue;
-    }
-    if (c == '(' || c == '{' || c == '[') {
-      if (depth++ == 0) continue;
-    } else if (c == ')' || c == '}' || c == ']') {
-      if (--depth == 0) {
-        args.push_back(oneLine(current));
-        if (end) *end = i + 1;
-        return args;
-      }
-    } else if (c == ',' && depth == 1) {
+    if (i == open) return true;
+    if (depth == 1 && (c == ')' || c == ',')) {
       args.push_back(oneLine(current));
       current.clear();
-      continue;
+      return c == ',';
     }
-    current += c;
-  }
-  if (end) *end = text.size();
+    current += text.substr(i, to - i + 1);
+    return true;
+  });
   return args;
 }
 
@@ -116,27 +126,18 @@ inline std::vector<std::string> conditionalBranches(const std::string& expr) {
   std::vector<std::string> parts;
   std::vector<char> separators;
   std::string current;
-  int depth = 0;
-  for (std::size_t i = 0; i < expr.size(); ++i) {
+  walkCode(expr, 0, [&](std::size_t i, std::size_t to, int depth) {
     const char c = expr[i];
-    if (c == '"') {
-      const std::size_t from = i;
-      for (++i; i < expr.size() && expr[i] != '"'; ++i)
-        if (expr[i] == '\\') ++i;
-      current += expr.substr(from, i - from + 1);
-      continue;
-    }
-    if (c == '(' || c == '{' || c == '[') ++depth;
-    if (c == ')' || c == '}' || c == ']') --depth;
     const bool scope = c == ':' && ((i + 1 < expr.size() && expr[i + 1] == ':') || (i > 0 && expr[i - 1] == ':'));
     if (depth == 0 && (c == '?' || (c == ':' && !scope))) {
       parts.push_back(trimmed(current));
       separators.push_back(c);
       current.clear();
-      continue;
+    } else {
+      current += expr.substr(i, to - i + 1);
     }
-    current += c;
-  }
+    return true;
+  });
   parts.push_back(trimmed(current));
   if (separators.empty()) return parts;
   // c1 ? a : c2 ? b : d gives a, b and d: each part after a '?', and the last.
@@ -206,23 +207,14 @@ inline Names resolveName(const std::string& text, std::size_t at, const std::str
     out.known = false;
     return out;
   }
-  // The initializer, up to its own ';' or ','.
+  // The initializer, up to its own ';' or ',' (or the bracket it stands in).
   std::string init;
-  int nesting = 0;
-  for (std::size_t i = found; i < text.size(); ++i) {
+  walkCode(text, found, [&](std::size_t i, std::size_t to, int nesting) {
     const char c = text[i];
-    if (c == '"') {
-      const std::size_t from = i;
-      for (++i; i < text.size() && text[i] != '"'; ++i)
-        if (text[i] == '\\') ++i;
-      init += text.substr(from, i - from + 1);
-      continue;
-    }
-    if (c == '(' || c == '{' || c == '[') ++nesting;
-    if (c == ')' || c == '}' || c == ']') --nesting;
-    if (nesting < 0 || (nesting == 0 && (c == ';' || c == ','))) break;
-    init += c;
-  }
+    if (nesting == 0 && (c == ';' || c == ',' || c == ')' || c == '}' || c == ']')) return false;
+    init += text.substr(i, to - i + 1);
+    return true;
+  });
   return resolveName(text, found, oneLine(init), depth + 1);
 }
 
