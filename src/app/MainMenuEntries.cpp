@@ -234,6 +234,10 @@ QString toolbarForm(const Context& ctx, const QString& key) {
   return b->form;
 }
 
+bool menuEntryPrintsRange(const Context& ctx, const QString& control) {
+  return !printedDocumentType(control, ctx.ws()).isEmpty();
+}
+
 bool runMenuEntry(Context& ctx, const QString& control) {
   const MenuEntry* e = findEntry(control);
   if (!e || isDivider(e->caption)) return true;

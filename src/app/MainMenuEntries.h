@@ -44,6 +44,10 @@ const QList<ToolbarButton>& mainToolbar();
 QString menuEntryForm(const Context& ctx, const QString& control);
 QString toolbarForm(const Context& ctx, const QString& key);
 
+// Whether the entry shows its form on the range to print
+// (`app::RangePrintTarget`): the print entries of a kind of document.
+bool menuEntryPrintsRange(const Context& ctx, const QString& control);
+
 // What choosing the entry does: the company check, the administrative-user
 // check, the working-state settings of the few entries that have them, then
 // the form is shown (brought to the front when open). Returns false when the

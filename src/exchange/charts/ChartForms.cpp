@@ -47,6 +47,16 @@ struct ChartTwin {
   bool percentLine;
 };
 
+const ChartTwin& chartTwin(DueDateParty party);
+
+}  // namespace
+
+QString dueDateChart(DueDateParty party, bool pie) {
+  return pie && chartTwin(party).offersPie ? QStringLiteral("gra02") : QString::fromLatin1(chartTwin(party).barChart);
+}
+
+namespace {
+
 const ChartTwin& chartTwin(DueDateParty party) {
   static const ChartTwin suppliers{"gra01",
                                    "Grafici Scadenze Fornitori",
@@ -162,7 +172,7 @@ bool ChartSelectionForm::mostra() {
   chosen.to = *to;
   // The pie sums the unpaid due dates; the bars paid and unpaid alike.
   if (pie) chosen.paid = QStringLiteral("No");
-  const QString chart = pie ? QStringLiteral("gra02") : QString::fromLatin1(twin.barChart);
+  const QString chart = dueDateChart(party_, pie);
   FormRegistry& registry = forms();
   if (!registry.has(chart)) return false;
   if (!close()) return false;

@@ -13,6 +13,10 @@ class PageView;
 
 namespace orva::exchange {
 
+// The chart a selection of `party`'s due dates opens: the pie `gra02` when
+// asked and offered, else the party's bars.
+QString dueDateChart(DueDateParty party, bool pie);
+
 // A period of due dates and a kind of chart: `gra01` the suppliers' (the
 // pie `gra02` or the bars `gra03`), `gra04` the customers' (the bars
 // `gra05`; no pie is offered). "Visualizzazione" closes the form and opens

@@ -50,6 +50,8 @@ class ListCommissionForm : public CommissionRowsForm {
   // Opens the item commissions of the agent on the working list.
   void articoli();
   void rowChosen(int row) override;
+  // What tells this form apart: its look-up and its per-item form among them.
+  const ListCommissionSetup& setup() const { return setup_; }
 
  protected:
   ListCommissionForm(Context& ctx, const QString& name, const ListCommissionSetup& setup);

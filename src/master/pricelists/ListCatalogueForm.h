@@ -76,6 +76,9 @@ class ListCatalogueForm : public Form, public PriceListTarget {
   void vedo();
 
   void openOn(const PriceListOpening& opening) override { openedOn_ = opening; }
+  // What tells this catalogue apart: its tables, captions and the forms its
+  // buttons open.
+  const ListCatalogueSetup& setup() const { return setup_; }
   // The list chosen in this grid since the catalogue opened (or since the
   // last deletion); empty when none.
   QString chosenList() const { return chosen_ ? chosen_->list.trimmed() : QString(); }

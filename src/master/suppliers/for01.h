@@ -14,6 +14,9 @@ class QWidget;
 namespace orva {
 
 class Context;
+namespace master {
+struct SupplierRecord;
+}
 
 // What the supplier card is opened on: the supplier, or 0 for a new one
 // under the next free code.

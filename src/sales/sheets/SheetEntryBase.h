@@ -54,6 +54,8 @@ struct SheetOpening {
 class SheetEntryBase : public Form, public ChangeListener {
  public:
   SheetEntryBase(Context& ctx, const QString& name, int callerEntry, const QString& invoiceForm);
+  // The invoice dialog the sheet's "Fattura" opens.
+  const QString& invoiceForm() const { return invoiceForm_; }
 
   QLineEdit* numerw;     // "Numero": given by the counter, never typed
   QLineEdit* dataw;      // "Data"
