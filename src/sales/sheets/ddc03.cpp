@@ -25,6 +25,7 @@
 #include "sales/sheets/SheetEntryBase.h"
 #include "sales/sheets/SheetEntryForm.h"
 #include "sales/sheets/SheetMessages.h"
+#include "sales/sheets/ddc01.h"
 
 namespace orva::sales {
 
