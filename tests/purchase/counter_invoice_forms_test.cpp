@@ -232,6 +232,8 @@ TEST_F(CounterInvoiceFormsTest, TheSupplierWritesTheHeaderAndADeferredCounterInv
   EXPECT_EQ(invoiceField(8, "codfor").toInt(), 7);
   EXPECT_EQ(invoiceCounter(), 8);
   EXPECT_TRUE(entry->Command5->isEnabled());
+  // A counter-invoice with a line is kept when its window closes.
+  addInvoiceLine(8, 1, "A", 2, 2, 1.5, 3, "22");
   entry->close();
 
   addRow("tipodoc", {{"coddoc", "FATTACQDIFF"}, {"dscdoc", "Fattura differita fornitore"}, {"numeratore", "AF"},

@@ -7,6 +7,7 @@
 #include "documentforms/DocumentPick.h"
 #include "documents/DocumentChange.h"
 #include "platform/format/ItalianDate.h"
+#include "platform/forms/QueryGrid.h"
 #include "sales/invoices/fat03.h"
 #include "sales/lists/InvoiceList.h"
 #include "sales/lists/fat01.h"

@@ -56,6 +56,7 @@
 #include "stock/InventoryFrontForm.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/NewDocuments.h"
 #include "support/UserKeys.h"
 
 // What the clerk typed into an entry or a card and did not write is never
@@ -89,22 +90,14 @@ F* opened(Context& ctx, const char* name) {
 QList<Window> windows() {
   using documents::DocumentKey;
   return {
-      {"delivery note", "bol04",
-       [](Context& ctx) {
-         runToolbarKey(ctx, QStringLiteral("ddt"));
-         if (auto* selection = opened<sales::bol05>(ctx, "bol05")) selection->nuovo();
-       },
+      {"delivery note", "bol04", &startNewNote,
        "quanw",
        [](Context& ctx) {
          ctx.forms().show<DocumentEntryForm>(QStringLiteral("bol04"),
                                              DocumentOpening{{kCompany, kYear, 901, QStringLiteral("BA")},
                                                              documents::doccode::kDdtVen});
        }},
-      {"invoice", "fat02",
-       [](Context& ctx) {
-         runToolbarKey(ctx, QStringLiteral("fat"));
-         if (auto* selection = opened<sales::fat03>(ctx, "fat03")) selection->nuovoDocumento();
-       },
+      {"invoice", "fat02", &startNewInvoice,
        "quanw",
        [](Context& ctx) {
          ctx.forms().show<DocumentEntryForm>(
@@ -112,8 +105,7 @@ QList<Window> windows() {
        }},
       {"credit note", "fat04",
        [](Context& ctx) {
-         runToolbarKey(ctx, QStringLiteral("fat"));
-         if (auto* selection = opened<sales::fat03>(ctx, "fat03")) selection->nuovoDocumento();
+         startNewInvoice(ctx);
          if (auto* invoice = opened<sales::fat02>(ctx, "fat02")) invoice->noteCredito();
        },
        "quanw",
@@ -137,16 +129,7 @@ QList<Window> windows() {
        [](Context& ctx) {
          ctx.forms().show<sales::ven07>(QStringLiteral("ven07"), sales::CounterSaleOpening{kYear, 901, {}, true});
        }},
-      {"delivery sheet", "ddc02",
-       [](Context& ctx) {
-         runMenuEntry(ctx, QStringLiteral("gesddc"));
-         auto* selection = opened<sales::ddc03>(ctx, "ddc03");
-         if (!selection) return;
-         const int month = ctx.clock().today().month();
-         selection->DBCombo2->setCurrentIndex(month - 1);
-         selection->monthChosen(month - 1);
-         selection->creaDdc();
-       },
+      {"delivery sheet", "ddc02", &startNewSheet,
        "codtraw",
        [](Context& ctx) {
          const auto* entry = opened<sales::ddc02>(ctx, "ddc02");
@@ -180,22 +163,14 @@ QList<Window> windows() {
              QStringLiteral("ord02b"),
              purchase::SupplierNoteOpening{kCompany, kYear, 901, QStringLiteral("ALTRA"), QDate(2012, 4, 1)});
        }},
-      {"counter-invoice", "ord11",
-       [](Context& ctx) {
-         runMenuEntry(ctx, QStringLiteral("fatfor"));
-         if (auto* selection = opened<purchase::ord09>(ctx, "ord09")) selection->nuovo();
-       },
+      {"counter-invoice", "ord11", &startNewCounterInvoice,
        "desforw",
        [](Context& ctx) {
          ctx.forms().show<purchase::ord11>(
              QStringLiteral("ord11"),
              purchase::counterInvoiceOfType(ctx.dataDb(), kCompany, kYear, 901, documents::doccode::kFattAcqImm));
        }},
-      {"return to a supplier", "fat07",
-       [](Context& ctx) {
-         runMenuEntry(ctx, QStringLiteral("mresfor"));
-         if (auto* front = opened<purchase::fat05>(ctx, "fat05")) front->nuovo();
-       },
+      {"return to a supplier", "fat07", &startNewReturn,
        "quanw",
        [](Context& ctx) {
          const auto* entry = opened<purchase::fat07>(ctx, "fat07");
@@ -385,8 +360,7 @@ class UnsavedEditsSession : public ::testing::Test {
   int questions() { return unsaved_edits_test::questionsIn(fx.msgs()); }
   // A new delivery note, as the toolbar's selection ("Nuovo") opens it.
   sales::bol04* newNote() {
-    runToolbarKey(ctx(), QStringLiteral("ddt"));
-    if (auto* selection = ctx().forms().findAs<sales::bol05>(QStringLiteral("bol05"))) selection->nuovo();
+    startNewNote(ctx());
     return ctx().forms().findAs<sales::bol04>(QStringLiteral("bol04"));
   }
   // The window holds nothing unwritten and closes without a question.

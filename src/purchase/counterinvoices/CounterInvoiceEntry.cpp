@@ -151,6 +151,15 @@ CounterInvoiceEntryTotals counterInvoiceEntryTotals(db::Database& data, const Do
   return t;
 }
 
+namespace counter_invoice_entry {
+// Neither confirmed ("E") nor handed to accounting ("T").
+bool notConfirmed(const db::Recordset& header) { return header.text(QStringLiteral("fl1ts")).trimmed().isEmpty(); }
+}  // namespace counter_invoice_entry
+
+documents::EmptyDocumentRule emptyCounterInvoiceRule() {
+  return {.holds = nullptr, .begun = &counter_invoice_entry::notConfirmed};
+}
+
 CounterInvoiceDeletion deleteCounterInvoice(db::Database& data, const DocumentKey& key, const QDate& today) {
   using namespace counter_invoice_entry;
   db::Transaction tx(data);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "documents/DocumentTables.h"
+#include "documents/EmptyDocument.h"
 #include "documents/LineStock.h"
 #include "documents/VatBreakdown.h"
 #include "platform/types/Currency.h"
@@ -97,6 +98,11 @@ enum class CounterInvoiceDeletion { Deleted, NoHeader, Failed };
 // to recorded "B", both not invoiced, without invoice year, number or
 // date); lines and header deleted; the series' counter lowered when it
 // stands at the number. A missing header deletes nothing.
+// A new counter-invoice its entry leaves without a line goes with its
+// number (documents::dropEmptyDocument); one confirmed or handed to
+// accounting meanwhile stays.
+documents::EmptyDocumentRule emptyCounterInvoiceRule();
+
 CounterInvoiceDeletion deleteCounterInvoice(db::Database& data, const documents::DocumentKey& key,
                                             const QDate& today);
 

@@ -65,7 +65,8 @@ CounterInvoiceOpening counterInvoiceOfType(db::Database* data, int company, int 
   return opening;
 }
 
-ord11::ord11(Context& ctx) : Form(ctx, QStringLiteral("ord11")), ctx_(ctx) {
+ord11::ord11(Context& ctx)
+    : Form(ctx, QStringLiteral("ord11")), ctx_(ctx), made_(documents::kCounterInvoices, emptyCounterInvoiceRule()) {
   buildBoxes();
   layOut();
   setEntryOrder({dataw, codforw, desforw});
@@ -184,6 +185,7 @@ void ord11::openInvoice() {
   key_ = opening_.key;
   key_.series = key_.series.trimmed();
   held_ = 0;
+  made_.forget();
   supplier_ = 0;
   supplierList_.clear();
   stockSwitch_.clear();
@@ -274,7 +276,7 @@ bool ord11::creot() {
   r.type = type_;
   r.today = ctx_.clock().today();
   switch (saveCounterInvoiceHeader(*data, r)) {
-    case CounterInvoiceHeaderOutcome::Created:
+    case CounterInvoiceHeaderOutcome::Created: made_.made(key_); [[fallthrough]];
     case CounterInvoiceHeaderOutcome::Rewritten:
       held_ = key_.number;
       valuesWritten();
@@ -393,6 +395,9 @@ bool ord11::escapePressed(QWidget*) {
 }
 
 bool ord11::queryClose() {
+  // A new counter-invoice left without a line gives back its header and
+  // number, before the list shown next reads the counter-invoices.
+  made_.leave(*this, ctx_.dataDb(), kMsgCounterInvoiceWriteFailed);
   Timer1->stop();
   const CounterInvoiceBack back = opening_.back;
   if (back == CounterInvoiceBack::Selection && forms().has(QStringLiteral("ord09"))) forms().show(QStringLiteral("ord09"));

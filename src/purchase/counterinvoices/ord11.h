@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "documentforms/MadeHeader.h"
 #include "documents/DocumentTables.h"
 #include "items/linesearch/LineEditorCallers.h"
 #include "master/lookup/LookupCaller.h"
@@ -157,6 +158,9 @@ class ord11 : public Form, public LookupCaller, public ChangeListener {
   QString supplierList_;  // its price list (`codlif`), where the line editor prices the lines
   QString stockSwitch_;   // the type's stock switch (`maga`): "NO" takes no lines by hand
   bool blocked_ = false;
+  // The header this form made for a new counter-invoice, which goes with
+  // its number when the form is left without a line.
+  MadeHeader made_;
 };
 
 }  // namespace orva::purchase

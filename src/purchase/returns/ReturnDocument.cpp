@@ -242,6 +242,18 @@ ReturnChange deleteReturn(db::Database& data, const documents::DocumentKey& key)
   return exists ? ReturnChange::Done : ReturnChange::Missing;
 }
 
+namespace return_document {
+// The registration mark as a return is made: empty; anything else, a Null
+// among them, is a registration.
+bool notRegistered(const db::Recordset& header) {
+  return !header.isNull(QStringLiteral("regis")) && header.text(QStringLiteral("regis")).trimmed().isEmpty();
+}
+}  // namespace return_document
+
+documents::EmptyDocumentRule emptyReturnRule() {
+  return {.holds = nullptr, .begun = &return_document::notRegistered};
+}
+
 ReturnRegistration registerReturnPaid(db::Database& data, const documents::DocumentKey& key, int clerk,
                                       const QDate& today) {
   DocumentStore returns(data, kSupplierReturns);

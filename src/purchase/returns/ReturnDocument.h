@@ -9,6 +9,7 @@
 #include "documents/CollectionRows.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentTables.h"
+#include "documents/EmptyDocument.h"
 #include "documents/LineCheck.h"
 #include "documents/LineWrite.h"
 #include "documents/TypedAmounts.h"
@@ -127,6 +128,10 @@ ReturnChange deleteReturnLine(db::Database& data, const documents::DocumentKey& 
 // number; one transaction. Missing when it has no header (its lines, if
 // any, still go).
 ReturnChange deleteReturn(db::Database& data, const documents::DocumentKey& key);
+
+// A new return its entry leaves without a line goes with its number
+// (documents::dropEmptyDocument); one registered as paid meanwhile stays.
+documents::EmptyDocumentRule emptyReturnRule();
 
 // Registers the return as paid by cheque: its header marked "R", one paid
 // due-date row and one cash row in the first note, both with the return's

@@ -120,7 +120,9 @@ ReturnHeader returnHeader(const ReturnedGoodsEntry::TypedHeader& t, int32_t agen
 
 }  // namespace fat07_form
 
-fat07::fat07(Context& ctx) : ReturnedGoodsEntry(ctx, QStringLiteral("fat07"), fat07_form::kSupplierReturn) {
+fat07::fat07(Context& ctx)
+    : ReturnedGoodsEntry(ctx, QStringLiteral("fat07"), fat07_form::kSupplierReturn),
+      made_(documents::kSupplierReturns, emptyReturnRule()) {
   tipdocw = findChild<QLineEdit*>(QStringLiteral("tipdocw"));
   codforw = partyCode_;
   desforw = partyName_;
@@ -163,6 +165,7 @@ void fat07::openDocument(const DocumentOpening& opening) {
   agent_ = 0;
   sendsNoteFirst_ = false;
   state_ = QStringLiteral("V");
+  made_.forget();
   db::Database* data = ctx_.dataDb();
   key_ = opening.key;
   key_.series = key_.series.trimmed();
@@ -237,11 +240,13 @@ bool fat07::creot() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const ReturnHeader h = fat07_form::returnHeader(typedHeader(), agent_);
-  switch (saveReturnHeader(*data, h)) {
+  const ReturnHeaderOutcome saved = saveReturnHeader(*data, h);
+  switch (saved) {
     case ReturnHeaderOutcome::Created:
     case ReturnHeaderOutcome::Rewritten:
       headerBoxesWritten();
       held_ = returnNumberOf(h);
+      if (saved == ReturnHeaderOutcome::Created) made_.made({key_.company, key_.year, held_, key_.series});
       key_.number = held_;
       ctx_.ws().nrdoc = held_;
       numerw->setReadOnly(true);
@@ -317,6 +322,9 @@ ReturnedGoodsEntry::LineWritten fat07::writeLine(db::Database& data, const Typed
   r.entry = {line.item, line.ean, line.description, line.quantity, line.price, scow->text(), line.vat, line.unit};
   r.state = state_;
   const ReturnLineResult result = writeReturnLine(data, r);
+  // A line that made the return's header: the return goes when left with none.
+  if (result.written() && r.header.heldNumber == 0)
+    made_.made({key_.company, key_.year, result.number, key_.series});
   if (result.written()) return {true, result.number, {}, false};
   return {false, 0, returnLineRefusal(result), result.outcome == ReturnLineOutcome::ChangedMeanwhile};
 }
@@ -421,6 +429,11 @@ void fat07::daEan() {
 void fat07::linesPicked(const items::PickedDocument& doc) {
   if (doc.company != key_.company || doc.year != key_.year || doc.number != key_.number) return;
   codarw->setFocus();
+}
+
+bool fat07::queryClose() {
+  made_.leave(*this, ctx_.dataDb(), kMsgReturnWriteFailed);
+  return true;
 }
 
 void fat07::uscita() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "documentforms/MadeHeader.h"
 #include "documentforms/ReturnedGoodsEntry.h"
 #include "items/pickgrids/PickedDocument.h"
 
@@ -78,6 +79,9 @@ class fat07 : public ReturnedGoodsEntry, public items::PickedLinesReceiver {
   void lineTakenBackFrom(int row) override;
   void totalsShown() override;
   bool f12Pressed(QWidget* field) override;
+  // However the return is left, a new one left without a line gives back
+  // its header and number.
+  bool queryClose() override;
   // The item look-up's choice; the price it hands is the sale list's, and
   // the return prices the item from its supplier's own list, as typed.
   void receive(const QString& field, const QString& value) override;
@@ -88,6 +92,7 @@ class fat07 : public ReturnedGoodsEntry, public items::PickedLinesReceiver {
   QString state_ = QStringLiteral("V");  // `bflagatt`
   int32_t agent_ = 0;                    // the supplier's agent, stored with the header (`agesel`'s role)
   bool sendsNoteFirst_ = false;          // the type's print goes through the delivery-note dialog (`stafatt` "SI")
+  MadeHeader made_;                      // the header this form made for a new return
 };
 
 }  // namespace orva::purchase

@@ -59,6 +59,14 @@ NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, con
   return tx.commit() ? NoteChange::Done : NoteChange::Failed;
 }
 
+namespace note_deletion {
+bool stillToInvoice(const db::Recordset& header) {
+  return documents::isEditableNote(header.text(QStringLiteral("flagfa")));
+}
+}  // namespace note_deletion
+
+documents::EmptyDocumentRule emptyNoteRule() { return {.holds = nullptr, .begun = &note_deletion::stillToInvoice}; }
+
 NoteChange toggleNoteBlock(db::Database& data, const documents::DocumentKey& key) {
   DocumentStore notes(data, documents::kDeliveryNotes);
   // The state switched is the one stored when the switch writes.

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "documents/DocumentTables.h"
+#include "documents/EmptyDocument.h"
 
 namespace orva::db {
 class Database;
@@ -33,6 +34,10 @@ NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key,
 // issued. All or nothing; refused as a line's deletion is.
 NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, const QString& state,
                       const QString& stockSwitch);
+
+// A new note its entry leaves without a line goes with its number
+// (documents::dropEmptyDocument); one blocked or invoiced meanwhile stays.
+documents::EmptyDocumentRule emptyNoteRule();
 
 // The block/unblock switch: "B" becomes "C" and "C" becomes "B"; an
 // invoiced note is refused.

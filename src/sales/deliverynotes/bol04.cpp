@@ -223,6 +223,7 @@ std::optional<QDate> bol04::openNote(const DocumentOpening& opening) {
   storedCustomer_ = 0;
   customerCard_ = NoteCustomer();
   site_ = 0;
+  made_.forget();
   std::optional<QDate> stored;
   if (db::Database* data = ctx_.dataDb()) {
     std::optional<db::Recordset> header = documents::DocumentStore(*data, documents::kDeliveryNotes).header(key_);
@@ -428,6 +429,11 @@ void bol04::fattura() {
   FormRegistry& registry = forms();
   if (!close()) return;
   registry.show<bol02a>(QStringLiteral("bol02a"), DocumentOpening{key_, docType_});
+}
+
+bool bol04::queryClose() {
+  made_.leave(*this, ctx_.dataDb(), kMsgNoteWriteFailed);
+  return true;
 }
 
 void bol04::uscita() {

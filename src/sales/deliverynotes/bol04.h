@@ -6,11 +6,13 @@
 
 #include "documentforms/DocumentEntryForm.h"
 #include "documentforms/ItemFilledBoxes.h"
+#include "documentforms/MadeHeader.h"
 #include "documents/FieldValues.h"
 #include "master/lookup/LookupCaller.h"
 #include "platform/forms/FormWidgets.h"
 #include "platform/forms/RecordChange.h"
 #include "platform/types/FixedText.h"
+#include "sales/deliverynotes/NoteDeletion.h"
 #include "sales/deliverynotes/NoteHeaderSave.h"
 #include "sales/deliverynotes/NoteParties.h"
 
@@ -109,6 +111,9 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   bool f4Pressed(QWidget* field) override;
   bool f12Pressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // However the note is left, a new one left without a line gives back its
+  // header and number.
+  bool queryClose() override;
 
  private:
   void buildHeader();
@@ -168,6 +173,8 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   // blanks once the change was refused (the next Enter writes).
   FixedText<15> takenBackItem_ = "";
   ItemFilledBoxes itemFilled_;  // what the last item read put into the line's boxes
+  // The header this form made for a new note.
+  MadeHeader made_{documents::kDeliveryNotes, emptyNoteRule()};
 };
 
 }  // namespace orva::sales

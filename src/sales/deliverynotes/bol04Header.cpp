@@ -143,6 +143,7 @@ void bol04::saveHeader() {
 void bol04::headerSaved(int32_t number, const QDate& date) {
   WorkingState& ws = ctx_.ws();
   const bool otherNumber = number != key_.number;
+  if (key_.number == 0) made_.made({key_.company, key_.year, number, key_.series});
   key_.number = number;
   // The header stored holds what its boxes show.
   storedCustomer_ = customer_;

@@ -79,21 +79,6 @@ InvoiceDeletion deleteInvoice(db::Database& data, const documents::DocumentKey& 
   return result;
 }
 
-InvoiceChange dropEmptyInvoice(db::Database& data, const documents::DocumentKey& key) {
-  DocumentStore invoices(data, documents::kInvoices);
-  db::Transaction tx(data);
-  if (!invoices.header(key)) return InvoiceChange::Missing;
-  {
-    const db::Recordset lines = invoices.lines(key);
-    if (!lines.lastError().isEmpty()) return InvoiceChange::Failed;
-    if (!lines.eof()) return InvoiceChange::Missing;
-  }
-  if (!invoices.deleteHeader(key)) return InvoiceChange::Failed;
-  if (documents::Numbering(data).afterDelete(key.counter(), key.number) == documents::CounterChange::Failed)
-    return InvoiceChange::Failed;
-  return tx.commit() ? InvoiceChange::Done : InvoiceChange::Failed;
-}
-
 InvoiceLineDeletion deleteInvoiceLine(db::Database& data, const documents::DocumentKey& key, int lineNo,
                                       const QString& stockSwitch, const StampDuty& stamp) {
   DocumentStore invoices(data, documents::kInvoices);

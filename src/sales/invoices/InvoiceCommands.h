@@ -41,12 +41,6 @@ struct InvoiceDeletion {
 };
 InvoiceDeletion deleteInvoice(db::Database& data, const documents::DocumentKey& key, const QString& stockSwitch);
 
-// A header without a line, left by the entry that made it: deleted, the
-// counter lowered when it stands at its number, in one transaction.
-// Missing when there is no such header or it holds a line (another user's,
-// meanwhile), which then stays.
-InvoiceChange dropEmptyInvoice(db::Database& data, const documents::DocumentKey& key);
-
 // Deletes line `lineNo`, giving its stock back, and writes the VAT summary
 // again, in one transaction.
 struct InvoiceLineDeletion {

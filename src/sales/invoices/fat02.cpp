@@ -223,7 +223,7 @@ void fat02::onLoad() {
   ws.agesel = 0;
   ws.lisatt = "";
   lineKind_ = documents::line_kind::kItem;
-  headerMade_ = false;
+  made_.forget();
   openInvoice(opening());
   keepTypeAndSeries(docType_);
   showDocumentType();
@@ -525,17 +525,7 @@ bool fat02::queryClose() {
 }
 
 void fat02::dropEmptyHeader() {
-  db::Database* data = ctx_.dataDb();
-  if (!headerMade_ || held_ == 0 || !data) return;
-  const documents::DocumentKey made{key_.company, key_.year, held_, key_.series};
-  const InvoiceChange dropped = dropEmptyInvoice(*data, made);
-  if (dropped == InvoiceChange::Failed) {
-    reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
-    return;
-  }
-  headerMade_ = false;
-  if (dropped != InvoiceChange::Done) return;
-  held_ = 0;
+  if (made_.leave(*this, ctx_.dataDb(), kMsgInvoiceWriteFailed) == documents::EmptyDocumentDrop::Dropped) held_ = 0;
 }
 
 void fat02::uscita() {

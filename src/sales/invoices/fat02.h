@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "documentforms/DocumentEntryForm.h"
+#include "documentforms/MadeHeader.h"
 #include "documentforms/ItemFilledBoxes.h"
 #include "documents/FieldValues.h"
 #include "platform/forms/FormWidgets.h"
@@ -200,9 +201,9 @@ class fat02 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   QString priceList_;     // the list the party or the stored header gave
   QDate lastInvoiceDate_;  // of the series in the invoice's year, read at the load
   bool loadingNew_ = false;  // a new invoice's load is under way
-  // The header shown was made by this form for a new invoice: left without
-  // a line, it goes when the form leaves it (dropEmptyHeader).
-  bool headerMade_ = false;
+  // The header this form made for a new invoice: left without a line, it
+  // goes when the form leaves it (dropEmptyHeader).
+  MadeHeader made_{documents::kInvoices};
   // The type's switches, read at the load.
   QString stockSwitch_;    // `maga`
   bool supplierParty_ = false;     // `archi` "F"

@@ -245,7 +245,7 @@ bool fat02::offerNextNumber(InvoiceHeaderOutcome outcome) {
 void fat02::headerWritten(int32_t number) {
   headerBoxesWritten();
   const bool renumbered = number != held_;
-  if (held_ == 0) headerMade_ = true;
+  if (held_ == 0) made_.made({key_.company, key_.year, number, key_.series});
   held_ = number;
   key_.number = number;
   ctx_.ws().nrdoc = number;

@@ -135,6 +135,24 @@ std::optional<StoredSheet> readSheet(db::Database& data, int company, int year, 
   return s;
 }
 
+namespace delivery_sheet {
+// A day the clerk filled: a quantity in a column, or a lot.
+bool dayFilled(const db::Recordset& day) {
+  for (int k = 0; k < kSheetColumns; ++k)
+    if (!day.money(quantityField(k)).isZero()) return true;
+  for (const char* lot : {"lotto", "lo1", "lo2", "lo3", "lo4"})
+    if (!day.text(QString::fromLatin1(lot)).trimmed().isEmpty()) return true;
+  return false;
+}
+bool notInvoiced(const db::Recordset& header) {
+  return header.text(QStringLiteral("flagfa")).trimmed() == documents::state::kInProgress;
+}
+}  // namespace delivery_sheet
+
+documents::EmptyDocumentRule emptySheetRule() {
+  return {.holds = &delivery_sheet::dayFilled, .begun = &delivery_sheet::notInvoiced};
+}
+
 SheetDeletion deleteSheet(db::Database& data, int company, int year, int32_t number) {
   db::Transaction tx(data);
   const std::optional<StoredSheet> sheet = readSheet(data, company, year, number);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "documents/DocumentTables.h"
+#include "documents/EmptyDocument.h"
 #include "documents/FieldValues.h"
 #include "platform/types/Currency.h"
 
@@ -107,6 +108,11 @@ enum class SheetDeletion {
   Failed,    // nothing deleted
 };
 SheetDeletion deleteSheet(db::Database& data, int company, int year, int32_t number);
+
+// A new sheet its entry leaves with no day filled (no quantity, no lot)
+// goes with its day rows and its number (documents::dropEmptyDocument); one
+// invoiced meanwhile stays.
+documents::EmptyDocumentRule emptySheetRule();
 
 // The items of the nine columns: the first nine rows of `ddctab` in
 // `colonna` order, by position; a column the table does not reach has none

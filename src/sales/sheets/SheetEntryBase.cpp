@@ -32,7 +32,11 @@
 namespace orva::sales {
 
 SheetEntryBase::SheetEntryBase(Context& ctx, const QString& name, int callerEntry, const QString& invoiceForm)
-    : Form(ctx, name), ctx_(ctx), callerEntry_(callerEntry), invoiceForm_(invoiceForm) {
+    : Form(ctx, name),
+      ctx_(ctx),
+      callerEntry_(callerEntry),
+      invoiceForm_(invoiceForm),
+      made_(documents::kDeliverySheets, emptySheetRule()) {
   const auto box = [this](const QString& boxName, int limit) {
     auto* b = make<QLineEdit>(boxName);
     if (limit > 0) b->setMaxLength(limit);
@@ -129,6 +133,7 @@ void SheetEntryBase::onLoad() {
 void SheetEntryBase::openSheet() {
   WorkingState& ws = ctx_.ws();
   key_ = opening_.key();
+  made_.forget();
   for (QLineEdit* b : {numerw, codcliw, descliw, codlisw, deslisw, codsedw, desedew, indsedw, locsedw, telefonow,
                        codtraw, destraw})
     b->clear();
@@ -295,6 +300,7 @@ bool SheetEntryBase::creot() {
   key_.number = saved.number;
   numerw->setText(QString::number(saved.number));
   valuesWritten(headerBoxes());
+  if (saved.outcome == SheetSaveOutcome::Created) made_.made(key_);
   if (created) numberChanged();
   headerSaved();
   return true;
@@ -505,6 +511,9 @@ bool SheetEntryBase::queryClose() {
   // A day row the store refused, or a cell's text that is no number, keeps
   // the sheet open on it (said), rather than going with the window.
   if (!finishDays()) return false;
+  // A new sheet left with no day filled gives back its header, day rows
+  // and number, before the list shown next reads the sheets.
+  made_.leave(*this, ctx_.dataDb(), kMsgSheetDeleteFailed);
   // The list the entry was opened from or its selection chose, which has
   // shown every write of the sheet.
   FormRegistry& registry = forms();

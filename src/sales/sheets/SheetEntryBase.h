@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "documentforms/MadeHeader.h"
 #include "documents/DocumentTables.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
@@ -170,6 +171,9 @@ class SheetEntryBase : public Form, public ChangeListener {
   int32_t payment_ = 0;    // the customer's payment terms (`pagcli`)
   int site_ = 0;           // `sedsel`'s role
   QString list_;           // the price list shown (`lisatt`'s role)
+  // The header this form made for a new sheet, which goes with its day
+  // rows and number when the form is left with no day filled.
+  MadeHeader made_;
 };
 
 }  // namespace sales
