@@ -216,5 +216,53 @@ TEST_F(LineEditorEnterTest, TheCounterInvoicesReceiptsAreEveryLineOfTheItem) {
   EXPECT_EQ(rows, QStringList({"4:4", "1:10", "7:3"}));
 }
 
+
+// A barcode brought in with one item goes when another item is typed over
+// it: the line is of the item typed, and no other item's barcode may take
+// its goods. The editors with price lists then show the new item's first
+// barcode; the received-line editors none, as they show none of an item
+// typed.
+TEST_F(LineEditorEnterTest, AnItemTypedOverAnotherKeepsNoBarcodeOfTheOther) {
+  const std::pair<const char*, const char*> shownAfter[] = {
+      {"Ord01", ""}, {"Ord01b", ""}, {"Ord13", ""}, {"Ord01c", "8000000000017"}, {"Ord01d", "8000000000017"}};
+  for (const auto& [form, shown] : shownAfter) {
+    SCOPED_TRACE(form);
+    Form* editor = openNewLine(QString::fromLatin1(form));
+    ASSERT_NE(editor, nullptr);
+    typeThenEnter(box(editor, "codarw"), QStringLiteral("8000000000031"));
+    ASSERT_EQ(box(editor, "codarw")->text(), "B");
+    ASSERT_EQ(box(editor, "Eanw")->text(), "8000000000031");
+    typeThenEnter(box(editor, "codarw"), QStringLiteral("A"));
+    EXPECT_EQ(box(editor, "Eanw")->text().toStdString(), shown);
+    closeEditors();
+  }
+}
+
+// Written so, the line of A moves A's stock and leaves B's barcode as it
+// was; a barcode of A typed after it is the variant the line keeps.
+TEST_F(LineEditorEnterTest, TheLineOfTheItemTypedOverAnotherMovesNoStockOfTheOther) {
+  const std::string barcodeBefore = barcodeStock(QStringLiteral("8000000000031"));
+  const std::string variantBefore = barcodeStock(QStringLiteral("8000000000024"));
+  const int linesBefore = value("SELECT MAX(bns) FROM ordinif WHERE bnumer = 1").toInt();
+  Form* editor = openNewLine(QStringLiteral("Ord13"));
+  ASSERT_NE(editor, nullptr);
+  typeThenEnter(box(editor, "codarw"), QStringLiteral("8000000000031"));
+  typeThenEnter(box(editor, "codarw"), QStringLiteral("A"));
+  typeThenEnter(box(editor, "colliw"), QStringLiteral("4"));
+  typeThenEnter(box(editor, "quanciw"), QStringLiteral("4"));
+  typeThenEnter(box(editor, "codarw"), QStringLiteral("8000000000024"));
+  EXPECT_EQ(box(editor, "codarw")->text(), "A");
+  typeThenEnter(box(editor, "colliw"), QStringLiteral("2"));
+  typeThenEnter(box(editor, "quanciw"), QStringLiteral("2"));
+  EXPECT_EQ(value("SELECT group_concat(trim(articoli) || ':' || coalesce(trim(eanrig), '') || ':' || quanci, ',') "
+                  "FROM (SELECT * FROM ordinif WHERE bnumer = 1 AND bns > ? ORDER BY bns)",
+                  {linesBefore})
+                .toString()
+                .toStdString(),
+            "A::4.0,A:8000000000024:2.0");
+  EXPECT_EQ(barcodeStock(QStringLiteral("8000000000031")), barcodeBefore);
+  EXPECT_NE(barcodeStock(QStringLiteral("8000000000024")), variantBefore);
+}
+
 }  // namespace
 }  // namespace orva::purchase
