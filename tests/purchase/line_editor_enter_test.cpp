@@ -264,5 +264,22 @@ TEST_F(LineEditorEnterTest, TheLineOfTheItemTypedOverAnotherMovesNoStockOfTheOth
   EXPECT_NE(barcodeStock(QStringLiteral("8000000000024")), variantBefore);
 }
 
+
+// Only the box the clerk is in shows the highlight: the received quantity
+// and the markup, once left by Enter, rest again as the other boxes do.
+TEST_F(LineEditorEnterTest, TheCounterInvoicesBoxesLeftByEnterRestAgain) {
+  auto* e = dynamic_cast<Ord01c*>(openNewLine(QStringLiteral("Ord01c")));
+  ASSERT_NE(e, nullptr);
+  typeThenEnter(e->codarw, QStringLiteral("A"));
+  ASSERT_EQ(Form::fieldColour(e->quanciw), e->highlightColour());
+  typeThenEnter(e->quanciw, QStringLiteral("10"));
+  ASSERT_EQ(focusName(), "pvw");
+  EXPECT_EQ(Form::fieldColour(e->pvw), e->highlightColour());
+  EXPECT_EQ(Form::fieldColour(e->quanciw), e->restColour());
+  typeThenEnter(e->percew, QStringLiteral("40"));
+  ASSERT_EQ(focusName(), "pvw");
+  EXPECT_EQ(Form::fieldColour(e->percew), e->restColour());
+}
+
 }  // namespace
 }  // namespace orva::purchase
