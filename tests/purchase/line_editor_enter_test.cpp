@@ -151,6 +151,12 @@ TEST_F(LineEditorEnterTest, TheCounterInvoicesLineIsTheItemAndTheQuantityReceive
   EXPECT_EQ(value("SELECT costof FROM ordinif WHERE bnumer = 1 AND bns = 3").toDouble(), 0.47);
   EXPECT_EQ(e->codarw->text(), "") << "ready for the next line";
   EXPECT_EQ(QApplication::focusWidget(), e->codarw);
+  // The views show nothing of the line written, where they stood: no box
+  // moves under the clerk's eyes.
+  for (QTableView* view : {e->carichi, e->listi, e->listiv}) {
+    EXPECT_TRUE(view->isVisible()) << view->objectName().toStdString();
+    EXPECT_EQ(view->model()->rowCount(), 0) << view->objectName().toStdString();
+  }
 }
 
 // The received quantity's Enter is refused, once and with nothing

@@ -342,7 +342,8 @@ void Ord01d::clearForNextLine() {
   openedOn_ = 0;
   loadedItem_.clear();
   showSplitButton();
-  for (QTableView* grid : {carichi, listi, listiv}) grid->hide();
+  // The views empty for the next item, where they stand: the boxes do not move.
+  for (GridModel* view : {receipts_, supplierRows_, saleRows_}) view->clear();
   codarw->setFocus();
   editsWritten();
 }
