@@ -151,6 +151,12 @@ TEST_F(LineEditorEnterTest, TheCounterInvoicesLineIsTheItemAndTheQuantityReceive
   EXPECT_EQ(value("SELECT costof FROM ordinif WHERE bnumer = 1 AND bns = 3").toDouble(), 0.47);
   EXPECT_EQ(e->codarw->text(), "") << "ready for the next line";
   EXPECT_EQ(QApplication::focusWidget(), e->codarw);
+  // The views show nothing of the line written, where they stood: no box
+  // moves under the clerk's eyes.
+  for (QTableView* view : {e->carichi, e->listi, e->listiv}) {
+    EXPECT_TRUE(view->isVisible()) << view->objectName().toStdString();
+    EXPECT_EQ(view->model()->rowCount(), 0) << view->objectName().toStdString();
+  }
 }
 
 // The received quantity's Enter is refused, once and with nothing
@@ -214,6 +220,71 @@ TEST_F(LineEditorEnterTest, TheCounterInvoicesReceiptsAreEveryLineOfTheItem) {
   // Counter-invoice 1 of 2012 (made from order 60: 10 of A), the other
   // company's 4 of 2012, then 7 of 2011.
   EXPECT_EQ(rows, QStringList({"4:4", "1:10", "7:3"}));
+}
+
+
+// A barcode brought in with one item goes when another item is typed over
+// it: the line is of the item typed, and no other item's barcode may take
+// its goods. The editors with price lists then show the new item's first
+// barcode; the received-line editors none, as they show none of an item
+// typed.
+TEST_F(LineEditorEnterTest, AnItemTypedOverAnotherKeepsNoBarcodeOfTheOther) {
+  const std::pair<const char*, const char*> shownAfter[] = {
+      {"Ord01", ""}, {"Ord01b", ""}, {"Ord13", ""}, {"Ord01c", "8000000000017"}, {"Ord01d", "8000000000017"}};
+  for (const auto& [form, shown] : shownAfter) {
+    SCOPED_TRACE(form);
+    Form* editor = openNewLine(QString::fromLatin1(form));
+    ASSERT_NE(editor, nullptr);
+    typeThenEnter(box(editor, "codarw"), QStringLiteral("8000000000031"));
+    ASSERT_EQ(box(editor, "codarw")->text(), "B");
+    ASSERT_EQ(box(editor, "Eanw")->text(), "8000000000031");
+    typeThenEnter(box(editor, "codarw"), QStringLiteral("A"));
+    EXPECT_EQ(box(editor, "Eanw")->text().toStdString(), shown);
+    closeEditors();
+  }
+}
+
+// Written so, the line of A moves A's stock and leaves B's barcode as it
+// was; a barcode of A typed after it is the variant the line keeps.
+TEST_F(LineEditorEnterTest, TheLineOfTheItemTypedOverAnotherMovesNoStockOfTheOther) {
+  const std::string barcodeBefore = barcodeStock(QStringLiteral("8000000000031"));
+  const std::string variantBefore = barcodeStock(QStringLiteral("8000000000024"));
+  const int linesBefore = value("SELECT MAX(bns) FROM ordinif WHERE bnumer = 1").toInt();
+  Form* editor = openNewLine(QStringLiteral("Ord13"));
+  ASSERT_NE(editor, nullptr);
+  typeThenEnter(box(editor, "codarw"), QStringLiteral("8000000000031"));
+  typeThenEnter(box(editor, "codarw"), QStringLiteral("A"));
+  typeThenEnter(box(editor, "colliw"), QStringLiteral("4"));
+  typeThenEnter(box(editor, "quanciw"), QStringLiteral("4"));
+  typeThenEnter(box(editor, "codarw"), QStringLiteral("8000000000024"));
+  EXPECT_EQ(box(editor, "codarw")->text(), "A");
+  typeThenEnter(box(editor, "colliw"), QStringLiteral("2"));
+  typeThenEnter(box(editor, "quanciw"), QStringLiteral("2"));
+  EXPECT_EQ(value("SELECT group_concat(trim(articoli) || ':' || coalesce(trim(eanrig), '') || ':' || quanci, ',') "
+                  "FROM (SELECT * FROM ordinif WHERE bnumer = 1 AND bns > ? ORDER BY bns)",
+                  {linesBefore})
+                .toString()
+                .toStdString(),
+            "A::4.0,A:8000000000024:2.0");
+  EXPECT_EQ(barcodeStock(QStringLiteral("8000000000031")), barcodeBefore);
+  EXPECT_NE(barcodeStock(QStringLiteral("8000000000024")), variantBefore);
+}
+
+
+// Only the box the clerk is in shows the highlight: the received quantity
+// and the markup, once left by Enter, rest again as the other boxes do.
+TEST_F(LineEditorEnterTest, TheCounterInvoicesBoxesLeftByEnterRestAgain) {
+  auto* e = dynamic_cast<Ord01c*>(openNewLine(QStringLiteral("Ord01c")));
+  ASSERT_NE(e, nullptr);
+  typeThenEnter(e->codarw, QStringLiteral("A"));
+  ASSERT_EQ(Form::fieldColour(e->quanciw), e->highlightColour());
+  typeThenEnter(e->quanciw, QStringLiteral("10"));
+  ASSERT_EQ(focusName(), "pvw");
+  EXPECT_EQ(Form::fieldColour(e->pvw), e->highlightColour());
+  EXPECT_EQ(Form::fieldColour(e->quanciw), e->restColour());
+  typeThenEnter(e->percew, QStringLiteral("40"));
+  ASSERT_EQ(focusName(), "pvw");
+  EXPECT_EQ(Form::fieldColour(e->percew), e->restColour());
 }
 
 }  // namespace

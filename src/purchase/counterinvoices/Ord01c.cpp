@@ -7,6 +7,7 @@
 #include "app/Context.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
+#include "platform/forms/EntryBoxes.h"
 #include "purchase/counterinvoices/CounterInvoiceEntry.h"
 #include "purchase/counterinvoices/CounterInvoiceLineWrite.h"
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
@@ -63,6 +64,11 @@ bool Ord01c::enterPressed(QWidget* field) {
 void Ord01c::vedo_car() {
   const ItemViewQuery q = earlierReceiptsView(item_, ReceiptsListed::EveryCompanyAndYear);
   showView(carichi, receipts_, q.sql, q.params, {1100, 700, 2200, 700, 800});
+}
+
+void Ord01c::chiaro() {
+  Ord01d::chiaro();
+  for (QLineEdit* b : {quanciw, percew}) paintBox(b, restColour());
 }
 
 bool Ord01c::calcos() {

@@ -21,6 +21,9 @@ class Ord01c : public Ord01d {
   bool carica() override;
   void elimina() override;
   void vedo_car() override;
+  // The received quantity and the markup rest too: only the box the clerk
+  // is in shows the highlight.
+  void chiaro() override;
 
  protected:
   void onLoad() override;

@@ -245,13 +245,15 @@ void ReceivedLineEditor::loadLine(const QString& item) {
 }
 
 LineItemBoxes ReceivedLineEditor::itemBoxes() const {
-  // The barcode stays as the item search or the typed code left it.
+  // The barcode stays as the item search or the typed code left it (when
+  // it is the item's: `artico`).
   return {desarw, ivaw, codfow, conaiw, smw, umw, nullptr, costobw, costofw, sco1w, sco2w, sco3w};
 }
 
 void ReceivedLineEditor::artico() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  dropOtherItemsBarcode(data, Eanw, codarw->text());
   const LineItemLoad load =
       loadLineItem(*data, codarw->text(), supplierList_, kind_.itemRule, CostText::Plain, itemKind_);
   if (kind_.itemRule == LineItemRule::ListOnly) {

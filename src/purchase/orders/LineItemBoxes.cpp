@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "documents/SoldItem.h"
 #include "platform/forms/EntryBoxes.h"
 
 namespace orva::purchase {
@@ -34,6 +35,16 @@ QString takeTypedBarcode(db::Database* data, QLineEdit* itemBox) {
   const QString barcode = itemBox->text().left(13);
   itemBox->setText(item->trimmed());
   return barcode;
+}
+
+void dropOtherItemsBarcode(db::Database* data, QLineEdit* barcodeBox, const QString& item) {
+  if (!data || barcodeBox->text().trimmed().isEmpty()) return;
+  documents::SoldItem owned;
+  using documents::SoldItemRefusal;
+  const std::optional<SoldItemRefusal> refused =
+      documents::resolveSoldItem(*data, item, barcodeBox->text(), &owned);
+  if (refused == SoldItemRefusal::BarcodeOfOtherItem || refused == SoldItemRefusal::UnknownBarcode)
+    barcodeBox->clear();
 }
 
 }  // namespace orva::purchase

@@ -36,4 +36,10 @@ CostBoxes makeCostBoxes(Form& form);
 // first one) as the answer; empty otherwise.
 QString takeTypedBarcode(db::Database* data, QLineEdit* itemBox);
 
+// The barcode box still showing another item's barcode (the one an earlier
+// search or typed barcode brought in) is emptied: the line is of `item`, and
+// its goods would be counted on the other item's barcode. One of `item`'s
+// own barcodes stays.
+void dropOtherItemsBarcode(db::Database* data, QLineEdit* barcodeBox, const QString& item);
+
 }  // namespace orva::purchase

@@ -174,6 +174,7 @@ void Ord01d::supplierCodeConfirmed() {
   item_ = found->code;
   ctx_.ws().artsel = item_;
   codarw->setText(found->code.trimmed());
+  dropOtherItemsBarcode(data, Eanw, found->code);
   showLineItemView(itemBoxes(), found->view);
 }
 
@@ -186,6 +187,7 @@ void Ord01d::artico() {
   if (!data) return;
   // The item in the code box: typed, or written there by the item search.
   item_ = codarw->text();
+  dropOtherItemsBarcode(data, Eanw, item_);
   const LineItemRule rule = itemRule();
   const LineItemLoad load = loadLineItem(*data, item_, supplierList_, rule);
   if (load.found == LineItemFound::Unknown) {
@@ -343,7 +345,8 @@ void Ord01d::clearForNextLine() {
   openedOn_ = 0;
   loadedItem_.clear();
   showSplitButton();
-  for (QTableView* grid : {carichi, listi, listiv}) grid->hide();
+  // The views empty for the next item, where they stand: the boxes do not move.
+  for (GridModel* view : {receipts_, supplierRows_, saleRows_}) view->clear();
   codarw->setFocus();
   valuesWritten();
 }
