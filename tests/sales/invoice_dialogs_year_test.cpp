@@ -236,6 +236,8 @@ TEST_P(InvoiceDialogYearTest, AYearOrANumberThatCannotBeIsRefusedNamingItsBox) {
   } typed[] = {
       {"1899", "1", sales::kMsgInvoiceYearNotValid, true},
       {"9999", "1", sales::kMsgInvoiceYearNotValid, true},  // a year without the invoices' counter
+      // Not the next of that year's last invoice either: the year is refused, no sequence asked about.
+      {"9999", "2", sales::kMsgInvoiceYearNotValid, true},
       {"duemila", "1", sales::kMsgInvoiceYearNotValid, true},
       {"", "1", sales::kMsgInvoiceYearNotValid, true},
       {"2013", "4,7", sales::kMsgInvoiceNumberNotWhole, false},

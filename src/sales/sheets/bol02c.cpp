@@ -184,6 +184,15 @@ void bol02c::creaFattura() {
   }
   const std::optional<TypedDocumentKey> typed = readTypedInvoiceKey(*this, annobow, numbow);
   if (!typed) return;
+  // A year the invoices have no counter for is refused before its sequence
+  // is asked about: no number of it can be confirmed. The run checks it
+  // again as it writes.
+  if (db::Database* data = ctx_.dataDb();
+      data && !documents::Numbering(*data).lastNumber({company(), series_, typed->year})) {
+    messages().critical(kMsgInvoiceYearNotValid);
+    annobow->setFocus();
+    return;
+  }
   // The expenses' VAT is worked out from the expenses as they are now,
   // whatever key was pressed last.
   Currency packages, weight;
