@@ -32,6 +32,12 @@ InPlaceGridView* makePickGrid(Form& form, Context& ctx, const QString& table, In
 // smaller fonts.
 void fitPickColumns(InPlaceGridView& grid);
 
+// The quantities typed in the grid of `model`, which holds them as its own.
+QList<TypedPick> typedPicks(const InPlaceTableModel& model);
+// Whether one of them is a quantity other than 0: what the grid would lose
+// by closing.
+bool holdsTypedQuantities(const InPlaceTableModel& model);
+
 // A label with its established name.
 QLabel* pickLabel(QWidget* parent, const char* name, const QString& text);
 // The box `deslisw` that shows the working list's description.
