@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "master/customers/cli05.h"
 #include "print/PrintMessages.h"
 #include "print/listings/MasterListingForm.h"
 #include "print/listings/prt06.h"
@@ -12,6 +13,9 @@
 
 namespace orva::print {
 void registerListingForms(Context& ctx);
+}
+namespace orva::master {
+void registerCustomerForms(Context& ctx);
 }
 
 namespace orva::test {
@@ -259,6 +263,33 @@ TEST_F(CustomerListingTest, AgentSelectionsAndTheirNotices) {
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().lastText(), print::kMsgNoSuspendedCustomers);
   EXPECT_TRUE(f->Label4->isVisibleTo(f));
+}
+
+// The listing prints the agent chosen in it, whatever window was shown
+// meanwhile: the card of another agent's customer, opened and closed,
+// leaves that agent in the working state.
+TEST_F(CustomerListingTest, ItPrintsTheAgentChosenInItWhateverWindowWasShownMeanwhile) {
+  master::registerCustomerForms(app.ctx());
+  addRow("agenti", {{"codage", 4}, {"dscagente", "ANNA BIANCHI"}});
+  addRow("clienti", {{"codcliente", 300}, {"dsccliente", "CLIENTE DI ANNA"}, {"agente", 4}, {"stato", "A"}});
+  auto* f = form();
+  f->Option3->click();
+  const int luca = f->DBCombo1->findText("LUCA VERDI");
+  f->DBCombo1->setCurrentIndex(luca);
+  emit f->DBCombo1->activated(luca);
+  ASSERT_NE(app.ctx().forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{300}), nullptr);
+  ASSERT_EQ(app.ws().agesel, 4);
+  app.ctx().forms().close(QStringLiteral("cli05"));
+  f->Command2->click();
+  const auto r = printed();
+  ASSERT_TRUE(r);
+  QStringList listed;
+  for (const QString& t : r->texts(1))
+    if (t.startsWith(QStringLiteral("CLIENTE "))) listed << t.trimmed();
+  EXPECT_EQ(listed, (QStringList{"CLIENTE B", "CLIENTE C", "CLIENTE D", "CLIENTE E"}));
+  EXPECT_NE(r->findContaining("AGENTE:   3 "), nullptr);
+  EXPECT_NE(r->find("LUCA VERDI"), nullptr);
+  EXPECT_EQ(r->find("ANNA BIANCHI"), nullptr);
 }
 
 // Twenty-eight customers: 27 rows on the first page, 1 on the second.

@@ -105,14 +105,17 @@ void prt06::agentChosen(int index) {
 bool prt06::stampa() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const WorkingState& ws = ctx_.ws();
+  // The agent chosen in the form's own list, whatever agent another window
+  // chose since.
+  const int agentRow = DBCombo1->currentIndex();
+  const int32_t agent = agentRow < 0 ? 0 : DBCombo1->itemData(agentRow).toInt();
   // Without an order chosen the customers print by name.
   QString sql = QStringLiteral("SELECT * FROM clienti ORDER BY dsccliente");
   QVariantList params;
   if (Option2->isChecked()) {
     sql = QStringLiteral("SELECT * FROM clienti ORDER BY codcliente");
   } else if (Option3->isChecked()) {
-    params << ws.agesel;
+    params << agent;
     if (Option5->isChecked())
       sql = QStringLiteral("SELECT * FROM clienti WHERE agente = ? AND stato = 'S' ORDER BY dsccliente");
     else if (Option4->isChecked())
@@ -127,9 +130,9 @@ bool prt06::stampa() {
   }
   PrintedDocument doc = masterListing(ctx_, *data, rows);
   // The agent's block stands in the header whenever an agent was chosen.
-  if (ws.agesel != 0) {
-    doc.header.set(QLatin1String(kAgentBlockFields[0]), ws.agesel);
-    doc.header.set(QLatin1String(kAgentBlockFields[1]), ws.dagesel.trimmed());
+  if (agent != 0) {
+    doc.header.set(QLatin1String(kAgentBlockFields[0]), agent);
+    doc.header.set(QLatin1String(kAgentBlockFields[1]), DBCombo1->itemText(agentRow).trimmed());
   }
   return printListing(ctx_, customerDataListLayout(), doc);
 }
