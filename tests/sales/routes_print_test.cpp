@@ -180,7 +180,7 @@ TEST_F(RoutePrintTest, AListingWithNoPrinterInUseAsksTheClerkOnce) {
   app.installedPrinters().useNone();
   app.ws().stpdef.clear();
   const RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"),
-                                  QDate(2012, 4, 30), {}, {}};
+                                  QDate(2012, 4, 30)};
   const std::optional<print::PrintedDocument> sheet = routeSheetDocument(data, header);
   ASSERT_TRUE(sheet);
   EXPECT_FALSE(printRouteListing(app.ctx(), print::routeSheetLayout(), *sheet, {}));  // closed without a choice
@@ -211,7 +211,7 @@ TEST_F(RoutePrintTest, AStopAtADeliverySitePrintsTheSitesAddress) {
   build();
   addItemRow(kRoute, 12, 1, "A", 2, 1.5);
   const RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"),
-                                  QDate(2012, 4, 30), {}, {}};
+                                  QDate(2012, 4, 30)};
   const std::optional<print::PrintedDocument> sheet = routeSheetDocument(data, header);
   ASSERT_TRUE(sheet);
   QStringList addresses;
@@ -273,10 +273,12 @@ TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals)
   // The totals a row's step under the last row.
   EXPECT_NEAR(r->find("Totali Cartoni Uova", true)->y() - r->find("UOVA GRANDI", true)->y(), 20, 3);
 
+  // A period another window chose is not the load's.
   app.ws().datini = dayNumber(QDate(2012, 3, 1));
   app.ws().datfin = dayNumber(QDate(2012, 3, 31));
   load->Command2->click();
-  EXPECT_TRUE(lastPrint()->find("Dal 01/03/2012Al31/03/2012"));
+  EXPECT_FALSE(lastPrint()->findContaining("Dal "));
+  EXPECT_FALSE(lastPrint()->findContaining("01/03/2012"));
   EXPECT_TRUE(lastPrint()->findContaining("AGENTE 1"));
   EXPECT_FALSE(lastPrint()->findContaining("ALTRO"));
 }
@@ -284,7 +286,7 @@ TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals)
 TEST_F(RoutePrintTest, BothListingsWriteARealPdf) {
   for (int k = 0; k < 60; ++k) addItemRow(kRoute, 10, 0, QStringLiteral("A"), 1, 1);
   ASSERT_TRUE(computeTruckLoad(data, kRoute));
-  RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"), QDate(2012, 4, 30), {}, {}};
+  RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"), QDate(2012, 4, 30)};
   const std::optional<print::PrintedDocument> sheet = routeSheetDocument(data, header);
   const std::optional<print::PrintedDocument> load = truckLoadDocument(data, header);
   ASSERT_TRUE(sheet && load);
