@@ -127,8 +127,6 @@ struct WorkingState {
 
   // Document dialogs (transport data, print ranges, orders handed on)
   int32_t datini = 0, datfin = 0; // a date range as day numbers
-  FixedText<1> docsta;            // documents of the turnover statistics: "F" invoices, "B" notes, "T" both
-  FixedText<1> ordsel;            // a statistics list's order: "V" sale value, "Q" quantity, "A" description
   int32_t numini = 0, numfin = 0; // a number range of a list selection; 0 = no bound
   FixedText<1> calsel;            // "1" once a day was chosen in a due-date agenda; "0" after the runs that reset it
   int32_t datcal = 0;             // the first marked day of that agenda, as a day number: where the next agenda opens
