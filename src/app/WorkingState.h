@@ -112,7 +112,6 @@ struct WorkingState {
   FixedText<2> ivasel;
   FixedText<10> datain;
   FixedText<10> dataout;
-  FixedText<1> eanerr;
   QString numtxt;
   int grsel = 0, cosel = 0;
   double sosel = 0;               // sub-account number, as `pconti.sottoco` holds it
@@ -166,7 +165,6 @@ struct WorkingState {
   FixedText<10> afosel;           // the supplier's own code for the item
   FixedText<45> dforsel;          // a supplier's name
   FixedText<15> colsel;           // colour or model of the barcode being entered
-  int netsel = 0;                 // labels to print for the barcode of the label run
   FixedText<1> tipsel;            // item-list filter by `tipart`: "1", "2", blank for all
   FixedText<2> sernum;            // its numbering series
   FixedText<45> dgrusel;          // goods-group description of the item (`grusel` its code)

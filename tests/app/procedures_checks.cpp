@@ -32,12 +32,7 @@ TEST(ProcEan, ProposesNineZerosAndTheItemCodeWithItsCheckDigit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.itemCode);
-    test::AppFixture app;
-    app.ws().eansel = c.itemCode;
-    app.ws().eanerr = "E";
-    calean(app.ctx());
-    EXPECT_EQ(app.ws().eansel.str().toStdString(), c.ean);
-    EXPECT_EQ(app.ws().eanerr.str().toStdString(), " ");
+    EXPECT_EQ(caleanCode(QString::fromLatin1(c.itemCode)).toStdString(), c.ean);
     EXPECT_EQ(caleanTakesItemCode(QString::fromLatin1(c.itemCode)), c.taken);
   }
 }

@@ -364,7 +364,9 @@ const std::vector<Holder>& holders() {
        t.ws().artsel = "A1";
        auto* form = t.show<items::ean01>("ean01");
        ASSERT_TRUE(form);
-       t.ws().eansel = "8000000000017";
+       // The code chosen in the form's grid, its only row.
+       ASSERT_EQ(form->codes()->storedRows(), 1);
+       form->rowChosen(0);
        form->elimina();
        t.close("ean01");
      }},
