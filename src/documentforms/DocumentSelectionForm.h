@@ -79,6 +79,8 @@ class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
   Context& ctx_;
 
  private:
+  // Keeps `year` as the year of the selection's kind of document.
+  void keepYear(int year);
   HandedSelection handed_;
 };
 

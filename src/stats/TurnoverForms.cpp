@@ -136,7 +136,6 @@ void sta10::connectKeys() {
   connect(Option2, &QRadioButton::clicked, this, [&ws] { ws.tipsel = "2"; });
   connect(Option3, &QRadioButton::clicked, this, [&ws] { ws.tipsel = " "; });
   connect(DBCombo2, &QComboBox::activated, this, [this, &ws](int i) {
-    ws.grusel = DBCombo2->itemData(i).toInt();
     ws.dgrusel = DBCombo2->itemText(i);
   });
   connect(DBCombo1, &QComboBox::activated, this, [this, &ws](int i) {
@@ -172,7 +171,6 @@ void sta10::onLoad() {
   ws.datfin = 0;
   ws.dclisel = kTurnoverAllGroups;
   ws.dgrusel = kTurnoverAllGroups;
-  ws.grusel = 0;
   ws.tipsel = " ";
   Option3->setChecked(true);
   Label6->hide();
@@ -210,7 +208,6 @@ void sta10::elabora() {
   const QString customerName = s.customer != 0 ? DBCombo1->currentText() : QString::fromUtf8(kTurnoverAllGroups);
   ws.dclisel = customerName;
   if (DBCombo2->currentIndex() >= 0 && DBCombo2->currentData().toInt() != 0) s.group = DBCombo2->currentText();
-  ws.grusel = s.group.isEmpty() ? 0 : DBCombo2->currentData().toInt();
   const QString groupName = s.group.isEmpty() ? QString::fromUtf8(kTurnoverAllGroups) : s.group;
   ws.dgrusel = groupName;
   // The list state and the documents as the form's options show them.

@@ -200,7 +200,6 @@ void InventoryEntryForm::connectButtons() {
 // the sales searches read `clisel`.
 void InventoryEntryForm::clearLeftovers() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdoc = 0;
   ws.clisel = 0;
 }
 
@@ -601,7 +600,6 @@ bool InventoryEntryForm::enterPressed(QWidget* field) {
 bool InventoryEntryForm::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codarw) {
-    ws.nrdoc = leadingNumber(numerw->text());
     openLookup(QStringLiteral("Art14"), ItemLookupOpening{codarw->text(), QString(), QString()});
     return true;
   }

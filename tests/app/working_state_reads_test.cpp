@@ -84,7 +84,10 @@ std::vector<Read> readsIn(const std::string& file, const std::string& text) {
   for (std::string line; std::getline(in, line);) {
     if (startsDefinition(line)) function = functionName(line);
     const std::string code = line.substr(0, line.find("//"));
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), kStateField); it != std::sregex_iterator(); ++it) {
+    // Most lines name no working state: the pattern is tried on the others.
+    const bool named = code.find("ws") != std::string::npos;
+    for (auto it = named ? std::sregex_iterator(code.begin(), code.end(), kStateField) : std::sregex_iterator();
+         it != std::sregex_iterator(); ++it) {
       const std::string field = (*it)[2];
       const std::string after = code.substr(it->position() + it->length());
       if (kProgramWide.count(field) || std::regex_search(after, kWrittenAfter)) continue;
@@ -222,6 +225,7 @@ TEST(WorkingStateReads, NoRegisterIsOnlyWritten) {
     std::istringstream text(readText(path));
     for (std::string line; std::getline(text, line);) {
       const std::string code = line.substr(0, line.find("//"));
+      if (code.find("ws") == std::string::npos) continue;
       for (auto it = std::sregex_iterator(code.begin(), code.end(), kStateField); it != std::sregex_iterator(); ++it)
         if (!std::regex_search(code.substr(it->position() + it->length()), kWrittenAfter)) read.insert((*it)[2]);
     }

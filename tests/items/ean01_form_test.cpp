@@ -350,7 +350,6 @@ TEST_F(Ean01Test, LargeLabelRunPrintsTheLargeLabelWhileTheSecondLineIsEmpty) {
   EXPECT_TRUE(bytes.contains("A100,20,0,2,1,1,N,\"ALIMENTARI ROSSI SRL          \"\r\n"));
   EXPECT_TRUE(bytes.contains("A90,140,0,2,1,2,N,\"CF\"\r\n"));
   EXPECT_EQ(bytes.count("P1\r\n"), 1);
-  EXPECT_EQ(ws().umsel, "CF");
 }
 
 TEST_F(Ean01Test, LargeLabelRunPrintsTraceabilityLabelsWhenTheSecondLineIsFilled) {

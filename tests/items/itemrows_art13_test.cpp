@@ -71,9 +71,6 @@ class ListRowCardTest : public ItemFormsTest {
                 {"przpro", 11.7}, {"datpri", QDate(2012, 5, 1)}, {"przpub", 15.9}, {"fl2art", "X"}});
     // What other windows left: another item's cost, flag, unit and VAT code.
     WorkingState& ws = fx.ws();
-    ws.cofsel = Currency::fromInt(99);
-    ws.flagsel = "Z";
-    ws.umsel = "KG";
     ws.ivasel = "10";
   }
 
@@ -212,7 +209,6 @@ TEST_F(ListRowCardTest, TheCardSavesItsOwnRowWhateverWindowWasShownMeanwhile) {
   art13* card = open();
   ASSERT_NE(card, nullptr);
   ASSERT_NE(fx.ctx().forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{QStringLiteral("8")}), nullptr);
-  ASSERT_EQ(fx.ws().umsel.trimmed(), "KG");
   fx.ctx().forms().close("art20");
   card->pressKey(card->ricw, Qt::Key_Return);
   // The promotion's margin on the item's own cost, as the opening handed it.

@@ -137,7 +137,6 @@ TEST_F(LogisticCardTest, SaveChecksItsFieldsInOrder) {
 
 TEST_F(LogisticCardTest, SaveWritesTheRowWithItsDefaultsAndReturnsToTheList) {
   // Another window's unit and VAT code are not the new item's.
-  ws().umsel = "CT";
   ws().ivasel = "10";
   e128b* c = card("");
   c->codarw->setText("4711");
@@ -197,7 +196,6 @@ TEST_F(LogisticCardTest, TheCardSavesItsOwnUnitAndVatWhateverWindowWasShownMeanw
   exec("INSERT INTO articoli (codart, desart, umart, ivart) VALUES ('8', 'RISME', 'PZ', '04')");
   e128b* c = card("000123");
   ASSERT_NE(ctx().forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{QStringLiteral("8")}), nullptr);
-  ASSERT_EQ(ws().umsel.trimmed(), "PZ");
   ctx().forms().close("art20");
   c->Command2->click();
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();

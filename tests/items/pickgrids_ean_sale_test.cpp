@@ -209,7 +209,6 @@ TEST_F(Art08Test, ConfirmingWritesTheLinesAndBringsTheOrderEntryBack) {
   // Closed without confirming: the order entry comes back all the same.
   fx.ctx().forms().close("ven02");
   f = form();
-  ws().nrdoc = 9;
   f->close();
   EXPECT_EQ(orderOn(), (PickedDocument{1, 2012, 5}));
 }

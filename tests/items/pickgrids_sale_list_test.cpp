@@ -264,7 +264,6 @@ TEST_F(Art07Test, ConfirmingWritesTheLinesAndReloadsTheOrderEntry) {
   art07* f = form();
   // Another document named by the working state meanwhile: the lines go to
   // the order the grid was opened on.
-  ws().nrdoc = 77;
   ws().lisatt = "02";
   type(f, "C3", "1");
   type(f, "A1", "3");

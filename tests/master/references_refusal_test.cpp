@@ -275,7 +275,6 @@ const std::vector<Holder>& holders() {
        auto* list = t.show<pag03>("pag03");
        ASSERT_TRUE(list);
        list->rowClicked(0);
-       ASSERT_EQ(t.ws().pagsel, 2);
        t.yes();
        list->elimina();
        t.close("pag03");

@@ -194,7 +194,6 @@ TEST_F(SupplierOrderFormsTest, ClosingShowsAClosedListOnTheOrdersOwnYear) {
   ASSERT_NE(f, nullptr);
   ASSERT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ord05")));
   WorkingState& ws = app.ws();
-  ws.annodocf = kYear - 1;
   ws.annolav = kYear - 1;
   ws.forsel = 99;
   ws.tiposel = "F";
@@ -574,10 +573,7 @@ TEST_F(SupplierOrderFormsTest, TheItemSearchOpensTheEditorAgainOnItsOwnOrderAndL
     e->desarw->setText(QStringLiteral("PAS"));
     press(e->desarw, Qt::Key_F3);
     WorkingState& ws = app.ws();
-    ws.nrdoc = 99;
-    ws.annodocf = kYear - 1;
     ws.dforsel = "ALTRO FORNITORE";
-    ws.lisfor = "F9";
     return app.ctx().forms().findAs<art07o>(QStringLiteral("art07o"));
   };
 

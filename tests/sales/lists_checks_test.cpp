@@ -112,7 +112,6 @@ TEST_F(DocumentCheckTest, TheCarrierCheckSelectsByTheCarrierItShows) {
 
 TEST_F(DocumentCheckTest, TheCheckByRouteStartsWithNoRouteWhateverWasLeftAndTodaysDates) {
   app.ws().agesel = 4;
-  app.ws().dagesel = "GIRO SUD";
   auto* form = open<FIL02>("FIL02");
   ASSERT_TRUE(form);
   EXPECT_EQ(form->data1w->text(), "30/04/2012");
@@ -272,7 +271,6 @@ TEST_F(DocumentCheckTest, TheListPrintsItsOwnRunsPeriodAndRouteWhateverWindowWas
   ASSERT_NE(open<FIL05>("FIL05"), nullptr);
   ASSERT_EQ(app.ws().datini, 0);
   app.ws().agesel = 4;
-  app.ws().dagesel = "GIRO SUD";
   app.ctx().forms().close("FIL05");
   route->Command2->click();
   const auto r = app.prints().lastRecorder();

@@ -78,7 +78,6 @@ TEST_F(RoutePrintTest, TheRouteSheetPrintsEveryRowInVisitOrderOnThePrinterChosen
   EXPECT_EQ(app.ws().nstpsel, 1);
   // Another form's agent: the sheet prints the route it was handed.
   app.ws().agesel = 2;
-  app.ws().dagesel = "ALTRO";
   sheet->Command2->click();
   ASSERT_EQ(app.prints().requests().size(), 1);
   EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
@@ -255,7 +254,6 @@ TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals)
   ASSERT_TRUE(app.ctx().printers().select(1));
   auto* load = app.ctx().forms().show<creacar>(QStringLiteral("creacar"), RouteOpening{kRoute, QStringLiteral("AGENTE 1")});
   ASSERT_TRUE(load);
-  app.ws().dagesel = "ALTRO";  // another form's agent
   ASSERT_TRUE(load->Command2->isEnabled());
   load->Command2->click();
   ASSERT_EQ(app.prints().requests().size(), 1);

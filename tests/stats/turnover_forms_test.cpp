@@ -169,7 +169,6 @@ TEST_F(TurnoverFormsTest, ABadDateWritesNothingAndAnEmptiedBoxLiftsItsBound) {
   ASSERT_GE(group, 0);
   f->DBCombo2->setCurrentIndex(group);
   emit f->DBCombo2->activated(group);
-  EXPECT_EQ(app.ws().grusel, 3);
   f->Command2->click();
   EXPECT_EQ(workRows(), QStringList({"B1|1|50|10"}));
   auto* list = app.ctx().forms().findAs<sta02>(QStringLiteral("sta02"));

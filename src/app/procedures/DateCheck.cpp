@@ -9,11 +9,9 @@ namespace orva {
 void ctrdata(Context& ctx) {
   WorkingState& ws = ctx.ws();
   if (const std::optional<QDate> date = parseTypedDate(ws.datain.str(), ws.annolav)) {
-    ws.dataout = formatDate(*date);
     ws.datain = "";
     return;
   }
-  ws.dataout = "";
   ctx.messages().info(kMsgBadDate);
 }
 

@@ -437,7 +437,6 @@ LabelPrintOutcome ean01::stampa(const QString& code, int count) {
   const LabelPrintOutcome outcome = printLargeLabels(ctx_, opening_.item.str(), code, count);
   if (outcome.item) {
     ws.dartlis = opening_.description = outcome.item->description;
-    ws.umsel = outcome.item->unit;
   }
   return outcome;
 }
@@ -455,7 +454,6 @@ LabelPrintOutcome ean01::stampa_TN(const QString& code, int count) {
   const LabelPrintOutcome outcome = printTraceabilityLabels(ctx_, opening_.item.str(), label, count);
   if (outcome.item) {
     ws.dartlis = opening_.description = outcome.item->description;
-    ws.umsel = outcome.item->unit;
   }
   return outcome;
 }

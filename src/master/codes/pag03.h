@@ -57,6 +57,9 @@ class pag03 : public Form {
   QString where_;
   QVariantList params_;
   QString order_;
+  // The term of the row clicked last (0: none), which the card and the
+  // deletion act on.
+  int32_t chosen_ = 0;
 };
 
 }  // namespace orva

@@ -98,6 +98,7 @@ class InPlaceTableModel : public QAbstractTableModel {
     QVariant value;
   };
   QList<Held> heldValues() const;
+  bool isHeld(int column) const { return column >= 0 && column == held_; }
   bool holdsValues() const { return !heldOrder_.isEmpty(); }
   // The held values are let go of (what they were typed for is done).
   void dropHeldValues();

@@ -73,7 +73,6 @@ prt06::prt06(Context& ctx) : Form(ctx, QStringLiteral("prt06")), ctx_(ctx) {
 void prt06::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.agesel = 0;
-  ws.dagesel = QString();
   DBCombo1->clear();
   if (db::Database* data = ctx_.dataDb())
     for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente"));
@@ -95,7 +94,6 @@ void prt06::onLoad() {
 void prt06::agentChosen(int index) {
   WorkingState& ws = ctx_.ws();
   ws.agesel = index < 0 ? 0 : DBCombo1->itemData(index).toInt();
-  ws.dagesel = index < 0 ? QString() : DBCombo1->itemText(index);
   QPalette p = DBCombo1->palette();
   p.setColor(QPalette::Base, yellow());
   p.setColor(QPalette::Button, yellow());

@@ -139,7 +139,6 @@ void ord02::layOut() {
 }
 
 void ord02::onLoad() {
-  ctx_.ws().lisfor = "";
   loadOrder();
   datacow->setFocus();
 }

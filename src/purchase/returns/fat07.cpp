@@ -178,7 +178,6 @@ void fat07::openDocument(const DocumentOpening& opening) {
     if (const auto type = app::readDocumentType(*data, docType_)) {
       tipdocw->setText(type->description.toString().trimmed());
       sendsNoteFirst_ = type->transport.toString().trimmed() == u"SI";
-      ws.stafatt = type->transport.toString();
       ws.magatt = type->stock.toString();
       if (!type->series.isNull() && !type->series.toString().trimmed().isEmpty())
         key_.series = type->series.toString().trimmed();
@@ -240,7 +239,6 @@ bool fat07::creot() {
     case ReturnHeaderOutcome::Rewritten:
       held_ = returnNumberOf(h);
       key_.number = held_;
-      ctx_.ws().nrdoc = held_;
       numerw->setReadOnly(true);
       return true;
     case ReturnHeaderOutcome::BadDate: messages().info(kMsgBadDate); dataw->setFocus(); return false;
@@ -406,7 +404,6 @@ void fat07::linesPicked(const items::PickedDocument& doc) {
 
 void fat07::uscita() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdoc = 0;
   ws.forsel = 0;
   close();
 }

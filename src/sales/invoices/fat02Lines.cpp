@@ -247,7 +247,6 @@ void fat02::headerWritten(int32_t number) {
   if (held_ == 0) headerMade_ = true;
   held_ = number;
   key_.number = number;
-  ctx_.ws().nrdoc = number;
   if (renumbered) caltot();
 }
 

@@ -97,7 +97,6 @@ void CheckSelectionForm::typeChosen(int row) {
   WorkingState& ws = ctx_.ws();
   type_ = DBCombo1->itemData(row).toString();
   ws.docsel = type_;
-  ws.ddocsel = DBCombo1->itemText(row);
 }
 
 bool CheckSelectionForm::elabora() {
@@ -244,7 +243,6 @@ void FIL02::onLoad() {
   route_ = 0;
   routeName_.clear();
   ws.agesel = 0;
-  ws.dagesel = "";
   DBCombo2->clear();
   DBCombo2->addItem(QString(), 0);
   if (db::Database* data = ctx_.dataDb())
@@ -262,7 +260,6 @@ void FIL02::agentChosen(int row) {
   // The route stays in hand for the forms that follow.
   ws.agesel = route_;
   ws.trasel = route_;
-  ws.dagesel = routeName_;
 }
 
 QString FIL02::routeName() const { return routeName_; }
