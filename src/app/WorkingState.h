@@ -96,7 +96,6 @@ struct WorkingState {
   FixedText<15> artsel;
   FixedText<13> eansel;
   FixedText<2> ivasel;
-  FixedText<10> datain;
   QString numtxt;
   int grsel = 0, cosel = 0;
   double sosel = 0;               // sub-account number, as `pconti.sottoco` holds it

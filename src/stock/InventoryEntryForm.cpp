@@ -195,9 +195,8 @@ void InventoryEntryForm::connectButtons() {
   connect(Command11, &QPushButton::clicked, this, [this] { messages().critical(kMsgInventoryConfirmed); });
 }
 
-// The number F3 leaves for the item look-up and the customer go when the
-// entry is left: a document entry shown by its name alone reads `nrdoc`,
-// the sales searches read `clisel`.
+// The customer goes when the entry is left: the sales searches read
+// `clisel`.
 void InventoryEntryForm::clearLeftovers() {
   WorkingState& ws = ctx_.ws();
   ws.clisel = 0;

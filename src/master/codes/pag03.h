@@ -13,8 +13,8 @@ class GridModel;
 class Context;
 
 // "Tipo pagamenti": the payment terms in a grid, searched by code or by
-// description; opens the entry form `pag01a` on the chosen term (`pagsel`)
-// or on a new one, and deletes the chosen term.
+// description; opens the entry form `pag01a` on the term clicked last or on
+// a new one, and deletes the term clicked last.
 class pag03 : public Form {
  public:
   explicit pag03(Context& ctx);
