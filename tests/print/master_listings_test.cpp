@@ -200,10 +200,18 @@ class CustomerListingTest : public MasterListingsTest {
                          {"agente", 3}, {"stato", n == 4 ? "S" : "A"}, {"codpagamento", 99}});
   }
   print::prt06* form() { return open<print::prt06>("prt06"); }
-  static void chooseAgent(print::prt06* f) {
+  static void chooseAgent(print::prt06* f, const QString& name = QStringLiteral("LUCA VERDI")) {
     f->Option3->click();
-    f->DBCombo1->setCurrentIndex(0);
-    emit f->DBCombo1->activated(0);
+    const int row = f->DBCombo1->findText(name);
+    f->DBCombo1->setCurrentIndex(row);
+    emit f->DBCombo1->activated(row);
+  }
+  // The customers a listing printed on its first page, top to bottom.
+  static QStringList listedCustomers(const PrintRecorder& r) {
+    QStringList listed;
+    for (const QString& t : r.texts(1))
+      if (t.startsWith(QStringLiteral("CLIENTE "))) listed << t.trimmed();
+    return listed;
   }
 };
 
@@ -245,10 +253,7 @@ TEST_F(CustomerListingTest, AgentSelectionsAndTheirNotices) {
     f->Command2->click();
     const auto r = printed();
     ASSERT_TRUE(r);
-    QStringList listed;
-    for (const QString& t : r->texts(1))
-      if (t.startsWith(QStringLiteral("CLIENTE "))) listed << t.trimmed();
-    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(listedCustomers(*r), c.listed);
     EXPECT_NE(r->findContaining("AGENTE:   3 "), nullptr);
     EXPECT_NE(r->find("LUCA VERDI"), nullptr);
     EXPECT_NE(r->findContaining("**********"), nullptr);
@@ -273,20 +278,14 @@ TEST_F(CustomerListingTest, ItPrintsTheAgentChosenInItWhateverWindowWasShownMean
   addRow("agenti", {{"codage", 4}, {"dscagente", "ANNA BIANCHI"}});
   addRow("clienti", {{"codcliente", 300}, {"dsccliente", "CLIENTE DI ANNA"}, {"agente", 4}, {"stato", "A"}});
   auto* f = form();
-  f->Option3->click();
-  const int luca = f->DBCombo1->findText("LUCA VERDI");
-  f->DBCombo1->setCurrentIndex(luca);
-  emit f->DBCombo1->activated(luca);
+  chooseAgent(f);
   ASSERT_NE(app.ctx().forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{300}), nullptr);
   ASSERT_EQ(app.ws().agesel, 4);
   app.ctx().forms().close(QStringLiteral("cli05"));
   f->Command2->click();
   const auto r = printed();
   ASSERT_TRUE(r);
-  QStringList listed;
-  for (const QString& t : r->texts(1))
-    if (t.startsWith(QStringLiteral("CLIENTE "))) listed << t.trimmed();
-  EXPECT_EQ(listed, (QStringList{"CLIENTE B", "CLIENTE C", "CLIENTE D", "CLIENTE E"}));
+  EXPECT_EQ(listedCustomers(*r), (QStringList{"CLIENTE B", "CLIENTE C", "CLIENTE D", "CLIENTE E"}));
   EXPECT_NE(r->findContaining("AGENTE:   3 "), nullptr);
   EXPECT_NE(r->find("LUCA VERDI"), nullptr);
   EXPECT_EQ(r->find("ANNA BIANCHI"), nullptr);
