@@ -259,7 +259,7 @@ QString NoteTransportDialog::shortTimeText() const { return ctx_.clock().now().t
 
 bool NoteTransportDialog::checkDates() {
   WorkingState& ws = ctx_.ws();
-  for (const auto& [box, day] : {std::pair{data1w, &ws.datini}, std::pair{data2w, &ws.datfin}}) {
+  for (QLineEdit* box : {data1w, data2w}) {
     if (box->text().trimmed().isEmpty()) continue;
     const std::optional<QDate> date = typedDate(box);
     if (!date) {
@@ -268,7 +268,9 @@ bool NoteTransportDialog::checkDates() {
       return false;
     }
     box->setText(formatDate(*date));
-    *day = dayNumber(*date);
+    // The dates stay in hand for the forms that follow.
+    if (box == data1w) ws.datini = dayNumber(*date);
+    else ws.datfin = dayNumber(*date);
   }
   return true;
 }
@@ -315,8 +317,7 @@ bool NoteTransportDialog::enterPressed(QWidget* field) {
 QComboBox* NoteTransportDialog::makePaymentTermsList() {
   auto* list = make<QComboBox>(QStringLiteral("DBCombo5"));
   list->setMinimumContentsLength(25);
-  connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list](int index) {
-    ctx_.ws().pagsel = list->itemData(index).toInt();
+  connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list](int) {
     chiaro();
     paintFieldBase(list, Form::yellow());
   });

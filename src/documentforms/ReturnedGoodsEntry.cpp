@@ -258,7 +258,7 @@ bool ReturnedGoodsEntry::enterPressed(QWidget* field) {
 
 bool ReturnedGoodsEntry::f3Pressed(QWidget* field) {
   if (field == partyCode_ || field == partyName_) lookUpParty(field == partyCode_);
-  else if (field == codarw) lookUpItem(kind_.holdsNumber ? key_.number : typedNumber());
+  else if (field == codarw) lookUpItem();
   else return DocumentEntryForm::f3Pressed(field);
   return true;
 }
@@ -306,7 +306,6 @@ ReturnedGoodsEntry::TypedHeader ReturnedGoodsEntry::typedHeader() const {
 }
 
 bool ReturnedGoodsEntry::carica() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   TypedLine line;
@@ -328,7 +327,6 @@ bool ReturnedGoodsEntry::carica() {
     held_ = result.number;
     key_.number = held_;
     if (kind_.holdsNumber) {
-      ws.nrdoc = held_;
       numerw->setReadOnly(true);
     }
     if (kind_.notes == NoteMode::OneLine) {

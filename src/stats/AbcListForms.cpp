@@ -96,9 +96,6 @@ sta11::sta11(Context& ctx) : Form(ctx, QStringLiteral("sta11")), ctx_(ctx) {
   setEntryOrder({data1w, data2w});
   setHighlightColours(lightGreen(), lightGrey());
 
-  connect(selval, &QRadioButton::clicked, this, [this] { ctx_.ws().ordsel = "V"; });
-  connect(selqua, &QRadioButton::clicked, this, [this] { ctx_.ws().ordsel = "Q"; });
-  connect(selalf, &QRadioButton::clicked, this, [this] { ctx_.ws().ordsel = "A"; });
   connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -111,7 +108,6 @@ void sta11::onLoad() {
   // run empties it.
   data1w->setText(formatDate(QDate(2001, 1, 1)));
   data2w->clear();
-  ws.ordsel = "V";
   selval->setChecked(true);
   Label6->hide();
   ProgressBar1->hide();

@@ -207,7 +207,7 @@ void sta07::chooseAgent(int row) {
   if (row < 0) return;
   WorkingState& ws = ctx_.ws();
   ws.agesel = agent_ = int32_t(DBCombo1->itemData(row).toLongLong());
-  ws.dagesel = agentName_ = FixedText<35>(DBCombo1->itemText(row)).shown();
+  agentName_ = FixedText<35>(DBCombo1->itemText(row)).shown();
 }
 
 void sta07::chooseYear(int row) { fillStatsPeriod(*data1w, *data2w, DBCombo2->itemText(row).toInt()); }
@@ -254,7 +254,6 @@ void sta07::elabora() {
   // With neither box ticked for every agent nothing ran: the result names
   // no kind of rows (whatever an earlier run left), and the register stays.
   const QChar kind = run.plan.kind.isNull() ? QChar(u' ') : run.plan.kind;
-  if (!run.plan.kind.isNull()) ws.tipsta = QString(kind);
   const AgentStatsOpening opening{agent_, FixedText<35>(agentName_), kind, s.from, s.to};
   forms().show<AgentStatsResult>(agent_ == kAllAgents ? QStringLiteral("sta09") : QStringLiteral("sta08b"), opening);
   close();
@@ -291,7 +290,6 @@ sta08b::sta08b(Context& ctx) : Form(ctx, QStringLiteral("sta08b")), ctx_(ctx) {
   });
   connect(Command3, &QPushButton::clicked, this, [this] {
     ctx_.ws().agesel = kAllAgents;
-    ctx_.ws().tipsta = " ";
     close();
   });
 }

@@ -154,7 +154,7 @@ bool sta03::enterPressed(QWidget* field) {
     const auto code = typedSupplier(codforw->text());
     if (!code || !*code) return false;
     ctx_.ws().forsel = **code;
-    anagr();
+    anagr(**code);
     codar1w->setFocus();
     return false;
   }
@@ -188,11 +188,11 @@ bool sta03::f3Pressed(QWidget* field) {
   return true;
 }
 
-void sta03::anagr() {
+void sta03::anagr(int32_t supplier) {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   WorkingState& ws = ctx_.ws();
-  const std::optional<master::SupplierRecord> s = master::readSupplier(*data, ws.forsel);
+  const std::optional<master::SupplierRecord> s = master::readSupplier(*data, supplier);
   if (!s) return;
   desforw->setText(s->dscfornitore.left(45));
   indirw->setText(s->indirizzo);

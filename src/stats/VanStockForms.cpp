@@ -222,7 +222,6 @@ void sta13::elabora() {
   }
   if (s.stockControl && s.carrier != kAllCarriers) messages().info(vanInventoryNotice(run.inventories.first()));
   ws.trasel = carrier_;
-  if (carrier_ != kAllCarriers) ws.dagesel = carrierName_;
   if (!s.firstItem.isEmpty() && !s.firstItem.startsWith(u' ')) ws.artsel = s.firstItem;
   // Every van's totals open in the general totals form, when the program
   // has it; otherwise in the detail form like one van's.

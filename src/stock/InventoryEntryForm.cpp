@@ -204,12 +204,10 @@ void InventoryEntryForm::connectButtons() {
   connect(Command11, &QPushButton::clicked, this, [this] { messages().critical(kMsgInventoryConfirmed); });
 }
 
-// The number F3 leaves for the item look-up and the customer go when the
-// entry is left: a document entry shown by its name alone reads `nrdoc`,
-// the sales searches read `clisel`.
+// The customer goes when the entry is left: the sales searches read
+// `clisel`.
 void InventoryEntryForm::clearLeftovers() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdoc = 0;
   ws.clisel = 0;
 }
 
@@ -633,7 +631,6 @@ bool InventoryEntryForm::enterPressed(QWidget* field) {
 bool InventoryEntryForm::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codarw) {
-    ws.nrdoc = leadingNumber(numerw->text());
     openLookup(QStringLiteral("Art14"), ItemLookupOpening{codarw->text(), QString(), QString()});
     return true;
   }

@@ -106,7 +106,6 @@ TEST_F(Ean01Test, WrongCheckDigitIsCorrectedThenStoredOnTheSecondPress) {
   EXPECT_EQ(msgs().lastText(), items::kMsgWrongCheck);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(f->Eanw->text(), "8001234567897");
-  EXPECT_EQ(ws().eanerr, "E");
   EXPECT_EQ(codes("1234"), 1);  // only the code confirmed above
 
   msgs().clear();
@@ -176,6 +175,31 @@ TEST_F(Ean01Test, ChoosingARowFillsTheFieldsAndOffersDeletion) {
   EXPECT_EQ(f->tagliaw->text(), "M");
   EXPECT_EQ(f->desforw->text(), "PASTIFICIO VERDI");
   EXPECT_TRUE(f->Command3->isVisibleTo(f));
+}
+
+// What the form adds and deletes is what it shows, whatever another window
+// took in hand meanwhile (the item look-up's choice leaves its barcode and
+// model, an entry at a customer its list): the row chosen in the grid goes,
+// a new code takes the model in the form's list and the list it opened on.
+TEST_F(Ean01Test, ItAddsAndDeletesWhatItShowsWhateverAnotherWindowTookInHand) {
+  addBarcode("8001234567897", "1234");
+  addBarcode("8001234567880", "1234");
+  ean01* f = form();
+  choose(f, "8001234567897");
+  ws().eansel = "8001234567880";
+  ws().colsel = "ROSSO";
+  ws().lisatt = "02";
+  f->Command3->click();
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+  EXPECT_EQ(field("8001234567897", "codare"), "");
+  EXPECT_EQ(field("8001234567880", "codare").trimmed(), "1234");
+
+  f->DBCombo1->setEditText("BLU");
+  ws().colsel = "ROSSO";
+  add(f, "4006381333931");
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+  EXPECT_EQ(field("4006381333931", "colare").trimmed(), "BLU");
+  EXPECT_EQ(field("4006381333931", "codlis"), "01");
 }
 
 TEST_F(Ean01Test, OnlyCodesThatNeverMovedAreDeleted) {
@@ -326,7 +350,6 @@ TEST_F(Ean01Test, LargeLabelRunPrintsTheLargeLabelWhileTheSecondLineIsEmpty) {
   EXPECT_TRUE(bytes.contains("A100,20,0,2,1,1,N,\"ALIMENTARI ROSSI SRL          \"\r\n"));
   EXPECT_TRUE(bytes.contains("A90,140,0,2,1,2,N,\"CF\"\r\n"));
   EXPECT_EQ(bytes.count("P1\r\n"), 1);
-  EXPECT_EQ(ws().umsel, "CF");
 }
 
 TEST_F(Ean01Test, LargeLabelRunPrintsTraceabilityLabelsWhenTheSecondLineIsFilled) {

@@ -82,7 +82,6 @@ class ItemListsFlowTest : public FlowTest {
 TEST_F(ItemListsFlowTest, OneRowsCardFromTheItemsRowsSavesItsPromotion) {
   art06* list = itemList("A1");
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(fx.ws().cofsel, Currency::fromInt(10));
 
   list->Command7->click();
   EXPECT_TRUE(isOpen("art06"));

@@ -119,12 +119,9 @@ TEST_F(ItemListTest, TakingARowHandsTheItemOnAndOnlyEnterOpensTheCard) {
   const WorkingState& ws = fx.ws();
   EXPECT_EQ(ws.artsel.trimmed(), "A1");
   EXPECT_EQ(ws.dartlis.trimmed(), "ACQUA NATURALE");
-  EXPECT_EQ(ws.umsel, "PZ");
-  EXPECT_EQ(ws.imbsel, 6);
   EXPECT_EQ(ws.ivasel, "22");
   EXPECT_EQ(ws.afosel.trimmed(), "F-A1");
   EXPECT_EQ(ws.dforsel.trimmed(), "FONTI DEL NORD");
-  EXPECT_EQ(ws.cofsel, Currency::fromDouble(0.19));
   EXPECT_EQ(ws.dgrusel.trimmed(), "BEVANDE");
   // A click where there is no row keeps what was taken.
   list->gridClicked(17);

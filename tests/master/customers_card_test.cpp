@@ -241,8 +241,6 @@ TEST_F(CustomerCardTest, TheCardSavesItsOwnTermsListAndAgentWhateverOtherWindows
   ASSERT_TRUE(card);
   fx.ws().lisatt = "";
   fx.ws().agesel = 0;
-  fx.ws().pagsel = 0;
-  fx.ws().pag2sel = 0;
   card->Command4->click();
   EXPECT_FALSE(isOpen("cli05"));
   const auto saved = master::readCustomer(*data, 7);

@@ -175,8 +175,6 @@ TEST_F(ReceivedLineEditorTest, DeletingANoteLineTakesItsGoodsOutAndTellsTheNote)
 TEST_F(ReceivedLineEditorTest, F3InTheOrderLinesOpensTheItemSearchAndItsChoiceStartsANewLine) {
   auto* order = app.ctx().forms().show<ord02>(QStringLiteral("ord02"), SupplierOrderOpening{this->order(50)});
   ASSERT_NE(order, nullptr);
-  app.ws().annodocf = kYear - 1;
-  app.ws().nrdoc = 80;
   chooseOnF3(order, order->flex1, QStringLiteral("B"));
   auto* e = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord01"));
   ASSERT_NE(e, nullptr);

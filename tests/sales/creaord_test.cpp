@@ -104,7 +104,6 @@ TEST_F(RouteFormTest, ChoosingARouteShowsItsStopsColouredByKindAndCountedThenLoc
   EXPECT_FALSE(form->flex1->isHidden());
   EXPECT_FALSE(form->Frame5->isEnabled());
   EXPECT_EQ(form->codtraw->text(), "1");
-  EXPECT_EQ(app.ws().dagesel.trimmed(), "AGENTE 1");
   EXPECT_EQ(form->flex1->model()->rowCount(), 5);
   EXPECT_EQ(form->totcliw->text(), "2");
   EXPECT_EQ(form->cntfw->text(), "1");
@@ -431,7 +430,6 @@ TEST_F(RouteFormTest, TheLoadFormTakesInitialQuantitiesAndClosesTheRouteIntoAnot
   app.msgs().answer(MsgAnswer::Yes);
   app.msgs().answer(MsgAnswer::Yes);
   app.ws().agesel = kOtherRoute;  // another form's agent
-  app.ws().dagesel = "ALTRO";
   form->Command11->click();
   auto* load = app.ctx().forms().findAs<creacar>("creacar");
   ASSERT_TRUE(load);

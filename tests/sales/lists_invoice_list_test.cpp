@@ -288,7 +288,6 @@ TEST_F(InvoiceListTest, ReprintHandsTheChosenNumberToThePrintFormOfTheLayout) {
     ASSERT_TRUE(list);
     list->flex1->setCurrentIndex(list->flex1->model()->index(2, 0));
     // What another form left in the working state is not the invoice chosen.
-    app.ws().nrdoc = 9;
     app.ws().nrdal = 9;
     app.ws().nral = 9;
     list->Command1->click();

@@ -201,16 +201,17 @@ void ean01::connectKeys() {
 void ean01::onLoad() {
   WorkingState& ws = ctx_.ws();
   if (!handed_) opening_ = {ws.artsel, ws.dartlis, ws.dforsel, ws.afosel};
+  list_ = ws.lisatt.str();
+  chosen_.clear();
   db::Database* db = ctx_.dataDb();
   loadLists();
-  ws.eansel = "";
   codarw->setText(opening_.item.trimmed());
   desarw->setText(opening_.description.trimmed());
   desforw->setText(opening_.supplier.trimmed());
 
   // The code proposed when the item has none yet.
-  ws.eansel = db ? barcodeProposalSeed(*db) : QStringLiteral("200000000001");
-  calean(ctx_);
+  const QString proposed = caleanCode(db ? barcodeProposalSeed(*db) : QStringLiteral("200000000001"));
+  ws.eansel = proposed;
 
   if (const std::optional<LabelComposition> c = db ? readComposition(*db, opening_.item.str()) : std::nullopt) {
     const QList<QLineEdit*> lines{riga1w, riga2w, riga3w, riga4w, riga5w, Riga6w};
@@ -224,10 +225,9 @@ void ean01::onLoad() {
 
   reloadCodes();
   if (codes_->storedRows() == 0) {
-    ws.colsel = "UNICO";
-    DBCombo1->setEditText(ws.colsel.str());
+    DBCombo1->setEditText(QStringLiteral("UNICO"));
     tagliaw->setText(QStringLiteral("VAR"));
-    Eanw->setText(ws.eansel.trimmed());
+    Eanw->setText(proposed.trimmed());
     DBCombo2->setEditText(opening_.supplier.trimmed());
   } else {
     Eanw->clear();
@@ -278,6 +278,7 @@ void ean01::rowChosen(int row) {
   using ean01_detail::cell;
   const QString code = cell(*codes_, row, "eanare");
   Eanw->setText(code);
+  chosen_ = code;
   ws.eansel = code;
   desforw->setText(cell(*codes_, row, "desfor"));
   DBCombo2->setEditText(cell(*codes_, row, "desfor"));
@@ -287,18 +288,17 @@ void ean01::rowChosen(int row) {
   Command3->show();
 }
 
-void ean01::ctrean() {
-  WorkingState& ws = ctx_.ws();
-  ws.eanerr = " ";
+EanCheck ean01::ctrean() {
   const EanCheck check = checkTypedEan(Eanw->text());
-  if (check.wrong) ws.eanerr = "E";
-  ws.eansel = check.completed;
+  ctx_.ws().eansel = check.completed;
+  return check;
 }
 
 QString ean01::selectedSupplier() const { return DBCombo2->currentText(); }
 
 void ean01::clearEntry() {
   Eanw->clear();
+  chosen_.clear();
   ctx_.ws().colsel = "";
   DBCombo1->setEditText(QString());
   tagliaw->clear();
@@ -330,10 +330,9 @@ void ean01::aggiungi() {
     messages().critical(kMsgNotDigits);
     return;
   }
-  ws.eanerr = " ";
-  ctrean();
-  if (ws.eanerr == "E") {
-    Eanw->setText(ws.eansel.trimmed());
+  const EanCheck check = ctrean();
+  if (check.wrong) {
+    Eanw->setText(check.completed.trimmed());
     // OK confirms the proposed code, as the message says: it is added at
     // once (checked again as typed); Cancel leaves it proposed in the box,
     // for the button to add.
@@ -344,10 +343,11 @@ void ean01::aggiungi() {
   desforw->setText(selectedSupplier());
   BarcodeEntry entry;
   entry.code = typed;
-  entry.colour = padded(ws.colsel);
+  // The model the form's list shows, the list it opened on.
+  entry.colour = padded(FixedText<15>(DBCombo1->currentText()));
   entry.itemCode = padded(opening_.item);
   entry.variant = tagliaw->text();
-  entry.priceList = padded(ws.lisatt);
+  entry.priceList = padded(FixedText<2>(list_));
   entry.description = padded(opening_.description);
   entry.supplier = desforw->text();
   entry.supplierCode = padded(opening_.supplierItem);
@@ -366,11 +366,12 @@ void ean01::aggiungi() {
 }
 
 void ean01::elimina() {
-  WorkingState& ws = ctx_.ws();
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
-  switch (deleteBarcode(*db, opening_.item.trimmed(), ws.eansel.trimmed())) {
+  // The code of the row chosen in the grid, whatever code another window
+  // took in hand since.
+  switch (deleteBarcode(*db, opening_.item.trimmed(), chosen_.trimmed())) {
     case BarcodeDeletion::NotFound: return;
     case BarcodeDeletion::Moved: messages().critical(kMsgMoved); return;
     case BarcodeDeletion::Failed: reportFailedWrite(WriteAction::Delete, db, kMsgBarcodeNotDeleted); return;
@@ -382,19 +383,17 @@ void ean01::elimina() {
 }
 
 void ean01::creaEan() {
-  WorkingState& ws = ctx_.ws();
   // The barcode is built from the item code itself: letters in it would go
   // into the thirteen digits.
   if (!caleanTakesItemCode(opening_.item.str())) {
     messages().critical(kMsgItemCodeNotDigits);
     return;
   }
-  ws.eansel = opening_.item.str().left(13);
-  calean(ctx_);
-  ws.colsel = "UNICO";
-  DBCombo1->setEditText(ws.colsel.str());
+  const QString code = caleanCode(opening_.item.str().left(13));
+  ctx_.ws().eansel = code;
+  DBCombo1->setEditText(QStringLiteral("UNICO"));
   tagliaw->setText(QStringLiteral("VAR"));
-  Eanw->setText(ws.eansel.trimmed());
+  Eanw->setText(code.trimmed());
   DBCombo2->setEditText(opening_.supplier.trimmed());
 }
 
@@ -433,17 +432,16 @@ void ean01::salvaComposizione() {
   Frame1->hide();
 }
 
-LabelPrintOutcome ean01::stampa() {
+LabelPrintOutcome ean01::stampa(const QString& code, int count) {
   WorkingState& ws = ctx_.ws();
-  const LabelPrintOutcome outcome = printLargeLabels(ctx_, opening_.item.str(), ws.eansel.str(), ws.netsel);
+  const LabelPrintOutcome outcome = printLargeLabels(ctx_, opening_.item.str(), code, count);
   if (outcome.item) {
     ws.dartlis = opening_.description = outcome.item->description;
-    ws.umsel = outcome.item->unit;
   }
   return outcome;
 }
 
-LabelPrintOutcome ean01::stampa_TN() {
+LabelPrintOutcome ean01::stampa_TN(const QString& code, int count) {
   WorkingState& ws = ctx_.ws();
   TraceabilityLabel label;
   const QList<QLineEdit*> lines{riga1w, riga2w, riga3w, riga4w, riga5w, Riga6w};
@@ -452,18 +450,17 @@ LabelPrintOutcome ean01::stampa_TN() {
   label.weight = pesow->text();
   label.packingDate = datacow->text();
   label.expiryDate = datascaw->text();
-  label.barcode = ws.eansel.str();
-  const LabelPrintOutcome outcome = printTraceabilityLabels(ctx_, opening_.item.str(), label, ws.netsel);
+  label.barcode = code;
+  const LabelPrintOutcome outcome = printTraceabilityLabels(ctx_, opening_.item.str(), label, count);
   if (outcome.item) {
     ws.dartlis = opening_.description = outcome.item->description;
-    ws.umsel = outcome.item->unit;
   }
   return outcome;
 }
 
-LabelPrintOutcome ean01::sta_picc() {
+LabelPrintOutcome ean01::sta_picc(const QString& code, int count) {
   WorkingState& ws = ctx_.ws();
-  const LabelPrintOutcome outcome = printSmallLabels(ctx_, opening_.item.str(), ws.eansel.str(), ws.netsel);
+  const LabelPrintOutcome outcome = printSmallLabels(ctx_, opening_.item.str(), code, count);
   if (outcome.item) ws.dartlis = opening_.description = outcome.item->description;
   return outcome;
 }
@@ -480,13 +477,13 @@ void ean01::labelRun(LabelKind kind) {
   reloadCodes();
   QList<QString> passed;
   for (const LabelRunCode& code : labelRunCodes(*db, opening_.item.trimmed())) {
+    // The code printed stays in hand for the forms that follow.
     ws.eansel = code.code;
-    ws.netsel = code.count;
-    if (ws.netsel != 0) {
+    if (code.count != 0) {
       LabelPrintOutcome outcome;
-      if (kind == LabelKind::Small) outcome = sta_picc();
-      else if (!riga2w->text().isEmpty()) outcome = stampa_TN();
-      else outcome = stampa();
+      if (kind == LabelKind::Small) outcome = sta_picc(code.code, code.count);
+      else if (!riga2w->text().isEmpty()) outcome = stampa_TN(code.code, code.count);
+      else outcome = stampa(code.code, code.count);
       // The printer said why it failed: the codes left are not sent to it.
       if (outcome.failed) break;
     }

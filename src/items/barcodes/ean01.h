@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/barcodes/BarcodeRecord.h"
 #include "items/labels/BarcodeLabels.h"
 #include "platform/forms/Form.h"
 #include "items/barcodes/BarcodeMessages.h"
@@ -74,18 +75,16 @@ class ean01 : public Form {
   QPushButton* Command9;   // hide it
   QPushButton* Command10;  // "Dati etichetta"
 
-  // The EAN-13 check of `Eanw`: `eanerr` "E" when the check digit is wrong,
-  // `eansel` the code with the right one.
-  void ctrean();
+  // The EAN-13 check of `Eanw`; the code with the right check digit stays
+  // in hand (`eansel`) for the forms that follow.
+  EanCheck ctrean();
   // The grid's columns.
   void vedo();
-  // The labels of the code in `eansel`, `netsel` of them: large, traceability
-  // and small.
-  LabelPrintOutcome stampa();
-  // Prints the traceability labels of the item `artsel` from the typed lines, lot and dates.
-  LabelPrintOutcome stampa_TN();
-  // Prints the small barcode labels of the item `artsel`.
-  LabelPrintOutcome sta_picc();
+  // The labels of the barcode `code`, `count` of them: large, traceability
+  // (from the typed lines, lot and dates) and small.
+  LabelPrintOutcome stampa(const QString& code, int count);
+  LabelPrintOutcome stampa_TN(const QString& code, int count);
+  LabelPrintOutcome sta_picc(const QString& code, int count);
 
   void aggiungi();           // Command2
   void elimina();            // Command3
@@ -120,6 +119,11 @@ class ean01 : public Form {
   InPlaceTableModel* codes_;
   BarcodeOpening opening_;
   bool handed_ = false;
+  // The price list the barcodes added are filed under: the working list
+  // as the form opened.
+  QString list_;
+  // The barcode of the grid's row chosen last, which "Elimina" deletes.
+  QString chosen_;
 };
 
 }  // namespace items

@@ -2,6 +2,7 @@
 
 #include "platform/forms/RecordChange.h"
 #include "items/list/ItemListQuery.h"
+#include "items/pricelists/itemrows/ItemInLists.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -103,6 +104,11 @@ class art06 : public Form, public ChangeListener {
   // all), which a new item starts as.
   QString kind_;
   GridModel* model_;
+  // The item of the row taken last, which the card, the barcodes, the
+  // price lists and the deletion act on, whatever item another window takes
+  // in hand; and its supplier's name as the item holds it.
+  items::ListedItem chosen_;
+  QString chosenSupplier_;
 };
 
 }  // namespace orva

@@ -240,7 +240,7 @@ void ord12::chooseRow(int row) {
 void ord12::deart() {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
-  const std::optional<items::ItemRecord> item = items::readItem(*db, ctx_.ws().artsel.str());
+  const std::optional<items::ItemRecord> item = items::readItem(*db, FixedText<15>(codarw->text()).str());
   // A row chosen in the grid keeps its own costs.
   if (!item || !costobw->text().isEmpty()) return;
   using items::numberBoxText;
@@ -316,7 +316,7 @@ bool ord12::carica() {
   // The row written is the item the entry row shows, however it got there
   // (typed, chosen in the grid or in the look-up).
   ws.artsel = codarw->text();
-  const QString item = ws.artsel.str();
+  const QString item = FixedText<15>(codarw->text()).str();
   const items::SupplierRowValues values{listCode(), item, cost, smw->text(), ivaw->text(), *valid};
   switch (items::writeSupplierRow(*db, values)) {
     case items::SupplierRowWrite::NoItem: return false;

@@ -69,6 +69,7 @@ void AgentListForm::clearChoice() {
   DBCombo1->setEditText(QString());
   azzera();
   chosen_ = 0;
+  chosenName_.clear();
   valuesWritten();
 }
 
@@ -87,15 +88,20 @@ void AgentListForm::choose(int row) {
   azzera();
   highlight(DBCombo1);
   chosen_ = 0;
+  chosenName_.clear();
+  // The agent picked stays in hand for the forms that follow.
+  const QString name = DBCombo1->currentText().left(master::kAgentShortNameWidth);
+  const int32_t picked = row >= 0 ? DBCombo1->itemData(row).toInt() : 0;
   WorkingState& ws = ctx_.ws();
-  ws.dageatt = DBCombo1->currentText().left(master::kAgentShortNameWidth);
-  ws.ageatt = row >= 0 ? DBCombo1->itemData(row).toInt() : 0;
+  ws.dageatt = name;
+  ws.ageatt = picked;
   db::Database* data = ctx_.dataDb();
-  if (ws.ageatt == 0 || !data) return;
-  const auto agent = master::readAgent(*data, setup_.agents, ws.ageatt);
+  if (picked == 0 || !data) return;
+  const auto agent = master::readAgent(*data, setup_.agents, picked);
   if (!agent) return;
   chosen_ = agent->codage;
   nameShown_ = agent->dscagente;
+  chosenName_ = name;
   DBCombo1->setEditText(agent->dscagente);
   showAgent(*agent);
   // The boxes show the agent as stored.

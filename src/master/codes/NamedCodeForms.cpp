@@ -216,10 +216,6 @@ void NamedCodeInsert::uscita() {
 
 cat01::cat01(Context& ctx) : NamedCodeManager(ctx, categoryForms()) {}
 
-void cat01::chosen(int32_t code, const QString&) {
-  ctx_.ws().catsel = code;
-}
-
 cat01a::cat01a(Context& ctx) : NamedCodeInsert(ctx, categoryForms()) {}
 
 col01::col01(Context& ctx) : NamedCodeManager(ctx, modelForms()) {}

@@ -102,13 +102,10 @@ class NamedCodeInsert : public Form {
 };
 
 // "Gestione Categorie" and "Inserimento  Categorie": the due-date
-// categories. A category chosen is left in `catsel`.
+// categories.
 class cat01 : public NamedCodeManager {
  public:
   explicit cat01(Context& ctx);
-
- protected:
-  void chosen(int32_t code, const QString& name) override;
 };
 
 class cat01a : public NamedCodeInsert {

@@ -111,16 +111,13 @@ QLineEdit* pag01a::dayBox(int i) const {
 
 void pag01a::onLoad() {
   centreOnScreen();
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (opening_.term != 0) {
     code_ = opening_.term;
-    ws.pagsel = code_;
     anagr();
     return;
   }
   code_ = data ? master::nextPaymentTermCode(*data) : 1;
-  ws.pagsel = code_;
   nratew->setText(QStringLiteral("1"));
   Combo1->setEditText(QStringLiteral("No"));
   for (int i = 0; i < 6; ++i) dayBox(i)->setText(QStringLiteral("0"));

@@ -62,7 +62,6 @@ void pag02::azzera() {
 void pag02::modeChosen() {
   azzera();
   code_ = static_cast<int32_t>(shownCode(DBCombo1));
-  ctx_.ws().pagsel = code_;
   bank_ = 0;
   db::Database* data = ctx_.dataDb();
   const auto mode = data && code_ != 0 ? master::readPaymentMode(*data, code_) : std::nullopt;

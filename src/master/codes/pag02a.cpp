@@ -35,7 +35,6 @@ void pag02a::onLoad() {
   fillBanks();
   db::Database* data = ctx_.dataDb();
   code_ = data ? master::nextPaymentModeCode(*data) : 1;
-  ctx_.ws().pagsel = code_;
   nratew->setText(QStringLiteral("1"));
   priw->setText(QStringLiteral("0"));
   bank_ = 0;

@@ -76,7 +76,6 @@ bool FIL04::search(const Bounds& bounds) {
   filter.to = bounds.to;
   // The year searched is the from-date's; without one, the working year.
   filter.year = filter.from.isValid() ? filter.from.year() : ws.annolav;
-  ws.artsel2 = codar2w->text();
   if (!codforw->text().trimmed().isEmpty()) ws.dforsel = desforw->text();
   filter.company = ws.codsoc;
   filter.clerk = ws.comatt;

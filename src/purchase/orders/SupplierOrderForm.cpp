@@ -196,7 +196,6 @@ SupplierOrderForm::ShownSupplier SupplierOrderForm::showSupplierRecord(int32_t c
   // working sale list stays as it is.
   if (s->codlif && !s->codlif->isEmpty()) {
     supplierList_ = *s->codlif;
-    ws.lisfor = supplierList_;
   }
   return {true, false, s->agefor};
 }

@@ -69,7 +69,6 @@ void vindo05::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.docsel = documents::doccode::kOrdFor;
   ws.magatt = "";
-  ws.lisfor = "";
   supplier_ = 0;
   supplierName_.clear();
   supplierList_.clear();
@@ -153,11 +152,9 @@ void vindo05::supplierChosen(int row) {
     supplierList_ = s->codlif.value_or(QString());
     supplierAgent_ = s->agefor.value_or(0);
   }
-  ws.lisfor = supplierList_;
 }
 
 bool vindo05::caltot() {
-  ctx_.ws().annodocf = annobow->text().trimmed().toInt();
   db::Database* data = ctx_.dataDb();
   const std::optional<CounterInvoiceCharges> c = charges();
   if (!data || !c) return false;
@@ -249,7 +246,6 @@ bool vindo05::creaOrdine() {
     messages().critical(customerOrderSupplyMessage(written));
     return false;
   }
-  ws.annodocf = r.order.year;
   ws.agesel = 0;
   if (const auto customer = master::readCustomer(*data, r.customer)) ws.agesel = customer->agente;
   if (plan.copyOwed) quervan(r.order);

@@ -119,7 +119,6 @@ void bol04::priceConfirmed() {
 bool bol04::carica() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  ws.nrdoc = int32_t(master::wholeNumber(numerw->text()));
   const std::optional<QDate> date = typedDate();
   NoteLineRequest request;
   request.header = headerRequest(date.value_or(QDate()));

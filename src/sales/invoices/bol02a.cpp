@@ -118,7 +118,6 @@ void bol02a::onLoad() {
   ivatraw->setText(load.expensesVatCode.trimmed().isEmpty() ? ws.ivatrasp.trimmed() : load.expensesVatCode.trimmed());
   payment_ = load.payment;
   if (load.payment) {
-    ws.pagsel = *load.payment;
     DBCombo5->setCurrentIndex(DBCombo5->findData(int(*load.payment)));
   }
   goodsTaxable_ = load.goodsTaxable;

@@ -248,7 +248,6 @@ void fat02::headerWritten(int32_t number) {
   if (held_ == 0) made_.made({key_.company, key_.year, number, key_.series});
   held_ = number;
   key_.number = number;
-  ctx_.ws().nrdoc = number;
   if (renumbered) caltot();
 }
 

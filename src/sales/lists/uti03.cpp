@@ -73,7 +73,6 @@ void uti03::onLoad() {
   if (db::Database* data = ctx_.dataDb()) {
     if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
       ws.numsel = type->series.toString();
-      ws.ddocsel = type->description.toString();
       if (!type->savesPrices.isNull()) ws.salvatt = type->savesPrices.toInt();
     }
   }

@@ -236,18 +236,15 @@ void creacar::addItem() {
 }
 
 void creacar::stampa() {
-  const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // The load is of its route as it stands: it has no period of its own, and
+  // a period another window chose is none of its.
   RouteListingHeader header;
   header.route = route_;
   header.routeName = opening_.shownName();
-  header.companyName = ws.dessoc.shown();
+  header.companyName = ctx_.ws().dessoc.shown();
   header.today = ctx_.clock().today();
-  if (ws.datini != 0) {
-    header.from = dateOfDayNumber(ws.datini);
-    header.to = dateOfDayNumber(ws.datfin);
-  }
   const std::optional<print::PrintedDocument> doc = truckLoadDocument(*data, header);
   if (!doc) {
     messages().info(kMsgLoadNothingToPrint);

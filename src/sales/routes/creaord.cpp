@@ -246,7 +246,6 @@ void creaord::onLoad() {
                                      {ws.docsel.str()});
     if (!type.eof()) {
       ws.numsel = type.text(QStringLiteral("numeratore"));
-      ws.ddocsel = type.text(QStringLiteral("dscdoc"));
     }
   }
   fillCodeList(DBCombo1, ctx_.dataDb(),
@@ -278,7 +277,6 @@ void creaord::chooseRoute(int row) {
   route_ = code;
   routeName_ = DBCombo1->itemText(row);
   crea_sgiro();
-  ws.dagesel = routeName_;
 }
 
 void creaord::crea_sgiro() {

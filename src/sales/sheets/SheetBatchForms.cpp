@@ -63,7 +63,6 @@ void prepareSheetType(Context& ctx) {
   if (db::Database* data = ctx.dataDb()) {
     if (const auto type = app::readDocumentType(*data, app::doccode::kDdc)) {
       if (!type->series.toString().trimmed().isEmpty()) ws.numsel.assignVariant(type->series);
-      ws.ddocsel.assignVariant(type->description);
     }
   }
 }

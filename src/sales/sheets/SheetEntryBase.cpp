@@ -114,9 +114,7 @@ void SheetEntryBase::onLoad() {
   ws.sedsel = 0;
   ws.artsel = "";
   ws.eansel = "";
-  ws.pagsel = 0;
   ws.dclisel = "";
-  ws.dsedsel = "";
   customer_ = 0;
   customerName_.clear();
   site_ = 0;
@@ -174,8 +172,6 @@ void SheetEntryBase::anagr() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  ws.pagsel = 0;
-  ws.pag2sel = 0;
   payment_ = 0;
   customerFound_ = false;
   if (const std::optional<master::CustomerRecord> customer = master::readCustomer(*data, customer_)) {
@@ -190,8 +186,6 @@ void SheetEntryBase::anagr() {
     bofa_ = customer->bofa.trimmed().toUpper();
     // The customer worked on, for the forms opened after the sheet.
     ws.dclisel = customerName_;
-    ws.pag2sel = customer->codpagamento2;
-    ws.pagsel = payment_;
     ws.statosel = customer->stato;
   }
   // The site of this customer; a customer without it is served at its own address.

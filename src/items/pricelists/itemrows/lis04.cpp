@@ -117,7 +117,7 @@ void lis04::scheda() {
   // The item in hand becomes this one again: the items list's own buttons,
   // and its load when the card's save shows it anew, act on `artsel`.
   ctx_.ws().artsel = item_;
-  forms().show<art13>(QStringLiteral("art13"), ListRowCardOpening{item_, chosenList_, QStringLiteral("LISTI01")});
+  forms().show<art13>(QStringLiteral("art13"), ListRowCardOpening{item_, chosenList_, QStringLiteral("LISTI01"), cost_});
 }
 
 void lis04::elimina() {

@@ -374,7 +374,7 @@ void art12::loadCurrentRow() {
 
 bool art12::deart() {
   db::Database* data = ctx_.dataDb();
-  const auto item = data ? entryItem(*data, ctx_.ws().artsel.str()) : std::nullopt;
+  const auto item = data ? entryItem(*data, FixedText<15>(codarw->text()).str()) : std::nullopt;
   if (!item) return false;
   costow->setText(formatPlain(item->cost));
   desartw->setText(item->description);
@@ -436,8 +436,9 @@ void art12::showStoredRow(const QString& item) {
 }
 
 void art12::carica() {
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = codarw->text();
+  // The item the entry row shows; it stays in hand for the forms that follow.
+  const QString code = codarw->text();
+  ctx_.ws().artsel = code;
   if (!pricesReadable()) return;
   const QString dateText = datavw->text().trimmed();
   const std::optional<QDate> validFrom = parseDate(dateText);
@@ -452,7 +453,7 @@ void art12::carica() {
   const auto number = [](const QLineEdit* box) { return parseDecimal(box->text()).value_or(Decimal()); };
   RowEntry entry;
   entry.list = list_;
-  entry.item = ws.artsel.trimmed();
+  entry.item = FixedText<15>(code).trimmed();
   entry.markup = number(ricaw);
   entry.price = number(prezzow);
   entry.discount = number(scontow);
