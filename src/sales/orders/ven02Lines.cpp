@@ -15,6 +15,7 @@
 #include "documents/LineWriter.h"
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 #include "print/OrderDocument.h"
 #include "print/layouts/OrderLayouts.h"
@@ -142,6 +143,7 @@ OrderItemContext ven02::itemContext() const {
 
 bool ven02::carica() {
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   OrderLineRequest request = orderOfLine();
   request.textLine = lineKind_ == documents::line_kind::kText;
   request.takenBack = rigsel_;
@@ -257,6 +259,7 @@ void ven02::switchNote() {
 
 void ven02::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (data && rigsel_ != 0) {
     if (!documents::DocumentStore(*data, documents::kCustomerOrders).deleteLine(key_, rigsel_)) {
       reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
@@ -272,6 +275,7 @@ void ven02::cancellaRiga() {
 void ven02::scontoOrdine() {
   if (perscow->text().trimmed().isEmpty()) perscow->setText(QStringLiteral("0"));
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (data && key_.number != 0 &&
       refuseAmount(*this,
                    documents::checkDiscountOnLines(documents::DocumentStore(*data, documents::kCustomerOrders), key_,
