@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "card_fixture.h"
+#include "support/UserKeys.h"
 #include "documents/DocumentMessages.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/art20.h"
@@ -448,6 +449,7 @@ TEST_F(ItemCardTest, SavingFromTheListRefreshesItAndHandsTheDescriptionToTheOrde
   EXPECT_FALSE(card->creo());  // no barcode: stops after writing
   addBarcode(*data, "9000000000011", "A1");
   EXPECT_TRUE(card->creo());
+  afterTheAction();
   EXPECT_EQ(list->model().index(0, 1).data().toString(), "NUOVA");
   EXPECT_EQ(order->text("descrw"), "NUOVA");
   // The working values keep the saved item; the card's clearing blanks the

@@ -17,6 +17,7 @@
 #include "master/lookup/LookupCaller.h"
 #include "customers_fixture.h"
 #include "support/OtherProgram.h"
+#include "support/UserKeys.h"
 #include "app/SharedMessages.h"
 #include "platform/PlatformMessages.h"
 
@@ -559,6 +560,7 @@ TEST_F(CustomerCardTest, AClickHandsBackToTheCallerEnterDoesNot) {
   card = openCard(0);
   card->desclw->setText("GAMMA");
   card->Command4->click();
+  afterTheAction();
   EXPECT_EQ(list->refreshes, 1);
 }
 

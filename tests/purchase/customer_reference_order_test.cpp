@@ -136,6 +136,7 @@ TEST_F(CustomerReferenceOrderTest, LinesWrittenInTheEditorRefreshTheOrdersQuanti
   enter(e->colliw, QStringLiteral("12"));
   e->quanciw->setText(QStringLiteral("4"));
   e->conferma();
+  test::afterTheAction();
   EXPECT_EQ(f->flex1->model()->rowCount(), 1);
   EXPECT_EQ(f->totcow->text(), "12");
   EXPECT_EQ(f->qcow->text(), "4");

@@ -239,6 +239,7 @@ TEST_F(ReceiptFormsTest, TheOpenListsShowTheNoteAndTheCounterInvoiceJustMade) {
   ASSERT_NE(note, nullptr);
   test::enterText(note->numbow, QStringLiteral("B-77"));
   ASSERT_TRUE(note->creaBolla());
+  test::afterTheAction();
   ASSERT_EQ(notes->rows().rowCount(), 1) << "the note list shows the note recorded";
   EXPECT_EQ(gridValue(notes->rows(), 0, QStringLiteral("Numbol")).toString(), "B-77");
 
@@ -247,6 +248,7 @@ TEST_F(ReceiptFormsTest, TheOpenListsShowTheNoteAndTheCounterInvoiceJustMade) {
   ASSERT_NE(counter, nullptr);
   counter->numbow->setText(QStringLiteral("314"));
   ASSERT_TRUE(counter->creaFattura());
+  test::afterTheAction();
   ASSERT_EQ(invoices->rows().rowCount(), 1) << "the counter-invoice list shows the counter-invoice made";
 }
 

@@ -165,6 +165,7 @@ TEST_F(ReturnFormsTest, AClerkEntersChangesRegistersAndDeletesAReturn) {
   EXPECT_EQ(entry->numerw->text(), QStringLiteral("12"));
   app.msgs().answer(MsgAnswer::Yes);
   entry->Command6->click();
+  test::afterTheAction();
   EXPECT_EQ(find<fat07>("fat07"), nullptr);
   EXPECT_EQ(count("SELECT COUNT(*) FROM reste"), 0);
   EXPECT_EQ(itemMoney("qres"), "0.0000");
@@ -208,6 +209,7 @@ TEST_F(ReturnFormsTest, TheBarcodePickGridIsOpenedFromTheLineEntryAndItsPieceSho
   // Down to the second code, Enter: one piece of it.
   test::keyAsUser(grid->DBGrid1, Qt::Key_Down);
   QTest::keyClick(grid->DBGrid1, Qt::Key_Return);
+  test::afterTheAction();
   EXPECT_EQ(find<items::art11>("art11"), nullptr);
   EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join(u'|').toStdString();
   EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12"), 2);

@@ -283,6 +283,7 @@ TEST_F(SupplierOrderFormsTest, LinesAreTypedInTheEditorAndTheOrderShowsThem) {
   EXPECT_EQ(e->colliw->text(), "12,5");
   e->quanciw->setText(QStringLiteral("10"));
   e->conferma();
+  test::afterTheAction();
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 42"), 1);
   EXPECT_EQ(test::money(Currency::fromVariant(lineField(42, 1, "costof"))), "0.4700");
   EXPECT_EQ(lineField(42, 1, "dscfornitore").toString().trimmed(), "FORNITURE ALIMENTARI DEL CENTRO ITA");
@@ -708,6 +709,7 @@ TEST_F(SupplierOrderFormsTest, DeletingALineInTheEditorClosesItAndTheOrderShowsW
   Ord01d* e = editor();
   app.msgs().answer(MsgAnswer::Yes);
   e->elimina();
+  test::afterTheAction();
   EXPECT_EQ(editor(), nullptr);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini"), 1);
   EXPECT_EQ(f->totcow->text(), "2,00");

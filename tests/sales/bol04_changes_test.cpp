@@ -44,6 +44,7 @@ TEST_F(NoteChangesTest, DeletingTheNoteAsksGivesStockAndTheLastNumberBackAndRefr
 
   app.msgs().answer(MsgAnswer::Yes);
   f->Command6->click();
+  afterTheAction();
   EXPECT_FALSE(isOpen("bol04"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 1);

@@ -795,6 +795,7 @@ TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndHandsOnToTheLay
   EXPECT_EQ(dialog->impostraw->text(), "20,00");
   EXPECT_EQ(dialog->totalew->text(), "130,40");
   dialog->Command2->click();
+  afterTheAction();
   EXPECT_TRUE(isOpen("ddc05a"));
   EXPECT_FALSE(isOpen("bol02a"));
   EXPECT_EQ(headerMoney(42, "spese"), "100.0000");

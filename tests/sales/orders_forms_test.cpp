@@ -465,6 +465,7 @@ TEST_F(OrderFormsTest, TheOpenListFollowsWhatTheEntryWrites) {
   ASSERT_NE(f, nullptr);
   app.msgs().answer(MsgAnswer::Yes);
   f->elimina();
+  test::afterTheAction();
   ASSERT_EQ(app.ctx().forms().findAs<ven06>(QStringLiteral("ven06")), list);
   EXPECT_EQ(list->flex1->model()->rowCount(), 0);
 

@@ -514,6 +514,7 @@ TEST_F(SheetFormsTest, DeletingTheSheetRefreshesTheList) {
   EXPECT_EQ(f->numerw->text(), QString::number(second));
   app.msgs().answer(MsgAnswer::Yes);
   f->Command6->click();
+  test::afterTheAction();
   EXPECT_EQ(app.msgs().shown().last().text, kAskOrderDelete);
   EXPECT_EQ(app.msgs().shown().last().defaultAnswer, MsgAnswer::No);
   EXPECT_FALSE(isOpen("ddc02"));

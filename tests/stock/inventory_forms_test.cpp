@@ -203,6 +203,7 @@ TEST_F(InventoryFormsTest, TheGroupChooserAddsTheGroupChosenInItNeverOneLeftInTh
   ASSERT_NE(chooser, nullptr);
   chooser->DBCombo2->setCurrentIndex(chooser->DBCombo2->findText(QStringLiteral("BEVANDE")));
   chooser->conferma();
+  test::afterTheAction();
   EXPECT_EQ(value("SELECT group_concat(trim(articoli)) FROM (SELECT articoli FROM invmo WHERE bnumer = 12 "
                   "ORDER BY bns)")
                 .toString(),
@@ -263,6 +264,7 @@ TEST_F(InventoryFormsTest, TheOpenListShowsTheEntrysWrites) {
   entry->quanw->setText(QStringLiteral("4"));
   entry->prezzow->setText(QStringLiteral("2"));
   entry->carica();
+  test::afterTheAction();
   EXPECT_DOUBLE_EQ(listed("Imponibile"), 8);
   EXPECT_DOUBLE_EQ(listed("Totale"), 8.8);
 }

@@ -19,6 +19,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/deliverynotes/NoteParties.h"
 #include "sales/invoices/InvoiceMessages.h"
@@ -310,6 +311,7 @@ void SheetEntryBase::customerConfirmed() {
   customer_ = selectionNumber(codcliw);
   ctx_.ws().clisel = customer_;
   anagr();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!customerFound_) {
     messages().critical(kMsgSheetCustomerMissing);
     codcliw->setFocus();

@@ -19,6 +19,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/sheets/SheetInvoice.h"
@@ -262,6 +263,7 @@ bool ddc02a::agg_qta() {
     return false;
   }
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!data) return false;
   const int day = row_ + 1;
   const QDate date(key_.year, month_, day);
