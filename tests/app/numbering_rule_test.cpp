@@ -2,6 +2,7 @@
 
 #include "app/WorkingState.h"
 #include "data/Schemas.h"
+#include "documents/Numbering.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/TempDir.h"

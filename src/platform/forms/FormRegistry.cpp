@@ -3,9 +3,17 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordChange.h"
 
+#include <QTimer>
 #include <stdexcept>
 
 namespace orva {
+
+namespace form_registry {
+
+// How often a held telling looks again whether it may tell.
+constexpr int kHeldTellingRetryMs = 5;
+
+}  // namespace form_registry
 
 FormRegistry::~FormRegistry() {
   // Forms closed but not yet deleted, and forms still open, must not outlive
@@ -100,12 +108,13 @@ Form* FormRegistry::build(const QString& name, const Handing* handing) {
 
   built_.removeAll(QPointer<QWidget>());
   built_.append(form.data());
-  builtAfter_.insert(form.data(), gatherings_);
   form->setAttribute(Qt::WA_DeleteOnClose);
   open_.insert(name, form.data());
   form->onLoad();
   // The load may have closed the form (nothing to show, a refusal).
   if (!form || find(name) != form) return nullptr;
+  // What committed until now, its load read (or wrote itself).
+  builtAfter_.insert(form.data(), gatherings_);
   return form;
 }
 
@@ -145,7 +154,13 @@ void FormRegistry::announceCommitted(const QList<RecordChange>& changes) {
   for (const RecordChange& change : changes) gather(change, writer, gatherings_);
   if (gathered_.isEmpty() || deliveryPosted_) return;
   deliveryPosted_ = true;
-  QMetaObject::invokeMethod(&delivery_, [this] { deliverCommitted(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &delivery_,
+      [this] {
+        deliveryPosted_ = false;
+        deliverCommitted();
+      },
+      Qt::QueuedConnection);
 }
 
 void FormRegistry::gather(const RecordChange& change, QWidget* writer, quint64 serial) {
@@ -180,7 +195,18 @@ void FormRegistry::gather(const RecordChange& change, QWidget* writer, quint64 s
 }
 
 void FormRegistry::deliverCommitted() {
-  deliveryPosted_ = false;
+  if (gathered_.isEmpty()) return;
+  if (tellingHeld_ && tellingHeld_()) {
+    // Looked at again shortly (a transaction lasts no longer than the
+    // action that opened it), and at once by the commit that ends it.
+    if (retryArmed_) return;
+    retryArmed_ = true;
+    QTimer::singleShot(form_registry::kHeldTellingRetryMs, &delivery_, [this] {
+      retryArmed_ = false;
+      deliverCommitted();
+    });
+    return;
+  }
   // What the listeners write as they hear is gathered afresh, and told in a
   // turn of its own.
   const QList<Gathered> told = std::exchange(gathered_, {});
