@@ -82,9 +82,8 @@ void inv04::conferma() {
   FormRegistry& registry = forms();
   if (Form* entry = registry.find(kind->form)) entry->close();
   close();
-  const bool listOpen = registry.isOpen(QStringLiteral("inv01"));
-  auto* list = registry.show<inv01>(QStringLiteral("inv01"), opening_.list);
-  if (list && listOpen) list->reload();
+  // An open list reads the inventory again as the confirmation is told.
+  registry.show<inv01>(QStringLiteral("inv01"), opening_.list);
 }
 
 }  // namespace orva::stock

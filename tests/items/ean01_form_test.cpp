@@ -9,6 +9,8 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "items/barcodes/ean01.h"
 #include "logistic_fixture.h"
+#include "documents/StockMoves.h"
+#include "support/UserKeys.h"
 
 namespace orva::items {
 namespace {
@@ -406,6 +408,48 @@ TEST_F(Ean01Test, GridShowsTheCodesColumnsInTheFormsOrder) {
   ASSERT_TRUE(m->setData(m->index(0, m->fieldIndex("neti")), "4"));
   f->close();
   EXPECT_EQ(field("8001234567897", "neti"), "4");
+}
+
+// The counters a sale line moves on the item's codes, and codes written by
+// another window, show in the open grid once the event loop turns; a line
+// of another item does not have it read its codes again.
+TEST_F(Ean01Test, TheGridShowsTheCountersALineMovedAndCodesWrittenElsewhere) {
+  addBarcode("8001234567897", "1234", 1, 10);
+  addItem("5678", "FUSILLI 500G", "CF");
+  addBarcode("8005678000003", "5678", 1, 10);
+  exec("UPDATE articoli SET tipges = 'M', qgia = 10");
+  test::afterTheAction();
+  ean01* f = form();
+  const auto onHand = [f] {
+    InPlaceTableModel* m = f->codes();
+    for (int r = 0; r < m->storedRows(); ++r)
+      if (m->index(r, m->fieldIndex("eanare")).data().toString() == "8001234567897")
+        return m->index(r, m->fieldIndex("egia")).data().toDouble();
+    return -1.0;
+  };
+  ASSERT_EQ(f->codes()->storedRows(), 1);
+  ASSERT_TRUE(documents::moveSaleStock(*data, {QStringLiteral("SI"), QStringLiteral("1234"),
+                                               QStringLiteral("8001234567897"), Currency::fromInt(3)}));
+  EXPECT_EQ(onHand(), 10) << "not inside the writer's action";
+  test::afterTheAction();
+  EXPECT_EQ(onHand(), 7);
+
+  // Another program's write is not told; a line of another item does not
+  // read the codes again.
+  std::unique_ptr<db::Database> other = db::Database::open(data->path(), data->schema());
+  ASSERT_TRUE(other);
+  ASSERT_TRUE(other->exec("UPDATE codean SET egia = 50 WHERE eanare = '8001234567897'"));
+  ASSERT_TRUE(documents::moveSaleStock(*data, {QStringLiteral("SI"), QStringLiteral("5678"),
+                                               QStringLiteral("8005678000003"), Currency::fromInt(1)}));
+  test::afterTheAction();
+  EXPECT_EQ(onHand(), 7);
+
+  // A code this program adds for the item (a run, another window): read
+  // again, with what the other program wrote meanwhile.
+  exec("INSERT INTO codean (eanare, codare, egia) VALUES ('8001234567880', '1234', 0)");
+  test::afterTheAction();
+  EXPECT_EQ(f->codes()->storedRows(), 2);
+  EXPECT_EQ(onHand(), 50);
 }
 
 }  // namespace

@@ -380,5 +380,23 @@ TEST_F(SupplierRowsFormTest, TheVatLookUpFillsTheVatBox) {
   EXPECT_EQ(rows->ivaw->text(), "22");
 }
 
+// Rows of the list written by another window or a run (a list's
+// deletion, a conversion) show once the event loop turns after it.
+TEST_F(SupplierRowsFormTest, RowsWrittenUnderTheFormByAnotherWindowShowOnceTheLoopTurns) {
+  auto* rows = openRows();
+  ASSERT_EQ(codes(rows->flex1), QStringList({"ACQ1", "BIR2", "OLI3"}));
+  ASSERT_TRUE(data->exec("DELETE FROM listi02 WHERE codlis = 'F1' AND codart = 'ACQ1'"));
+  ASSERT_TRUE(data->exec("UPDATE listi02 SET cobart = 0.6 WHERE codlis = 'F1' AND codart = 'BIR2'"));
+  EXPECT_EQ(codes(rows->flex1), QStringList({"ACQ1", "BIR2", "OLI3"})) << "not inside the writer's action";
+  afterTheAction();
+  EXPECT_EQ(codes(rows->flex1), QStringList({"BIR2", "OLI3"}));
+  rows->chooseRow(0);
+  EXPECT_EQ(rows->costobw->text(), "0,6");
+  // Another list's rows are rows of the same table: read again all the same.
+  ASSERT_TRUE(data->exec("DELETE FROM listi02 WHERE codlis = 'F2'"));
+  afterTheAction();
+  EXPECT_EQ(codes(rows->flex1), QStringList({"BIR2", "OLI3"}));
+}
+
 }  // namespace
 }  // namespace orva::test

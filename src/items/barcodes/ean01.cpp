@@ -15,7 +15,9 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "app/procedures/Ean.h"
+#include "documents/MasterChanges.h"
 #include "items/barcodes/BarcodeRecord.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -252,6 +254,14 @@ void ean01::reloadCodes() {
   vedo();
 }
 
+void ean01::recordChanged(const RecordChange& change) {
+  using namespace documents;
+  if (!masters::kItems.changedBy(change, {itemKey(opening_.item.str())}) && !masters::kBarcodes.changedBy(change))
+    return;
+  DBGrid1->finishEditing();
+  reloadCodes();
+}
+
 void ean01::vedo() {
   arrangeGridColumns(*DBGrid1, *codes_,
                      {{"eanare", "CodiceEan", 1700, false},
@@ -351,6 +361,8 @@ void ean01::aggiungi() {
   entry.description = padded(opening_.description);
   entry.supplier = desforw->text();
   entry.supplierCode = padded(opening_.supplierItem);
+  // The grid shows the code added itself, below.
+  const FormRegistry::OwnWrites own(forms(), this);
   switch (writeBarcode(*db, entry)) {
     case BarcodeWrite::Written: break;
     case BarcodeWrite::OtherItem:
@@ -371,6 +383,7 @@ void ean01::elimina() {
   DBGrid1->finishEditing();
   // The code of the row chosen in the grid, whatever code another window
   // took in hand since.
+  const FormRegistry::OwnWrites own(forms(), this);
   switch (deleteBarcode(*db, opening_.item.trimmed(), chosen_.trimmed())) {
     case BarcodeDeletion::NotFound: return;
     case BarcodeDeletion::Moved: messages().critical(kMsgMoved); return;
@@ -405,6 +418,7 @@ void ean01::blocca() {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!toggleBarcodeState(*db, opening_.item.trimmed(), Eanw->text().trimmed())) return;
   messages().show({kMsgBarcodeBlocked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
   reloadCodes();
@@ -474,6 +488,7 @@ void ean01::labelRun(LabelKind kind) {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
+  const FormRegistry::OwnWrites own(forms(), this);
   reloadCodes();
   QList<QString> passed;
   for (const LabelRunCode& code : labelRunCodes(*db, opening_.item.trimmed())) {

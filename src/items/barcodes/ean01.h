@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 #include "items/barcodes/BarcodeMessages.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 #include "platform/types/FixedText.h"
 
 namespace orva {
@@ -31,7 +32,7 @@ struct BarcodeOpening {
 // proposes the corrected code), proposes a code built from the item code,
 // deletes a code that never moved, blocks a code, keeps the item's label
 // composition and prints the barcode labels.
-class ean01 : public Form {
+class ean01 : public Form, public ChangeListener {
  public:
   explicit ean01(Context& ctx);
 
@@ -95,6 +96,9 @@ class ean01 : public Form {
   void etichettePiccole();   // Command7
   // A row of the grid became the current one.
   void rowChosen(int row);
+  // The counters a line moved on the item, or barcodes written by another
+  // window or a run: the grid reads the item's codes again.
+  void recordChanged(const RecordChange& change) override;
   InPlaceTableModel* codes() const { return codes_; }
 
   static const QString kTipEan;

@@ -1121,8 +1121,9 @@ void art20::elimina() {
   valuesWritten();
   FormRegistry& registry = forms();
   close();
-  // The list shows the items afresh, without the one deleted.
-  if (registry.has(QStringLiteral("art06"))) registry.reload(QStringLiteral("art06"));
+  // The list comes to the front; the deletion's notice has it read the
+  // items afresh, without the one deleted.
+  if (registry.has(QStringLiteral("art06"))) registry.show(QStringLiteral("art06"));
 }
 
 void art20::esci() {

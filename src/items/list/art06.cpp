@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documents/MasterChanges.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
 #include "items/barcodes/ean01.h"
@@ -23,6 +24,7 @@
 #include "platform/db/WordIndex.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 
 namespace orva {
 
@@ -167,7 +169,19 @@ void art06::runAndLayout() {
 }
 
 void art06::recordChanged(const RecordChange& change) {
-  if (change.table == u"articoli") runAndLayout();
+  if (!documents::masters::kItems.changedBy(change)) return;
+  // One item's change is the counters a line moved: the list reads again
+  // only when it holds that item's row (the others are read when scrolled
+  // to). A card's save or deletion is told as many items.
+  if (!change.key.isEmpty() && !holdsItem(change.key.constFirst().toString())) return;
+  runAndLayout();
+}
+
+bool art06::holdsItem(const QString& key) const {
+  const int column = model_->columnIndex(QStringLiteral("Codice"));
+  for (int row = 0; row < model_->rowCount(); ++row)
+    if (documents::itemKey(model_->value(row, column).toString()) == key) return true;
+  return false;
 }
 
 void art06::vedo() { setGridWidths(*flex1, 300, {1800, 3400, 400, 600, 400, 1200, 2600, 1000}); }
@@ -340,6 +354,8 @@ void art06::elimina() {
     messages().critical(items::kMsgSelectItemFirst);
     return;
   }
+  // The list shows the deletion itself.
+  const FormRegistry::OwnWrites own(forms(), this);
   switch (items::deleteItem(*data, code)) {
     case items::ItemDeleteStatus::Deleted:
       runAndLayout();

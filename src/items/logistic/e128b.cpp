@@ -507,8 +507,11 @@ void e128b::elimina() {
   azzera();
   DBCombo1->setCurrentIndex(-1);
   desarw->clear();
+  FormRegistry& registry = forms();
   close();
-  if (forms().has(e128b_detail::kItemList)) forms().reload(e128b_detail::kItemList);
+  // The list comes to the front; what it lists it reads as the deletion is
+  // told.
+  if (registry.has(e128b_detail::kItemList)) registry.show(e128b_detail::kItemList);
 }
 
 void e128b::esci() {

@@ -13,6 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "documents/MasterChanges.h"
 #include "items/vatcodes/VatCodeRefusal.h"
 #include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
@@ -207,6 +208,10 @@ void ord12::reload() {
   vedo();
 }
 
+void ord12::recordChanged(const RecordChange& change) {
+  if (documents::masters::kSupplierListRows.changedBy(change)) readAgainOnRow(*flex1, [this] { reload(); });
+}
+
 void ord12::vedo() {
   setGridWidths(*flex1, 200, {1500, 4200, 1200, 700, 700, 700, 400, 700, 1200, 400, 400, 1200, 1200, 500});
 }
@@ -318,6 +323,8 @@ bool ord12::carica() {
   ws.artsel = codarw->text();
   const QString item = FixedText<15>(codarw->text()).str();
   const items::SupplierRowValues values{listCode(), item, cost, smw->text(), ivaw->text(), *valid};
+  // The grid shows the row stored itself, below.
+  const FormRegistry::OwnWrites own(forms(), this);
   switch (items::writeSupplierRow(*db, values)) {
     case items::SupplierRowWrite::NoItem: return false;
     case items::SupplierRowWrite::UnknownVat:
@@ -357,6 +364,7 @@ void ord12::elimina() {
     messages().critical(kMsgCannotDelete);
     return;
   }
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!items::deleteSupplierRow(*db, listCode(), code)) {
     reportFailedWrite(WriteAction::Delete, db, kMsgCannotDelete);
     return;

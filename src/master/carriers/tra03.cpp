@@ -13,6 +13,7 @@
 #include "app/CallerRegisters.h"
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "documents/MasterChanges.h"
 #include "master/carriers/CarrierStore.h"
 #include "master/carriers/tra01.h"
 #include "master/lookup/CallerRegister.h"
@@ -68,7 +69,7 @@ void tra03::run(const master::CarrierSearch& search) {
 // A carrier written anywhere (its card, a deletion, a run) is listed as it
 // now is, the list staying on the row it stood on.
 void tra03::recordChanged(const RecordChange& change) {
-  if (change.table != u"trasportatori") return;
+  if (!documents::masters::kCarriers.changedBy(change)) return;
   readAgainOnRow(*flex1, [this] { run(search_); });
 }
 

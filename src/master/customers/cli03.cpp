@@ -11,6 +11,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "documents/MasterChanges.h"
 #include "master/agents/StaleGrid.h"
 #include "master/customers/cli03Deletion.h"
 #include "master/customers/cli05.h"
@@ -111,7 +112,7 @@ void cli03::reload(int keepRow) {
 }
 
 void cli03::recordChanged(const RecordChange& change) {
-  if (change.table == u"clienti") reload(flex1->currentIndex().isValid() ? flex1->currentIndex().row() : row_);
+  if (documents::masters::kCustomers.changedBy(change)) reload(flex1->currentIndex().isValid() ? flex1->currentIndex().row() : row_);
 }
 
 void cli03::boxChanged(QLineEdit* box) {

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <stdexcept>
 
 namespace orva {
@@ -39,6 +40,9 @@ QString shownName(const Form& form) {
   const QString caption = form.windowTitle().simplified();
   return caption.isEmpty() ? form.formName() : caption;
 }
+
+// How often a held telling looks again whether it may tell.
+constexpr int kHeldTellingRetryMs = 5;
 
 }  // namespace form_registry
 
@@ -146,7 +150,6 @@ Form* FormRegistry::build(const QString& name, const Handing* handing) {
 
   built_.removeAll(QPointer<QWidget>());
   built_.append(form.data());
-  builtAfter_.insert(form.data(), gatherings_);
   form->setAttribute(Qt::WA_DeleteOnClose);
   open_.insert(name, form.data());
   try {
@@ -164,6 +167,8 @@ Form* FormRegistry::build(const QString& name, const Handing* handing) {
   if (!form || find(name) != form) return nullptr;
   // What the form shows once loaded is what it read, or proposes: written.
   form->valuesWritten();
+  // What committed until now, its load read (or wrote itself).
+  builtAfter_.insert(form.data(), gatherings_);
   return form;
 }
 
@@ -203,7 +208,13 @@ void FormRegistry::announceCommitted(const QList<RecordChange>& changes) {
   for (const RecordChange& change : changes) gather(change, writer, gatherings_);
   if (gathered_.isEmpty() || deliveryPosted_) return;
   deliveryPosted_ = true;
-  QMetaObject::invokeMethod(&delivery_, [this] { deliverCommitted(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &delivery_,
+      [this] {
+        deliveryPosted_ = false;
+        deliverCommitted();
+      },
+      Qt::QueuedConnection);
 }
 
 void FormRegistry::gather(const RecordChange& change, QWidget* writer, quint64 serial) {
@@ -238,7 +249,18 @@ void FormRegistry::gather(const RecordChange& change, QWidget* writer, quint64 s
 }
 
 void FormRegistry::deliverCommitted() {
-  deliveryPosted_ = false;
+  if (gathered_.isEmpty()) return;
+  if (tellingHeld_ && tellingHeld_()) {
+    // Looked at again shortly (a transaction lasts no longer than the
+    // action that opened it), and at once by the commit that ends it.
+    if (retryArmed_) return;
+    retryArmed_ = true;
+    QTimer::singleShot(form_registry::kHeldTellingRetryMs, &delivery_, [this] {
+      retryArmed_ = false;
+      deliverCommitted();
+    });
+    return;
+  }
   // What the listeners write as they hear is gathered afresh, and told in a
   // turn of its own.
   const QList<Gathered> told = std::exchange(gathered_, {});

@@ -137,11 +137,17 @@ class FormRegistry {
   // more records than are worth telling one by one) once as many, in the
   // order first written. A change is told to every listener but the form
   // whose own writes committed it (OwnWrites); one another form committed
-  // too is told to all.
+  // too is told to all. A form loaded after the commit is not told: its
+  // load read it.
   void announceCommitted(const QList<RecordChange>& changes);
   // Tells at once what is gathered and not yet told (the event loop does
-  // it when it turns).
+  // it when it turns), unless the telling is held.
   void deliverCommitted();
+  // While `held` answers true nothing is told: the owner of the archives
+  // holds the telling while one of their transactions is open (a run that
+  // lets the events through as it goes, a question asked inside its
+  // transaction), and it is told once the transaction has ended.
+  void holdTellingWhile(std::function<bool()> held) { tellingHeld_ = std::move(held); }
   // While it lives, what `form`'s writes commit is not told to `form`
   // itself: a form that shows its own write its own way (a line added to
   // its grid, its totals put afresh) does not read it again after the
@@ -245,16 +251,18 @@ class FormRegistry {
     quint64 serial = 0;  // the last commit that gathered it
   };
   void gather(const RecordChange& change, QWidget* writer, quint64 serial);
-  // Tells the open listeners but `from` and those built after the commit
+  // Tells the open listeners but `from` and those loaded after the commit
   // `serial` (their load read it).
   void tell(const RecordChange& change, const Form* from, quint64 serial);
   QList<Gathered> gathered_;
   quint64 gatherings_ = 0;  // the commits gathered so far
-  // Per form built, the commits gathered before it was.
+  // Per form loaded, the commits gathered by the end of its load.
   QHash<const QWidget*, quint64> builtAfter_;
   // The delivery posted to the event loop, dropped with the registry.
   QObject delivery_;
   bool deliveryPosted_ = false;
+  bool retryArmed_ = false;  // a held telling looks again
+  std::function<bool()> tellingHeld_;
   QList<QPointer<QWidget>> built_;
   // Each open window shown for an owner, with that owner.
   struct Binding {

@@ -340,8 +340,9 @@ void art13::elimina() {
   azzera();
   desarw->clear();
   close();
-  // The items list opens again, read afresh.
-  if (registry.has(art13_detail::kItemList)) registry.reload(art13_detail::kItemList);
+  // The items list comes to the front; the lists of rows open read
+  // themselves again as the deletion is told.
+  if (registry.has(art13_detail::kItemList)) registry.show(art13_detail::kItemList);
 }
 
 void art13::barcode() {

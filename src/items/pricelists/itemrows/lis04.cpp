@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documents/MasterChanges.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/FormButtons.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
@@ -87,7 +88,7 @@ void lis04::reread() {
 }
 
 void lis04::recordChanged(const RecordChange& change) {
-  if (change.table != u"listi01") return;
+  if (!documents::masters::kSaleListRows.changedBy(change)) return;
   DBGrid1->finishEditing();
   reread();
 }

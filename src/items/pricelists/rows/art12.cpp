@@ -15,6 +15,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "documents/MasterChanges.h"
 #include "items/vatcodes/VatCodeRefusal.h"
 #include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
@@ -355,6 +356,7 @@ void art12::clickRow(int row) {
   ctx_.ws().artsel = code;
   // The row of the list it shows (with no list chosen the grid shows the
   // rows of every list): the cell shows what is stored now.
+  const FormRegistry::OwnWrites own(forms(), this);
   if (db::Database* data = ctx_.dataDb()) {
     if (const auto stored = flipRowMark(*data, model_->cellText(row, column::codlis), code))
       model_->setCellText(row, column::Sel, *stored);
@@ -461,6 +463,8 @@ void art12::carica() {
   entry.publicPrice = number(przpubw);
   entry.vatCode = ivaw->text();
   entry.validFrom = validFrom.value_or(QDate());
+  // The grid shows the row stored itself, below.
+  const FormRegistry::OwnWrites own(forms(), this);
   const RowStored stored = storeRow(*data, entry);
   if (stored == RowStored::UnknownItem) {
     messages().critical(kMsgUnknownItem);
@@ -493,6 +497,24 @@ void art12::carica() {
 
 void art12::showRowCount(int rows) { numartw->setText(QString::number(rows)); }
 
+void art12::recordChanged(const RecordChange& change) {
+  db::Database* data = ctx_.dataDb();
+  if (!data || !documents::masters::kSaleListRows.changedBy(change)) return;
+  const QString loaded = rigsel_ != 0 ? model_->cellText(rigsel_ - 1, column::Codice) : QString();
+  const int first = firstVisibleRow();
+  reload();
+  scrollToRow(first);
+  rigsel_ = 0;
+  for (int row = 0; !loaded.isEmpty() && row < model_->rowCount(); ++row) {
+    if (model_->cellText(row, column::Codice) == loaded) {
+      rigsel_ = row + 1;
+      break;
+    }
+  }
+  showRowCount(listRowCount(*data, list_));
+  vedo();
+}
+
 void art12::ricalcola() {
   if (!valw->text().trimmed().isEmpty() && !parseDecimal(valw->text())) {
     messages().critical(kMsgNotNumeric);
@@ -512,6 +534,7 @@ void art12::ric_calc() {
   const Decimal amount = parseDecimal(valw->text()).value_or(Decimal());
   db::Database* data = ctx_.dataDb();
   if (!data || model_->rowCount() == 0) return;
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!items::raiseListPrices(*data, query_.tableRowsSql(), query_.params(), amount)) {
     reportFailedWrite(WriteAction::Save, data, kMsgPricesNotRecalculated);
     // Nothing changed: the recalculation can be asked again.
@@ -570,6 +593,7 @@ void art12::sta_etichette(PrintSurface& surface) {
 void art12::eliminaSelezionati() {
   const int first = firstVisibleRow();
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   reloadGrid(*model_, data, query_.markedSql(), RowsQuery::markedParams(list_));
   vedo();
   const MessageRequest ask{kAskDeleteMarked, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
