@@ -69,6 +69,7 @@ SupplierListEntry::SupplierListEntry(Context& ctx, const QString& name, const QS
   resize(560, 340);
 
   setEntryOrder({codlisw, deslisw, datvalw, notew});
+  writesBoxes(entryOrder());
   Command4->installEventFilter(this);
 
   connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
@@ -121,6 +122,7 @@ bool SupplierListEntry::conferma() {
     case SupplierListWrite::Written:
       break;
   }
+  valuesWritten();
   uscita();
   return true;
 }

@@ -83,6 +83,9 @@ art13::art13(Context& ctx) : Form(ctx, QStringLiteral("art13")), ctx_(ctx) {
                                 Command5, Command1, Cmdann,   codarw,   Command6, Annocw,   DBCombo5,
                                 cosfinw,  codlisw,  deslisw,  margw,    margpw};
   for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs.at(i - 1), tabs.at(i));
+  // The row's save writes its description, unit, VAT code, markup, prices,
+  // packaging and dates.
+  writesBoxes({desarw, DBCombo1, DBCombo4, ricw, prezzow, imbarw, datvalw, scoprow, preprow, datpriw, datprfw});
   // Until the first click the boxes are grey.
   for (QWidget* w : paintedBoxes()) paintFieldBase(w, lightGrey());
   desarw->installEventFilter(this);
@@ -314,6 +317,7 @@ bool art13::salva() {
   }
   FormRegistry& registry = forms();
   azzera();
+  valuesWritten();
   close();
   if (ws.modart == "L" && registry.has(kItemList)) {
     registry.show(kItemList);
@@ -337,6 +341,8 @@ void art13::elimina() {
   FormRegistry& registry = forms();
   azzera();
   desarw->clear();
+  // What the card showed went with the row.
+  valuesWritten();
   close();
   // The items list opens again, read afresh.
   if (registry.has(art13_detail::kItemList)) registry.reload(art13_detail::kItemList);
