@@ -74,6 +74,8 @@ NoteTransportDialog::NoteTransportDialog(Context& ctx, const QString& name) : Fo
 
   setHighlightColours(lightGreen(), lightGrey());
   setEntryOrder({data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, notew, spesew});
+  // The confirmation writes the transport and prints the copies typed.
+  writesBoxes({data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, DBCombo4, notew, spesew, copiew});
 
   takeDates(data1w);
   takeDates(data2w);
@@ -132,6 +134,7 @@ void NoteTransportDialog::typeYearAndNumber() {
     if (shown->isReadOnly()) paintFieldBase(shown, lightGrey());
   for (QPlainTextEdit* shown : findChildren<QPlainTextEdit*>())
     if (shown->isReadOnly()) paintFieldBase(shown, lightGrey());
+  writesBoxes({annobow, numbow});
 }
 
 void NoteTransportDialog::hideCopies() {
@@ -302,6 +305,8 @@ void NoteTransportDialog::handToPrintForm(const QString& noteType, const documen
   app::RangePrintOpening opening = app::RangePrintOpening::range(first, last);
   opening.after = after;
   FormRegistry& registry = forms();
+  // What the dialog shows was written by the run that hands it on.
+  valuesWritten();
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show<app::RangePrintTarget>(print, opening);
 }
@@ -317,6 +322,7 @@ bool NoteTransportDialog::enterPressed(QWidget* field) {
 QComboBox* NoteTransportDialog::makePaymentTermsList() {
   auto* list = make<QComboBox>(QStringLiteral("DBCombo5"));
   list->setMinimumContentsLength(25);
+  writesBoxes({list});
   connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list](int) {
     chiaro();
     paintFieldBase(list, Form::yellow());

@@ -49,6 +49,8 @@ using namespace abc_list_forms;
 // ---- sta11 -----------------------------------------------------------------
 
 sta11::sta11(Context& ctx) : Form(ctx, QStringLiteral("sta11")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Qem - Statistiche Acquisti"));
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setText(QStringLiteral("Selezionare le voci desiderate"));
@@ -191,6 +193,8 @@ void sta11::elabora() {
 // ---- sta12 -----------------------------------------------------------------
 
 sta12::sta12(Context& ctx) : Form(ctx, QStringLiteral("sta12")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Lista ABC Acquisti"));
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
   data1_ = statsResultGrid(*this, *DBGrid1);

@@ -103,6 +103,8 @@ using namespace agent_stats_forms;
 // ---- sta07 -----------------------------------------------------------------
 
 sta07::sta07(Context& ctx) : Form(ctx, QStringLiteral("sta07")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Statistiche Agente"));
   labeltitolo = titleLabel(*this, QStringLiteral("labeltitolo"), QStringLiteral("Statistiche agente"));
   optage = make<QRadioButton>(QStringLiteral("optage"));
@@ -262,6 +264,8 @@ void sta07::elabora() {
 // ---- sta08b ----------------------------------------------------------------
 
 sta08b::sta08b(Context& ctx) : Form(ctx, QStringLiteral("sta08b")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Statistiche agente - Dettaglio"));
   Label4 = make<QLabel>(QStringLiteral("Label4"));
   Label4->setText(QStringLiteral("Agente"));
@@ -352,6 +356,8 @@ void sta08b::print(bool byItem) {
 // ---- sta09 -----------------------------------------------------------------
 
 sta09::sta09(Context& ctx) : Form(ctx, QStringLiteral("sta09")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   Label5 = make<QLabel>(QStringLiteral("Label5"));
   Label5->setStyleSheet(QStringLiteral("font-size: 13.5pt"));
   flex1 = make<QTableView>(QStringLiteral("flex1"));

@@ -67,6 +67,8 @@ using namespace turnover_forms;
 
 sta10::sta10(Context& ctx, bool byCustomer)
     : Form(ctx, byCustomer ? QStringLiteral("sta01") : QStringLiteral("sta10")), ctx_(ctx), byCustomer_(byCustomer) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Statistiche Fatturato"));
   setHighlightColours(lightGreen(), lightGrey());
   seltut = option(*this, "seltut", QStringLiteral("Tutto"));
@@ -250,6 +252,8 @@ void sta10::elabora() {
 // ---- sta02 -----------------------------------------------------------------
 
 sta02::sta02(Context& ctx) : Form(ctx, QStringLiteral("sta02")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Statistiche Fatturato"));
   setHighlightColours(yellow(), palette().color(QPalette::Base));
   deslisw = make<QLabel>(QStringLiteral("deslisw"));

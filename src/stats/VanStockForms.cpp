@@ -50,6 +50,8 @@ using namespace van_stock_forms;
 // ---- sta13 -----------------------------------------------------------------
 
 sta13::sta13(Context& ctx) : Form(ctx, QStringLiteral("sta13")), ctx_(ctx), carrier_(kAllCarriers) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Qem - Gestione Magazzini"));
   labeltitolo = titleLabel(*this, QStringLiteral("labeltitolo"), QStringLiteral("Gestione Magazzini"));
   optage = make<QRadioButton>(QStringLiteral("optage"));
@@ -237,6 +239,8 @@ void sta13::elabora() {
 // ---- sta14 -----------------------------------------------------------------
 
 sta14::sta14(Context& ctx) : Form(ctx, QStringLiteral("sta14")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   Label4 = make<QLabel>(QStringLiteral("Label4"));
   Label4->setText(QStringLiteral("Trasportatore"));
   Label5 = make<QLabel>(QStringLiteral("Label5"));

@@ -16,6 +16,8 @@
 namespace orva::stock {
 
 inv04::inv04(Context& ctx) : Form(ctx, QStringLiteral("inv04")), ctx_(ctx) {
+  // A run over the inventory: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(kCaptionConfirmation);
   auto* title = new QLabel(QStringLiteral("CONFERMA INVENTARIO"), this);
   QFont f = title->font();

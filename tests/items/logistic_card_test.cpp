@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "demo/LogisticDemo.h"
 #include "items/logistic/LogisticItem.h"
@@ -251,24 +252,33 @@ TEST_F(LogisticCardTest, DeletionAsksAndRefusesMovedItems) {
   EXPECT_TRUE(isOpen("e128b"));
 }
 
-TEST_F(LogisticCardTest, LeavingANewItemAsksFirst) {
-  ws().modart = "N";
-  e128b* c = card("");
-  msgs().answer(MsgAnswer::No);  // the question has the answers it asks for: Yes leaves, No stays
-  c->Cmdann->click();
-  EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
-  EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::YesNo);
-  EXPECT_TRUE(isOpen("e128b"));
-  msgs().answer(MsgAnswer::Yes);
-  c->Cmdann->click();
-  EXPECT_FALSE(isOpen("e128b"));
+// Leaving asks only while the card holds what was typed and not saved,
+// whatever mode the item card left in the working state: a new item's card
+// left untouched closes at once.
+TEST_F(LogisticCardTest, LeavingAsksOnlyAboutWhatWasTyped) {
+  for (const char* mode : {"N", "L"}) {
+    SCOPED_TRACE(mode);
+    ws().modart = mode;
+    msgs().clear();
+    card("")->Cmdann->click();
+    EXPECT_TRUE(msgs().shown().isEmpty());
+    EXPECT_FALSE(isOpen("e128b"));
+    EXPECT_FALSE(isOpen("e128a"));
 
-  ws().modart = "L";
-  msgs().clear();
-  card("")->Cmdann->click();
-  EXPECT_TRUE(msgs().shown().isEmpty());
-  EXPECT_FALSE(isOpen("e128b"));
-  EXPECT_FALSE(isOpen("e128a"));
+    e128b* c = card("");
+    c->desarw->setFocus();
+    QTest::keyClicks(c->desarw, QStringLiteral("ACQUA"));
+    msgs().answer(MsgAnswer::No);  // the question has the answers it asks for: Yes leaves, No stays
+    c->Cmdann->click();
+    EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
+    EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(isOpen("e128b"));
+    EXPECT_EQ(c->desarw->text(), QStringLiteral("ACQUA"));
+    msgs().answer(MsgAnswer::Yes);
+    c->Cmdann->click();
+    EXPECT_FALSE(isOpen("e128b"));
+    EXPECT_EQ(rows(), 0);
+  }
 }
 
 }  // namespace

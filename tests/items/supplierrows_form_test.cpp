@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "platform/PlatformMessages.h"
 #include "barcode_opening_check.h"
 #include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
@@ -253,9 +254,13 @@ TEST_F(SupplierRowsFormTest, CostsOfAThousandOrMoreStayEnterable) {
 
 TEST_F(SupplierRowsFormTest, TheRowWrittenIsTheItemTheEntryRowShows) {
   auto* rows = openRows();
-  // An item typed earlier, then a grid row chosen with the mouse.
+  // An item typed earlier, then a grid row chosen with the mouse: the item
+  // typed is asked about, and let go.
   enter(rows->codarw, "VIN4");
+  fx.msgs().answer(MsgAnswer::Yes);
   rows->chooseRow(rowOfCode(rows->flex1, "BIR2"));
+  EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 1);
+  fx.msgs().clear();
   enter(rows->costobw, "0,70");
   enter(rows->datavw, "01/05/2012");
   EXPECT_DOUBLE_EQ(rowField("F1", "BIR2", "cobart").toDouble(), 0.7);

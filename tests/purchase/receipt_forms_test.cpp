@@ -195,7 +195,8 @@ TEST_F(ReceiptFormsTest, AFulfilledOrdersCounterInvoiceIsRefusedAndANoteSaysWher
     EXPECT_EQ(app.msgs().texts(), QStringList{c.message});
     EXPECT_EQ(count("SELECT COUNT(*) FROM testaof"), 0);
     EXPECT_TRUE(isOpen("ord04a"));
-    app.ctx().forms().closeAll();
+    // What was refused stays typed, unwritten: the clerk lets it go.
+    EXPECT_TRUE(test::closeAllLettingGo(app.ctx().forms(), app.msgs()));
   }
 }
 

@@ -79,6 +79,17 @@ ean01::ean01(Context& ctx) : Form(ctx, QStringLiteral("ean01")), ctx_(ctx) {
   setEntryOrder({Eanw, DBCombo2, desforw, DBCombo1, tagliaw, pesow, Command2});
   Eanw->installEventFilter(this);
   connectKeys();
+  // "Aggiungi" writes the barcode boxes, "Salva" the label's; the grid's
+  // counts are written as its rows are left.
+  writesBoxes(entryBoxes());
+  writesBoxes(labelBoxes());
+  watchGrid(DBGrid1);
+}
+
+QList<QWidget*> ean01::entryBoxes() const { return {Eanw, DBCombo1, tagliaw, DBCombo2}; }
+
+QList<QWidget*> ean01::labelBoxes() const {
+  return {riga1w, riga2w, riga3w, riga4w, riga5w, Riga6w, Lottow, datascaw, naggw};
 }
 
 // The item's barcode boxes, the grid of its codes and the label's lines.
@@ -296,6 +307,8 @@ void ean01::rowChosen(int row) {
   ws.colsel = cell(*codes_, row, "colare");
   tagliaw->setText(cell(*codes_, row, "tagliare"));
   Command3->show();
+  // The boxes show the code as stored.
+  valuesWritten(entryBoxes());
 }
 
 EanCheck ean01::ctrean() {
@@ -375,6 +388,7 @@ void ean01::aggiungi() {
   }
   reloadCodes();
   clearEntry();
+  valuesWritten(entryBoxes());
 }
 
 void ean01::elimina() {
@@ -392,6 +406,7 @@ void ean01::elimina() {
   }
   reloadCodes();
   clearEntry();
+  valuesWritten(entryBoxes());
   Command3->hide();
 }
 
@@ -443,6 +458,7 @@ void ean01::salvaComposizione() {
     reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
     return;
   }
+  valuesWritten(labelBoxes());
   Frame1->hide();
 }
 
@@ -514,7 +530,12 @@ bool ean01::queryClose() {
 }
 
 bool ean01::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Eanw && event->type() == QEvent::MouseButtonPress) Eanw->clear();
+  // A click empties the code box for a new code: the code it proposed was
+  // written nowhere.
+  if (watched == Eanw && event->type() == QEvent::MouseButtonPress) {
+    Eanw->clear();
+    valuesWritten({Eanw});
+  }
   return Form::eventFilter(watched, event);
 }
 

@@ -117,6 +117,9 @@ class ean01 : public Form, public ChangeListener {
   void labelRun(LabelKind kind);
   void reloadCodes();
   void clearEntry();
+  // The boxes "Aggiungi" writes, and those of the label "Salva" writes.
+  QList<QWidget*> entryBoxes() const;
+  QList<QWidget*> labelBoxes() const;
   void loadLists();
   QString selectedSupplier() const;
   Context& ctx_;

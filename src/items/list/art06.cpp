@@ -42,6 +42,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
 }  // namespace art06_detail
 
 art06::art06(Context& ctx) : Form(ctx, QStringLiteral("art06")), ctx_(ctx) {
+  // A search over the items, each deleted or opened in its card: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Gestione Articoli"));
   makeBoxes();
   makeButtons();

@@ -29,6 +29,8 @@ const QString kItemCard = QStringLiteral("art20");
 }  // namespace e128a_detail
 
 e128a::e128a(Context& ctx) : Form(ctx, QStringLiteral("e128a")), ctx_(ctx) {
+  // A search over the items, each deleted or opened in its card: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Gestione Articoli"));
   codw = make<QLineEdit>(QStringLiteral("codw"));
   codw->setMaxLength(15);

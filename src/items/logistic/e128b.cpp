@@ -96,6 +96,8 @@ e128b::e128b(Context& ctx) : Form(ctx, QStringLiteral("e128b")), ctx_(ctx) {
   arrangeBoxes();
   setEntryOrder({codarw, desarw, ncollixpw, imbarw, stratiw, Pezziw, datscaw, Lottow, ean13w, Command2, DBCombo1,
                  DBCombo4});
+  // The save writes every box of the entry order.
+  writesBoxes(entryOrder());
   codarw->installEventFilter(this);
   connectKeys();
 }
@@ -394,6 +396,7 @@ bool e128b::creo() {
     return false;
   }
   azzera();
+  valuesWritten();
   close();
   forms().show(e128b_detail::kList);
   return true;
@@ -507,6 +510,8 @@ void e128b::elimina() {
   azzera();
   DBCombo1->setCurrentIndex(-1);
   desarw->clear();
+  // What the card showed went with the item.
+  valuesWritten();
   FormRegistry& registry = forms();
   close();
   // The list comes to the front; what it lists it reads as the deletion is
@@ -514,11 +519,8 @@ void e128b::elimina() {
   if (registry.has(e128b_detail::kItemList)) registry.show(e128b_detail::kItemList);
 }
 
-void e128b::esci() {
-  if (ctx_.ws().modart == "N" &&
-      messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes)
-    return;
-  close();
-}
+// Leaving asks only while the card holds what was typed and not saved
+// (the closing's own question), whatever mode another window left.
+void e128b::esci() { close(); }
 
 }  // namespace orva::items

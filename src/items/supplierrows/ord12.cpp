@@ -64,6 +64,9 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   // The description box keeps its grey: it is not in the highlight.
   setEntryOrder({codw, ricw, forw, gruw, flex1, codarw, costobw, sco1w, sco2w, sco3w, smw, conaiw, costofw, umw,
                  ivaw, datavw});
+  // The entry row's boxes, which its last Enter writes; the searches above
+  // write nothing.
+  writesBoxes(entryBoxes());
   // The price-list print may be part of a later build, and so may the
   // barcode form.
   Command1->setEnabled(forms().has(QStringLiteral("prt12")));
@@ -231,14 +234,22 @@ QString ord12::cell(int row, int column) const {
   return v.isValid() ? v.toString() : QString();
 }
 
+QList<QWidget*> ord12::entryBoxes() const {
+  return {codarw, costobw, sco1w, sco2w, sco3w, smw, conaiw, costofw, ivaw, datavw};
+}
+
 void ord12::chooseRow(int row) {
   using namespace ord12_detail;
   if (row < 0 || row >= rows_->rowCount()) return;
+  // A row typed and not written is asked about before another is taken.
+  if (!mayDropUnsavedEdit()) return;
   const QList<QPair<QLineEdit*, int>> boxes{
       {codarw, kCode},   {desartw, kDescription}, {costobw, kBase},     {sco1w, kDiscount1},
       {sco2w, kDiscount2}, {sco3w, kDiscount3},   {smw, kGoods},        {conaiw, kLevy},
       {costofw, kFinished}, {umw, kUnit},         {ivaw, kVat},         {datavw, kDate}};
   for (const auto& [box, column] : boxes) box->setText(cell(row, column));
+  // The boxes show the row as stored.
+  valuesWritten();
   codarw->setFocus();
 }
 
@@ -337,6 +348,8 @@ bool ord12::carica() {
   // The grid shows the row as it was stored, under the search in use.
   datavw->setText(formatDate(*valid));
   clearEntryRow(true);
+  // The date stays, for the next row.
+  valuesWritten();
   reload();
   for (int row = 0; row < rows_->rowCount(); ++row) {
     if (db::orvaCompare(cell(row, ord12_detail::kCode), item) == 0 &&
@@ -371,6 +384,7 @@ void ord12::elimina() {
   }
   reload();
   clearEntryRow(false);
+  valuesWritten();
 }
 
 void ord12::barcode() {

@@ -12,6 +12,7 @@
 #include "master/agents/AgentRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/RecordChoice.h"
 
 namespace orva {
 
@@ -80,11 +81,7 @@ void AgentListForm::choose(int row) {
   // Another agent: what was edited in the boxes of the one shown is asked
   // about first (the list box's text is also where the clerk looks for
   // the next one); kept, the one shown stays with its name.
-  if (chosen_ != 0 && agentBoxesEdited() && !letGoOfUnsavedEdit()) {
-    DBCombo1->setCurrentIndex(DBCombo1->findData(chosen_));
-    DBCombo1->setEditText(nameShown_);
-    return;
-  }
+  if (chosen_ != 0 && !mayChooseAnother(*this, *DBCombo1, chosen_)) return;
   azzera();
   highlight(DBCombo1);
   chosen_ = 0;
@@ -100,18 +97,11 @@ void AgentListForm::choose(int row) {
   const auto agent = master::readAgent(*data, setup_.agents, picked);
   if (!agent) return;
   chosen_ = agent->codage;
-  nameShown_ = agent->dscagente;
   chosenName_ = name;
   DBCombo1->setEditText(agent->dscagente);
   showAgent(*agent);
   // The boxes show the agent as stored.
   valuesWritten();
-}
-
-bool AgentListForm::agentBoxesEdited() const {
-  for (const QWidget* box : agentBoxes())
-    if (differsFromWritten(box)) return true;
-  return false;
 }
 
 void AgentListForm::salva() {

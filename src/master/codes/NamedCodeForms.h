@@ -56,6 +56,9 @@ class NamedCodeManager : public Form {
   // Nothing to clear here.
   void azzera() {}
   void chiaro() override;
+  // A name typed over the entry chosen; with none chosen the text is only
+  // a search, which nothing writes.
+  bool holdsUnsavedEdit() const override { return held_ != 0 && Form::holdsUnsavedEdit(); }
 
  protected:
   NamedCodeManager(Context& ctx, const NamedCodeForms& f);

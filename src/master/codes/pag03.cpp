@@ -31,6 +31,8 @@ const QString kByDescription = QStringLiteral(" ORDER BY tdsc");
 }  // namespace pag03_detail
 
 pag03::pag03(Context& ctx) : Form(ctx, QStringLiteral("pag03")), ctx_(ctx) {
+  // A search over the payment terms, each deleted or opened in its card: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Tipo pagamenti"));
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setText(QStringLiteral(" Elenco tipo pagamenti"));

@@ -39,6 +39,8 @@ const DocumentSearchKind kPurchaseSearch{
 }  // namespace fil04_form
 
 FIL04::FIL04(Context& ctx) : DocumentSearchForm(ctx, QStringLiteral("FIL04"), fil04_form::kPurchaseSearch) {
+  // A search run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   codforw = partyCode_;
   desforw = partyName_;
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));

@@ -46,6 +46,8 @@ vindo05::vindo05(Context& ctx) : OrderTotalsForm(ctx, QStringLiteral("vindo05"))
   DBCombo3->setMinimumContentsLength(35);
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { supplierChosen(row); });
   setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew, sco1w, sco2w, arrow, DBCombo3});
+  // The supply made writes every box of the entry order.
+  writesBoxes(entryOrder());
   layOut();
 }
 
@@ -252,6 +254,7 @@ bool vindo05::creaOrdine() {
   ws.docsel = "";
   ws.numsel = "";
   messages().info(kMsgSupplyMade);
+  valuesWritten();
   close();
   registry.close(QStringLiteral("ven02"));
   return true;

@@ -58,6 +58,8 @@ QRadioButton* option(Form& form, const char* name, const QString& caption) {
 using bol03_detail::boxNumber;
 
 bol03::bol03(Context& ctx) : Form(ctx, QStringLiteral("bol03")), ctx_(ctx) {
+  // A run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   using bol03_detail::option;
   Label1 = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Fatturazione Differita"));
   detta = option(*this, "detta", QStringLiteral("Dettagliata (DDT per DDT)"));

@@ -199,6 +199,7 @@ void bol02a::handToInvoicePrintForm() {
   const QString print = layoutPrintForm(ws.prgfat);
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
+  valuesWritten();
   close();
   if (print.isEmpty()) return;
   if (registry.has(print)) registry.show<app::RangePrintTarget>(print, app::RangePrintOpening::of(key_));

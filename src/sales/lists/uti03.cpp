@@ -27,6 +27,8 @@
 namespace orva::sales {
 
 uti03::uti03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("uti03")) {
+  // A run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   DBCombo1->setMinimumContentsLength(30);
   Annow = displayBox(*this, "Annow", 10);

@@ -92,6 +92,9 @@ creacar::creacar(Context& ctx) : Form(ctx, QStringLiteral("creacar")), ctx_(ctx)
   layout->addLayout(buttonRow({Command1, Command2, Command6}, Command3));
   resize(980, 600);
   setEntryOrder({codarw, quantiw});
+  // The item added writes its code and quantity; the quantity typed for a
+  // row of the load is written as the row is left, or by the closing.
+  writesBoxes({codarw, quantiw});
 
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { clickRow(at.row()); });
   connect(flex1->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) { clickRow(row); });
@@ -231,6 +234,8 @@ void creacar::addItem() {
   if (addLoadItem(*data, route_, {codarw->text().trimmed(), desartw->text(), umw->text(), *quantity}) ==
       LoadItemAdd::Failed)
     reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+  else
+    valuesWritten({codarw, quantiw});
   caltot();
   Frame7->hide();
 }

@@ -182,6 +182,8 @@ QWidget* creaord::buildEntryFrames() {
   row->addWidget(Frame7, 1);
   row->addStretch(0);
   setEntryOrder({codarw, prezzo2w});
+  // The item added to the stop writes its code and price.
+  writesBoxes({codarw, prezzo2w});
   return strip;
 }
 

@@ -228,6 +228,7 @@ void creaord::carica() {
   codarw->clear();
   desartw->clear();
   prezzo2w->clear();
+  valuesWritten({codarw, prezzo2w});
 }
 
 void creaord::deleteRow() {

@@ -277,6 +277,7 @@ void bol02c::handOn(const documents::DocumentKey& invoice) {
                         : registry.has(sheetsPrint)     ? sheetsPrint
                                                         : invoicePrintForm(ws.prgfat.str());
   registry.close(QString::fromLatin1(kind_.entryForm));
+  valuesWritten();
   close();
   if (!print.isEmpty() && registry.has(print)) {
     app::RangePrintOpening opening = app::RangePrintOpening::of(invoice);

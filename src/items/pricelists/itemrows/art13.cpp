@@ -83,6 +83,9 @@ art13::art13(Context& ctx) : Form(ctx, QStringLiteral("art13")), ctx_(ctx) {
                                 Command5, Command1, Cmdann,   codarw,   Command6, Annocw,   DBCombo5,
                                 cosfinw,  codlisw,  deslisw,  margw,    margpw};
   for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs.at(i - 1), tabs.at(i));
+  // The row's save writes its description, unit, VAT code, markup, prices,
+  // packaging and dates.
+  writesBoxes({desarw, DBCombo1, DBCombo4, ricw, prezzow, imbarw, datvalw, scoprow, preprow, datpriw, datprfw});
   // Until the first click the boxes are grey.
   for (QWidget* w : paintedBoxes()) paintFieldBase(w, lightGrey());
   desarw->installEventFilter(this);
@@ -316,6 +319,7 @@ bool art13::salva() {
   }
   FormRegistry& registry = forms();
   azzera();
+  valuesWritten();
   close();
   if (ws.modart == "L" && registry.has(kItemList)) {
     registry.show(kItemList);
@@ -339,6 +343,8 @@ void art13::elimina() {
   FormRegistry& registry = forms();
   azzera();
   desarw->clear();
+  // What the card showed went with the row.
+  valuesWritten();
   close();
   // The items list comes to the front; the lists of rows open read
   // themselves again as the deletion is told.

@@ -97,6 +97,8 @@ void art12::buildLayout() {
   // The item field has the focus when the window opens; the highlight goes
   // to the searches, the grid and the six boxes that price a row.
   setEntryOrder({codarw, ricaw, prezzow, scontow, ivaw, przpubw, codw, ricw, forw, gruw, flex1});
+  // The row's boxes, which its last Enter writes; the searches write nothing.
+  writesBoxes({codarw, ricaw, prezzow, scontow, przprow, ivaw, przpubw, datavw});
   setTabOrder(codarw, ricaw);
   setTabOrder(ricaw, prezzow);
   setTabOrder(prezzow, ivaw);
@@ -350,6 +352,8 @@ void art12::loadRow(int row) {
 
 void art12::clickRow(int row) {
   if (row < 0 || row >= model_->rowCount()) return;
+  // A row typed and not written is asked about before another is taken.
+  if (!mayDropUnsavedEdit()) return;
   rigsel_ = row + 1;
   clearEntry({codarw, desartw, costow, ricaw, prezzow, ivaw, umw, scontow, przpubw, datavw});
   const QString code = model_->cellText(row, column::Codice);
@@ -362,15 +366,18 @@ void art12::clickRow(int row) {
       model_->setCellText(row, column::Sel, *stored);
   }
   loadRow(row);
+  valuesWritten();
   codarw->setFocus();
 }
 
 void art12::loadCurrentRow() {
   const int row = flex1->currentIndex().row();
   if (row < 0 || row >= model_->rowCount()) return;
+  if (!mayDropUnsavedEdit()) return;
   rigsel_ = row + 1;
   clearEntry({codarw, desartw, costow, ricaw, prezzow, ivaw, umw, scontow, przpubw, datavw});
   loadRow(row);
+  valuesWritten();
   codarw->setFocus();
 }
 
@@ -483,6 +490,7 @@ void art12::carica() {
   showStoredRow(entry.item);
 
   clearEntry({codarw, desartw, prezzow, przpubw, ivaw, costow, umw, ricaw, scontow});
+  valuesWritten();
   codarw->setFocus();
   if (stored == RowStored::Added) {
     // The grid reads the list again with the new row and stays where it
@@ -604,13 +612,14 @@ void art12::eliminaSelezionati() {
   reload();
   rigsel_ = 0;
   clearEntry({costow, prezzow, przpubw, codarw, desartw, ricaw, umw, ivaw, datavw});
+  valuesWritten();
   scrollToRow(first);
   vedo();
 }
 
 void art12::esci() {
   WorkingState& ws = ctx_.ws();
-  close();
+  if (!close()) return;
   ws.tipsel = "";
 }
 
