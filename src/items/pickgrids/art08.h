@@ -12,7 +12,9 @@ namespace orva::items {
 // it was opened on (PickGridOpening: the order, the working list, the first
 // search text and the order's writer), each the line the order writes for
 // that barcode typed: priced by the customer's list, moving no stock.
-// Closing it, by any means, brings the order entry form `ven02` back.
+// Escape leaves it as its window's close does (a cell being typed gives
+// its value back first). Closing it, by any means, brings the order entry
+// form `ven02` back.
 class art08 : public BarcodePickGrid, public PickGridOpened {
  public:
   explicit art08(Context& ctx);
@@ -33,6 +35,7 @@ class art08 : public BarcodePickGrid, public PickGridOpened {
   const documents::DocumentTables& documentTables() const override { return documents::kCustomerOrders; }
   PickGridRows openingRows() const override;
   bool enterPressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
   bool queryClose() override;
 
  private:
