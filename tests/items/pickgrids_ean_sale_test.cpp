@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/forms/InPlaceGrid.h"
@@ -10,6 +12,7 @@
 #include "pickgrids_fixture.h"
 #include "sales/SalesMessages.h"
 #include "sales/orders/OrderPicks.h"
+#include "support/UserKeys.h"
 
 namespace orva::items {
 namespace {
@@ -153,6 +156,11 @@ class Art08Test : public EanSalePickTest {
     ASSERT_TRUE(f->codes()->setData(quantityAt(f, ean), text));
     ASSERT_TRUE(f->DBGrid1->finishEditing());
   }
+  // The order the order entry was brought back on; none while it is closed.
+  PickedDocument orderShown() {
+    auto* order = fx.ctx().forms().findAs<test::StandInOpenedOn<PickedDocument>>(QStringLiteral("ven02"));
+    return order ? order->handed : PickedDocument{};
+  }
 };
 
 TEST_F(Art08Test, OpensOnEveryCodeWithTheSearchTextHandedOver) {
@@ -200,17 +208,13 @@ TEST_F(Art08Test, ConfirmingWritesTheLinesAndBringsTheOrderEntryBack) {
   EXPECT_EQ(ws().eansel.trimmed(), "2000000000039");
   EXPECT_FALSE(isOpen("art08"));
   // On the order the grid was opened on, whatever the working state names.
-  const auto orderOn = [this] {
-    auto* order = fx.ctx().forms().findAs<test::StandInOpenedOn<PickedDocument>>(QStringLiteral("ven02"));
-    return order ? order->handed : PickedDocument{};
-  };
-  EXPECT_EQ(orderOn(), (PickedDocument{1, 2012, 5}));
+  EXPECT_EQ(orderShown(), (PickedDocument{1, 2012, 5}));
 
   // Closed without confirming: the order entry comes back all the same.
   fx.ctx().forms().close("ven02");
   f = form();
   f->close();
-  EXPECT_EQ(orderOn(), (PickedDocument{1, 2012, 5}));
+  EXPECT_EQ(orderShown(), (PickedDocument{1, 2012, 5}));
 }
 
 // A failure is said and writes nothing; the grid stays with what was
@@ -236,6 +240,41 @@ TEST_F(Art08Test, AFailureSaysSoWritesNothingAndKeepsTheQuantities) {
   f->close();
   EXPECT_FALSE(isOpen("art08"));
   EXPECT_EQ(snapshots({"movimenti", "articoli", "codean"}), before);
+}
+
+// The grid has no exit button: Escape, from either search box or the grid,
+// leaves it at once when nothing is typed, no question, and brings the
+// order entry back on its order. A quantity being typed in a cell is given
+// back by the first Escape, as in any grid, and the grid stays.
+TEST_F(Art08Test, EscapeLeavesTheGridAsItsWindowsCloseDoes) {
+  for (const char* name : {"ricw", "codfow", "DBGrid1"}) {
+    SCOPED_TRACE(name);
+    fx.ctx().forms().close("ven02");
+    msgs().clear();
+    QPointer<art08> f = form();
+    ASSERT_TRUE(f);
+    auto* box = f->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_TRUE(box);
+    test::keyAsUser(box, Qt::Key_Escape);
+    EXPECT_FALSE(isOpen("art08"));
+    EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+    EXPECT_EQ(orderShown(), (PickedDocument{1, 2012, 5}));
+  }
+
+  QPointer<art08> f = form();
+  ASSERT_TRUE(f);
+  const int row = int(eans(f).indexOf("2000000000039"));
+  f->DBGrid1->setCurrentIndex(f->codes()->index(row, f->codes()->fieldIndex("qtaord")));
+  test::keyAsUser(f->DBGrid1, Qt::Key_4);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, f->DBGrid1);
+  ASSERT_TRUE(f->DBGrid1->isAncestorOf(editor));
+  test::keyAsUser(editor, Qt::Key_Escape);
+  EXPECT_TRUE(isOpen("art08"));
+  EXPECT_EQ(codeField("2000000000039", "qtaord").toDouble(), 0);
+  test::keyAsUser(f->DBGrid1, Qt::Key_Escape);
+  EXPECT_FALSE(isOpen("art08"));
+  EXPECT_EQ(codeField("2000000000039", "qtaord").toDouble(), 0);
 }
 
 TEST_F(Art08Test, EnterMovesFromTheDescriptionToTheCodeAndOnToTheGrid) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,12 +13,16 @@
 #include "sales/lists/WorkTableRuns.h"
 #include "sales/lists/fil03.h"
 #include "sales/lists_fixture.h"
+#include "support/UserKeys.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/ListingDocument.h"
 
 namespace orva::sales {
 namespace {
+
+using test::keyAsUser;
+using test::typeKeys;
 
 // Notes 1 and 2 (carrier 3 on note 2), invoices 1 to 3 (carrier 3 on
 // invoice 2), a credit note; customers 5 and 6. Carriers and agents of
@@ -151,6 +156,51 @@ TEST_F(DocumentCheckTest, TheCarrierCheckNamesTheCarrierOfTheCode) {
   auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
   ASSERT_TRUE(list);
   EXPECT_EQ(column(list->flex1, 1), (QStringList{"2", "2"}));
+}
+
+// Only the box the clerk is in shows the highlight, with the keys: Enter
+// walks the boxes to the party's code, whose Enter moves on to
+// "Visualizza" with no box left highlighted; Tab from there and back to a
+// box gives it the highlight again; a type picked in the combo rests once
+// a box takes the focus.
+TEST_F(DocumentCheckTest, TheHighlightFollowsTheFocusOntoTheButtons) {
+  const struct {
+    const char* form;
+    const char* party;
+  } forms[] = {{"FIL05", "codtraw"}, {"FIL02", "codcliw"}};
+  for (const auto& c : forms) {
+    SCOPED_TRACE(c.form);
+    auto* form = open<CheckSelectionForm>(c.form);
+    ASSERT_TRUE(form);
+    auto* party = form->findChild<QLineEdit*>(QString::fromLatin1(c.party));
+    ASSERT_TRUE(party);
+    const auto highlighted = [form] {
+      QStringList lit;
+      for (QWidget* w : form->findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) && w->isVisibleTo(form) &&
+            Form::fieldColour(w) == Form::lightGreen())
+          lit << w->objectName();
+      lit.sort();
+      return lit.join(u',').toStdString();
+    };
+    keyAsUser(form->numdaw, Qt::Key_Return);
+    EXPECT_EQ(highlighted(), "numaaw");
+    typeKeys(party, QStringLiteral("3"));
+    EXPECT_EQ(highlighted(), c.party);
+    keyAsUser(party, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), form->Command1);
+    EXPECT_EQ(highlighted(), "");
+    keyAsUser(form->Command1, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), form->Command1);
+    EXPECT_EQ(highlighted(), "") << QApplication::focusWidget()->objectName().toStdString();
+
+    form->DBCombo1->setCurrentIndex(0);
+    form->typeChosen(0);
+    EXPECT_EQ(highlighted(), "DBCombo1");
+    keyAsUser(form->data1w, Qt::Key_Return);
+    EXPECT_EQ(highlighted(), "data2w");
+    form->close();
+  }
 }
 
 TEST_F(DocumentCheckTest, TheCheckByRouteStartsWithNoRouteWhateverWasLeftAndTodaysDates) {

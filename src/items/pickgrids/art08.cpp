@@ -82,6 +82,13 @@ bool art08::enterPressed(QWidget* field) {
 
 bool art08::holdsUnsavedEdit() const { return BarcodePickGrid::holdsUnsavedEdit() || holdsTypedQuantities(*codes_); }
 
+// The grid has no exit button: Escape is the keyboard's way out, through
+// the same closing as the window's own (which settles what it holds).
+bool art08::escapePressed(QWidget*) {
+  close();
+  return true;
+}
+
 bool art08::queryClose() {
   DBGrid1->finishEditing();
   // Whichever way it closes, the order entry comes back, on the order the

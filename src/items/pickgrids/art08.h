@@ -13,8 +13,9 @@ namespace orva::items {
 // search text and the order's writer), each the line the order writes for
 // that barcode typed: priced by the customer's list, moving no stock.
 // Closed holding quantities not confirmed, it asks as any window with an
-// unsaved edit; closing it, by any means, brings the order entry form
-// `ven02` back.
+// unsaved edit; Escape leaves it as its window's close does (a cell being
+// typed gives its value back first). Closing it, by any means, brings the
+// order entry form `ven02` back.
 class art08 : public BarcodePickGrid, public PickGridOpened {
  public:
   explicit art08(Context& ctx);
@@ -38,6 +39,7 @@ class art08 : public BarcodePickGrid, public PickGridOpened {
   const documents::DocumentTables& documentTables() const override { return documents::kCustomerOrders; }
   PickGridRows openingRows() const override;
   bool enterPressed(QWidget* field) override;
+  bool escapePressed(QWidget* field) override;
   bool queryClose() override;
   // The quantities typed and not confirmed are an edit not saved.
   bool holdsUnsavedEdit() const override;

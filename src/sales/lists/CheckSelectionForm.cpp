@@ -1,6 +1,7 @@
 #include "sales/lists/CheckSelectionForm.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -68,6 +69,10 @@ CheckSelectionForm::CheckSelectionForm(Context& ctx, const QString& name, const 
   layout->addLayout(buttons);
 
   setHighlightColours(lightGreen(), Qt::white);
+  comboRest_ = DBCombo1->palette();
+  // Only the box the clerk is in shows the highlight: Enter in the last box
+  // moves on to "Visualizza", and Tab or a click reach the buttons too.
+  for (QPushButton* b : {Command1, Command2}) b->installEventFilter(this);
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { typeChosen(row); });
   connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
@@ -88,6 +93,16 @@ void CheckSelectionForm::onLoad() {
   ws.dasel = " ";
   Command1->setEnabled(forms().has(list_));
   numdaw->setFocus();
+}
+
+void CheckSelectionForm::chiaro() {
+  Form::chiaro();
+  DBCombo1->setPalette(comboRest_);
+}
+
+bool CheckSelectionForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && (watched == Command1 || watched == Command2)) chiaro();
+  return Form::eventFilter(watched, event);
 }
 
 void CheckSelectionForm::typeChosen(int row) {

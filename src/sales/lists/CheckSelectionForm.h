@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPalette>
+
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 #include "sales/lists/WorkTableRuns.h"
@@ -33,6 +35,8 @@ class CheckSelectionForm : public Form {
   void typeChosen(int row);
   // The check run; false when a date refused it.
   bool elabora();
+  // The boxes and the type combo back to their rest colour.
+  void chiaro() override;
 
  protected:
   CheckSelectionForm(Context& ctx, const QString& name, const QString& listForm);
@@ -44,6 +48,8 @@ class CheckSelectionForm : public Form {
   virtual QString routeName() const { return {}; }
   // Where a form puts its frames (below the documents frame).
   QVBoxLayout* frames() const { return frames_; }
+  // The focus on a button leaves no box highlighted.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Context& ctx_;
 
@@ -52,6 +58,7 @@ class CheckSelectionForm : public Form {
   QVBoxLayout* frames_ = nullptr;
   // The document type picked in the combo; empty for every type.
   QString type_;
+  QPalette comboRest_;  // the combo's colours before a pick painted it
 };
 
 // "Controllo Documenti per Trasportatore": the check selection with the
