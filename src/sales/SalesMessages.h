@@ -21,6 +21,7 @@ using documents::kMsgYearZero;
 using documents::kMsgNoCustomer;
 inline const QString kMsgCarrierMissing =
     QStringLiteral("ATTENZIONE !!!! Codice Agente/Trasportatore non esiste in archivio ...");
+inline const QString kMsgSiteMissing = QStringLiteral("ATTENZIONE !!!! Codice Sede non esistente in Archivio ...");
 
 // Lines.
 inline const QString kMsgNotInList = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino ...");

@@ -3,6 +3,7 @@
 #include "master/lookup/cli04.h"
 #include "master/sites/sed03.h"
 #include "sales/bol04_fixture.h"
+#include "sales/carrier_refusal.h"
 
 namespace orva::test {
 namespace {
@@ -214,10 +215,14 @@ TEST_F(NoteHeaderEntryTest, TheCarrierBoxTakesAnAgentFromItsLookUpAndOpensTheAge
   EXPECT_EQ(f->destraw->text(), "TRASPORTI VELOCI");
   enter(f->codtraw, "99");
   EXPECT_EQ(app.msgs().lastText(), "ATTENZIONE !!!! Codice Agente/Trasportatore non esiste in archivio ...");
-  // The header keeps the carrier.
+  EXPECT_EQ(f->focusWidget(), f->codtraw);
+  // No header takes it: the note is not numbered until it is corrected.
   typeCustomer(f, "5");
   press(f->dataw, Qt::Key_Return);
-  EXPECT_EQ(headerField(7, "codtra").toInt(), 99);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 0);
+  enter(f->codtraw, "8");
+  press(f->dataw, Qt::Key_Return);
+  EXPECT_EQ(headerField(7, "codtra").toInt(), 8);
 
   // F4: the agent's card when the code is an agent's, else a new agent.
   enter(f->codtraw, "3");
@@ -227,6 +232,23 @@ TEST_F(NoteHeaderEntryTest, TheCarrierBoxTakesAnAgentFromItsLookUpAndOpensTheAge
   f->codtraw->setText("77");
   press(f->codtraw, Qt::Key_F4);
   EXPECT_TRUE(isOpen("ute02a"));
+}
+
+// A carrier code that is neither a carrier's nor an agent's is refused in
+// its box, which keeps the focus; no header write takes it, from a header
+// box nor from a line, and the line typed is not written either.
+TEST_F(NoteHeaderEntryTest, ACarrierNobodyHasIsRefusedInItsBoxAndNeverStored) {
+  addRow("trasportatori", {{"codtra", 8}, {"dsctraspo", "TRASPORTI VELOCI"}});
+  writeNote(9, {"1"});
+  ASSERT_TRUE(data.exec("UPDATE bolte SET codtra = 8 WHERE numero = 9"));
+  bol04* f = openExisting(9);
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->destraw->text(), "TRASPORTI VELOCI");
+  enter(f->codarw, QStringLiteral("A"));
+  enter(f->quanw, QStringLiteral("2"));
+  expectCarrierRefused(app.msgs(), f->codtraw, f->destraw, QStringLiteral("99"), {f->dataw, f->codsedw}, f->prezzow);
+  EXPECT_EQ(headerField(9, "codtra").toInt(), 8);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo WHERE bnumer = 9"), 1);
 }
 
 TEST_F(NoteHeaderEntryTest, AnExistingNoteOpensWithTheCustomersCurrentValuesAndItsLastLinesInView) {

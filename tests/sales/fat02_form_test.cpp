@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <sqlite3.h>
 
 #include <QFile>
@@ -18,6 +19,7 @@
 #include "print/prt10r.h"
 #include "platform/format/ItalianDate.h"
 #include "sales/lists/fat01.h"
+#include "sales/carrier_refusal.h"
 #include "sales/fat02_fixture.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "support/OtherProgram.h"
@@ -510,6 +512,38 @@ TEST_F(InvoiceFormTest, ADamagedPageReadDuringASaveIsSaidAsDamage) {
             failedWriteMessage({db::WriteFailure::Kind::Damaged, 0, {}}, data.path(), sales::kMsgInvoiceWriteFailed));
   EXPECT_FALSE(app.msgs().texts().contains(kMsgUnknownItem));
   EXPECT_TRUE(QFile::exists(app.ctx().log().path()));
+}
+
+// A carrier code no carrier has (an agent's is none) is refused where it is
+// typed, its box keeping the focus; no header write takes it, from a
+// header box nor from a line, so the invoice can still be printed. A
+// carrier on file is written.
+TEST_F(InvoiceFormTest, ACarrierNoCarrierHasIsRefusedInItsBoxAndNeverStored) {
+  addRow("trasportatori", {{"codtra", 8}, {"dsctraspo", "TRASPORTI VELOCI"}});
+  addRow("agenti", {{"codage", 4}, {"dscagente", "BIANCHI MARIO"}});
+  written(line(42, "A", "2", "1.50"));
+  ASSERT_TRUE(data.exec("UPDATE fatte SET codtra = 8 WHERE numero = 42"));
+  fat02* f = openExisting(42);
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->destraw->text(), "TRASPORTI VELOCI");
+  enter(f->codarw, QStringLiteral("A"));
+  enter(f->quanw, QStringLiteral("1"));
+  for (const char* unknown : {"4", "99"}) {
+    SCOPED_TRACE(unknown);
+    expectCarrierRefused(app.msgs(), f->codtraw, f->destraw, QString::fromLatin1(unknown), {f->dataw, f->codsedw},
+                         f->prezzow);
+    EXPECT_EQ(header(42, "codtra").toInt(), 8);
+    EXPECT_EQ(lines(42), 1);
+  }
+  typeKeys(f->codtraw, QStringLiteral("8"));
+  keyAsUser(f->codtraw, Qt::Key_Return);
+  EXPECT_EQ(f->destraw->text(), "TRASPORTI VELOCI");
+  EXPECT_EQ(QApplication::focusWidget(), f->bolliw);
+  app.msgs().clear();
+  keyAsUser(f->prezzow, Qt::Key_Return);
+  EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
+  EXPECT_EQ(header(42, "codtra").toInt(), 8);
+  EXPECT_EQ(lines(42), 2);
 }
 
 TEST_F(InvoiceFormTest, AnExistingInvoiceShowsItsHeaderLinesAndTotals) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,13 @@ class OrderFormsTest : public test::OrdersFixture {
     test::keyAsUser(box, Qt::Key_End);
     QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClicks(box, text);
+    test::keyAsUser(box, Qt::Key_Return);
+  }
+  // What the box holds erased with the keyboard, and the box confirmed.
+  static void eraseOver(QLineEdit* box) {
+    test::keyAsUser(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
     test::keyAsUser(box, Qt::Key_Return);
   }
   // A line taken back with a click on its row of the grid.
@@ -236,6 +244,88 @@ TEST_F(OrderFormsTest, ACustomerChosenInTheLookUpIsTheOrdersWhateverIsLeftBehind
   EXPECT_EQ(orderField(f->orderNumber(), "agente").toInt(), 2);
   EXPECT_EQ(orderField(f->orderNumber(), "codpagamento").toInt(), 3);
   EXPECT_EQ(orderField(f->orderNumber(), "codlis").toString(), "01");
+}
+
+// A header box's code that names nothing on file (a carrier no carrier
+// has, an agent's code included: the invoice made of the order prints the
+// carrier's; a customer none has; a site that is none of the customer's)
+// is refused where it is typed, the focus kept in its box; no header write
+// takes it, neither its own Enter nor a later confirmation of another
+// header box. The code corrected, or emptied, is written.
+TEST_F(OrderFormsTest, AHeaderCodeThatNamesNothingIsRefusedInItsBoxAndNeverStored) {
+  addRow("agenti", {{"codage", 4}, {"dscagente", "BIANCHI MARIO"}});
+  addRow("sedi", {{"codcliente", 5}, {"codsed", 2}, {"desede", "MAGAZZINO NORD"}});
+  struct Case {
+    const char* box;
+    const char* unknown;
+    const QString& said;
+    const char* field;  // the header's column, which keeps what it held
+    QVariant held;
+    const char* corrected;
+    QVariant written;
+    const char* shownBox;  // the name beside the code, emptied then filled again
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"codtraw", "4", kMsgCarrierMissing, "codtra", 1, "1", 1, "destraw", "TRASPORTI VELOCI"},
+      {"codtraw", "999", kMsgCarrierMissing, "codtra", 1, "", 0, "destraw", ""},
+      {"codcliw", "99", kMsgCustomerMissing, "cliente", 5, "5", 5, "descliw", "ROSSI SNC"},
+      {"codsedw", "7", kMsgSiteMissing, "codsede", 0, "2", 2, "desedew", "MAGAZZINO NORD"},
+  };
+  int32_t number = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.unknown);
+    addOrder(++number, 3);  // customer 5, carrier 1, no site
+    ASSERT_TRUE(data.exec("UPDATE testa SET dataor = ? WHERE numero = ?", {QDate(2012, 4, 15), number}));
+    ven02* f = openExisting(number);
+    ASSERT_NE(f, nullptr);
+    auto* box = f->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+    auto* shownBox = f->findChild<QLineEdit*>(QString::fromLatin1(c.shownBox));
+    app.msgs().clear();
+    typeOver(box, QString::fromLatin1(c.unknown));
+    EXPECT_EQ(texts(), QStringList{c.said});
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(shownBox->text(), "");
+    EXPECT_EQ(orderField(number, c.field), c.held);
+    // The other header boxes' Enter writes the header: refused, naming the code.
+    for (QLineEdit* other : {f->dataw, f->descliw, f->codsedw, f->codtraw}) {
+      if (other == box || (other == f->codsedw && box == f->codcliw)) continue;
+      SCOPED_TRACE(other->objectName().toStdString());
+      app.msgs().clear();
+      test::keyAsUser(other, Qt::Key_Return);
+      EXPECT_EQ(texts(), QStringList{c.said});
+      EXPECT_EQ(QApplication::focusWidget(), box);
+      EXPECT_EQ(orderField(number, c.field), c.held);
+    }
+    app.msgs().clear();
+    if (*c.corrected) typeOver(box, QString::fromLatin1(c.corrected));
+    else eraseOver(box);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+    EXPECT_EQ(orderField(number, c.field).toInt(), c.written.toInt());
+    EXPECT_EQ(shownBox->text(), QString::fromLatin1(c.shown));
+    EXPECT_NE(QApplication::focusWidget(), box);
+    test::closeAllLettingGo(app.ctx().forms(), app.msgs());
+  }
+}
+
+// A new order whose carrier box holds a code no carrier has takes no
+// number from its first line either: the line is refused with the carrier,
+// the focus in its box.
+TEST_F(OrderFormsTest, ANewOrdersFirstLineIsRefusedWithACarrierNoCarrierHas) {
+  ASSERT_TRUE(data.exec("UPDATE clienti SET stato = ' ' WHERE codcliente = 5"));  // no header from the customer
+  ven02* f = openNew();
+  ASSERT_NE(f, nullptr);
+  enter(f->codcliw, "5");
+  ASSERT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
+  f->codtraw->setText(QStringLiteral("4"));
+  enter(f->codarw, QStringLiteral("C"));
+  enter(f->quanw, QStringLiteral("2"));
+  app.msgs().clear();
+  test::keyAsUser(f->scow, Qt::Key_Return);
+  EXPECT_EQ(texts(), QStringList{kMsgCarrierMissing});
+  EXPECT_EQ(QApplication::focusWidget(), f->codtraw);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti"), 0);
 }
 
 TEST_F(OrderFormsTest, ATypedNumberOnFileOpensThatOrderRatherThanASecondHeader) {

@@ -87,6 +87,42 @@ TEST_F(OrdersLogicTest, AYearWithoutCountersNumbersItsOrdersAndAZeroYearNothing)
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 1);
 }
 
+// A header naming a customer, site or carrier that is not on file is not
+// written, new or rewritten: asked by the save itself, whoever calls it.
+TEST_F(OrdersLogicTest, AHeaderNamingNothingOnFileIsNotWritten) {
+  addRow("sedi", {{"codcliente", 5}, {"codsed", 2}, {"desede", "MAGAZZINO NORD"}});
+  addRow("sedi", {{"codcliente", 6}, {"codsed", 3}, {"desede", "DEPOSITO VERDI"}});
+  addRow("agenti", {{"codage", 4}, {"dscagente", "BIANCHI MARIO"}});
+  addOrder(8, 1);
+  const struct {
+    int32_t customer;
+    int site;
+    int32_t carrier;
+    OrderHeaderOutcome outcome;
+  } cases[] = {
+      {5, 2, 1, OrderHeaderOutcome::Saved},           {5, 0, 0, OrderHeaderOutcome::Saved},
+      {99, 0, 0, OrderHeaderOutcome::CustomerMissing}, {5, 7, 0, OrderHeaderOutcome::SiteMissing},
+      {5, 3, 0, OrderHeaderOutcome::SiteMissing},      // another customer's site
+      {5, 0, 4, OrderHeaderOutcome::CarrierMissing},   // an agent, no carrier
+      {5, 0, 9, OrderHeaderOutcome::CarrierMissing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1/%2/%3").arg(c.customer).arg(c.site).arg(c.carrier).toStdString());
+    for (const int32_t held : {0, 8}) {
+      const QStringList before = test::tableRows(data, {"testa"});
+      OrderHeaderRequest r{order(held), held, {}};
+      r.fields.set(QStringLiteral("cliente"), c.customer)
+          .set(QStringLiteral("codsede"), c.site)
+          .set(QStringLiteral("codtra"), c.carrier)
+          .set(QStringLiteral("dataor"), QDate(2012, 4, 15));
+      const OrderHeaderResult result = saveOrderHeader(data, r);
+      EXPECT_EQ(result.outcome, c.outcome);
+      if (c.outcome != OrderHeaderOutcome::Saved) EXPECT_EQ(test::tableRows(data, {"testa"}), before);
+      else EXPECT_EQ(orderField(result.number, "codtra").toInt(), c.carrier);
+    }
+  }
+}
+
 TEST_F(OrdersLogicTest, CompanyTwoTakesTheSecondPaymentCodeWhenTheCustomerHasOne) {
   EXPECT_EQ(orderPaymentCode(2, 3, 5), 5);
   EXPECT_EQ(orderPaymentCode(1, 3, 5), 3);

@@ -20,6 +20,7 @@ QString noteHeaderMessage(NoteHeaderOutcome outcome) {
     case NoteHeaderOutcome::NoNumber: return kMsgNoteNoNumber;
     case NoteHeaderOutcome::YearZero: return kMsgYearZero;
     case NoteHeaderOutcome::CustomerMissing: return kMsgCustomerMissing;
+    case NoteHeaderOutcome::CarrierMissing: return kMsgCarrierMissing;
     case NoteHeaderOutcome::Failed: return kMsgNoteWriteFailed;
   }
   return {};
@@ -41,7 +42,8 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   DocumentKey key = request.key;
   if (key.year == 0) return {NoteHeaderOutcome::YearZero, 0};
   // A customer deleted since the form read it is not written into the
-  // header, nor is a note invoiced or blocked meanwhile reopened: asked
+  // header, nor a carrier none has, nor is a note invoiced or blocked
+  // meanwhile reopened: asked
   // inside the transaction that writes, so another user's change either
   // comes first and is seen, or waits and finds the note.
   db::Transaction tx(data);
@@ -51,6 +53,9 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   if (const int32_t customer = request.fields.value(QStringLiteral("cliente")).toInt();
       customer != 0 && !readNoteCustomer(data, customer))
     return {NoteHeaderOutcome::CustomerMissing, 0};
+  if (const int32_t carrier = request.fields.value(QStringLiteral("codtra")).toInt();
+      carrier != 0 && !readCarrierName(data, carrier))
+    return {NoteHeaderOutcome::CarrierMissing, 0};
   DocumentStore notes(data, documents::kDeliveryNotes);
   documents::Numbering numbering(data);
   const bool created = key.number == 0 || !notes.headerExists(key);

@@ -38,7 +38,18 @@ struct NoteHeaderRequest {
   bool customerChanged = false;
 };
 
-enum class NoteHeaderOutcome { Saved, NotEditable, NumberUsed, NoNumber, YearZero, CustomerMissing, Failed };
+// CarrierMissing: `codtra` names neither a carrier nor an agent (the box
+// takes both), and is not stored (0 names none).
+enum class NoteHeaderOutcome {
+  Saved,
+  NotEditable,
+  NumberUsed,
+  NoNumber,
+  YearZero,
+  CustomerMissing,
+  CarrierMissing,
+  Failed
+};
 
 struct NoteHeaderResult {
   NoteHeaderOutcome outcome = NoteHeaderOutcome::Failed;

@@ -62,7 +62,9 @@ documents::LineRefusal noteLineRefusal(const NoteLineResult& result) {
     case NoteLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
     case NoteLineOutcome::ZeroNumber: return {kMsgLineZeroNumber, false, QStringLiteral("numerw")};
     case NoteLineOutcome::ZeroYear: return {kMsgLineZeroYear, false, {}};
-    case NoteLineOutcome::HeaderRefused: return {noteHeaderMessage(result.header), false, {}};
+    case NoteLineOutcome::HeaderRefused:
+      return {noteHeaderMessage(result.header), false,
+              result.header == NoteHeaderOutcome::CarrierMissing ? QStringLiteral("codtraw") : QString()};
     case NoteLineOutcome::TooManyLines: return {kMsgLineTooMany, false, {}};
     case NoteLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
     case NoteLineOutcome::ChangedMeanwhile: return {kMsgLineChangedMeanwhile, false, {}};

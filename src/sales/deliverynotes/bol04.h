@@ -70,7 +70,9 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
 
   // The form's procedures, public so tests drive the same paths as the
   // controls.
-  void anagr();
+  // Reads the customer, site, list and carrier into the boxes; false after
+  // saying that the carrier typed is none (the focus then in its box).
+  bool anagr();
   // The number check of the date box: a new note's typed number that
   // another note has is reported.
   void ctrnum();

@@ -23,10 +23,10 @@ int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box
 
 // Reads the customer, site, list and carrier afresh: a customer found
 // gives the note its current list, payment terms and agent. What is not
-// found leaves the boxes as they are.
-void bol04::anagr() {
+// found leaves the boxes as they are; a carrier not found is said.
+bool bol04::anagr() {
   db::Database* data = ctx_.dataDb();
-  if (!data) return;
+  if (!data) return false;
   takeCustomer(*data);
   if (const std::optional<NoteSite> site = readNoteSite(*data, customer_, site_)) {
     desedew->setText(site->name);
@@ -39,10 +39,15 @@ void bol04::anagr() {
   showPriceList();
   const int32_t carrier = bol04_header::boxNumber(codtraw);
   ctx_.ws().trasel = carrier;
-  if (carrier != 0) {
-    if (const std::optional<QString> name = readCarrierName(*data, carrier)) destraw->setText(*name);
-    else messages().critical(kMsgCarrierMissing);
+  if (carrier == 0) return true;
+  if (const std::optional<QString> name = readCarrierName(*data, carrier)) {
+    destraw->setText(*name);
+    return true;
   }
+  destraw->clear();
+  messages().critical(kMsgCarrierMissing);
+  codtraw->setFocus();
+  return false;
 }
 
 // The payment terms are the card's only: a customer not found has none.
@@ -122,6 +127,7 @@ bool bol04::creot() {
   const NoteHeaderResult result = saveNoteHeader(*data, headerRequest(*date));
   if (!result.saved()) {
     reportFailedWrite(WriteAction::Save, data, noteHeaderMessage(result.outcome));
+    if (result.outcome == NoteHeaderOutcome::CarrierMissing) codtraw->setFocus();
     return false;
   }
   headerSaved(result.number, *date);
@@ -157,8 +163,9 @@ void bol04::dateConfirmed() {
   }
   dataw->setText(formatDate(*date));
   ctrnum();
-  saveHeader();
+  // On to the customer; a refused write takes the focus to its own box.
   codcliw->setFocus();
+  saveHeader();
 }
 
 void bol04::forgetSite() {
@@ -177,24 +184,26 @@ void bol04::customerConfirmed() {
   customer_ = typed;
   ws.clisel = customer_;
   ws.sedsel = site_;
-  anagr();
   // A customer just chosen in the note's own look-up (which refuses a
   // suspended one) is saved with the note at once; a typed one waits.
-  if (std::exchange(chosenInLookUp_, false)) saveHeader();
+  const bool chosenInLookUp = std::exchange(chosenInLookUp_, false);
+  if (!anagr()) return;
+  if (chosenInLookUp) saveHeader();
   descliw->setFocus();
 }
 
 void bol04::siteConfirmed() {
   site_ = bol04_header::boxNumber(codsedw);
   ctx_.ws().sedsel = site_;
-  anagr();
-  saveHeader();
+  if (!anagr()) return;
   codarw->setFocus();
+  saveHeader();
 }
 
+// A carrier none has is said by anagr, the focus kept in its box; the
+// header writes refuse it until it is corrected.
 void bol04::carrierConfirmed() {
-  anagr();
-  codcliw->setFocus();
+  if (anagr()) codcliw->setFocus();
 }
 
 }  // namespace orva::sales

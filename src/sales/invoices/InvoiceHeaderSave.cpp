@@ -6,6 +6,7 @@
 
 #include "documents/NumberedHeader.h"
 #include "documents/Numbering.h"
+#include "master/carriers/CarrierStore.h"
 #include "platform/db/Database.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoiceParties.h"
@@ -24,11 +25,20 @@ QString invoiceHeaderMessage(InvoiceHeaderOutcome outcome) {
     case InvoiceHeaderOutcome::ZeroNumber: return kMsgInvoiceZeroNumber;
     case InvoiceHeaderOutcome::ZeroYear: return kMsgYearZero;
     case InvoiceHeaderOutcome::CustomerMissing: return kMsgCustomerMissing;
+    case InvoiceHeaderOutcome::CarrierMissing: return kMsgCarrierMissing;
     case InvoiceHeaderOutcome::NumberUsed: return kMsgInvoiceNumberUsed;
     case InvoiceHeaderOutcome::EarlierDate: return kAskInvoiceEarlierDate;
     case InvoiceHeaderOutcome::Locked: return kMsgInvoiceLocked;
     case InvoiceHeaderOutcome::Annulled: return kMsgInvoiceAnnulled;
     case InvoiceHeaderOutcome::Failed: return kMsgInvoiceWriteFailed;
+    default: return {};
+  }
+}
+
+QString invoiceHeaderBox(InvoiceHeaderOutcome outcome) {
+  switch (outcome) {
+    case InvoiceHeaderOutcome::ZeroNumber: return QStringLiteral("numerw");
+    case InvoiceHeaderOutcome::CarrierMissing: return QStringLiteral("codtraw");
     default: return {};
   }
 }
@@ -60,13 +70,17 @@ InvoiceHeaderOutcome saveInvoiceHeader(db::Database& data, const InvoiceHeaderRe
   if (key.number <= 0) return InvoiceHeaderOutcome::ZeroNumber;
   if (key.year == 0) return InvoiceHeaderOutcome::ZeroYear;
   if (request.customer == 0) return InvoiceHeaderOutcome::NoCustomer;
-  // A party deleted since the form read it is not written into the header:
-  // asked inside the transaction that writes, so another user's deletion
-  // either comes first and is seen, or waits and finds the invoice.
+  // A party deleted since the form read it is not written into the header,
+  // nor a carrier none has: asked inside the transaction that writes, so
+  // another user's deletion either comes first and is seen, or waits and
+  // finds the invoice.
   db::Transaction tx(data);
   if (!(request.supplierParty ? readInvoiceSupplier(data, request.customer)
                               : readInvoiceCustomer(data, request.customer)))
     return InvoiceHeaderOutcome::CustomerMissing;
+  if (const int32_t carrier = request.fields.value(QStringLiteral("codtra")).toInt();
+      carrier != 0 && !master::readCarrier(data, carrier))
+    return InvoiceHeaderOutcome::CarrierMissing;
 
   documents::DocumentStore invoices(data, documents::kInvoices);
   const InvoiceState state = invoiceState(invoices, key);

@@ -34,6 +34,7 @@ enum class InvoiceHeaderOutcome {
   Rewritten,
   NoCustomer,      // nothing written, no message
   CustomerMissing, // the party is not on file (deleted since the form read it)
+  CarrierMissing,  // `codtra` is no carrier's code: never stored (0 names none)
   ZeroNumber,
   ZeroYear,
   NumberUsed,      // another invoice of the company, year and series has the number
@@ -47,6 +48,9 @@ bool invoiceHeaderSaved(InvoiceHeaderOutcome outcome);
 
 // The sentence the form shows; empty for the saves and for NoCustomer.
 QString invoiceHeaderMessage(InvoiceHeaderOutcome outcome);
+// The entry's box the refusal is about, which takes the focus; empty when
+// none is.
+QString invoiceHeaderBox(InvoiceHeaderOutcome outcome);
 
 // Saves the header in one transaction (or the caller's). A new header is
 // created with `fl1ts` "F" and raises the counter when its number is

@@ -68,8 +68,7 @@ documents::LineRefusal invoiceLineRefusal(const InvoiceLineResult& result) {
     case InvoiceLineOutcome::UnknownItem: return {kMsgUnknownItem, false, {}};
     case InvoiceLineOutcome::ItemsDiffer: return {kMsgItemsDiffer, false, {}};
     case InvoiceLineOutcome::HeaderRefused:
-      return {invoiceHeaderMessage(result.header), false,
-              result.header == InvoiceHeaderOutcome::ZeroNumber ? QStringLiteral("numerw") : QString()};
+      return {invoiceHeaderMessage(result.header), false, invoiceHeaderBox(result.header)};
     case InvoiceLineOutcome::TooManyLines: return {kMsgTooManyLines, false, {}};
     case InvoiceLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
     case InvoiceLineOutcome::ChangedMeanwhile: return {kMsgLineChangedMeanwhile, false, {}};

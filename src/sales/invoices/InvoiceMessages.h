@@ -51,7 +51,6 @@ inline const QString kMsgInvoiceRunNothing =
 inline const QString kMsgInvoicePrintMissing =
     QStringLiteral("ATTENZIONE !!!! Stampa fattura non disponibile per questo modulo ...");
 inline const QString kTitleInvoiceFromDocument = QStringLiteral("Creazione Fattura");
-inline const QString kMsgSiteMissing = QStringLiteral("ATTENZIONE !!!! Codice Sede non esistente in Archivio ...");
 inline const QString kMsgSupplierSuspended =
     QStringLiteral(" Il Fornitore selezionato è SOSPESO. Selezionare altro cliente.");
 

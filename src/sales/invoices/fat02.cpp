@@ -322,11 +322,15 @@ bool fat02::enterPressed(QWidget* field) {
     return false;
   if (field == dataw) {
     if (const std::optional<QDate> date = typedDate()) dataw->setText(formatDate(*date));
-    if (creot() || typedDate()) codcliw->setFocus();
+    // On to the customer; a refused write takes the focus to its own box.
+    if (typedDate()) codcliw->setFocus();
+    creot();
   } else if (field == codcliw) {
     customerConfirmed();
   } else if (field == codsedw) {
     siteConfirmed();
+  } else if (field == codtraw) {
+    carrierConfirmed();
   } else if (field == bolliw) {
     // A stamp duty that is no amount (letters, too many digits) is refused
     // in its box, never taken as 0.

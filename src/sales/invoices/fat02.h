@@ -81,8 +81,9 @@ class fat02 : public DocumentEntryForm, public LookupCaller, public ChangeListen
 
   // Shows the party the invoice holds (or the one just confirmed in its
   // box), its site and list, and takes its terms; a suspended one is
-  // refused while a new invoice loads.
-  void anagr();
+  // refused while a new invoice loads. False after saying that the carrier
+  // typed is none (the focus then in its box).
+  bool anagr();
   // Checks the date and saves the header; false after a refusal (shown).
   bool creot();
   // Reads the typed item into the line with its list price; false when refused (shown).
@@ -157,6 +158,7 @@ class fat02 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   // The site boxes emptied: the invoice has no site.
   void forgetSite();
   void siteConfirmed();
+  void carrierConfirmed();
   std::optional<QDate> typedDate() const;
   documents::FieldValues headerFields() const;
   // Answers a header refusal: the message, and the question of an earlier

@@ -13,7 +13,6 @@
 #include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
 #include "documents/LineWriter.h"
-#include "master/carriers/CarrierStore.h"
 #include "master/codes/CodeStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -28,6 +27,7 @@
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/InvoiceParties.h"
 #include "sales/invoices/InvoiceTotals.h"
+#include "sales/CarrierBox.h"
 #include "sales/invoices/fat02.h"
 #include "app/SharedMessages.h"
 
@@ -54,9 +54,9 @@ QString amount(Currency value, const char* pattern) { return formatNumber(value,
 // The party, site, list and carrier, read afresh (`anagr`/`anagrf`): the
 // header writes the party's current agent, payment terms and invoice-to
 // customer, which the form holds from here on.
-void fat02::anagr() {
+bool fat02::anagr() {
   db::Database* data = ctx_.dataDb();
-  if (!data) return;
+  if (!data) return false;
   descliw->clear();
   party_.name.clear();
   const bool supplier = supplierParty();
@@ -70,7 +70,7 @@ void fat02::anagr() {
     if (party->suspended && loadingNew_) {
       messages().info(supplier ? kMsgSupplierSuspended : kMsgCustomerSuspended);
       party_.active = false;
-      return;
+      return true;
     }
     party_.active = true;
     codcliw->setText(QString::number(party_.code));
@@ -96,15 +96,15 @@ void fat02::anagr() {
   codlisw->setText(priceList_.trimmed());
   priceList_ = codlisw->text();
   if (const std::optional<QString> name = readListName(*data, codlisw->text(), supplier)) deslisw->setText(*name);
-  if (supplier) return;
-  if (const int32_t carrier = fat02_lines::boxNumber(codtraw); carrier != 0) {
-    if (const std::optional<master::CarrierRecord> c = master::readCarrier(*data, carrier)) {
-      destraw->setText(c->dsctraspo);
-    } else {
-      messages().critical(kMsgCarrierMissing);
-      if (isVisible()) codtraw->setFocus();
-    }
-  }
+  if (supplier) return true;
+  return showCarrierName(*this, *data, codtraw, destraw);
+}
+
+// The carrier typed is one of the carriers: a code none has is refused in
+// its box, which keeps the focus, and no header is written with it.
+void fat02::carrierConfirmed() {
+  db::Database* data = ctx_.dataDb();
+  if (data && showCarrierName(*this, *data, codtraw, destraw)) bolliw->setFocus();
 }
 
 // The party of a header is the one the box shows: a choice a look-up wrote
@@ -153,7 +153,7 @@ void fat02::customerConfirmed() {
   if (typed != party_.code && !supplierParty() && data && !readInvoiceSite(*data, typed, site_)) forgetSite();
   party_.code = typed;
   ctx_.ws().clisel = party_.code;
-  anagr();
+  if (!anagr()) return;
   codsedw->setFocus();
   if (descliw->text().isEmpty() && party_.code != 0) {
     messages().critical(kMsgCustomerMissing);
@@ -167,7 +167,7 @@ void fat02::siteConfirmed() {
   site_ = fat02_lines::boxNumber(codsedw);
   ctx_.ws().sedsel = site_;
   followPartyBox();
-  anagr();
+  if (!anagr()) return;
   codarw->setFocus();
   if (descliw->text().isEmpty() && party_.code != 0) {
     messages().critical(kMsgCustomerMissing);
@@ -218,7 +218,7 @@ bool fat02::answerHeader(InvoiceHeaderOutcome outcome) {
     return messages().show({kAskInvoiceEarlierDate, QString(), MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) ==
            MsgAnswer::Yes;
   const QString text = invoiceHeaderMessage(outcome);
-  if (!text.isEmpty()) sayRefusal(*this, ctx_.dataDb(), {text, false, {}});
+  if (!text.isEmpty()) sayRefusal(*this, ctx_.dataDb(), {text, false, invoiceHeaderBox(outcome)});
   if (outcome == InvoiceHeaderOutcome::NumberUsed) {
     // The form keeps what was typed: an invoice it holds goes back to its
     // own number, a new one waits for another.

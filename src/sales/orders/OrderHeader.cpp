@@ -3,6 +3,9 @@
 #include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
+#include "master/carriers/CarrierStore.h"
+#include "master/customers/CustomerRecord.h"
+#include "master/sites/SiteStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sales/orders/OrderMessages.h"
@@ -40,20 +43,47 @@ int32_t orderPaymentCode(int company, int32_t payment, int32_t payment2) {
   return company == 2 && payment2 != 0 ? payment2 : payment;
 }
 
-QString orderHeaderMessage(OrderHeaderOutcome outcome) {
+documents::LineRefusal orderHeaderRefusal(OrderHeaderOutcome outcome) {
   switch (outcome) {
     case OrderHeaderOutcome::Saved: return {};
-    case OrderHeaderOutcome::ZeroYear: return kMsgYearZero;
-    case OrderHeaderOutcome::NumberUsed: return kMsgOrderNumberExists;
-    case OrderHeaderOutcome::Failed: return kMsgOrderWriteFailed;
+    case OrderHeaderOutcome::ZeroYear: return {kMsgYearZero, false, {}};
+    case OrderHeaderOutcome::NumberUsed: return {kMsgOrderNumberExists, false, {}};
+    case OrderHeaderOutcome::CustomerMissing: return {kMsgCustomerMissing, false, QStringLiteral("codcliw")};
+    case OrderHeaderOutcome::SiteMissing: return {kMsgSiteMissing, false, QStringLiteral("codsedw")};
+    case OrderHeaderOutcome::CarrierMissing: return {kMsgCarrierMissing, false, QStringLiteral("codtraw")};
+    case OrderHeaderOutcome::Failed: return {kMsgOrderWriteFailed, false, {}};
   }
   return {};
 }
+
+namespace order_header {
+
+// The first code of the header that names nothing on file, as its outcome;
+// Saved when each names something or none (0).
+OrderHeaderOutcome missingCode(db::Database& data, const documents::FieldValues& fields) {
+  const auto code = [&fields](const char* field) {
+    return int32_t(fields.value(QString::fromLatin1(field)).toLongLong());
+  };
+  const int32_t customer = code("cliente");
+  if (customer != 0 && !master::readCustomer(data, customer)) return OrderHeaderOutcome::CustomerMissing;
+  if (const int32_t site = code("codsede"); site != 0 && !readSite(data, customer, site))
+    return OrderHeaderOutcome::SiteMissing;
+  if (const int32_t carrier = code("codtra"); carrier != 0 && !master::readCarrier(data, carrier))
+    return OrderHeaderOutcome::CarrierMissing;
+  return OrderHeaderOutcome::Saved;
+}
+
+}  // namespace order_header
 
 OrderHeaderResult saveOrderHeader(db::Database& data, const OrderHeaderRequest& request) {
   DocumentKey key = request.key;
   if (key.year == 0) return {OrderHeaderOutcome::ZeroYear, 0};
   db::Transaction tx(data);
+  // Asked inside the transaction that writes: a customer, site or carrier
+  // another user deletes either goes first and is seen, or waits.
+  if (const OrderHeaderOutcome missing = order_header::missingCode(data, request.fields);
+      missing != OrderHeaderOutcome::Saved)
+    return {missing, 0};
   DocumentStore orders(data, documents::kCustomerOrders);
   const bool created = key.number == 0 || key.number != request.heldNumber;
   if (key.number == 0) {

@@ -6,6 +6,7 @@
 #include "documents/CustomerOrders.h"
 #include "documents/DocumentTables.h"
 #include "documents/FieldValues.h"
+#include "documents/LineWrite.h"
 
 namespace orva::db {
 class Database;
@@ -59,14 +60,19 @@ struct OrderHeaderRequest {
   // The header's fields as the form shows them (date, customer, site, list,
   // agent, payment terms, carrier, clerk). A new header also takes the
   // state "L" and an empty `regis`; a rewritten one keeps its state, so an
-  // order already handed on to a note or an invoice stays so.
+  // order already handed on to a note or an invoice stays so. A customer,
+  // site or carrier code that names nothing on file is never stored (0
+  // names none): the note or invoice made of the order could not print it.
   documents::FieldValues fields;
 };
 
 enum class OrderHeaderOutcome {
   Saved,
   ZeroYear,
-  NumberUsed,  // a typed number that another order has
+  NumberUsed,       // a typed number that another order has
+  CustomerMissing,  // `cliente` is no customer's code
+  SiteMissing,      // `codsede` is no site of the customer
+  CarrierMissing,   // `codtra` is no carrier's code
   Failed,
 };
 
@@ -76,7 +82,8 @@ struct OrderHeaderResult {
   bool saved() const { return outcome == OrderHeaderOutcome::Saved; }
 };
 
-QString orderHeaderMessage(OrderHeaderOutcome outcome);
+// The refusal the entry says, with the box it is about; no message for Saved.
+documents::LineRefusal orderHeaderRefusal(OrderHeaderOutcome outcome);
 
 // In the caller's transaction, or its own: a new order takes the counter's
 // next number (and the counter moves on) or the typed one (raising the

@@ -70,7 +70,7 @@ documents::LineRefusal orderLineRefusal(const OrderLineResult& result) {
     case OrderLineOutcome::UnknownVat: return {kMsgUnknownVat, false, QStringLiteral("ivaw")};
     case OrderLineOutcome::UnknownItem: return {kMsgUnknownItem, false, QStringLiteral("codarw")};
     case OrderLineOutcome::BarcodeOfOtherItem: return {kMsgBarcodeOfOtherItem, false, QStringLiteral("Eanw")};
-    case OrderLineOutcome::HeaderRefused: return {orderHeaderMessage(result.header), false, {}};
+    case OrderLineOutcome::HeaderRefused: return orderHeaderRefusal(result.header);
     case OrderLineOutcome::TooManyLines: return {kMsgLineTooMany, false, {}};
     case OrderLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
     case OrderLineOutcome::ChangedMeanwhile: return {kMsgLineChangedMeanwhile, false, {}};

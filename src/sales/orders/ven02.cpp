@@ -295,8 +295,8 @@ bool ven02::enterPressed(QWidget* field) {
   else if (field == dataw) dateConfirmed();
   else if (field == codcliw) customerConfirmed();
   else if (field == descliw) {
-    creot();
     if (isVisible() && customer_.state != "S") codsedw->setFocus();
+    creot();
   } else if (field == codsedw) siteConfirmed();
   else if (field == codtraw) carrierConfirmed();
   else if (field == codarw) itemConfirmed();

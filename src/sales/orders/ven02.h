@@ -91,7 +91,9 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, publi
 
   // The form's procedures, public so tests drive the same paths as the
   // controls.
-  void anagr();
+  // Reads the customer, site, list and carrier into the boxes; false after
+  // saying that the carrier typed is none (the focus then in its box).
+  bool anagr();
   // The header save; false when nothing was written.
   bool creot();
   // Reads the typed item into the line; false after a refusal (shown).

@@ -4,11 +4,13 @@
 #include <QLineEdit>
 
 #include "app/Context.h"
+#include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentHeader.h"
 #include "master/codes/CodeStore.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/sites/SiteStore.h"
 #include "platform/format/ItalianDate.h"
+#include "sales/CarrierBox.h"
 #include "sales/deliverynotes/NoteParties.h"
 #include "sales/orders/OrderHeader.h"
 #include "sales/orders/OrderMessages.h"
@@ -24,11 +26,12 @@ int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box
 
 // Reads the customer, site, list and carrier afresh into the form: the
 // order's lines take the customer's current list. What is not found leaves
-// the boxes, and the customer's terms, as they are.
-void ven02::anagr() {
+// the boxes, and the customer's terms, as they are; a carrier not found is
+// said.
+bool ven02::anagr() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  if (!data) return;
+  if (!data) return false;
   customer_.payment = 0;
   if (const std::optional<master::CustomerRecord> customer = master::readCustomer(*data, customer_.code)) {
     codcliw->setText(QString::number(customer_.code));
@@ -56,14 +59,7 @@ void ven02::anagr() {
   codlisw->setText(codlisw->text().trimmed());
   ws.lisatt = codlisw->text();
   if (const std::optional<QString> list = readPriceListName(*data, codlisw->text())) deslisw->setText(*list);
-  if (const int32_t code = ven02_header::boxNumber(codtraw); code != 0) {
-    if (const std::optional<QString> carrier = readCarrierName(*data, code)) {
-      destraw->setText(*carrier);
-    } else {
-      messages().critical(kMsgCarrierMissing);
-      codtraw->setFocus();
-    }
-  }
+  return showCarrierName(*this, *data, codtraw, destraw);
 }
 
 std::optional<QDate> ven02::typedDate() const { return Form::typedDate(dataw); }
@@ -123,7 +119,7 @@ bool ven02::creot() {
                                    headerFields(*date)};
   const OrderHeaderResult result = saveOrderHeader(*data, request);
   if (!result.saved()) {
-    reportFailedWrite(WriteAction::Save, data, orderHeaderMessage(result.outcome));
+    sayRefusal(*this, data, orderHeaderRefusal(result.outcome));
     return false;
   }
   headerSaved(result.number);
@@ -142,8 +138,9 @@ void ven02::dateConfirmed() {
     return;
   }
   dataw->setText(formatDate(*typedDate()));
-  creot();
+  // On to the customer; a refused write takes the focus to its own box.
   if (isVisible()) codcliw->setFocus();
+  creot();
 }
 
 void ven02::forgetSite() {
@@ -159,8 +156,15 @@ void ven02::customerConfirmed() {
   db::Database* data = ctx_.dataDb();
   if (typed != customer_.code && data && !readSite(*data, typed, site_)) forgetSite();
   customer_.code = typed;
-  anagr();
-  if (customer_.state == "A") creot();
+  // A code no customer has is refused in its box: no header takes it, nor
+  // the name of the customer shown before it.
+  if (typed != 0 && data && !master::readCustomer(*data, typed)) {
+    descliw->clear();
+    messages().critical(kMsgCustomerMissing);
+    codcliw->setFocus();
+    return;
+  }
+  if (!anagr()) return;
   // A suspended customer is said here, as the other entries say it: the
   // order takes no header and no number, the focus stays for another code.
   if (customer_.state == "S") {
@@ -169,19 +173,31 @@ void ven02::customerConfirmed() {
     return;
   }
   if (isVisible()) descliw->setFocus();
+  if (customer_.state == "A") creot();
 }
 
 void ven02::siteConfirmed() {
   site_ = ven02_header::boxNumber(codsedw);
-  anagr();
-  creot();
+  // A code that is no site of the customer is refused in its box: no
+  // header takes it, nor the site shown before it.
+  db::Database* data = ctx_.dataDb();
+  if (site_ != 0 && data && !readSite(*data, customer_.code, site_)) {
+    for (QLineEdit* shown : {desedew, desede2w, indsedw, locsedw, telefonow}) shown->clear();
+    messages().critical(kMsgSiteMissing);
+    codsedw->setFocus();
+    return;
+  }
+  if (!anagr()) return;
   if (isVisible()) codtraw->setFocus();
+  creot();
 }
 
+// A carrier no carrier has is said by anagr, the focus kept in its box, and
+// no header is written with it.
 void ven02::carrierConfirmed() {
-  anagr();
-  creot();
+  if (!anagr()) return;
   if (isVisible()) codarw->setFocus();
+  creot();
 }
 
 void ven02::receive(const QString& field, const QString& value) {
