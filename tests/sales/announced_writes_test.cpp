@@ -11,6 +11,7 @@
 #include "app/forms/main.h"
 #include "exchange/maintenance/BulkDeletion.h"
 #include "exchange/maintenance/DocumentRepairs.h"
+#include "items/logistic/e128b.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
@@ -147,6 +148,16 @@ const AnnouncedCase kCases[] = {
        ASSERT_NE(card, nullptr);
        card->destraw->setText(QStringLiteral("VETTORE RINOMINATO"));
        card->Command4->click();
+     }},
+    {"the logistic card's save", "e128a",
+     [](AnnouncedWritesTest& t) { return t.ctx().forms().show(QStringLiteral("e128a")); },
+     [](AnnouncedWritesTest& t) {
+       auto* card =
+           t.ctx().forms().show<items::e128b>(QStringLiteral("e128b"), items::LogisticCardOpening{QStringLiteral("2")});
+       ASSERT_NE(card, nullptr);
+       card->Lottow->setText(QStringLiteral("LOTTO9"));
+       card->Command2->click();
+       ASSERT_EQ(t.data->scalar("SELECT lotto FROM ean128 WHERE codart = '2'").toString().trimmed(), "LOTTO9");
      }},
     {"the site card's save", "sed02",
      [](AnnouncedWritesTest& t) {

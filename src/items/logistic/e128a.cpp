@@ -113,6 +113,10 @@ void e128a::reload() {
   vedo();
 }
 
+void e128a::recordChanged(const RecordChange& change) {
+  if (change.table == u"ean128") readAgainOnRow(*flex1, [this] { reload(); });
+}
+
 void e128a::search(const LogisticListQuery& query) {
   query_ = query;
   reload();

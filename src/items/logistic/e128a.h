@@ -3,6 +3,7 @@
 #include "items/logistic/LogisticList.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 
 namespace orva {
 
@@ -16,7 +17,7 @@ namespace items {
 // searched by code and description as they are typed, by a description
 // pattern on Enter and by barcode; opens the logistic item card to create or
 // change an item, deletes one, and opens the item card of the chosen row.
-class e128a : public Form {
+class e128a : public Form, public ChangeListener {
  public:
   explicit e128a(Context& ctx);
 
@@ -43,6 +44,9 @@ class e128a : public Form {
   // Runs the list's query again with its filter and order.
   void reload();
   const LogisticListQuery& query() const { return query_; }
+  // A logistic item written anywhere (its card's save or deletion) is
+  // listed as it now is, the list staying on the row it stood on.
+  void recordChanged(const RecordChange& change) override;
 
  protected:
   void onLoad() override;
