@@ -94,6 +94,9 @@ ReturnedGoodsEntry::ReturnedGoodsEntry(Context& ctx, const QString& name, const 
                                 QSet<int>(kind.editedColumns.begin(), kind.editedColumns.end()),
                                 [this] { gridLineTyped(); });
     lines_ = edited_;
+    // A cell typed is written by its Enter: one still typed, or left with
+    // its text, is unwritten.
+    watchGrid(grid_, [this] { return edited_->holdsTypedCells(); });
   }
 
   Command1 = commandButton(*this, "Command1", QStringLiteral("Ricalcola Totali"));

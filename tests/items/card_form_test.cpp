@@ -458,8 +458,14 @@ TEST_F(ItemCardTest, SavingFromTheListRefreshesItAndHandsTheDescriptionToTheOrde
   EXPECT_TRUE(fx.ws().tipsel.isBlank());
 }
 
-TEST_F(ItemCardTest, LeavingANewItemAsksFirst) {
+// Leaving asks while the card holds what was typed and not saved, a new
+// item as any other; a card left untouched, new or not, closes at once.
+TEST_F(ItemCardTest, LeavingAsksAboutWhatWasTypedOnly) {
   art20* card = openCard(QString(), "N");
+  card->esci();
+  EXPECT_FALSE(isOpen("art20"));
+  EXPECT_TRUE(fx.msgs().shown().isEmpty());
+  card = openCard(QString(), "N");
   card->desarw->setText("NON SALVATO");
   fx.msgs().answer(MsgAnswer::No);  // the question has the answers it asks for: Yes leaves, No stays
   card->esci();

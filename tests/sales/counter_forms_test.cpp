@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include "platform/PlatformMessages.h"
 #include "app/FailedWrites.h"
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
@@ -409,9 +410,13 @@ TEST_F(CounterFormsTest, AChangeTheArchiveRefusesIsSaidAsSuchAndLogged) {
   EXPECT_EQ(stockOf("A"), "99.0000");
 
   readOnly(true);
-  line->Command3->click();  // the line deleted
+  // The line deleted, refused: the window then goes back to the sale, and
+  // the change typed, not written, is asked about; the clerk lets it go.
+  app.msgs().answer(MsgAnswer::Yes);
+  line->Command3->click();
   readOnly(false);
-  EXPECT_EQ(app.msgs().lastText(), said);
+  EXPECT_EQ(app.msgs().texts().mid(app.msgs().texts().size() - 2), (QStringList{said, kMsgConfirmExit}));
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven07e")));
   ASSERT_EQ(logged().size(), 2);
   EXPECT_TRUE(logged().last().contains(QStringLiteral("\tven07e\tcancellazione\t")));
   EXPECT_EQ(count("SELECT COUNT(*) FROM venmot"), 1);

@@ -33,8 +33,6 @@ inline const QString kMsgItemMoved =
 // The code typed on the card is another item's.
 inline const QString kMsgItemCodeTaken =
     QStringLiteral("ATTENZIONE !!! Il Codice Articolo inserito è già assegnato ad un altro articolo ...");
-// The card's exit while a new item is on it (the logistic card's too).
-using orva::kMsgConfirmExit;
 // The registration date shown does not read as a date (information icon).
 inline const QString kMsgRegistrationDate = QStringLiteral("La data registrazione inserita non è corretta !!!");
 

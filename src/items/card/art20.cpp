@@ -1126,13 +1126,8 @@ void art20::elimina() {
   if (registry.has(QStringLiteral("art06"))) registry.show(QStringLiteral("art06"));
 }
 
-void art20::esci() {
-  // A new item asks even with nothing typed; an edit typed is asked about
-  // by the closing itself, once.
-  if (mode_ == "N" && !holdsUnsavedEdit() &&
-      messages().show({items::kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes)
-    return;
-  close();
-}
+// Leaving asks only while the card holds what was typed and not saved (the
+// closing's own question), a new item as any other.
+void art20::esci() { close(); }
 
 }  // namespace orva

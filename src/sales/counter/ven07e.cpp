@@ -39,6 +39,9 @@ ven07e::ven07e(Context& ctx) : Form(ctx, QStringLiteral("ven07e")), ctx_(ctx) {
   layout->addLayout(form);
   layout->addLayout(buttonRow({Command2, Command3}, Command1));
   setEntryOrder({quanciw, prezzow, scow});
+  // "Conferma" writes the line's quantity, price and discount; "Uscita"
+  // leaves without, asking while one was changed.
+  writesBoxes(entryOrder());
   connect(Command2, &QPushButton::clicked, this, [this] {
     if (carica()) backToSale();
   });
@@ -80,15 +83,21 @@ bool ven07e::carica() {
   }
   if (!data) return false;
   // The numbers are sound: a refusal from here on is the sale's or the archive's.
-  return !saleChangeRefused(*this, changeSaleLine(*data, opening_.sale, lineNo_, *price, scow->text(), *quantity),
-                            WriteAction::Save, data);
+  if (saleChangeRefused(*this, changeSaleLine(*data, opening_.sale, lineNo_, *price, scow->text(), *quantity),
+                        WriteAction::Save, data))
+    return false;
+  valuesWritten();
+  return true;
 }
 
 void ven07e::eliminaRiga() {
   if (db::Database* data = ctx_.dataDb()) {
     const SaleChange outcome = deleteSaleLine(*data, opening_.sale, lineNo_);
+    const bool refused = saleChangeRefused(*this, outcome, WriteAction::Delete, data);
     // An invoiced sale keeps its line, and the form stays on it.
-    if (saleChangeRefused(*this, outcome, WriteAction::Delete, data) && outcome == SaleChange::Invoiced) return;
+    if (refused && outcome == SaleChange::Invoiced) return;
+    // What the form showed went with the line.
+    if (!refused) valuesWritten();
   }
   backToSale();
 }
