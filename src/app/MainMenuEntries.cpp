@@ -264,9 +264,9 @@ bool runMenuEntry(Context& ctx, const QString& control) {
   // opened later by name, even when the entry's form is not part of the
   // program.
   db::Database* data = ctx.dataDb();
-  ws.numsel = data ? documents::typeSeries(*data, printed, QString()) : QString();
-  if (!form.isEmpty())
-    ctx.forms().show<app::RangePrintTarget>(form, menuPrintOpening(ws, control, ws.numsel.str()));
+  const QString series = data ? documents::typeSeries(*data, printed, QString()) : QString();
+  ws.numsel = series;
+  if (!form.isEmpty()) ctx.forms().show<app::RangePrintTarget>(form, menuPrintOpening(ws, control, series));
   return true;
 }
 

@@ -78,27 +78,13 @@ struct WorkingState {
   // Current document, party and item
   FixedText<13> docsel;
   FixedText<2> numsel;
-  FixedText<35> ddocsel;
-  FixedText<25> tesdoc;
-  FixedText<1> archatt;
-  FixedText<2> stafatt;
   int salvatt = 0;
-  FixedText<1> segnatt;
-  int32_t nrdoc = 0;
   int annodoc = 0;
   int32_t clisel = 0;
   FixedText<45> dclisel;
   FixedText<1> statosel;
-  int32_t pagsel = 0;
-  int32_t pag2sel = 0;
   int sedsel = 0;
-  FixedText<45> dsedsel;
   int32_t agesel = 0;
-  FixedText<35> dagesel;
-  // The kind of rows the last agent statistics run left in `stati03`: for
-  // one agent "F"/"B" by customer, "G"/"D" by item; for every agent "T",
-  // "F" or "B"; blank once its detail is left.
-  FixedText<1> tipsta;
   int sgirosel = 0;
   FixedText<1> tiposel;
   bool fataperta = false;
@@ -110,9 +96,6 @@ struct WorkingState {
   FixedText<15> artsel;
   FixedText<13> eansel;
   FixedText<2> ivasel;
-  FixedText<10> datain;
-  FixedText<10> dataout;
-  FixedText<1> eanerr;
   QString numtxt;
   int grsel = 0, cosel = 0;
   double sosel = 0;               // sub-account number, as `pconti.sottoco` holds it
@@ -127,12 +110,8 @@ struct WorkingState {
 
   // Document dialogs (transport data, print ranges, orders handed on)
   int32_t datini = 0, datfin = 0; // a date range as day numbers
-  FixedText<1> docsta;            // documents of the turnover statistics: "F" invoices, "B" notes, "T" both
-  FixedText<1> ordsel;            // a statistics list's order: "V" sale value, "Q" quantity, "A" description
-  int32_t numini = 0, numfin = 0; // a number range of a list selection; 0 = no bound
   FixedText<1> calsel;            // "1" once a day was chosen in a due-date agenda; "0" after the runs that reset it
   int32_t datcal = 0;             // the first marked day of that agenda, as a day number: where the next agenda opens
-  int32_t nratt = 0;              // number of the document being made or printed
   int32_t nrdal = 0, nral = 0;    // first and last number a print form proposes
   QDate datfat;                   // the invoice date last confirmed in the generic sheet's invoice dialog, proposed
                                   // by its next opening until the program ends; none at start
@@ -163,44 +142,30 @@ struct WorkingState {
   FixedText<35> dartsel;          // description handed over by the item look-ups with `artsel`
   FixedText<35> desric;           // description handed to an item look-up as its first search text
   FixedText<3> tagsel;            // size of the barcode chosen in an item look-up (`codean.tagliare`)
-  FixedText<2> umsel;             // purchase unit of the item being worked on
-  int16_t imbsel = 0;             // packaging of the item chosen in a list
   FixedText<10> afosel;           // the supplier's own code for the item
   FixedText<45> dforsel;          // a supplier's name
   FixedText<15> colsel;           // colour or model of the barcode being entered
-  int netsel = 0;                 // labels to print for the barcode of the label run
   FixedText<1> tipsel;            // item-list filter by `tipart`: "1", "2", blank for all
   FixedText<2> sernum;            // its numbering series
-  FixedText<45> dgrusel;          // goods-group description of the item (`grusel` its code)
-  Currency cofsel;                // finished cost of the item chosen in a list
-  FixedText<1> flagsel;           // a flag of the record being edited, shared by several cards
-  FixedText<15> artsel2;          // last item code of a range (`artsel` the first); a leading blank: no bound
+  FixedText<45> dgrusel;          // goods-group description of the item
 
   // Code tables (the chart-of-accounts look-up works on `grsel`, `cosel`,
   // `sosel` above)
-  int grusel = 0;                 // goods group of the item being worked on (`dgrusel` its name)
-  int32_t catsel = 0;             // due-date category last chosen
   int32_t colatt = 0;             // model (colour) last chosen or created
 
   // Carriers and suppliers
   int32_t forsel = 0;             // supplier being worked on (its name is `dforsel`)
   int32_t trasel = 0;             // carrier being worked on; 0 = none
   FixedText<35> dtrasel;          // its name
-  FixedText<2> lisfor;            // supplier price list kept by the supplier card; "0 " = none
   FixedText<1> chiamav;           // "S" while the second supplier-order form is the supplier look-up's caller
 
   // Deferred invoicing
   FixedText<13> docbol;           // delivery-note type chosen in the deferred-invoicing form; emptied by every main-menu load
 
-  // Counter sales (the list bounds travel in `datini`/`datfin` and
-  // `numini`/`numfin`, the chosen sale's date in `datadoc`)
+  // Counter sales (the list bounds travel in `datini`/`datfin`, the chosen
+  // sale's date in `datadoc`)
   FixedText<1> vengio;            // "S": the day's sales (`ventet`/`venmot`); else the closed ones
   FixedText<1> daven01, daven01a; // "S" once the counter-sale list by sale / by line has loaded
-
-  // Monthly delivery sheets
-
-  // The year of the supplier documents last chosen in a selection
-  int annodocf = 0;
 };
 
 }  // namespace orva

@@ -65,9 +65,8 @@ void DocumentEntryForm::openLookup(const QString& form, const ItemLookupOpening&
   openLookupFor(*this, ctx_.ws(), frame_.caller, form, opening);
 }
 
-void DocumentEntryForm::lookUpItem(int32_t number) {
+void DocumentEntryForm::lookUpItem() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdoc = number;
   ws.lisatt = codlisw->text();
   openLookup(QStringLiteral("Art14"), ItemLookupOpening{codarw->text(), QString(), QString()});
 }

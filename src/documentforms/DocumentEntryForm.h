@@ -110,8 +110,8 @@ class DocumentEntryForm : public Form {
   void openLookup(const QString& form, const PartyLookupOpening& opening);
   void openLookup(const QString& form, const ItemLookupOpening& opening);
   // F3 in the item code: the item look-up `Art14` on the typed code and the
-  // header's price list, the document's `number` handed on in `nrdoc`.
-  void lookUpItem(int32_t number);
+  // header's price list.
+  void lookUpItem();
   // The line buttons ("Cancella riga", "Annulla") while a line is taken
   // back (`shown`) or not.
   void showLineButtons(bool shown);

@@ -99,7 +99,6 @@ void DocumentSearchForm::typeChosen(int row) {
   DBCombo1->setPalette(picked);
   WorkingState& ws = ctx_.ws();
   ws.docsel = DBCombo1->itemData(row).toString();
-  ws.ddocsel = DBCombo1->itemText(row);
 }
 
 QString DocumentSearchForm::anagr(bool withItem) {
@@ -130,8 +129,7 @@ bool DocumentSearchForm::cerca() {
   ws.datfin = 0;
   partyCodeOf(ws, kind_.party) = 0;
   Bounds bounds;
-  for (const auto& [box, day, bound] :
-       {std::tuple{data1w, &ws.datini, &bounds.from}, std::tuple{data2w, &ws.datfin, &bounds.to}}) {
+  for (const auto& [box, bound] : {std::pair{data1w, &bounds.from}, std::pair{data2w, &bounds.to}}) {
     if (box->text().trimmed().isEmpty()) continue;
     const std::optional<QDate> date = typedDate(box);
     if (!date) {
@@ -140,8 +138,10 @@ bool DocumentSearchForm::cerca() {
       return false;
     }
     *bound = *date;
-    *day = dayNumber(*date);
   }
+  // The period stays in hand for the forms that follow.
+  if (bounds.from.isValid()) ws.datini = dayNumber(bounds.from);
+  if (bounds.to.isValid()) ws.datfin = dayNumber(bounds.to);
   bounds.firstItem = codar1w->text();
   bounds.numberFrom = leadingNumber(numdaw);
   bounds.numberTo = leadingNumber(numaaw);

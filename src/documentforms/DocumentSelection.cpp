@@ -134,8 +134,6 @@ std::optional<HandedSelection> handSelectionOn(Form& form, const DocumentSelecti
   s.numberTo = selectionNumber(b.numer2w);
   ws.datini = days[0];
   ws.datfin = days[1];
-  ws.numini = s.numberFrom;
-  ws.numfin = s.numberTo;
   QLineEdit* code = b.partyCode();
   if (code->text().isEmpty()) code->setText(QStringLiteral("0"));
   if (b.party == SelectionParty::Supplier) {

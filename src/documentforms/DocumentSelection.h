@@ -109,9 +109,8 @@ struct HandedSelection {
 
 // The bounds and the party as the boxes hold them, every bound read afresh
 // from its box (an empty box none); an empty party code becomes "0". They
-// are left in the working state too (`datini`, `datfin`, `numini`,
-// `numfin`, and `clisel` with `dclisel` or `forsel`) for the forms that
-// follow. Nothing, after the date message and with nothing left, when a
+// are left in the working state too (`datini`, `datfin`, and `clisel` with
+// `dclisel` or `forsel`) for the forms that follow. Nothing, after the date message and with nothing left, when a
 // date box holds something that is not a date.
 std::optional<HandedSelection> handSelectionOn(Form& form, const DocumentSelectionBoxes& boxes, WorkingState& ws);
 

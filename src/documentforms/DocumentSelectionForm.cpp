@@ -73,20 +73,26 @@ void DocumentSelectionForm::startSelection(QLineEdit* yearBox) {
   ws.clisel = 0;
 }
 
+void DocumentSelectionForm::keepYear(int year) {
+  // A sale's year stays in hand as the working year, for the forms that
+  // follow; a supplier document's year is the selection's own.
+  if (party != SelectionParty::Supplier) ctx_.ws().annolav = year;
+}
+
 bool DocumentSelectionForm::handOn(QLineEdit* yearBox) {
   WorkingState& ws = ctx_.ws();
   const std::optional<HandedSelection> handed = handSelectionOn(*this, *this, ws);
   if (!handed) return false;
   handed_ = *handed;
   handed_.year = selectionNumber(yearBox);
-  (party == SelectionParty::Supplier ? ws.annodocf : ws.annolav) = handed_.year;
+  keepYear(handed_.year);
   return true;
 }
 
 bool DocumentSelectionForm::beginNewDocument(QLineEdit* yearBox) {
   WorkingState& ws = ctx_.ws();
   const int year = selectionNumber(yearBox);
-  (party == SelectionParty::Supplier ? ws.annodocf : ws.annolav) = year;
+  keepYear(year);
   if (year == 0) {
     messages().show({documents::kMsgSelectionYearZero, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
     return false;
@@ -115,16 +121,13 @@ std::optional<QString> DocumentSelectionForm::takeChosenType(QComboBox* list, in
   WorkingState& ws = ctx_.ws();
   const QString code = list->itemData(row).toString();
   ws.docsel = code;
-  ws.segnatt = "";
   db::Database* data = ctx_.dataDb();
   if (!data || code.isEmpty()) return std::nullopt;
   const auto type = app::readDocumentType(*data, code);
   if (!type) return std::nullopt;
-  ws.ddocsel = type->description.toString();
   if (type->series.toString().trimmed().isEmpty()) return std::nullopt;
   ws.numsel = type->series.toString();
   if (!type->savesPrices.isNull()) ws.salvatt = type->savesPrices.toInt();
-  if (!type->sign.toString().trimmed().isEmpty()) ws.segnatt = type->sign.toString();
   return ws.numsel.trimmed();
 }
 

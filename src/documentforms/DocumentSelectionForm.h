@@ -30,8 +30,7 @@ class Context;
 //
 // A customer's selection hands its year on as the working year `annolav`.
 // A supplier's selection never changes the working year: its lists and
-// entry forms hold the year of their documents in their key, handed on in
-// `annodocf`.
+// entry forms hold the year of their documents in their key.
 class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
  public:
   // The party of `clisel` or `forsel` into the party boxes (Enter in the
@@ -71,14 +70,15 @@ class DocumentSelectionForm : public Form, public DocumentSelectionBoxes {
   // list has no such type.
   bool fillTypeList(QComboBox* list, const QStringList& families, const QString& current);
   // The type of row `row` of `list` picked (the list painted as chosen):
-  // `docsel`; from the type, when it has a series, `numsel`, `salvatt` and
-  // its sign `segnatt` (blank when it has none); its description `ddocsel`.
+  // `docsel`; from the type, when it has a series, `numsel` and `salvatt`.
   // The series taken, none when the type has none (`numsel` stays as it was).
   std::optional<QString> takeChosenType(QComboBox* list, int row);
 
   Context& ctx_;
 
  private:
+  // Keeps `year` as the year of the selection's kind of document.
+  void keepYear(int year);
   HandedSelection handed_;
 };
 

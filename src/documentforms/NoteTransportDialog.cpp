@@ -74,6 +74,8 @@ NoteTransportDialog::NoteTransportDialog(Context& ctx, const QString& name) : Fo
 
   setHighlightColours(lightGreen(), lightGrey());
   setEntryOrder({data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, notew, spesew});
+  // The confirmation writes the transport and prints the copies typed.
+  writesBoxes({data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, DBCombo4, notew, spesew, copiew});
 
   takeDates(data1w);
   takeDates(data2w);
@@ -132,6 +134,7 @@ void NoteTransportDialog::typeYearAndNumber() {
     if (shown->isReadOnly()) paintFieldBase(shown, lightGrey());
   for (QPlainTextEdit* shown : findChildren<QPlainTextEdit*>())
     if (shown->isReadOnly()) paintFieldBase(shown, lightGrey());
+  writesBoxes({annobow, numbow});
 }
 
 void NoteTransportDialog::hideCopies() {
@@ -259,7 +262,7 @@ QString NoteTransportDialog::shortTimeText() const { return ctx_.clock().now().t
 
 bool NoteTransportDialog::checkDates() {
   WorkingState& ws = ctx_.ws();
-  for (const auto& [box, day] : {std::pair{data1w, &ws.datini}, std::pair{data2w, &ws.datfin}}) {
+  for (QLineEdit* box : {data1w, data2w}) {
     if (box->text().trimmed().isEmpty()) continue;
     const std::optional<QDate> date = typedDate(box);
     if (!date) {
@@ -268,7 +271,9 @@ bool NoteTransportDialog::checkDates() {
       return false;
     }
     box->setText(formatDate(*date));
-    *day = dayNumber(*date);
+    // The dates stay in hand for the forms that follow.
+    if (box == data1w) ws.datini = dayNumber(*date);
+    else ws.datfin = dayNumber(*date);
   }
   return true;
 }
@@ -300,6 +305,8 @@ void NoteTransportDialog::handToPrintForm(const QString& noteType, const documen
   app::RangePrintOpening opening = app::RangePrintOpening::range(first, last);
   opening.after = after;
   FormRegistry& registry = forms();
+  // What the dialog shows was written by the run that hands it on.
+  valuesWritten();
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show<app::RangePrintTarget>(print, opening);
 }
@@ -315,8 +322,8 @@ bool NoteTransportDialog::enterPressed(QWidget* field) {
 QComboBox* NoteTransportDialog::makePaymentTermsList() {
   auto* list = make<QComboBox>(QStringLiteral("DBCombo5"));
   list->setMinimumContentsLength(25);
-  connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list](int index) {
-    ctx_.ws().pagsel = list->itemData(index).toInt();
+  writesBoxes({list});
+  connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list](int) {
     chiaro();
     paintFieldBase(list, Form::yellow());
   });

@@ -84,7 +84,7 @@ class NoteTransportDialog : public Form {
   // Fills the four lists from the code tables; no row is shown.
   void fillLists();
   // The invoice dialogs' "Codice Pagamento" list `DBCombo5`: choosing a
-  // term makes it `pagsel` and shows the list as the chosen field.
+  // term shows the list as the chosen field.
   QComboBox* makePaymentTermsList();
   // Fills it with the payment terms by description; no row is shown.
   void fillPaymentTerms(QComboBox* list);

@@ -258,7 +258,7 @@ bool ReturnedGoodsEntry::enterPressed(QWidget* field) {
 
 bool ReturnedGoodsEntry::f3Pressed(QWidget* field) {
   if (field == partyCode_ || field == partyName_) lookUpParty(field == partyCode_);
-  else if (field == codarw) lookUpItem(kind_.holdsNumber ? key_.number : typedNumber());
+  else if (field == codarw) lookUpItem();
   else return DocumentEntryForm::f3Pressed(field);
   return true;
 }
@@ -306,8 +306,8 @@ ReturnedGoodsEntry::TypedHeader ReturnedGoodsEntry::typedHeader() const {
 }
 
 bool ReturnedGoodsEntry::carica() {
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!data) return false;
   TypedLine line;
   line.header = typedHeader();
@@ -328,7 +328,6 @@ bool ReturnedGoodsEntry::carica() {
     held_ = result.number;
     key_.number = held_;
     if (kind_.holdsNumber) {
-      ws.nrdoc = held_;
       numerw->setReadOnly(true);
     }
     if (kind_.notes == NoteMode::OneLine) {
@@ -470,6 +469,7 @@ void ReturnedGoodsEntry::switchNote() {
 
 void ReturnedGoodsEntry::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!data || !deleteLine(*data, takenBack_)) {
     reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
     return;

@@ -81,9 +81,8 @@ struct ReturnedGoodsKind {
   const char* priceAtRest;  // the price box of an empty line row
   NoteMode notes;
   bool descriptionOnlyInNotes;  // an item line's description is the item's, not typed
-  // A stored document keeps its number: the number box is locked, the
-  // item look-up and `nrdoc` name the stored one. Otherwise the number
-  // typed is the one every line is written under.
+  // A stored document keeps its number: the number box is locked.
+  // Otherwise the number typed is the one every line is written under.
   bool holdsNumber;
   // The document's tables and the grid of its lines.
   const documents::DocumentTables* tables;

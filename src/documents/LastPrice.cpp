@@ -1,5 +1,6 @@
 #include "documents/LastPrice.h"
 
+#include "documents/MasterChanges.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -15,6 +16,9 @@ db::Recordset row(db::Database& data, int company, int32_t customer, const QStri
 }  // namespace last_price
 
 LastPriceWrite recordLastPrice(db::Database& data, const LastPriceSale& sale, bool keepNewer) {
+  // One customer's price of one item, not many rows of the last prices.
+  const db::ChangedRecord changed(data, masters::kLastPrices.record({sale.company, sale.customer, itemKey(sale.item)}),
+                                  {masters::kLastPrices.name});
   auto rs = last_price::row(data, sale.company, sale.customer, sale.item);
   if (rs.eof()) {
     rs = db::Recordset::table(data, QStringLiteral("ultprezzo"), QString());

@@ -62,9 +62,10 @@ StockWrite returnSoldStock(db::Database& data, const LineStock& goods) {
   const Currency barcodeSold = money.difference(barcode.money(QStringLiteral("even")), q);
   const Currency barcodeOnHand = money.sum(barcode.money(QStringLiteral("egia")), q);
   if (!money.inRange()) return StockWrite::refusedOutOfRange();
+  const QString item = goods.item.trimmed().isEmpty() ? barcode.text(QStringLiteral("codare")) : goods.item;
+  const db::ChangedRecord changed = writingItemStock(data, item);
   db::Transaction tx(data);
   auto card = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
-  const QString item = goods.item.trimmed().isEmpty() ? barcode.text(QStringLiteral("codare")) : goods.item;
   if (card.seek(item.trimmed())) {
     const Currency sold = money.difference(card.money(QStringLiteral("qven")), q);
     const Currency onHand = money.sum(card.money(QStringLiteral("qgia")), q);

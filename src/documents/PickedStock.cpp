@@ -62,6 +62,7 @@ StockWrite returnOffItemAndBarcode(db::Database& data, const LineStock& goods) {
   auto code = db::Recordset::table(data, QStringLiteral("codean"), QStringLiteral("keyean"));
   if (!code.seek(QVariant(goods.ean))) return code.lastError().isEmpty();
   const QString itemCode = code.text(QStringLiteral("codare"));
+  const db::ChangedRecord changed = writingItemStock(data, itemCode);
   db::Transaction tx(data);
   auto item = db::Recordset::table(data, QStringLiteral("articoli"), QStringLiteral("primary"));
   if (item.seek(QVariant(itemCode))) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "documents/MasterChanges.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Decimal.h"
@@ -58,6 +59,10 @@ Currency averageStockCost(Currency value, Currency quantity) {
 
 }  // namespace
 
+db::ChangedRecord writingItemStock(db::Database& data, const QString& code) {
+  return db::ChangedRecord(data, itemChange(code), {masters::kItems.name, masters::kBarcodes.name});
+}
+
 StockWrite moveSaleStock(db::Database& data, const SaleStockMove& move) {
   std::optional<MovableItem> found = openMovableItem(&data, move.stockSwitch, move.item);
   if (!found) return true;
@@ -72,6 +77,7 @@ StockWrite moveSaleStock(db::Database& data, const SaleStockMove& move) {
   const Currency value = onHand > Currency() ? money.times(onHand, averageCost, 4).round2() : Currency();
   if (!money.inRange()) return StockWrite::refusedOutOfRange();
 
+  const db::ChangedRecord changed = writingItemStock(*found->data, found->item.text(QStringLiteral("codart")));
   db::Transaction tx(*found->data);
   item.edit();
   item.setField(QStringLiteral("qven"), sold);
@@ -112,6 +118,7 @@ StockWrite receiveStock(db::Database& data, const PurchaseStockMove& move) {
     value = Currency();
   }
 
+  const db::ChangedRecord changed = writingItemStock(*found->data, found->item.text(QStringLiteral("codart")));
   db::Transaction tx(*found->data);
   item.edit();
   item.setField(QStringLiteral("qgia"), onHand);
@@ -141,6 +148,7 @@ StockWrite updateItemCost(db::Database& data, const ItemCostUpdate& update) {
   if (onHand > Currency() && value > Currency()) averageCost = averageStockCost(value, onHand);
   if (value < Currency()) value = Currency();
 
+  const db::ChangedRecord changed = writingItemStock(*found->data, found->item.text(QStringLiteral("codart")));
   db::Transaction tx(*found->data);
   item.edit();
   item.setField(QStringLiteral("valgia"), value);

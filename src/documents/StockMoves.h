@@ -6,6 +6,7 @@
 #include "platform/types/Currency.h"
 
 namespace orva::db {
+class ChangedRecord;
 class Database;
 }
 
@@ -20,6 +21,11 @@ namespace orva::documents {
 // call with the quantity negated. Each answers false when it wrote nothing:
 // the store refused a write, or (`outOfRange`) a counter or value it moves
 // would pass what an amount holds, which it refuses before writing.
+
+// While it lives, the rows of the item `code` and of its barcodes written
+// are told as that item's change (documents::itemChange), not as many rows
+// of the items and barcodes: a line moves one item's counters.
+db::ChangedRecord writingItemStock(db::Database& data, const QString& code);
 
 // What a movement did: true when it moved, or had nothing to move.
 struct StockWrite {

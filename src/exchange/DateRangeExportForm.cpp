@@ -25,6 +25,8 @@ namespace orva::exchange {
 DateRangeExportForm::DateRangeExportForm(Context& ctx, const QString& name, const QString& caption,
                                          const QString& title, bool withTotal)
     : Form(ctx, name), ctx_(ctx) {
+  // A run over the range its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   tabInScreenOrder();
   setWindowTitle(caption);
   Label3 = titleLabel(*this, "Label3", title);

@@ -63,11 +63,6 @@ DocumentRunOutcome runOnArchive(Context& ctx, const DocumentRun& run) {
   return runDocuments(*data, run);
 }
 
-void keepLastPrinted(Context& ctx, const DocumentRunOutcome& done) {
-  if (done.printed.isEmpty()) return;
-  ctx.ws().nrdoc = done.printed.last();
-}
-
 QString failureMessage(const QString& failure) {
   if (failure == kMsgPrinterNotInstalled || failure == kMsgNoPrinterChosen) return failure;
   return kMsgPrintFailed.arg(failure);
@@ -92,7 +87,6 @@ bool reportRun(Context& ctx, const DocumentRunOutcome& done) {
 
 bool runAndReport(Context& ctx, const DocumentRun& run, DocumentRunOutcome* outcome) {
   const DocumentRunOutcome done = runOnArchive(ctx, run);
-  keepLastPrinted(ctx, done);
   if (outcome) *outcome = done;
   return reportRun(ctx, done);
 }

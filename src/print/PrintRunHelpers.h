@@ -40,9 +40,6 @@ void toPrinter(Context& ctx, DocumentRun& run, const QString& wanted);
 // without an archive nothing runs and the outcome's failure says so.
 DocumentRunOutcome runOnArchive(Context& ctx, const DocumentRun& run);
 
-// The last document a run printed becomes the working state's `nrdoc`.
-void keepLastPrinted(Context& ctx, const DocumentRunOutcome& done);
-
 // Tells the user what a run did not print: no company, the documents
 // skipped and why, a stop, the failure that stopped it. True when the run
 // went to its end.

@@ -42,7 +42,6 @@ DocumentRunOutcome runInWindow(Context& ctx, QWidget* parent, DocumentRun run) {
 
 bool runWithProgress(Context& ctx, QWidget* parent, DocumentRun run, DocumentRunOutcome* outcome) {
   const DocumentRunOutcome done = runInWindow(ctx, parent, std::move(run));
-  keepLastPrinted(ctx, done);
   if (outcome) *outcome = done;
   return reportRun(ctx, done);
 }

@@ -112,7 +112,8 @@ void prt10a::onLoad() {
   annow->setText(QString::number(opening.first.year));
   copiew->setText(QStringLiteral("2"));
   registerCaller(ws, callerEntry::prt10a);
-  if (ws.clisel != 0) anagr1();
+  // The customer in hand is proposed, as the period is.
+  if (ws.clisel != 0) anagr1(ws.clisel);
   DBCombo2->clear();
   DBCombo3->clear();
   if (db::Database* data = ctx_.dataDb()) {
@@ -130,12 +131,13 @@ void prt10a::onLoad() {
   num->setChecked(true);
 }
 
-void prt10a::anagr1() { showSelectedCustomer(ctx_.dataDb(), ctx_.ws().clisel, *this); }
+void prt10a::anagr1(int32_t customer) { showSelectedCustomer(ctx_.dataDb(), customer, *this); }
 
 bool prt10a::enterPressed(QWidget* field) {
   if (field == codcliw) {
-    ctx_.ws().clisel = selectionNumber(codcliw);
-    anagr1();
+    const int32_t customer = selectionNumber(codcliw);
+    ctx_.ws().clisel = customer;
+    anagr1(customer);
     descliw->setFocus();
     return false;
   }
@@ -160,19 +162,18 @@ bool prt10a::readSelection(InvoiceSelection* selection) {
   // The boxes as shown: an empty one is no bound.
   ws.datini = from;
   ws.datfin = to;
-  ws.numini = int32_t(firstNumber());
-  ws.numfin = int32_t(lastNumber());
   if (codcliw->text().trimmed().isEmpty()) codcliw->setText(QStringLiteral("0"));
-  ws.clisel = selectionNumber(codcliw);
-  ws.dclisel = descliw->text();
   selection->company = opening().first.company;
   selection->year = selectionNumber(annow);
   selection->type = type_;
-  selection->fromNumber = ws.numini;
-  selection->toNumber = ws.numfin;
+  selection->fromNumber = int32_t(firstNumber());
+  selection->toNumber = int32_t(lastNumber());
   selection->fromDate = from != 0 ? dateOfDayNumber(from) : QDate();
   selection->toDate = to != 0 ? dateOfDayNumber(to) : QDate();
-  selection->customer = ws.clisel;
+  selection->customer = selectionNumber(codcliw);
+  // The range and customer stay in hand for the forms that follow.
+  ws.clisel = selection->customer;
+  ws.dclisel = descliw->text();
   selection->order = pag->isChecked() ? InvoiceSelection::Order::ByPayment : InvoiceSelection::Order::ByNumber;
   return true;
 }

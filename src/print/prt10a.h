@@ -44,8 +44,8 @@ class prt10a : public RangePrintForm, public DocumentSelectionBoxes {
  private:
   // Prints the selection in `layout`; the form closes after a run.
   void printSelection(const DocumentLayout& layout, int copies);
-  // The customer `clisel` into the customer boxes.
-  void anagr1();
+  // The customer `customer` into the customer boxes.
+  void anagr1(int32_t customer);
 
   // The document type printed: the one the list handed over when the form
   // opened, or the one chosen in "Tipo documento" since.

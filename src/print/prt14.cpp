@@ -82,12 +82,12 @@ bool prt14::stampa() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   WorkingState& ws = ctx_.ws();
-  ws.nrdal = selectionNumber(ninizw);
+  const int32_t number = selectionNumber(ninizw);
+  ws.nrdal = number;
   ws.ncopie = std::max(1, selectionNumber(copiew));
-  ws.nrdoc = ws.nrdal;
   // The year the form opened on, whatever the year box shows.
   documents::DocumentKey inventory = key_;
-  inventory.number = ws.nrdoc;
+  inventory.number = number;
   const std::optional<PrintedDocument> doc = readPrintedInventory(*data, inventory);
   if (!doc) {
     messages().info(kMsgInventoryMissing);

@@ -49,6 +49,8 @@ using namespace abc_list_forms;
 // ---- sta11 -----------------------------------------------------------------
 
 sta11::sta11(Context& ctx) : Form(ctx, QStringLiteral("sta11")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Qem - Statistiche Acquisti"));
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setText(QStringLiteral("Selezionare le voci desiderate"));
@@ -96,9 +98,6 @@ sta11::sta11(Context& ctx) : Form(ctx, QStringLiteral("sta11")), ctx_(ctx) {
   setEntryOrder({data1w, data2w});
   setHighlightColours(lightGreen(), lightGrey());
 
-  connect(selval, &QRadioButton::clicked, this, [this] { ctx_.ws().ordsel = "V"; });
-  connect(selqua, &QRadioButton::clicked, this, [this] { ctx_.ws().ordsel = "Q"; });
-  connect(selalf, &QRadioButton::clicked, this, [this] { ctx_.ws().ordsel = "A"; });
   connect(Command2, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -111,7 +110,6 @@ void sta11::onLoad() {
   // run empties it.
   data1w->setText(formatDate(QDate(2001, 1, 1)));
   data2w->clear();
-  ws.ordsel = "V";
   selval->setChecked(true);
   Label6->hide();
   ProgressBar1->hide();
@@ -195,6 +193,8 @@ void sta11::elabora() {
 // ---- sta12 -----------------------------------------------------------------
 
 sta12::sta12(Context& ctx) : Form(ctx, QStringLiteral("sta12")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Lista ABC Acquisti"));
   DBGrid1 = make<QTableView>(QStringLiteral("DBGrid1"));
   data1_ = statsResultGrid(*this, *DBGrid1);

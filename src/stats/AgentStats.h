@@ -33,8 +33,8 @@ struct AgentSelection {
   bool averageCost = false;
 };
 
-// The passes a run makes, in their order, and the kind of rows they leave
-// (`tipsta`): for one agent "F" invoices by customer, "B" notes (or both)
+// The passes a run makes, in their order, and the kind of rows they leave:
+// for one agent "F" invoices by customer, "B" notes (or both)
 // by customer, "G" invoices (or both) by item, "D" notes by item; for all
 // agents "T" both, "F" invoices, "B" notes. With neither box ticked one
 // agent's run counts the notes; every agent's counts nothing and leaves

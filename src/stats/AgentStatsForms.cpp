@@ -103,6 +103,8 @@ using namespace agent_stats_forms;
 // ---- sta07 -----------------------------------------------------------------
 
 sta07::sta07(Context& ctx) : Form(ctx, QStringLiteral("sta07")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Statistiche Agente"));
   labeltitolo = titleLabel(*this, QStringLiteral("labeltitolo"), QStringLiteral("Statistiche agente"));
   optage = make<QRadioButton>(QStringLiteral("optage"));
@@ -207,7 +209,7 @@ void sta07::chooseAgent(int row) {
   if (row < 0) return;
   WorkingState& ws = ctx_.ws();
   ws.agesel = agent_ = int32_t(DBCombo1->itemData(row).toLongLong());
-  ws.dagesel = agentName_ = FixedText<35>(DBCombo1->itemText(row)).shown();
+  agentName_ = FixedText<35>(DBCombo1->itemText(row)).shown();
 }
 
 void sta07::chooseYear(int row) { fillStatsPeriod(*data1w, *data2w, DBCombo2->itemText(row).toInt()); }
@@ -254,7 +256,6 @@ void sta07::elabora() {
   // With neither box ticked for every agent nothing ran: the result names
   // no kind of rows (whatever an earlier run left), and the register stays.
   const QChar kind = run.plan.kind.isNull() ? QChar(u' ') : run.plan.kind;
-  if (!run.plan.kind.isNull()) ws.tipsta = QString(kind);
   const AgentStatsOpening opening{agent_, FixedText<35>(agentName_), kind, s.from, s.to};
   forms().show<AgentStatsResult>(agent_ == kAllAgents ? QStringLiteral("sta09") : QStringLiteral("sta08b"), opening);
   close();
@@ -263,6 +264,8 @@ void sta07::elabora() {
 // ---- sta08b ----------------------------------------------------------------
 
 sta08b::sta08b(Context& ctx) : Form(ctx, QStringLiteral("sta08b")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Statistiche agente - Dettaglio"));
   Label4 = make<QLabel>(QStringLiteral("Label4"));
   Label4->setText(QStringLiteral("Agente"));
@@ -291,7 +294,6 @@ sta08b::sta08b(Context& ctx) : Form(ctx, QStringLiteral("sta08b")), ctx_(ctx) {
   });
   connect(Command3, &QPushButton::clicked, this, [this] {
     ctx_.ws().agesel = kAllAgents;
-    ctx_.ws().tipsta = " ";
     close();
   });
 }
@@ -354,6 +356,8 @@ void sta08b::print(bool byItem) {
 // ---- sta09 -----------------------------------------------------------------
 
 sta09::sta09(Context& ctx) : Form(ctx, QStringLiteral("sta09")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   Label5 = make<QLabel>(QStringLiteral("Label5"));
   Label5->setStyleSheet(QStringLiteral("font-size: 13.5pt"));
   flex1 = make<QTableView>(QStringLiteral("flex1"));

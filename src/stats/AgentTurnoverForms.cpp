@@ -193,7 +193,6 @@ void AgentTurnoverSelectionForm::elabora() {
   // The commission forms and the look-ups read the agent from here.
   WorkingState& ws = ctx_.ws();
   ws.agesel = agent_;
-  ws.dagesel = agentName_;
   const QString result = side_ == AgentSide::Sales ? QStringLiteral("age01") : QStringLiteral("age01f");
   const AgentTurnoverOpening opening{s, agentName_};
   FormRegistry& registry = forms();
@@ -209,7 +208,6 @@ void age03::onLoad() {
   WorkingState& ws = ctx_.ws();
   registerCaller(ws, callerEntry::age03);
   ws.clisel = 0;
-  ws.nrdoc = 0;
 }
 
 void age03::openPartyLookup(bool byName) {

@@ -61,6 +61,8 @@ using namespace supplier_stats_forms;
 // ---- sta03 -----------------------------------------------------------------
 
 sta03::sta03(Context& ctx) : Form(ctx, QStringLiteral("sta03")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Statistiche Fornitori"));
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
@@ -154,7 +156,7 @@ bool sta03::enterPressed(QWidget* field) {
     const auto code = typedSupplier(codforw->text());
     if (!code || !*code) return false;
     ctx_.ws().forsel = **code;
-    anagr();
+    anagr(**code);
     codar1w->setFocus();
     return false;
   }
@@ -188,11 +190,11 @@ bool sta03::f3Pressed(QWidget* field) {
   return true;
 }
 
-void sta03::anagr() {
+void sta03::anagr(int32_t supplier) {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   WorkingState& ws = ctx_.ws();
-  const std::optional<master::SupplierRecord> s = master::readSupplier(*data, ws.forsel);
+  const std::optional<master::SupplierRecord> s = master::readSupplier(*data, supplier);
   if (!s) return;
   desforw->setText(s->dscfornitore.left(45));
   indirw->setText(s->indirizzo);
@@ -254,6 +256,8 @@ void sta03::elabora() {
 // ---- sta03w ----------------------------------------------------------------
 
 sta03w::sta03w(Context& ctx) : Form(ctx, QStringLiteral("sta03w")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Statistica Fornitori "));
   flex1 = make<QTableView>(QStringLiteral("flex1"));
   data1_ = statsResultGrid(*this, *flex1);
@@ -328,6 +332,8 @@ void sta03w::stampa() {
 // ---- sta04 -----------------------------------------------------------------
 
 sta04::sta04(Context& ctx) : Form(ctx, QStringLiteral("sta04")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Statistiche Acquisti"));
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setFont(QFont(QStringLiteral("Times New Roman")));

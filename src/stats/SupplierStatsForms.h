@@ -31,7 +31,8 @@ class sta03 : public Form {
   QLabel* Label3;
   QProgressBar* ProgressBar1;
 
-  void anagr();
+  // Shows the supplier `supplier` in the supplier boxes.
+  void anagr(int32_t supplier);
   void elabora();
 
  protected:

@@ -67,6 +67,8 @@ using namespace turnover_forms;
 
 sta10::sta10(Context& ctx, bool byCustomer)
     : Form(ctx, byCustomer ? QStringLiteral("sta01") : QStringLiteral("sta10")), ctx_(ctx), byCustomer_(byCustomer) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Statistiche Fatturato"));
   setHighlightColours(lightGreen(), lightGrey());
   seltut = option(*this, "seltut", QStringLiteral("Tutto"));
@@ -132,17 +134,10 @@ void sta10::arrangeBoxes() {
 
 void sta10::connectKeys() {
   WorkingState& ws = ctx_.ws();
-  connect(seltut, &QRadioButton::clicked, this, [&ws] { ws.docsta = "T"; });
-  connect(selbol, &QRadioButton::clicked, this, [&ws] { ws.docsta = "B"; });
-  connect(selfat, &QRadioButton::clicked, this, [&ws] { ws.docsta = "F"; });
-  connect(selval, &QRadioButton::clicked, this, [&ws] { ws.ordsel = "V"; });
-  connect(selqua, &QRadioButton::clicked, this, [&ws] { ws.ordsel = "Q"; });
-  connect(selalf, &QRadioButton::clicked, this, [&ws] { ws.ordsel = "A"; });
   connect(Option1, &QRadioButton::clicked, this, [&ws] { ws.tipsel = "1"; });
   connect(Option2, &QRadioButton::clicked, this, [&ws] { ws.tipsel = "2"; });
   connect(Option3, &QRadioButton::clicked, this, [&ws] { ws.tipsel = " "; });
   connect(DBCombo2, &QComboBox::activated, this, [this, &ws](int i) {
-    ws.grusel = DBCombo2->itemData(i).toInt();
     ws.dgrusel = DBCombo2->itemText(i);
   });
   connect(DBCombo1, &QComboBox::activated, this, [this, &ws](int i) {
@@ -178,16 +173,13 @@ void sta10::onLoad() {
   ws.datfin = 0;
   ws.dclisel = kTurnoverAllGroups;
   ws.dgrusel = kTurnoverAllGroups;
-  ws.grusel = 0;
   ws.tipsel = " ";
   Option3->setChecked(true);
   Label6->hide();
   ProgressBar1->hide();
   stopw->hide();
-  ws.ordsel = "V";
   selval->setChecked(true);
   selfat->setChecked(true);
-  ws.docsta = "F";
   if (!byCustomer_) {
     setWindowTitle(QStringLiteral("Statistiche fatturato Articoli   %1  %2  %3")
                        .arg(ws.codsoc)
@@ -215,10 +207,11 @@ void sta10::elabora() {
   // another form chose since; the list names the run's customer.
   s.customer = byCustomer_ && DBCombo1->currentIndex() >= 0 ? int32_t(DBCombo1->currentData().toLongLong()) : 0;
   ws.clisel = s.customer;
-  ws.dclisel = s.customer != 0 ? DBCombo1->currentText() : QString::fromUtf8(kTurnoverAllGroups);
+  const QString customerName = s.customer != 0 ? DBCombo1->currentText() : QString::fromUtf8(kTurnoverAllGroups);
+  ws.dclisel = customerName;
   if (DBCombo2->currentIndex() >= 0 && DBCombo2->currentData().toInt() != 0) s.group = DBCombo2->currentText();
-  ws.grusel = s.group.isEmpty() ? 0 : DBCombo2->currentData().toInt();
-  ws.dgrusel = s.group.isEmpty() ? QString::fromUtf8(kTurnoverAllGroups) : s.group;
+  const QString groupName = s.group.isEmpty() ? QString::fromUtf8(kTurnoverAllGroups) : s.group;
+  ws.dgrusel = groupName;
   // The list state and the documents as the form's options show them.
   s.listState = Option1->isChecked()   ? QStringLiteral("1")
                 : Option2->isChecked() ? QStringLiteral("2")
@@ -243,12 +236,24 @@ void sta10::elabora() {
   if (run.noInvoices) messages().info(turnoverText(kStatsNoMovements));
   if (run.noNotes) messages().info(turnoverText(kStatsNoMovements));
   if (run.outcome == TurnoverOutcome::Empty) return;
-  leaveFor(QStringLiteral("sta02"));
+  // The list shows this run: its documents, order, period, group and customer.
+  TurnoverListOpening shown;
+  shown.documents = seltut->isChecked() ? QStringLiteral("T") : selbol->isChecked() ? QStringLiteral("B") : QStringLiteral("F");
+  shown.order = selqua->isChecked() ? QStringLiteral("Q") : selalf->isChecked() ? QStringLiteral("A") : QStringLiteral("V");
+  shown.from = s.from;
+  shown.to = s.to;
+  shown.groupName = groupName;
+  shown.customer = s.customer;
+  shown.customerName = customerName;
+  FormRegistry& registry = forms();
+  if (close()) registry.open<sta02>(QStringLiteral("sta02"), shown);
 }
 
 // ---- sta02 -----------------------------------------------------------------
 
 sta02::sta02(Context& ctx) : Form(ctx, QStringLiteral("sta02")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Statistiche Fatturato"));
   setHighlightColours(yellow(), palette().color(QPalette::Base));
   deslisw = make<QLabel>(QStringLiteral("deslisw"));
@@ -326,17 +331,16 @@ void sta02::connectKeys() {
 }
 
 void sta02::onLoad() {
-  const WorkingState& ws = ctx_.ws();
-  query_ = std::make_unique<TurnoverQuery>(ws.ordsel.str());
+  query_ = std::make_unique<TurnoverQuery>(opening_.order);
   reload();
   caltot();
-  deslisw->setText(turnoverListTitle(ws.docsta.str()));
-  Label1->setText(turnoverPeriod(ws.datini, ws.datfin, ctx_.clock().today()));
+  deslisw->setText(turnoverListTitle(opening_.documents));
+  Label1->setText(turnoverPeriod(opening_.from, opening_.to, ctx_.clock().today()));
   // The selection of the run listed: its group and customer; it chooses
   // no supplier.
-  gruw->setText(ws.dgrusel.str().left(45));
+  gruw->setText(opening_.groupName.str());
   forw->setText(turnoverText(kTurnoverAllGroups));
-  cliw->setText(ws.dclisel.str().left(45));
+  cliw->setText(opening_.customerName.str());
   // Each read from its start, however long.
   for (QLineEdit* box : {gruw, forw, cliw}) box->setCursorPosition(0);
 }
@@ -370,15 +374,15 @@ void sta02::stampa() {
   if (!messages().ask(turnoverText(kStatsAskPrint), {}, MsgIcon::None, MsgAnswer::Yes)) return;
   db::Database* data = ctx_.dataDb();
   if (!data || !query_) return;
-  const WorkingState& ws = ctx_.ws();
   TurnoverPrint p{query_->sql(),
                   query_->params(),
-                  ws.docsta.str(),
-                  ws.dgrusel.str(),
+                  opening_.documents,
+                  opening_.groupName.str(),
                   Label1->text(),
-                  ws.clisel != 0 ? cliw->text() : QString(),
+                  opening_.customer != 0 ? cliw->text() : QString(),
                   {totcow->text(), totscw->text(), Txttot->text(), ricmed->text()}};
-  print::printListing(ctx_, print::turnoverLayout(), turnoverDocument(*data, ws.codsoc, p, ctx_.clock().now()));
+  print::printListing(ctx_, print::turnoverLayout(),
+                      turnoverDocument(*data, ctx_.ws().codsoc, p, ctx_.clock().now()));
 }
 
 void registerTurnoverForms(Context& ctx) {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/types/FixedText.h"
 #include "stats/TurnoverView.h"
 
 namespace orva {
@@ -44,11 +45,29 @@ class sta10 : public Form {
   bool byCustomer_;
 };
 
+// What the turnover list is opened on by the run it shows: the documents
+// counted ("F" invoices, "B" delivery notes, "T" both), the order of its
+// rows ("V" sale value, "Q" quantity, "A" description), the period (day
+// numbers, 0 an open bound), the group's name and, for a run for one
+// customer, the customer (0 and "T U T T I": every customer).
+struct TurnoverListOpening {
+  QString documents = QStringLiteral("F");
+  QString order = QStringLiteral("V");
+  int32_t from = 0;
+  int32_t to = 0;
+  FixedText<45> groupName;
+  int32_t customer = 0;
+  FixedText<45> customerName;
+  bool operator==(const TurnoverListOpening&) const = default;
+};
+
 // "Statistiche Fatturato": the items of the last turnover run with their
 // totals, the searches, the item card of a row and the print.
 class sta02 : public Form {
  public:
   explicit sta02(Context& ctx);
+
+  void openOn(const TurnoverListOpening& opening) { opening_ = opening; }
 
   QLabel *deslisw, *Label1;
   QLineEdit *ricw, *codw, *gruw, *forw;
@@ -72,6 +91,7 @@ class sta02 : public Form {
   void arrangeBoxes();
   void connectKeys();
   Context& ctx_;
+  TurnoverListOpening opening_;
   GridModel* data1_;
   std::unique_ptr<TurnoverQuery> query_;
 };

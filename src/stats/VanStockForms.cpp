@@ -50,6 +50,8 @@ using namespace van_stock_forms;
 // ---- sta13 -----------------------------------------------------------------
 
 sta13::sta13(Context& ctx) : Form(ctx, QStringLiteral("sta13")), ctx_(ctx), carrier_(kAllCarriers) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Qem - Gestione Magazzini"));
   labeltitolo = titleLabel(*this, QStringLiteral("labeltitolo"), QStringLiteral("Gestione Magazzini"));
   optage = make<QRadioButton>(QStringLiteral("optage"));
@@ -222,7 +224,6 @@ void sta13::elabora() {
   }
   if (s.stockControl && s.carrier != kAllCarriers) messages().info(vanInventoryNotice(run.inventories.first()));
   ws.trasel = carrier_;
-  if (carrier_ != kAllCarriers) ws.dagesel = carrierName_;
   if (!s.firstItem.isEmpty() && !s.firstItem.startsWith(u' ')) ws.artsel = s.firstItem;
   // Every van's totals open in the general totals form, when the program
   // has it; otherwise in the detail form like one van's.
@@ -238,6 +239,8 @@ void sta13::elabora() {
 // ---- sta14 -----------------------------------------------------------------
 
 sta14::sta14(Context& ctx) : Form(ctx, QStringLiteral("sta14")), ctx_(ctx) {
+  // A statistics run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   Label4 = make<QLabel>(QStringLiteral("Label4"));
   Label4->setText(QStringLiteral("Trasportatore"));
   Label5 = make<QLabel>(QStringLiteral("Label5"));

@@ -16,6 +16,8 @@
 namespace orva::stock {
 
 inv04::inv04(Context& ctx) : Form(ctx, QStringLiteral("inv04")), ctx_(ctx) {
+  // A run over the inventory: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(kCaptionConfirmation);
   auto* title = new QLabel(QStringLiteral("CONFERMA INVENTARIO"), this);
   QFont f = title->font();
@@ -82,9 +84,8 @@ void inv04::conferma() {
   FormRegistry& registry = forms();
   if (Form* entry = registry.find(kind->form)) entry->close();
   close();
-  const bool listOpen = registry.isOpen(QStringLiteral("inv01"));
-  auto* list = registry.show<inv01>(QStringLiteral("inv01"), opening_.list);
-  if (list && listOpen) list->reload();
+  // An open list reads the inventory again as the confirmation is told.
+  registry.show<inv01>(QStringLiteral("inv01"), opening_.list);
 }
 
 }  // namespace orva::stock

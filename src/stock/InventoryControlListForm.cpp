@@ -28,6 +28,8 @@ QString wholeOrDecimals(Currency value) {
 }  // namespace inventory_control_list
 
 art09b::art09b(Context& ctx) : ItemListForm(ctx, kInventoryControlList) {
+  // A run over the items its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   deslisw = make<QLineEdit>(QStringLiteral("deslisw"));
   deslisw->setReadOnly(true);
   deslisw->setStyleSheet(QStringLiteral("font-family: 'Times New Roman'"));

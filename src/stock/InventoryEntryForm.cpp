@@ -26,6 +26,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/MirroredGridModel.h"
 #include "platform/forms/QueryGrid.h"
 #include "platform/forms/RunningBar.h"
@@ -204,12 +205,10 @@ void InventoryEntryForm::connectButtons() {
   connect(Command11, &QPushButton::clicked, this, [this] { messages().critical(kMsgInventoryConfirmed); });
 }
 
-// The number F3 leaves for the item look-up and the customer go when the
-// entry is left: a document entry shown by its name alone reads `nrdoc`,
-// the sales searches read `clisel`.
+// The customer goes when the entry is left: the sales searches read
+// `clisel`.
 void InventoryEntryForm::clearLeftovers() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdoc = 0;
   ws.clisel = 0;
 }
 
@@ -363,6 +362,7 @@ bool InventoryEntryForm::writeTypedCounts() {
   const int row = typedRow_;
   typedRow_ = -1;
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!data) return false;
   const int quantity = counted_->columnIndex(QStringLiteral("Quantita"));
   const int cost = counted_->columnIndex(QStringLiteral("Costo"));
@@ -526,6 +526,7 @@ void InventoryEntryForm::dear() {
 
 void InventoryEntryForm::carica() {
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!data || !writeTypedCounts()) return;
   if (kind_.headerDateTyped) typedNumber();
   // A whole inventory's line taken back changes only its count and cost;
@@ -578,6 +579,7 @@ void InventoryEntryForm::printInventory() {
 
 void InventoryEntryForm::deleteLine() {
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!data || taken_ == 0 || !writeTypedCounts()) return;
   if (deleteInventoryLine(*data, kind_, key_, taken_) == InventoryDeletion::Failed)
     reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
@@ -633,7 +635,6 @@ bool InventoryEntryForm::enterPressed(QWidget* field) {
 bool InventoryEntryForm::f3Pressed(QWidget* field) {
   WorkingState& ws = ctx_.ws();
   if (field == codarw) {
-    ws.nrdoc = leadingNumber(numerw->text());
     openLookup(QStringLiteral("Art14"), ItemLookupOpening{codarw->text(), QString(), QString()});
     return true;
   }

@@ -17,6 +17,8 @@
 namespace orva::stock {
 
 gru01::gru01(Context& ctx) : Form(ctx, QStringLiteral("gru01")), ctx_(ctx) {
+  // A run over the group its list chooses: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(kCaptionGroups);
   DBCombo2 = make<QComboBox>(QStringLiteral("DBCombo2"));
   progressw = make<QProgressBar>(QStringLiteral("progressw"));

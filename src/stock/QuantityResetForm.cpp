@@ -16,6 +16,8 @@
 namespace orva::stock {
 
 art19::art19(Context& ctx) : Form(ctx, QStringLiteral("art19")), ctx_(ctx) {
+  // A run over the archive: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(kCaptionConfirmation);
   auto* title = new QLabel(QStringLiteral("AZZERAMENTO QUANTITA"), this);
   title->setStyleSheet(QStringLiteral("font-weight: bold; color: red; background: rgb(255,224,192)"));

@@ -21,6 +21,8 @@
 namespace orva::stock {
 
 sta06::sta06(Context& ctx) : Form(ctx, QStringLiteral("sta06")), ctx_(ctx) {
+  // A run over the year its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(kCaptionRecount);
   data1w = make<QLineEdit>(QStringLiteral("data1w"));
   takeDates(data1w);

@@ -95,37 +95,44 @@ bool lis02::f3Pressed(QWidget* field) {
   return true;
 }
 
-void lis02::anagr() {
-  WorkingState& ws = ctx_.ws();
-  if (codforw->text().trimmed().isEmpty()) codforw->setText(QStringLiteral("0"));
+std::optional<lis02::ChosenSupplier> lis02::shownSupplier() const {
   bool ok = false;
   const int code = codforw->text().trimmed().toInt(&ok);
-  // A code that is not a supplier, or a suspended one, sets no filter.
-  ws.forsel = 0;
-  if (!ok || code == 0) return;
   db::Database* data = ctx_.dataDb();
-  if (!data) return;
+  if (!ok || code == 0 || !data) return std::nullopt;
   auto rs = db::Recordset::query(*data,
                                  QStringLiteral("SELECT codfornitore, dscfornitore, indirizzo, cap, citta, stato "
                                                 "FROM fornitori WHERE codfornitore = ?"),
                                  {code});
-  if (rs.eof() || rs.text(QStringLiteral("stato")).trimmed() == u"S") return;
-  ws.forsel = code;
-  ws.dforsel = rs.text(QStringLiteral("dscfornitore"));
-  codforw->setText(QString::number(code));
-  desforw->setText(rs.text(QStringLiteral("dscfornitore")));
-  indirw->setText(rs.text(QStringLiteral("indirizzo")));
-  capw->setText(rs.text(QStringLiteral("cap")));
-  localiw->setText(rs.text(QStringLiteral("citta")));
+  // A code that is not a supplier, or a suspended one, sets no filter.
+  if (rs.eof() || rs.text(QStringLiteral("stato")).trimmed() == u"S") return std::nullopt;
+  return ChosenSupplier{code, rs.text(QStringLiteral("dscfornitore")), rs.text(QStringLiteral("indirizzo")),
+                        rs.text(QStringLiteral("cap")), rs.text(QStringLiteral("citta"))};
+}
+
+void lis02::anagr() {
+  WorkingState& ws = ctx_.ws();
+  if (codforw->text().trimmed().isEmpty()) codforw->setText(QStringLiteral("0"));
+  const std::optional<ChosenSupplier> supplier = shownSupplier();
+  ws.forsel = supplier ? supplier->code : 0;
+  if (!supplier) return;
+  ws.dforsel = supplier->name;
+  codforw->setText(QString::number(supplier->code));
+  desforw->setText(supplier->name);
+  indirw->setText(supplier->address);
+  capw->setText(supplier->postCode);
+  localiw->setText(supplier->town);
 }
 
 StockSelection lis02::selection() const {
-  const WorkingState& ws = ctx_.ws();
+  // The supplier the form's box shows, whatever supplier another window
+  // took in hand since.
+  const std::optional<ChosenSupplier> supplier = shownSupplier();
   return {.position = chosenKind(),
           // The items below their minimum, whatever stock they hold.
           .stock = list_ == StockList::BelowMinimum ? QStringLiteral("4") : chosenStock(),
-          .supplier = ws.forsel,
-          .supplierName = ws.dforsel.str(),
+          .supplier = supplier ? supplier->code : 0,
+          .supplierName = supplier ? supplier->name : QString(),
           .firstItem = codar1w->text().leftJustified(15, u' ', true),
           .lastItem = codar2w->text().leftJustified(15, u' ', true)};
 }

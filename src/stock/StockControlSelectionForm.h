@@ -3,6 +3,8 @@
 #include "stock/ItemSelectionForm.h"
 #include "stock/StockLists.h"
 
+#include <optional>
+
 class QLineEdit;
 
 namespace orva::stock {
@@ -28,6 +30,12 @@ class lis02 : public ItemSelectionForm {
   void openList(FormRegistry& forms, const QString& list) override;
 
  private:
+  // The active supplier whose code `codforw` shows: its code and name.
+  struct ChosenSupplier {
+    int32_t code = 0;
+    QString name, address, postCode, town;
+  };
+  std::optional<ChosenSupplier> shownSupplier() const;
   StockList list_;
 };
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "support/UserKeys.h"
+#include "platform/PlatformMessages.h"
 #include "app/FormCatalog.h"
 #include "app/StartupFile.h"
 #include "app/company/CompanySettings.h"
@@ -253,6 +255,8 @@ TEST_F(CompanySettingsTest, RefusalsKeepTheFormOpenAsTypedAndWriteNothing) {
     EXPECT_EQ(test::fileBytes(ovdati()), before);
     EXPECT_EQ(fx.ws().dessoc.trimmed(), "DITTA QUATTRO");
     EXPECT_EQ(data->scalar("SELECT dscutente FROM utenti WHERE codutente = 4").toString(), "DITTA QUATTRO");
+    // What was refused stays typed, unsaved: the clerk lets it go.
+    EXPECT_TRUE(test::closeLettingGo(*form, fx.msgs()));
   }
 
   // A destination with its addressee and only a town is complete.
@@ -305,7 +309,11 @@ TEST_F(CompanySettingsTest, ConfermaClosesListAndFormExitReloadsTheMainMenu) {
   fx.ctx().forms().show("ute08");
   form = open(1);
   form->layouts[6]->click();
+  // The layout chosen is not saved: leaving asks, and the clerk lets it go.
+  fx.msgs().clear();
+  fx.msgs().answer(MsgAnswer::Yes);
   form->Command6->click();
+  EXPECT_EQ(fx.msgs().texts(), QStringList{kMsgConfirmExit});
   EXPECT_FALSE(fx.ctx().forms().isOpen("ute07"));
   EXPECT_TRUE(fx.ctx().forms().isOpen("ute08"));
   EXPECT_TRUE(fx.ctx().forms().isOpen("main"));

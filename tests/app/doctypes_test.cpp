@@ -41,17 +41,11 @@ TEST_F(DocumentTypesTest, PickingATypeCopiesItsSettings) {
   ASSERT_TRUE(app::pickDocumentType(*db, ws, QStringLiteral("FATTIMM")));
   EXPECT_EQ(ws.docsel, "FATTIMM      ");
   EXPECT_EQ(ws.numsel, "FA");
-  EXPECT_EQ(ws.ddocsel.trimmed(), QStringLiteral("Fattura immediata"));
-  EXPECT_EQ(ws.ddocsel.str().size(), 35);
   EXPECT_EQ(ws.magatt, "NO");
-  EXPECT_EQ(ws.tesdoc.trimmed(), QStringLiteral("TITOLO FATTIMM"));
-  EXPECT_EQ(ws.archatt, "F");
-  EXPECT_EQ(ws.stafatt, "SI");
   EXPECT_EQ(ws.salvatt, 1);
-  EXPECT_EQ(ws.segnatt, "M");
 }
 
-// What a type without a series, sign or last-price switch leaves behind: the
+// What a type without a series or last-price switch leaves behind: the
 // values the working state already held.
 TEST_F(DocumentTypesTest, MissingSettingsLeaveTheWorkingStateAlone) {
   struct Case {
@@ -60,26 +54,23 @@ TEST_F(DocumentTypesTest, MissingSettingsLeaveTheWorkingStateAlone) {
     const char* sign;
     QVariant savesPrices;
     const char* numselAfter;
-    const char* segnattAfter;
     int salvattAfter;
   };
   type("NULLI", "Senza", nullptr, "V", nullptr, QVariant());
   type("VUOTI", "Vuoti", "  ", "V", " ", QVariant());
   type("ZERO", "Zero", "ZZ", "V", "P", 0);
   const Case cases[] = {
-      {"NULLI", nullptr, nullptr, {}, "BA", "M", 1},
-      {"VUOTI", "  ", " ", {}, "BA", "M", 1},
-      {"ZERO", "ZZ", "P", 0, "ZZ", "P", 0},
+      {"NULLI", nullptr, nullptr, {}, "BA", 1},
+      {"VUOTI", "  ", " ", {}, "BA", 1},
+      {"ZERO", "ZZ", "P", 0, "ZZ", 0},
   };
   for (const Case& c : cases) {
     WorkingState ws;
     ws.numsel = "BA";
-    ws.segnatt = "M";
     ws.salvatt = 1;
     ASSERT_TRUE(app::pickDocumentType(*db, ws, QString::fromUtf8(c.code))) << c.code;
     EXPECT_EQ(ws.docsel.trimmed(), QString::fromUtf8(c.code));
     EXPECT_EQ(ws.numsel, c.numselAfter) << c.code;
-    EXPECT_EQ(ws.segnatt, c.segnattAfter) << c.code;
     EXPECT_EQ(ws.salvatt, c.salvattAfter) << c.code;
   }
 }
@@ -90,8 +81,6 @@ TEST_F(DocumentTypesTest, EmptiedFieldsBecomeBlanks) {
   ws.magatt = "SI";
   ASSERT_TRUE(app::pickDocumentType(*db, ws, QStringLiteral("NUDO")));
   EXPECT_EQ(ws.magatt, "  ");
-  EXPECT_TRUE(ws.ddocsel.isBlank());
-  EXPECT_TRUE(ws.tesdoc.isBlank());
   EXPECT_TRUE(ws.numsel.neverAssigned());
 }
 

@@ -75,6 +75,7 @@
 #include "sales/invoices/InvoiceDialog.h"
 #include "sales/invoices/InvoicePrintForm.h"
 #include "sales/invoices/bol02a.h"
+#include "sales/lists/CheckListForm.h"
 #include "sales/lists/fat01.h"
 #include "sales/lists/fil03.h"
 #include "sales/orders/ven06.h"
@@ -90,6 +91,7 @@
 #include "stats/AgentStatsForms.h"
 #include "stats/AgentTurnoverForms.h"
 #include "stats/SupplierStatsForms.h"
+#include "stats/TurnoverForms.h"
 #include "stock/InventoryConfirmationForm.h"
 #include "stock/InventoryControlListForm.h"
 #include "stock/InventoryEntryForm.h"
@@ -130,6 +132,7 @@ const std::map<std::string, TypeCheck>& typeChecks() {
   static const std::map<std::string, TypeCheck> checks{
       {"AgentStatsResult", is<stats::AgentStatsResult>()},
       {"AgentTurnoverForm", is<stats::AgentTurnoverForm>()},
+      {"CheckListForm", is<sales::CheckListForm>()},
       {"CommissionRowsForm", is<CommissionRowsForm>()},
       {"CounterListForm", is<sales::CounterListForm>()},
       {"CustomerColumnsTarget", is<master::CustomerColumnsTarget>()},
@@ -204,6 +207,7 @@ const std::map<std::string, TypeCheck>& typeChecks() {
       {"sed01", is<sed01>()},
       {"sed02", is<sed02>()},
       {"sed03", is<sed03>()},
+      {"sta02", is<stats::sta02>()},
       {"sta03w", is<stats::sta03w>()},
       {"sta04", is<stats::sta04>()},
       {"sta12", is<stats::sta12>()},
@@ -446,6 +450,9 @@ const std::vector<RunTimeOpener>& runTimeOpeners() {
            for (const bool pie : {true, false}) forms << exchange::dueDateChart(party, pie);
          return forms;
        })},
+      // The check selections' lists.
+      {"src/sales/lists/CheckSelectionForm.cpp", "CheckListForm", "list_",
+       names([](Context&) { return QStringList{QStringLiteral("fil03a"), QStringLiteral("fil03")}; })},
       // The agents' commissions: the per-item form, the list look-up.
       {"src/master/commissions/CommissionRowsForm.cpp", "*", "name", passedTo("openCommissions", 1)},
       {"src/master/commissions/ListCommissionForm.cpp", "*", "setup_.listLookup",

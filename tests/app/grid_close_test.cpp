@@ -46,7 +46,9 @@ class GridCloseTest : public ::testing::TestWithParam<GridCloseCase> {};
 // number typed into the first row and the window then closed: the close
 // writes it (the cell still open, or given with Return while the cursor
 // stays on the row) into the grid's table; a text that is no number is
-// refused once and keeps the window open on it.
+// refused once and keeps the window open on it. A column the grid holds as
+// its own (a pick grid's quantity) is never written: the close asks first,
+// No keeps the window, Yes drops what was typed.
 TEST_P(GridCloseTest, WhatIsTypedIsWrittenByTheCloseOrKeepsTheWindowOpen) {
   const GridCloseCase& c = GetParam();
   test::AppFixture fx;
@@ -80,6 +82,7 @@ TEST_P(GridCloseTest, WhatIsTypedIsWrittenByTheCloseOrKeepsTheWindowOpen) {
       continue;
     }
     const qint64 before = rowsHolding77(fx, table, column);
+    const bool held = grid->gridModel()->isHeld(column);
     ++tried;
     QLineEdit* editor = test::typeIntoFirstRow(*grid, column, Qt::Key_7);
     ASSERT_TRUE(editor) << "no cell editor";
@@ -102,6 +105,17 @@ TEST_P(GridCloseTest, WhatIsTypedIsWrittenByTheCloseOrKeepsTheWindowOpen) {
       // Escape gives the cell its value back: then the window closes.
       QTest::keyClick(editor, Qt::Key_Escape);
       QCoreApplication::processEvents();
+      fx.ctx().forms().closeAll(menu);
+      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+      EXPECT_FALSE(open);
+      EXPECT_EQ(rowsHolding77(fx, table, column), before);
+      continue;
+    }
+    if (held) {
+      EXPECT_EQ(fx.msgs().texts(), QStringList{kMsgConfirmExit});
+      ASSERT_TRUE(open) << "the window closed on what was typed without asking";
+      EXPECT_EQ(rowsHolding77(fx, table, column), before);
+      fx.msgs().answer(MsgAnswer::Yes);
       fx.ctx().forms().closeAll(menu);
       for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
       EXPECT_FALSE(open);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/PlatformMessages.h"
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
 #include "app/company/Operators.h"
@@ -153,10 +154,18 @@ TEST_F(OperatorsTest, ChoosingShowsTheOperatorsOwnRightsAndSavingStoresEachBox) 
   choose(form, "BRUNO");
   EXPECT_FALSE(form->rights.checks[0]->isChecked());
 
-  // A click in the combo's text reads the operator again: unsaved ticks go.
+  // A click in the combo's text reads the operator again: unsaved ticks are
+  // asked about first; kept, they stay; let go, they go.
   choose(form, "ANNA");
   form->rights.checks[0]->setChecked(false);
   form->DBCombo1->setEditText("ANN");
+  fx.msgs().clear();
+  fx.msgs().answer(MsgAnswer::No);
+  QTest::mouseClick(form->DBCombo1->lineEdit(), Qt::LeftButton);
+  EXPECT_EQ(fx.msgs().texts(), QStringList{kMsgConfirmExit});
+  EXPECT_FALSE(form->rights.checks[0]->isChecked());
+  EXPECT_EQ(form->DBCombo1->currentText(), "ANNA");
+  fx.msgs().answer(MsgAnswer::Yes);
   QTest::mouseClick(form->DBCombo1->lineEdit(), Qt::LeftButton);
   EXPECT_TRUE(form->rights.checks[0]->isChecked());
   EXPECT_EQ(form->DBCombo1->currentText(), "ANNA");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/procedures/DateCheck.h"
 #include "app/procedures/Ean.h"
 #include "app/procedures/Virgola.h"
 #include "support/AppFixture.h"
@@ -32,12 +31,7 @@ TEST(ProcEan, ProposesNineZerosAndTheItemCodeWithItsCheckDigit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.itemCode);
-    test::AppFixture app;
-    app.ws().eansel = c.itemCode;
-    app.ws().eanerr = "E";
-    calean(app.ctx());
-    EXPECT_EQ(app.ws().eansel.str().toStdString(), c.ean);
-    EXPECT_EQ(app.ws().eanerr.str().toStdString(), " ");
+    EXPECT_EQ(caleanCode(QString::fromLatin1(c.itemCode)).toStdString(), c.ean);
     EXPECT_EQ(caleanTakesItemCode(QString::fromLatin1(c.itemCode)), c.taken);
   }
 }
@@ -47,60 +41,6 @@ TEST(ProcEan, CheckDigitAgreesWithPrintedBarcodes) {
   EXPECT_EQ(ean13CheckDigit(QStringLiteral("400638133393")).toStdString(), "1");
   EXPECT_EQ(ean13CheckDigit(QStringLiteral("501234567890")).toStdString(), "0");
   EXPECT_EQ(ean13CheckDigit(QStringLiteral("978030640615")).toStdString(), "7");
-}
-
-// ---- Date completion ------------------------------------------------------
-
-TEST(ProcDate, CompletesAndChecksTheTypedDate) {
-  struct Case {
-    const char* typed;
-    int year;
-    const char* dataout;   // blank-padded to 10
-    const char* datain;    // what the input holds afterwards
-    bool refused;
-  } cases[] = {
-      {"0102", 2012, "01/02/2012", "          ", false},
-      {"2902", 2012, "29/02/2012", "          ", false},  // leap year
-      {"2902", 2013, "          ", "2902      ", true},
-      {"3102", 2012, "          ", "3102      ", true},
-      {"1/2/", 2012, "01/02/2012", "          ", false},  // day and month with their slashes
-      {"31/0", 2012, "          ", "31/0      ", true},
-      {"010212", 2012, "01/02/2012", "          ", false},  // a year was typed: it stays
-      {"20122026", 2012, "20/12/2026", "          ", false},
-      {"ab12", 2012, "          ", "ab12      ", true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(QStringLiteral("%1 in %2").arg(QString::fromUtf8(c.typed)).arg(c.year).toStdString());
-    test::AppFixture app;
-    app.ws().annolav = c.year;
-    app.ws().datain = c.typed;
-    ctrdata(app.ctx());
-    EXPECT_EQ(app.ws().dataout.str().toStdString(), c.dataout);
-    EXPECT_EQ(app.ws().datain.str().toStdString(), c.datain);
-    if (c.refused) {
-      ASSERT_EQ(app.msgs().shown().size(), 1);
-      EXPECT_EQ(app.msgs().shown().first().text.toStdString(), "La data inserita non è corretta !!!");
-      EXPECT_EQ(app.msgs().shown().first().icon, MsgIcon::Information);
-      EXPECT_EQ(app.msgs().shown().first().buttons, MsgButtons::Ok);
-    } else {
-      EXPECT_TRUE(app.msgs().shown().isEmpty());
-    }
-  }
-}
-
-TEST(ProcDate, RefusedDateNeverHandsBackADateAcceptedEarlier) {
-  // Every date field writes `dataout` back whatever the outcome: a date
-  // accepted in another field must not land in the field just refused.
-  test::AppFixture app;
-  app.ws().annolav = 2012;
-  app.ws().datain = "1503";
-  ctrdata(app.ctx());
-  ASSERT_EQ(app.ws().dataout.str().toStdString(), "15/03/2012");
-
-  app.ws().datain = "3204";
-  ctrdata(app.ctx());
-  EXPECT_TRUE(app.ws().dataout.isBlank());
-  EXPECT_EQ(app.msgs().shown().size(), 1);
 }
 
 // ---- Decimal comma ----------------------------------------------------------

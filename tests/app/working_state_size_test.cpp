@@ -59,7 +59,17 @@ namespace working_state_size_test {
 // 137: the due-date charts' payment switches, the invoice list's customer
 // match and the sheets' month, which their forms now hand on or keep as
 // their own.
-constexpr int kWorkingStateFields = 137;
+// 108: the registers nothing read any more once each save, print and run
+// builds from its own boxes, members and opening: the document type's
+// description, title, party kind, transport and sign switches, the
+// document number, the payment terms, the site's and agent's names, the
+// agent statistics' row kind, the number ranges, the printed number, the
+// item's unit, packaging, cost, flag, last range code and group, the
+// due-date category, the supplier card's list, the supplier documents'
+// year, the turnover's documents and order, the EAN check flag, the label
+// count, and the date check's input and result (the check went with them:
+// no form called it).
+constexpr int kWorkingStateFields = 108;
 
 std::string withoutComments(const std::string& text) {
   std::string out;

@@ -206,7 +206,7 @@ class RunsAtTheEdgeTest : public KindLinesFixture, public ::testing::WithParamIn
   void listRowOntoAFullOrder(bool past) {
     addOrder(20, 1);
     orderLine(1, past ? 99999999998.0 : 96000000000.0);
-    ASSERT_TRUE(data.exec("UPDATE listi01 SET Colli = 2, qgia = 10 WHERE codlis = '01' AND codart = 'A'"));
+    ASSERT_TRUE(data.exec("UPDATE listi01 SET qgia = 10 WHERE codlis = '01' AND codart = 'A'"));
   }
   // The picks written by the order as its lines typed.
   QString saleListPicks() {
@@ -216,8 +216,10 @@ class RunsAtTheEdgeTest : public KindLinesFixture, public ::testing::WithParamIn
     order.customer = 5;
     order.dateText = QStringLiteral("20/04/2012");
     const sales::OrderItemContext item{kCompany, 5, QStringLiteral("01"), 0};
+    const qint64 row =
+        data.scalar(QStringLiteral("SELECT rowid FROM listi01 WHERE codlis = '01' AND codart = 'A'")).toLongLong();
     const items::PicksRun run = items::confirmListPicks(
-        data, {QStringLiteral("listi01"), QStringLiteral("01"), QString()},
+        data, {QStringLiteral("listi01"), QStringLiteral("01"), QString()}, {{row, 2.0}},
         [&](db::Database& d, const QList<items::PickedItem>& picks) { return sales::writeOrderPicks(d, order, item, picks); });
     if (!run.refusal.isEmpty()) return run.refusal;
     return saidByForm([&](Form& form) { items::tellPickFailure(form, &data, run.outcome); });

@@ -195,7 +195,6 @@ TEST_F(ArchiveExportFormsTest, TheCipacFileIsTheCompanysAndItsCheckListMakesARow
   auto* list = app.ctx().forms().findAs<bol08>("bol08");
   ASSERT_TRUE(list);
   list->takeRow(0);
-  EXPECT_EQ(app.ws().nrdoc, 3);
   EXPECT_EQ(app.ws().datadoc, QDate(2012, 3, 5));
 
   f->Command1->click();

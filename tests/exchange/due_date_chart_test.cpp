@@ -337,7 +337,6 @@ TEST_F(ChartDataTest, AChartSumsWhatItWasHandedNotWhatAnotherWindowLeft) {
     sel->Option1->setChecked(c.pie);
     sel->Option2->setChecked(!c.pie);
     // Another window's choices, left just before the chart reads its own.
-    fx.ws().catsel = 2;
     fx.ws().forsel = 99;
     fx.ws().datini = dayNumber(QDate(2012, 6, 1));
     ASSERT_TRUE(sel->mostra());

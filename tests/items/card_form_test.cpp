@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "card_fixture.h"
+#include "support/UserKeys.h"
 #include "documents/DocumentMessages.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/art20.h"
@@ -73,14 +74,12 @@ TEST_F(ItemCardTest, ABlankCodeOpensANewItemWithItsDefaults) {
   openItemCounter(*data, 41);
   fx.ws().zerisx = "S";
   fx.ws().lungcod = 5;
-  fx.ws().grusel = 9;
   fx.ws().forsel = 9;
   art20* card = openCard(QString(), "N");
   ASSERT_TRUE(card);
   EXPECT_EQ(card->windowTitle(), "Gestione Articoli");
   EXPECT_EQ(card->codarw->text(), "00042");
   EXPECT_EQ(fx.ws().artsel.trimmed(), "00042");
-  EXPECT_EQ(fx.ws().umsel, "PZ");
   EXPECT_EQ(card->DBCombo1->currentText(), "PEZZI");
   EXPECT_EQ(card->DBCombo5->currentText(), "PEZZI");
   EXPECT_EQ(fx.ws().ivasel, "20");
@@ -91,7 +90,6 @@ TEST_F(ItemCardTest, ABlankCodeOpensANewItemWithItsDefaults) {
   EXPECT_TRUE(card->Option4->isChecked());
   EXPECT_TRUE(card->nodep->isChecked());
   EXPECT_EQ(fx.ws().tipsel, "1");
-  EXPECT_EQ(fx.ws().grusel, 0);
   EXPECT_EQ(fx.ws().forsel, 0);
   EXPECT_EQ(card->cosmpw->text(), "0");
   EXPECT_EQ(card->qordw->text(), "0,00");
@@ -114,7 +112,6 @@ TEST_F(ItemCardTest, ANewItemOffersTheLastGroupAndSupplierWithTheirCodes) {
   fx.ws().dforsel = "NESSUNO IN ELENCO";
   art20* card = openCard(QString(), "N");
   EXPECT_EQ(card->DBCombo2->currentText(), "BEVANDE");
-  EXPECT_EQ(fx.ws().grusel, 4);
   EXPECT_EQ(card->DBCombo3->currentText(), "NESSUNO IN ELENCO");
   EXPECT_EQ(fx.ws().forsel, 0);
 }
@@ -146,12 +143,10 @@ TEST_F(ItemCardTest, AnExistingItemIsShownAsStored) {
   EXPECT_FALSE(card->Option2->isChecked());
   EXPECT_TRUE(card->Option3->isChecked());
   EXPECT_EQ(fx.ws().tipsel, "3");
-  EXPECT_EQ(fx.ws().flagsel, "X");
   EXPECT_EQ(card->DBCombo1->currentText(), "CHILOGRAMMI");
   EXPECT_EQ(card->DBCombo5->currentText(), "PEZZI");
   EXPECT_EQ(card->DBCombo4->currentText(), "IVA 10%");
   EXPECT_EQ(card->DBCombo2->currentText(), "DOLCIUMI");
-  EXPECT_EQ(fx.ws().grusel, 3);
   EXPECT_EQ(card->DBCombo3->currentText(), "DOLCERIA ALPINA SPA");
   EXPECT_EQ(fx.ws().forsel, 7);
   // No inventory date: its last quantity is not shown either.
@@ -210,7 +205,6 @@ TEST_F(ItemCardTest, TheFirstMissingFieldIsTheOnlyOneReported) {
   closeLettingGo(*card, fx.msgs());
   addItem(*data, "U1", {{"desart", "SFUSO"}, {"ivart", "10"}, {"cofart", 2.0}, {"cobart", 2.0}});
   card = openCard(QStringLiteral("U1"), "V");
-  fx.ws().umsel = "PZ";
   fx.msgs().clear();
   EXPECT_FALSE(card->creo());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgUnitRequired);
@@ -455,6 +449,7 @@ TEST_F(ItemCardTest, SavingFromTheListRefreshesItAndHandsTheDescriptionToTheOrde
   EXPECT_FALSE(card->creo());  // no barcode: stops after writing
   addBarcode(*data, "9000000000011", "A1");
   EXPECT_TRUE(card->creo());
+  afterTheAction();
   EXPECT_EQ(list->model().index(0, 1).data().toString(), "NUOVA");
   EXPECT_EQ(order->text("descrw"), "NUOVA");
   // The working values keep the saved item; the card's clearing blanks the
@@ -514,10 +509,8 @@ TEST_F(ItemCardTest, EnterCarriesTheCursorAcrossThePagesAndRecomputesTheCost) {
   EXPECT_EQ(card->cosfiw->text(), "100,000");
   EXPECT_EQ(card->focusWidget(), card->cosfiw);
   // Enter in the unit box moves on without choosing a unit.
-  fx.ws().umsel = "PZ";
   card->DBCombo1->setCurrentIndex(comboRow(card->DBCombo1, "CHILOGRAMMI"));
   card->pressKey(card->DBCombo1, Qt::Key_Return);
-  EXPECT_EQ(fx.ws().umsel, "PZ");
   EXPECT_EQ(card->SSTab1->currentIndex(), 0);
 }
 
@@ -525,11 +518,9 @@ TEST_F(ItemCardTest, TheListBoxesRecordTheirChoice) {
   art20* card = openCard(QString(), "N");
   card->cosbaw->setText("100");
   card->unitChosen(comboRow(card->DBCombo1, "CHILOGRAMMI"));
-  EXPECT_EQ(fx.ws().umsel, "KG");
   EXPECT_EQ(Form::fieldColour(card->DBCombo1), Form::yellow());
   card->saleUnitChosen(comboRow(card->DBCombo5, "CHILOGRAMMI"));
   card->groupChosen(comboRow(card->DBCombo2, "DOLCIUMI"));
-  EXPECT_EQ(fx.ws().grusel, 3);
   EXPECT_EQ(fx.ws().dgrusel.trimmed(), "DOLCIUMI");
   card->supplierChosen(comboRow(card->DBCombo3, "FONTI DEL NORD SRL"));
   EXPECT_EQ(fx.ws().forsel, 8);
@@ -542,7 +533,6 @@ TEST_F(ItemCardTest, TheListBoxesRecordTheirChoice) {
   // A group typed and confirmed with Enter is taken by its shown text.
   card->DBCombo2->setEditText("bevande");
   card->pressKey(card->DBCombo2, Qt::Key_Return);
-  EXPECT_EQ(fx.ws().grusel, 4);
   EXPECT_EQ(fx.ws().dgrusel.trimmed(), "bevande");
   // The options set their working values.
   card->Option2->click();

@@ -65,11 +65,7 @@ TEST(BarcodeCheckTest, ExpiryFollowsTheTypedDays) {
 
 class BarcodeProposalTest : public test::ItemsFormTest {
  protected:
-  QString proposal() {
-    ws().eansel = barcodeProposalSeed(*data);
-    calean(ctx());
-    return ws().eansel.str();
-  }
+  QString proposal() { return caleanCode(barcodeProposalSeed(*data)); }
 };
 
 TEST_F(BarcodeProposalTest, ProposalFollowsTheItemOfTheLastCode) {
@@ -82,9 +78,7 @@ TEST_F(BarcodeProposalTest, ProposalFollowsTheItemOfTheLastCode) {
   addBarcode("9000000000000", "AB12");
   EXPECT_EQ(proposal(), "9000000000018");
   // "Crea Ean" builds the code from the item code itself.
-  ws().eansel = QString("1234").leftJustified(15).left(13);
-  calean(ctx());
-  EXPECT_EQ(ws().eansel.str(), "9000000012349");
+  EXPECT_EQ(caleanCode(QString("1234").leftJustified(15).left(13)), "9000000012349");
 }
 
 }  // namespace

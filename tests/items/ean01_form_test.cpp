@@ -9,6 +9,8 @@
 #include "platform/forms/InPlaceGrid.h"
 #include "items/barcodes/ean01.h"
 #include "logistic_fixture.h"
+#include "documents/StockMoves.h"
+#include "support/UserKeys.h"
 
 namespace orva::items {
 namespace {
@@ -106,7 +108,6 @@ TEST_F(Ean01Test, WrongCheckDigitIsCorrectedThenStoredOnTheSecondPress) {
   EXPECT_EQ(msgs().lastText(), items::kMsgWrongCheck);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(f->Eanw->text(), "8001234567897");
-  EXPECT_EQ(ws().eanerr, "E");
   EXPECT_EQ(codes("1234"), 1);  // only the code confirmed above
 
   msgs().clear();
@@ -176,6 +177,31 @@ TEST_F(Ean01Test, ChoosingARowFillsTheFieldsAndOffersDeletion) {
   EXPECT_EQ(f->tagliaw->text(), "M");
   EXPECT_EQ(f->desforw->text(), "PASTIFICIO VERDI");
   EXPECT_TRUE(f->Command3->isVisibleTo(f));
+}
+
+// What the form adds and deletes is what it shows, whatever another window
+// took in hand meanwhile (the item look-up's choice leaves its barcode and
+// model, an entry at a customer its list): the row chosen in the grid goes,
+// a new code takes the model in the form's list and the list it opened on.
+TEST_F(Ean01Test, ItAddsAndDeletesWhatItShowsWhateverAnotherWindowTookInHand) {
+  addBarcode("8001234567897", "1234");
+  addBarcode("8001234567880", "1234");
+  ean01* f = form();
+  choose(f, "8001234567897");
+  ws().eansel = "8001234567880";
+  ws().colsel = "ROSSO";
+  ws().lisatt = "02";
+  f->Command3->click();
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+  EXPECT_EQ(field("8001234567897", "codare"), "");
+  EXPECT_EQ(field("8001234567880", "codare").trimmed(), "1234");
+
+  f->DBCombo1->setEditText("BLU");
+  ws().colsel = "ROSSO";
+  add(f, "4006381333931");
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+  EXPECT_EQ(field("4006381333931", "colare").trimmed(), "BLU");
+  EXPECT_EQ(field("4006381333931", "codlis"), "01");
 }
 
 TEST_F(Ean01Test, OnlyCodesThatNeverMovedAreDeleted) {
@@ -326,7 +352,6 @@ TEST_F(Ean01Test, LargeLabelRunPrintsTheLargeLabelWhileTheSecondLineIsEmpty) {
   EXPECT_TRUE(bytes.contains("A100,20,0,2,1,1,N,\"ALIMENTARI ROSSI SRL          \"\r\n"));
   EXPECT_TRUE(bytes.contains("A90,140,0,2,1,2,N,\"CF\"\r\n"));
   EXPECT_EQ(bytes.count("P1\r\n"), 1);
-  EXPECT_EQ(ws().umsel, "CF");
 }
 
 TEST_F(Ean01Test, LargeLabelRunPrintsTraceabilityLabelsWhenTheSecondLineIsFilled) {
@@ -383,6 +408,48 @@ TEST_F(Ean01Test, GridShowsTheCodesColumnsInTheFormsOrder) {
   ASSERT_TRUE(m->setData(m->index(0, m->fieldIndex("neti")), "4"));
   f->close();
   EXPECT_EQ(field("8001234567897", "neti"), "4");
+}
+
+// The counters a sale line moves on the item's codes, and codes written by
+// another window, show in the open grid once the event loop turns; a line
+// of another item does not have it read its codes again.
+TEST_F(Ean01Test, TheGridShowsTheCountersALineMovedAndCodesWrittenElsewhere) {
+  addBarcode("8001234567897", "1234", 1, 10);
+  addItem("5678", "FUSILLI 500G", "CF");
+  addBarcode("8005678000003", "5678", 1, 10);
+  exec("UPDATE articoli SET tipges = 'M', qgia = 10");
+  test::afterTheAction();
+  ean01* f = form();
+  const auto onHand = [f] {
+    InPlaceTableModel* m = f->codes();
+    for (int r = 0; r < m->storedRows(); ++r)
+      if (m->index(r, m->fieldIndex("eanare")).data().toString() == "8001234567897")
+        return m->index(r, m->fieldIndex("egia")).data().toDouble();
+    return -1.0;
+  };
+  ASSERT_EQ(f->codes()->storedRows(), 1);
+  ASSERT_TRUE(documents::moveSaleStock(*data, {QStringLiteral("SI"), QStringLiteral("1234"),
+                                               QStringLiteral("8001234567897"), Currency::fromInt(3)}));
+  EXPECT_EQ(onHand(), 10) << "not inside the writer's action";
+  test::afterTheAction();
+  EXPECT_EQ(onHand(), 7);
+
+  // Another program's write is not told; a line of another item does not
+  // read the codes again.
+  std::unique_ptr<db::Database> other = db::Database::open(data->path(), data->schema());
+  ASSERT_TRUE(other);
+  ASSERT_TRUE(other->exec("UPDATE codean SET egia = 50 WHERE eanare = '8001234567897'"));
+  ASSERT_TRUE(documents::moveSaleStock(*data, {QStringLiteral("SI"), QStringLiteral("5678"),
+                                               QStringLiteral("8005678000003"), Currency::fromInt(1)}));
+  test::afterTheAction();
+  EXPECT_EQ(onHand(), 7);
+
+  // A code this program adds for the item (a run, another window): read
+  // again, with what the other program wrote meanwhile.
+  exec("INSERT INTO codean (eanare, codare, egia) VALUES ('8001234567880', '1234', 0)");
+  test::afterTheAction();
+  EXPECT_EQ(f->codes()->storedRows(), 2);
+  EXPECT_EQ(onHand(), 50);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ TEST_F(LogisticFlowTest, AnItemLookedUpFillsTheCardWhichSavesIt) {
 
   EXPECT_EQ(card->codarw->text().trimmed(), "4");
   EXPECT_EQ(card->desarw->text(), "PARMIGIANO REGGIANO 24 MESI");
-  EXPECT_EQ(fx.ws().umsel, "KG");
-  EXPECT_EQ(fx.ws().ivasel, "04");
+  EXPECT_EQ(card->unit(), "KG");
+  EXPECT_EQ(card->vat(), "04");
   ASSERT_FALSE(unitName("KG").isEmpty());
   EXPECT_EQ(card->DBCombo1->currentText(), unitName("KG"));
   EXPECT_EQ(card->DBCombo4->currentText(), vatName("04"));

@@ -16,6 +16,7 @@
 #include "items/pricelists/itemrows/lis04.h"
 #include "items/pricelists/itemrows/lis05.h"
 #include "support/Money.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::flows8 {
 namespace {
@@ -82,7 +83,6 @@ class ItemListsFlowTest : public FlowTest {
 TEST_F(ItemListsFlowTest, OneRowsCardFromTheItemsRowsSavesItsPromotion) {
   art06* list = itemList("A1");
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(fx.ws().cofsel, Currency::fromInt(10));
 
   list->Command7->click();
   EXPECT_TRUE(isOpen("art06"));
@@ -127,6 +127,7 @@ TEST_F(ItemListsFlowTest, OneRowsCardFromTheItemsRowsSavesItsPromotion) {
   card->datprfw->setText("3105");
   fx.msgs().clear();
   card->Command2->click();
+  afterTheAction();
   EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().texts().join("|").toStdString();
   EXPECT_FALSE(isOpen("art13"));
   EXPECT_TRUE(isOpen("art06"));

@@ -7,6 +7,7 @@
 #include "barcode_opening_check.h"
 #include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
+#include "items/card/art20.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
 #include "items/pricelists/itemrows/ListRowCard.h"
 #include "items/pricelists/itemrows/art13.h"
@@ -67,13 +68,14 @@ class ListRowCardTest : public ItemFormsTest {
                {{"desart", "ACQUA NATURALE"}, {"umart", "PZ"}, {"ivart", "22"}, {"imbart", 6},
                 {"datval", QDate(2012, 3, 1)}, {"desfor", "FONTI DEL NORD"}, {"codafo", "F-A1"},
                 {"desgru", "BEVANDE"}, {"cofart", 10}, {"ricart", 30}, {"przart", 13}, {"scopro", 10},
-                {"przpro", 11.7}, {"datpri", QDate(2012, 5, 1)}, {"przpub", 15.9}});
+                {"przpro", 11.7}, {"datpri", QDate(2012, 5, 1)}, {"przpub", 15.9}, {"fl2art", "X"}});
+    // What other windows left: another item's cost, flag, unit and VAT code.
     WorkingState& ws = fx.ws();
-    ws.cofsel = Currency::fromInt(10);
-    ws.flagsel = "X";
+    ws.ivasel = "10";
   }
 
-  art13* open(const ListRowCardOpening& opening = {"A1", "02", "LISTI01"}) {
+  // As the item's lists open it: on the item, its list and its cost.
+  art13* open(const ListRowCardOpening& opening = {"A1", "02", "LISTI01", Currency::fromInt(10)}) {
     return fx.ctx().forms().show<art13>(QStringLiteral("art13"), opening);
   }
   QVariant field(const char* f) { return listRowField(*data, "02", "A1", QString::fromLatin1(f)); }
@@ -102,8 +104,6 @@ TEST_F(ListRowCardTest, OpeningShowsTheRow) {
   EXPECT_EQ(card->DBCombo4->currentText(), "IVA 22%");
   EXPECT_EQ(card->DBCombo3->currentText(), "FONTI DEL NORD");
   EXPECT_EQ(card->DBCombo2->currentText(), "BEVANDE");
-  EXPECT_EQ(fx.ws().umsel.trimmed(), "PZ");
-  EXPECT_EQ(fx.ws().ivasel.trimmed(), "22");
   EXPECT_EQ(fx.ws().dforsel.trimmed(), "FONTI DEL NORD");
   EXPECT_EQ(Form::fieldColour(card->ricw), Form::lightGrey());
   EXPECT_EQ(card->focusWidget(), card->ricw);
@@ -152,11 +152,11 @@ TEST_F(ListRowCardTest, SavingWritesTheCardsFieldsWithThePromotion) {
 }
 
 TEST_F(ListRowCardTest, TheSaveChecksInOrderAndRefusesWhatDoesNotRead) {
+  // A row without unit or VAT code: the card's own, whatever other windows hold.
+  ASSERT_TRUE(data->exec("UPDATE listi01 SET umart = NULL, ivart = NULL"));
   art13* card = open();
   ASSERT_NE(card, nullptr);
   card->desarw->clear();
-  fx.ws().umsel = "";
-  fx.ws().ivasel = "";
   EXPECT_FALSE(card->salva());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgDescriptionRequired);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
@@ -166,10 +166,10 @@ TEST_F(ListRowCardTest, TheSaveChecksInOrderAndRefusesWhatDoesNotRead) {
   card->desarw->setText("ACQUA");
   EXPECT_FALSE(card->salva());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgVatRequired);  // before the unit
-  fx.ws().ivasel = "22";
+  card->vatChosen(card->DBCombo4->findText("IVA 22%"));
   EXPECT_FALSE(card->salva());
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgUnitRequired);
-  fx.ws().umsel = "PZ";
+  card->unitChosen(card->DBCombo1->findText("PEZZI"));
 
   card->prezzow->setText("0");
   EXPECT_FALSE(card->salva());
@@ -197,6 +197,26 @@ TEST_F(ListRowCardTest, TheSaveChecksInOrderAndRefusesWhatDoesNotRead) {
   EXPECT_TRUE(card->salva());
   EXPECT_DOUBLE_EQ(field("przart").toDouble(), 13.5);
   EXPECT_FALSE(field("datpri").isValid());
+  EXPECT_EQ(field("umart").toString(), "PZ");
+  EXPECT_EQ(field("ivart").toString(), "22");
+}
+
+// The card saves its own row's unit, VAT code and flag whatever window was
+// shown meanwhile: the item card of another item, opened and closed,
+// leaves that item's in the working state.
+TEST_F(ListRowCardTest, TheCardSavesItsOwnRowWhateverWindowWasShownMeanwhile) {
+  addItem(*data, "8", {{"desart", "RISME"}, {"umart", "KG"}, {"ivart", "10"}, {"fl2art", "Z"}});
+  art13* card = open();
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(fx.ctx().forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{QStringLiteral("8")}), nullptr);
+  fx.ctx().forms().close("art20");
+  card->pressKey(card->ricw, Qt::Key_Return);
+  // The promotion's margin on the item's own cost, as the opening handed it.
+  EXPECT_EQ(card->margpw->text(), "17,00");
+  ASSERT_TRUE(card->salva());
+  EXPECT_EQ(field("umart").toString(), "PZ");
+  EXPECT_EQ(field("ivart").toString(), "22");
+  EXPECT_EQ(field("fl2art").toString(), "X");
 }
 
 TEST_F(ListRowCardTest, AfterASaveTheWindowTheItemCardCameFromIsShown) {
@@ -249,12 +269,13 @@ TEST_F(ListRowCardTest, TheBarcodesOfTheItemOpenWithItsSupplierCode) {
 
   art13* card = open();
   ASSERT_NE(card, nullptr);
+  // Another window's supplier is not the row's.
   fx.ws().afosel = "OTHER";
   fx.ws().dforsel = "FONTI";
   card->Command1->click();
   EXPECT_TRUE(isOpen("ean01"));
   EXPECT_TRUE(isOpen("art13"));
-  test::expectBarcodesOpenedOn(fx.ctx().forms(), {"A1", "ACQUA NATURALE", "FONTI", "F-A1"});
+  test::expectBarcodesOpenedOn(fx.ctx().forms(), {"A1", "ACQUA NATURALE", "FONTI DEL NORD", "F-A1"});
 }
 
 TEST_F(ListRowCardTest, AListWithoutTheItemOrAnotherRowsTableOpensNothing) {

@@ -37,7 +37,6 @@ class ItemRowsTest : public ItemFormsTest {
     // Another item left in the working state counts for nothing: the form
     // works on the item it is handed.
     ws.artsel = "B2";
-    ws.cofsel = Currency::fromInt(99);
     ws.lisatt = "01";
     item.code = QStringLiteral("A1").leftJustified(15);
     item.description = "ACQUA NATURALE";
@@ -207,7 +206,6 @@ TEST_F(ItemRowsTest, ShownAgainWhileOpenItKeepsTheFirstItem) {
   lis04* form = open();
   ASSERT_NE(form, nullptr);
   fx.ws().artsel = "B2";
-  fx.ws().cofsel = Currency::fromInt(99);
   EXPECT_EQ(open(), form);
   EXPECT_EQ(form->codarw->text(), "A1");
   EXPECT_EQ(form->Data1->storedRows(), 2);

@@ -27,21 +27,11 @@ class ItemInListsTest : public ItemFormsTest {
     addSaleList(*data, "03", "DETTAGLIO", 12.5, QDate(2012, 3, 1));
     // The item as the items list holds it (the list rows keep 35
     // characters of the supplier's name).
-    WorkingState ws;
-    ws.artsel = "A1";
-    ws.dartlis = "ACQUA NATURALE";
-    ws.umsel = "PZ";
-    ws.imbsel = 6;
-    ws.ivasel = "22";
-    ws.afosel = "F-A1";
-    ws.dforsel = "FONTI DEL NORD E DEL SUD DELLE ALPI OCCIDENTALI";
-    ws.dgrusel = "BEVANDE";
-    ws.cofsel = Currency::fromInt(10);
-    item = items::listedItemOf(ws);
+    item = items::listedItem("A1", "ACQUA NATURALE", "PZ", 6, "22", "F-A1",
+                             "FONTI DEL NORD E DEL SUD DELLE ALPI OCCIDENTALI", "BEVANDE", Currency::fromInt(10));
     // Another item left in the program's working state counts for nothing.
     fx.ws().artsel = "B2";
     fx.ws().dartlis = "BIRRA";
-    fx.ws().cofsel = Currency::fromInt(99);
   }
 
   // As the items list opens it on its chosen item.

@@ -7,6 +7,8 @@
 #include <QTableView>
 
 #include "card_fixture.h"
+#include "documents/StockMoves.h"
+#include "support/UserKeys.h"
 #include "items/card/ItemMessages.h"
 #include "items/barcodes/ean01.h"
 #include "items/card/art20.h"
@@ -119,12 +121,9 @@ TEST_F(ItemListTest, TakingARowHandsTheItemOnAndOnlyEnterOpensTheCard) {
   const WorkingState& ws = fx.ws();
   EXPECT_EQ(ws.artsel.trimmed(), "A1");
   EXPECT_EQ(ws.dartlis.trimmed(), "ACQUA NATURALE");
-  EXPECT_EQ(ws.umsel, "PZ");
-  EXPECT_EQ(ws.imbsel, 6);
   EXPECT_EQ(ws.ivasel, "22");
   EXPECT_EQ(ws.afosel.trimmed(), "F-A1");
   EXPECT_EQ(ws.dforsel.trimmed(), "FONTI DEL NORD");
-  EXPECT_EQ(ws.cofsel, Currency::fromDouble(0.19));
   EXPECT_EQ(ws.dgrusel.trimmed(), "BEVANDE");
   // A click where there is no row keeps what was taken.
   list->gridClicked(17);
@@ -243,6 +242,35 @@ TEST_F(ItemListTest, ANewItemStartsAsTheKindOfItemsListed) {
     EXPECT_EQ(card->Option2->isChecked(), c.outOfLists);
     card->close();
   }
+}
+
+// A sale line moves one item's counters, which the list does not show:
+// told as that item's change, it has the list read again only when the
+// list holds the item. A card's save, told as many items, always does.
+TEST_F(ItemListTest, AnItemsCountersMovedByALineReadTheListAgainOnlyWhenItHoldsTheItem) {
+  addItem(*data, "Z9", {{"desart", "ZUCCHERO"}, {"tipart", "9"}, {"tipges", "M"}});
+  ASSERT_TRUE(data->exec("UPDATE articoli SET tipges = 'M'"));
+  afterTheAction();
+  art06* list = openList("1");
+  ASSERT_EQ(codes(list), QStringList({"A1", "D4"}));
+  const auto sell = [this](const char* item) {
+    ASSERT_TRUE(documents::moveSaleStock(*data, {QStringLiteral("SI"), QString::fromLatin1(item), QString(),
+                                                 Currency::fromInt(1)}));
+  };
+  // What another program writes is seen when the list reads again.
+  std::unique_ptr<db::Database> other = db::Database::open(data->path(), data->schema());
+  ASSERT_TRUE(other);
+  ASSERT_TRUE(other->exec("UPDATE articoli SET desart = 'ACQUA FRIZZANTE' WHERE codart = 'A1'"));
+  sell("Z9");
+  afterTheAction();
+  EXPECT_EQ(list->model().index(0, 1).data().toString(), "ACQUA NATURALE") << "an item the list does not hold";
+  sell("A1");
+  afterTheAction();
+  EXPECT_EQ(list->model().index(0, 1).data().toString(), "ACQUA FRIZZANTE") << "an item it holds";
+  ASSERT_TRUE(other->exec("UPDATE articoli SET desart = 'ACQUA TONICA' WHERE codart = 'A1'"));
+  ASSERT_TRUE(data->exec("UPDATE articoli SET desart = 'ZUCCHERO FINE' WHERE codart = 'Z9'"));  // as a card saves
+  afterTheAction();
+  EXPECT_EQ(list->model().index(0, 1).data().toString(), "ACQUA TONICA") << "many items";
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "demo/LogisticDemo.h"
 #include "items/logistic/LogisticItem.h"
 #include "items/logistic/SsccCounter.h"
+#include "items/card/art20.h"
 #include "items/logistic/e128b.h"
 #include "logistic_fixture.h"
 #include "platform/PlatformMessages.h"
@@ -79,8 +81,8 @@ TEST_F(LogisticCardTest, StoredItemFillsTheCardAndItsElementStrings) {
   EXPECT_EQ(c->ean13w->text(), "8001234567897");
   EXPECT_EQ(c->DBCombo1->currentText(), "CARTONI");
   EXPECT_EQ(c->DBCombo4->currentText(), "IVA 10%");
-  EXPECT_EQ(ws().umsel, "CT");
-  EXPECT_EQ(ws().ivasel, "10");
+  EXPECT_EQ(c->unit(), "CT");
+  EXPECT_EQ(c->vat(), "10");
   EXPECT_EQ(c->ean128w->text(), "020800123456789715121231" "10L01" "370040");
   EXPECT_EQ(c->ean128ww->text(), "(02)08001234567897(15)121231(10)L01(37)0040");
 
@@ -135,8 +137,8 @@ TEST_F(LogisticCardTest, SaveChecksItsFieldsInOrder) {
 }
 
 TEST_F(LogisticCardTest, SaveWritesTheRowWithItsDefaultsAndReturnsToTheList) {
-  ws().umsel = "";
-  ws().ivasel = "";
+  // Another window's unit and VAT code are not the new item's.
+  ws().ivasel = "10";
   e128b* c = card("");
   c->codarw->setText("4711");
   c->desarw->setText("OLIO EXTRAVERGINE 1L");
@@ -181,25 +183,48 @@ TEST_F(LogisticCardTest, SavingUnderAnotherCodeAddsARowAndAnExistingCodeIsEdited
   ASSERT_TRUE(c->creo());
   EXPECT_EQ(rows(), 2);
   EXPECT_EQ(readLogisticItem(*data, "100")->description, "PASSATA RUSTICA");
-  // The unit and VAT code chosen last stay.
-  EXPECT_EQ(readLogisticItem(*data, "100")->unit, "CT");
+  // The blank card chose no unit or VAT code: the defaults, not what the
+  // card before it held.
+  EXPECT_EQ(readLogisticItem(*data, "100")->unit, "PZ");
+  EXPECT_EQ(readLogisticItem(*data, "100")->vat, "04");
 }
 
-TEST_F(LogisticCardTest, ChoosingInTheCombosSetsTheWorkingCodes) {
+// The card saves its own item's unit and VAT code whatever window was shown
+// meanwhile: the item card of another item, opened and closed, leaves that
+// item's unit and VAT code in the working state.
+TEST_F(LogisticCardTest, TheCardSavesItsOwnUnitAndVatWhateverWindowWasShownMeanwhile) {
+  addLogistic("000123");
+  exec("INSERT INTO articoli (codart, desart, umart, ivart) VALUES ('8', 'RISME', 'PZ', '04')");
+  e128b* c = card("000123");
+  ASSERT_NE(ctx().forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{QStringLiteral("8")}), nullptr);
+  ctx().forms().close("art20");
+  c->Command2->click();
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+  const std::optional<LogisticItem> saved = readLogisticItem(*data, "000123");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->unit, "CT");
+  EXPECT_EQ(saved->vat, "10");
+}
+
+TEST_F(LogisticCardTest, ChoosingInTheCombosOrTheLookUpSetsTheCardsCodes) {
   e128b* c = card("");
   const int cartons = c->DBCombo1->findText("CARTONI");
   c->DBCombo1->setCurrentIndex(cartons);
   emit c->DBCombo1->activated(cartons);
   const int ten = c->DBCombo4->findText("IVA 10%");
   emit c->DBCombo4->activated(ten);
-  EXPECT_EQ(ws().umsel, "CT");
-  EXPECT_EQ(ws().ivasel, "10");
-  // The look-up's hand-over shows the descriptions of the codes it sets.
-  ws().umsel = "PZ";
-  ws().ivasel = "04";
-  c->ivaUM();
+  EXPECT_EQ(c->unit(), "CT");
+  EXPECT_EQ(c->vat(), "10");
+  // The look-up's hand-over shows the descriptions of the codes it hands.
+  c->takeItemCodes("PZ", "04");
   EXPECT_EQ(c->DBCombo1->currentText(), "PEZZI");
   EXPECT_EQ(c->DBCombo4->currentText(), "IVA 4%");
+  c->codarw->setText("4711");
+  c->desarw->setText("OLIO");
+  c->datscaw->setText("15/03/2013");
+  ASSERT_TRUE(c->creo());
+  EXPECT_EQ(readLogisticItem(*data, "4711")->unit, "PZ");
+  EXPECT_EQ(readLogisticItem(*data, "4711")->vat, "04");
 }
 
 TEST_F(LogisticCardTest, DeletionAsksAndRefusesMovedItems) {
@@ -227,24 +252,33 @@ TEST_F(LogisticCardTest, DeletionAsksAndRefusesMovedItems) {
   EXPECT_TRUE(isOpen("e128b"));
 }
 
-TEST_F(LogisticCardTest, LeavingANewItemAsksFirst) {
-  ws().modart = "N";
-  e128b* c = card("");
-  msgs().answer(MsgAnswer::No);  // the question has the answers it asks for: Yes leaves, No stays
-  c->Cmdann->click();
-  EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
-  EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::YesNo);
-  EXPECT_TRUE(isOpen("e128b"));
-  msgs().answer(MsgAnswer::Yes);
-  c->Cmdann->click();
-  EXPECT_FALSE(isOpen("e128b"));
+// Leaving asks only while the card holds what was typed and not saved,
+// whatever mode the item card left in the working state: a new item's card
+// left untouched closes at once.
+TEST_F(LogisticCardTest, LeavingAsksOnlyAboutWhatWasTyped) {
+  for (const char* mode : {"N", "L"}) {
+    SCOPED_TRACE(mode);
+    ws().modart = mode;
+    msgs().clear();
+    card("")->Cmdann->click();
+    EXPECT_TRUE(msgs().shown().isEmpty());
+    EXPECT_FALSE(isOpen("e128b"));
+    EXPECT_FALSE(isOpen("e128a"));
 
-  ws().modart = "L";
-  msgs().clear();
-  card("")->Cmdann->click();
-  EXPECT_TRUE(msgs().shown().isEmpty());
-  EXPECT_FALSE(isOpen("e128b"));
-  EXPECT_FALSE(isOpen("e128a"));
+    e128b* c = card("");
+    c->desarw->setFocus();
+    QTest::keyClicks(c->desarw, QStringLiteral("ACQUA"));
+    msgs().answer(MsgAnswer::No);  // the question has the answers it asks for: Yes leaves, No stays
+    c->Cmdann->click();
+    EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
+    EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(isOpen("e128b"));
+    EXPECT_EQ(c->desarw->text(), QStringLiteral("ACQUA"));
+    msgs().answer(MsgAnswer::Yes);
+    c->Cmdann->click();
+    EXPECT_FALSE(isOpen("e128b"));
+    EXPECT_EQ(rows(), 0);
+  }
 }
 
 }  // namespace

@@ -131,8 +131,6 @@ TEST_F(LogisticListTest, OnlyEnterOnARowOpensTheItemCard) {
   EXPECT_EQ(card->opening().code.trimmed(), "C30");
   EXPECT_EQ(ws().artsel.trimmed(), "C30");
   EXPECT_EQ(ws().dartlis.trimmed(), "PELATI 1KG");
-  EXPECT_EQ(ws().umsel, "CT");
-  EXPECT_EQ(ws().imbsel, 6);
   EXPECT_EQ(ws().ivasel, "10");
 }
 
@@ -213,9 +211,17 @@ TEST_F(LogisticListTest, DeletionTakesOnlyAnItemTheListShows) {
   EXPECT_EQ(msgs().shown().last().text, kMsgConfirmDelete);
   EXPECT_EQ(codes(l), QStringList({"A10", "C30", "D40"}));
 
+  // Another window's item in hand is not the list's choice.
+  ws().artsel = "C30";
+  msgs().answer(MsgAnswer::Yes);
+  l->Command6->click();
+  EXPECT_EQ(msgs().lastText(), items::kMsgSelectItemFirst);
+  EXPECT_EQ(codes(l).size(), 3);
+
   // An item with movements stays, as on its card.
   exec("UPDATE ean128 SET qgia = 1 WHERE codart = 'C30'");
-  ws().artsel = "C30";
+  chooseRow(l, 1);  // C30
+  l->flex1->clicked(l->flex1->currentIndex());
   msgs().answer(MsgAnswer::Yes);
   l->Command6->click();
   EXPECT_EQ(msgs().lastText(), items::kMsgItemMoved);

@@ -235,8 +235,8 @@ TEST_F(LogisticCardLookUp, DoubleClickOpensTheLookUpAndTheChoiceFillsTheCard) {
   chooseEan(f, "8000000000031");
   EXPECT_EQ(card->codarw->text(), padded("101"));
   EXPECT_EQ(card->desarw->text(), "BIRRA CHIARA");
-  EXPECT_EQ(fx.ws().ivasel, "22");
-  EXPECT_EQ(fx.ws().umsel, "PZ");
+  EXPECT_EQ(card->vat(), "22");
+  EXPECT_EQ(card->unit(), "PZ");
   EXPECT_EQ(card->DBCombo1->currentText(), "PEZZI");
   EXPECT_EQ(card->DBCombo4->currentText(), "IVA 22%");
 }

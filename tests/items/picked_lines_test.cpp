@@ -58,6 +58,21 @@ std::string differences(const QMap<QString, QString>& picked, const QMap<QString
   return differ.join(QStringLiteral("; ")).toStdString();
 }
 
+// Types `quantity` into the quantity column `field` of the grid's row whose
+// `key` reads `value`, and leaves the row, as the clerk does.
+void typeQuantity(InPlaceGridView& grid, InPlaceTableModel& rows, const char* key, const QString& value,
+                  const char* field, const QString& quantity) {
+  for (int r = 0; r < rows.storedRows(); ++r) {
+    if (rows.index(r, rows.fieldIndex(key)).data().toString().trimmed() != value) continue;
+    const QModelIndex at = rows.index(r, rows.fieldIndex(field));
+    grid.setCurrentIndex(at);
+    ASSERT_TRUE(rows.setData(at, quantity));
+    ASSERT_TRUE(grid.finishEditing());
+    return;
+  }
+  FAIL() << "no row " << value.toStdString();
+}
+
 QVariant stored(db::Database& data, const QString& sql) {
   auto rs = db::Recordset::query(data, sql);
   return rs.eof() ? QVariant() : rs.field(rs.fieldName(0));
@@ -146,11 +161,11 @@ const PickedGrid kGrids[] = {
     {"TheCustomerOrdersListPick", "movimenti", 1, "Immissione Vendita  Ordine Cliente 1/2012",
      [](PickedLinesTest& t) { t.typeIntoOrder(QString()); },
      [](PickedLinesTest& t) {
-       t.exec("UPDATE listi01 SET Colli = 3 WHERE codlis = '01' AND codart = '8'");
        t.customerOrder()->Command15->click();
        auto* grid = t.find<items::art07>("art07");
        ASSERT_NE(grid, nullptr);
        t.captionShown(grid);
+       typeQuantity(*grid->DBGrid1, *grid->rows(), "codart", QStringLiteral("8"), "Colli", QStringLiteral("3"));
        grid->Command1->click();
      },
      3.64, "prezzo",
@@ -159,11 +174,12 @@ const PickedGrid kGrids[] = {
     {"TheCustomerOrdersBarcodePick", "movimenti", 1, "Immissione Vendita  Ordine Cliente 1/2012",
      [](PickedLinesTest& t) { t.typeIntoOrder(QStringLiteral("9000000000087")); },
      [](PickedLinesTest& t) {
-       t.exec("UPDATE codean SET qtaord = 3 WHERE eanare = '9000000000087'");
        t.customerOrder()->Command16->click();
        auto* grid = t.find<items::art08>("art08");
        ASSERT_NE(grid, nullptr);
        t.captionShown(grid);
+       typeQuantity(*grid->DBGrid1, *grid->codes(), "eanare", QStringLiteral("9000000000087"), "qtaord",
+                    QStringLiteral("3"));
        grid->conferma();
      },
      3.64, "prezzo",
@@ -187,14 +203,15 @@ const PickedGrid kGrids[] = {
        t.fx.ctx().forms().close(QStringLiteral("Ord01d"));
      },
      [](PickedLinesTest& t) {
-       t.exec("UPDATE listi02 SET Colli = 2 WHERE codlis = '02' AND codart = '1'");
-       // The cheese of list 02 is the other supplier's: not this order's.
+       // What another grid of the old program left stored in a row of
+       // list 02 is no one's pick.
        t.exec("UPDATE listi02 SET Colli = 5 WHERE codlis = '02' AND codart = '4'");
        t.supplierOrder()->daListino();
        auto* grid = t.find<items::art07i>("art07i");
        ASSERT_NE(grid, nullptr);
        t.captionShown(grid);
        EXPECT_EQ(grid->rows()->storedRows(), 3) << "the supplier's own items of its list";
+       typeQuantity(*grid->DBGrid1, *grid->rows(), "codart", QStringLiteral("1"), "Colli", QStringLiteral("2"));
        grid->Command1->click();
        EXPECT_EQ(stored(*t.data, "SELECT Colli FROM listi02 WHERE codlis = '02' AND codart = '4'").toDouble(), 5);
      },

@@ -22,7 +22,8 @@ using test::addSaleList;
 
 // Customer order 5 of company 1, year 2012, for customer 3, whose card
 // gives a discount of 10. A shirt in two sizes and a pair of shoes, each
-// size a barcode; quantities typed on two of them.
+// size a barcode; two of them hold quantities another grid of the old
+// program left stored in them, which are no one's picks.
 class EanSalePickTest : public test::PickGridsTest {
  protected:
   void SetUp() override {
@@ -57,7 +58,14 @@ class EanSalePickTest : public test::PickGridsTest {
       return sales::writeOrderPicks(db, order, item, picks);
     };
   }
-  EanSaleRun confirm() { return confirmEanSalePicks(*data, writer()); }
+  // Quantities typed in the grid, by barcode.
+  QList<TypedPick> typed(const QList<std::pair<QString, double>>& quantities) {
+    QList<TypedPick> picks;
+    for (const auto& [ean, quantity] : quantities) picks.append({codeField(ean, "rowid").toLongLong(), quantity});
+    return picks;
+  }
+  EanSaleRun confirm(const QList<TypedPick>& picks) { return confirmEanSalePicks(*data, picks, writer()); }
+  QList<TypedPick> shirts() { return typed({{"2000000000015", 2}, {"2000000000022", 3}}); }
   QVariant lineField(int bns, const QString& name) {
     return field("movimenti", name, "codute = 1 AND bannoc = 2012 AND bnumer = 5 AND bns = ?", {bns});
   }
@@ -65,8 +73,8 @@ class EanSalePickTest : public test::PickGridsTest {
 };
 
 TEST_F(EanSalePickTest, EachCodeWithAQuantityBecomesTheOrdersLineOfThatBarcodeAndMovesNoStock) {
-  const auto stock = snapshots({"articoli"});
-  const EanSaleRun run = confirm();
+  const auto stock = snapshots({"articoli", "codean"});
+  const EanSaleRun run = confirm(shirts());
   ASSERT_EQ(run.outcome, PickOutcome::Written) << run.refusal.toStdString();
   EXPECT_EQ(lineNumbers("movimenti", "codute", 1, 2012, 5), (QList<int>{1, 2}));
   EXPECT_EQ(run.lines, 2);
@@ -82,18 +90,14 @@ TEST_F(EanSalePickTest, EachCodeWithAQuantityBecomesTheOrdersLineOfThatBarcodeAn
     EXPECT_EQ(lineField(1, name).toString().trimmed(), expected.toString()) << name;
   EXPECT_EQ(lineField(2, "eanrig").toString().trimmed(), "2000000000015");
   EXPECT_EQ(lineField(2, "taglia").toString().trimmed(), "M");
-  // An order line moves no stock; the quantities are taken from the codes.
-  EXPECT_EQ(snapshots({"articoli"}), stock);
-  EXPECT_EQ(codeField("2000000000015", "egia").toDouble(), 8);
-  EXPECT_EQ(codeField("2000000000015", "qtaord").toDouble(), 0);
-  EXPECT_EQ(codeField("2000000000022", "qtaord").toDouble(), 0);
+  // An order line moves no stock, and the codes are not written: the
+  // quantities were the grid's.
+  EXPECT_EQ(snapshots({"articoli", "codean"}), stock);
 }
 
 TEST_F(EanSalePickTest, AnyListsCodeCountsAndANegativeQuantityIsTheLines) {
   line("movimenti", "codute", 1, 2012, 5, 7);
-  exec("UPDATE codean SET qtaord = 0");
-  exec("UPDATE codean SET qtaord = -2 WHERE eanare = '2000000000039'");
-  const EanSaleRun run = confirm();
+  const EanSaleRun run = confirm(typed({{"2000000000039", -2}}));
   ASSERT_EQ(run.outcome, PickOutcome::Written) << run.refusal.toStdString();
   EXPECT_EQ(lineNumbers("movimenti", "codute", 1, 2012, 5), (QList<int>{7, 8}));
   EXPECT_EQ(lineField(8, "quantita").toDouble(), -2);
@@ -105,7 +109,7 @@ TEST_F(EanSalePickTest, ACodeTheOrderRefusesAsTypedStopsTheRunInTheOrdersWords) 
   exec("DELETE FROM listi01 WHERE codart = 'CAM1'");
   const QStringList tables{"movimenti", "articoli", "codean"};
   const auto before = snapshots(tables);
-  const EanSaleRun run = confirm();
+  const EanSaleRun run = confirm(shirts());
   EXPECT_EQ(run.outcome, PickOutcome::Failed);
   EXPECT_EQ(run.refusal, sales::kMsgNotInList);
   EXPECT_EQ(snapshots(tables), before);
@@ -113,20 +117,19 @@ TEST_F(EanSalePickTest, ACodeTheOrderRefusesAsTypedStopsTheRunInTheOrdersWords) 
 
 TEST_F(EanSalePickTest, NothingPickedOrAFailureLeavesEverythingAsItWas) {
   const QStringList tables{"movimenti", "articoli", "codean"};
-  // A failure on the second line: the first line and the quantities
-  // cleared are all taken back.
+  // A failure on the second line: the first line is taken back.
   failOnInsert("movimenti", 2);
   auto before = snapshots(tables);
-  EanSaleRun run = confirm();
+  EanSaleRun run = confirm(shirts());
   EXPECT_EQ(run.outcome, PickOutcome::Failed);
   EXPECT_EQ(snapshots(tables), before);
-  EXPECT_EQ(codeField("2000000000015", "qtaord").toDouble(), 2);
   exec("DROP TRIGGER forced_failure");
 
-  exec("UPDATE codean SET qtaord = 0");
-  before = snapshots(tables);
-  EXPECT_EQ(confirm().outcome, PickOutcome::NothingPicked);
-  EXPECT_EQ(snapshots(tables), before);
+  // Nothing typed, or only zeros: nothing, whatever the codes hold stored.
+  for (const QList<TypedPick>& picks : {QList<TypedPick>{}, typed({{"2000000000039", 0}})}) {
+    EXPECT_EQ(confirm(picks).outcome, PickOutcome::NothingPicked);
+    EXPECT_EQ(snapshots(tables), before);
+  }
 }
 
 // --- the form -------------------------------------------------------------
@@ -143,6 +146,16 @@ class Art08Test : public EanSalePickTest {
                                         PickGridOpening{{ws().codsoc, ws().annolav, 5}, "01", "SCARPA", writer()});
   }
   static QStringList eans(art08* f) { return gridColumn(*f->codes(), "eanare"); }
+  static QModelIndex quantityAt(art08* f, const QString& ean) {
+    return f->codes()->index(int(eans(f).indexOf(ean)), f->codes()->fieldIndex("qtaord"));
+  }
+  static QString quantity(art08* f, const QString& ean) { return quantityAt(f, ean).data().toString(); }
+  // Types a quantity against a code and leaves the row, as the clerk does.
+  static void type(art08* f, const QString& ean, const QString& text) {
+    f->DBGrid1->setCurrentIndex(quantityAt(f, ean));
+    ASSERT_TRUE(f->codes()->setData(quantityAt(f, ean), text));
+    ASSERT_TRUE(f->DBGrid1->finishEditing());
+  }
   // The order the order entry was brought back on; none while it is closed.
   PickedDocument orderShown() {
     auto* order = fx.ctx().forms().findAs<test::StandInOpenedOn<PickedDocument>>(QStringLiteral("ven02"));
@@ -178,17 +191,20 @@ TEST_F(Art08Test, OpensOnEveryCodeWithTheSearchTextHandedOver) {
 }
 
 TEST_F(Art08Test, ConfirmingWritesTheLinesAndBringsTheOrderEntryBack) {
+  const auto codes = snapshots({"codean"});
   art08* f = form();
-  // A quantity typed against a code is the code's own.
-  const int row = int(eans(f).indexOf("2000000000039"));
-  const QModelIndex at = f->codes()->index(row, f->codes()->fieldIndex("qtaord"));
-  f->DBGrid1->setCurrentIndex(at);
-  ASSERT_TRUE(f->codes()->setData(at, "1"));
+  // What the codes hold stored is not shown: the grid's quantities are its own.
+  EXPECT_EQ(quantity(f, "2000000000015"), "");
+  type(f, "2000000000039", "1");
+  EXPECT_EQ(quantity(f, "2000000000039"), "1");
+  EXPECT_EQ(snapshots({"codean"}), codes);
   f->Cmdesc->click();
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
-  EXPECT_EQ(lineNumbers("movimenti", "codute", 1, 2012, 5), (QList<int>{1, 2, 3}));
+  EXPECT_EQ(lineNumbers("movimenti", "codute", 1, 2012, 5), (QList<int>{1}));
+  EXPECT_EQ(field("movimenti", "eanrig", "bnumer = 5 AND bns = 1").toString().trimmed(), "2000000000039");
   // The order's customer's discount, whatever customer another window loaded.
-  EXPECT_EQ(field("movimenti", "sconto", "bnumer = 5 AND bns = 3").toDouble(), 10);
+  EXPECT_EQ(field("movimenti", "sconto", "bnumer = 5 AND bns = 1").toDouble(), 10);
+  EXPECT_EQ(snapshots({"codean"}), codes);
   EXPECT_EQ(ws().eansel.trimmed(), "2000000000039");
   EXPECT_FALSE(isOpen("art08"));
   // On the order the grid was opened on, whatever the working state names.
@@ -197,20 +213,33 @@ TEST_F(Art08Test, ConfirmingWritesTheLinesAndBringsTheOrderEntryBack) {
   // Closed without confirming: the order entry comes back all the same.
   fx.ctx().forms().close("ven02");
   f = form();
-  ws().nrdoc = 9;
   f->close();
   EXPECT_EQ(orderShown(), (PickedDocument{1, 2012, 5}));
 }
 
-TEST_F(Art08Test, AFailureSaysSoAndWritesNothing) {
-  failOnUpdate("codean");
+// A failure is said and writes nothing; the grid stays with what was
+// typed, and closed before it is confirmed it asks first.
+TEST_F(Art08Test, AFailureSaysSoWritesNothingAndKeepsTheQuantities) {
+  failOnInsert("movimenti", 1);
   const auto before = snapshots({"movimenti", "articoli", "codean"});
   art08* f = form();
+  type(f, "2000000000022", "2");
   f->Cmdesc->click();
   EXPECT_EQ(msgs().lastText(), kMsgPicksNotWritten);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(snapshots({"movimenti", "articoli", "codean"}), before);
+  ASSERT_TRUE(isOpen("art08"));
+  EXPECT_EQ(quantity(f, "2000000000022"), "2");
+
+  msgs().clear();
+  msgs().answer(MsgAnswer::No);
+  f->close();
+  EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
+  ASSERT_TRUE(isOpen("art08"));
+  msgs().answer(MsgAnswer::Yes);
+  f->close();
   EXPECT_FALSE(isOpen("art08"));
+  EXPECT_EQ(snapshots({"movimenti", "articoli", "codean"}), before);
 }
 
 // The grid has no exit button: Escape, from either search box or the grid,

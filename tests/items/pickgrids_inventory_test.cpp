@@ -88,6 +88,10 @@ class Art07iTest : public InventoryPickTest {
   QList<PickedItem> handed;
   PicksRun answer{PickOutcome::Written, 1};
   static QStringList codes(art07i* f) { return gridColumn(*f->rows(), "codart"); }
+  // The quantity the grid shows for a row.
+  static QString cell(art07i* f, const QString& code) {
+    return f->rows()->index(int(codes(f).indexOf(code)), f->quantityColumn()).data().toString();
+  }
   // Types a quantity against a row and leaves the row.
   static bool type(art07i* f, const QString& code, const QString& quantity) {
     const int row = int(codes(f).indexOf(code));
@@ -118,21 +122,21 @@ TEST_F(Art07iTest, ShowsAndSearchesOnlyTheStockedRows) {
   EXPECT_EQ(codes(f), (QStringList{"B2"}));
 }
 
-TEST_F(Art07iTest, ARowWithAnEmptyCellIsNotSaved) {
+TEST_F(Art07iTest, ARowWithAnEmptyCellTakesNoQuantity) {
   exec("UPDATE listi02 SET umart = '' WHERE codart = 'B2'");
   exec("UPDATE listi02 SET desart = '', umart = '' WHERE codart = 'A1'");
   art07i* f = form();
   EXPECT_FALSE(type(f, "B2", "5"));
   EXPECT_EQ(msgs().lastText(), kMsgPickNoUnit);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::None);
-  EXPECT_EQ(rowField("B2", "Colli").toDouble(), 0);
+  EXPECT_EQ(cell(f, "B2"), "");
 
   // Two empty cells: only the first is told.
   msgs().clear();
   EXPECT_FALSE(type(f, "A1", "5"));
   ASSERT_EQ(msgs().shown().size(), 1);
   EXPECT_EQ(msgs().lastText(), kMsgPickNoDescription);
-  EXPECT_EQ(rowField("A1", "Colli").toDouble(), 3);
+  EXPECT_EQ(cell(f, "A1"), "");
 
   // Clearing the quantity of a complete row is refused without a word.
   exec("UPDATE listi02 SET desart = 'ACQUA MINERALE', umart = 'PZ' WHERE codart = 'A1'");
@@ -141,34 +145,35 @@ TEST_F(Art07iTest, ARowWithAnEmptyCellIsNotSaved) {
   msgs().clear();
   EXPECT_FALSE(type(f, "A1", ""));
   EXPECT_TRUE(msgs().shown().isEmpty());
-  EXPECT_EQ(rowField("A1", "Colli").toDouble(), 3);
-  // A complete row takes its quantity.
+  // A complete row takes its quantity, in the grid alone.
   EXPECT_TRUE(type(f, "A1", "8"));
-  EXPECT_EQ(rowField("A1", "Colli").toDouble(), 8);
+  EXPECT_EQ(cell(f, "A1"), "8");
+  EXPECT_EQ(rowField("A1", "Colli").toDouble(), 3);
+  msgs().answer(MsgAnswer::Yes);
 }
 
-// "Confermi " hands the order every row with a quantity, by description,
-// whatever search is on screen, empties their quantities once the order
-// wrote them and brings the order back as it stands; a row the order
-// refuses is said in its words and leaves every quantity where it was.
+// "Confermi " hands the order every row typed, by description, whatever
+// search is on screen, and brings the order back as it stands; the list's
+// rows are not written. A row the order refuses is said in its words and
+// the grid stays with the quantities.
 TEST_F(Art07iTest, ConfirmingHandsTheRowsToTheOrderAndBringsItBack) {
   fx.ctx().forms().show("ord02");
+  const auto rows = snapshots({"listi02"});
   art07i* f = form();
   EXPECT_TRUE(type(f, "B2", "2"));
+  EXPECT_TRUE(type(f, "A1", "3"));
   f->codw->setText("B");
   f->Command1->click();
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   // The item and its quantity; the order reads the rest from the list as
-  // for the item typed. The other supplier's quantity is not this order's.
+  // for the item typed. What the rows hold stored is not this order's.
   EXPECT_EQ(handed, (QList<PickedItem>{{"A1", "", Currency::fromInt(3)}, {"B2", "", Currency::fromInt(2)}}));
-  EXPECT_TRUE(rowField("A1", "Colli").isNull());
-  EXPECT_TRUE(rowField("B2", "Colli").isNull());
-  EXPECT_EQ(rowField("C3", "Colli").toDouble(), 7);
+  EXPECT_EQ(snapshots({"listi02"}), rows);
   EXPECT_FALSE(isOpen("art07i"));
   EXPECT_EQ(loads["ord02"], 1) << "the order is brought back as it stands";
   EXPECT_EQ(test::count(*data, "ordini"), 0) << "the grid writes no line itself";
 
-  // Nothing left to write: the message, and the order hears of nothing.
+  // Nothing typed: the message, and the order hears of nothing.
   handed.clear();
   f = form();
   f->Command1->click();
@@ -177,13 +182,15 @@ TEST_F(Art07iTest, ConfirmingHandsTheRowsToTheOrderAndBringsItBack) {
   EXPECT_FALSE(isOpen("art07i"));
 
   // A row the order refuses: its sentence, and the quantities stay.
-  exec("UPDATE listi02 SET Colli = 4 WHERE codart = 'B2'");
   answer = {PickOutcome::Failed, 0, QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...")};
   f = form();
+  EXPECT_TRUE(type(f, "B2", "4"));
   f->Command1->click();
   EXPECT_EQ(msgs().lastText(), answer.refusal);
-  EXPECT_EQ(rowField("B2", "Colli").toDouble(), 4);
-  EXPECT_FALSE(isOpen("art07i"));
+  ASSERT_TRUE(isOpen("art07i"));
+  EXPECT_EQ(cell(f, "B2"), "4");
+  EXPECT_EQ(snapshots({"listi02"}), rows);
+  msgs().answer(MsgAnswer::Yes);
 }
 
 }  // namespace

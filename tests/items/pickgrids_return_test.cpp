@@ -109,7 +109,6 @@ class Art11Test : public ReturnPickTest {
   void SetUp() override {
     ReturnPickTest::SetUp();
     ws().lisatt = "02";
-    ws().nrdoc = 9;
     ws().dforsel = "ALTRO FORNITORE";
   }
   art11* form() {

@@ -16,8 +16,8 @@ namespace {
 using test::addSaleList;
 
 // The customer order 5 of company 1, year 2012, and the sale list "01"
-// with three items, one of them with a quantity typed; list "02" holds the
-// same item with a quantity of its own.
+// with three items; the water row holds a quantity another grid of the old
+// program left stored in it, and list "02" holds the same item too.
 class SaleListPickTest : public test::PickGridsTest {
  protected:
   void SetUp() override {
@@ -49,8 +49,18 @@ class SaleListPickTest : public test::PickGridsTest {
       return run;
     };
   }
-  PicksRun confirm(const QString& refusal = QString()) {
-    return confirmListPicks(*data, {"listi01", "01", QString()}, writer(refusal));
+  // The row of `code` in `list`, as a grid keeps it.
+  qint64 listRowid(const QString& list, const QString& code) {
+    return field("listi01", "rowid", "codlis = ? AND codart = ?", {list, code}).toLongLong();
+  }
+  // Quantities typed in a grid of list "01", by item.
+  QList<TypedPick> typed(const QList<std::pair<QString, double>>& quantities, const QString& list = "01") {
+    QList<TypedPick> picks;
+    for (const auto& [code, quantity] : quantities) picks.append({listRowid(list, code), quantity});
+    return picks;
+  }
+  PicksRun confirm(const QList<TypedPick>& picks, const QString& refusal = QString()) {
+    return confirmListPicks(*data, {"listi01", "01", QString()}, picks, writer(refusal));
   }
   QVariant lineField(int bns, const QString& name, int number = 5) {
     return field("movimenti", name, "codute = 1 AND bannoc = 2012 AND bnumer = ? AND bns = ?", {number, bns});
@@ -61,54 +71,53 @@ class SaleListPickTest : public test::PickGridsTest {
   int lastLine = 0;
 };
 
-TEST_F(SaleListPickTest, EveryRowOfTheListWithAQuantityIsHandedToTheOrderByDescription) {
-  exec("UPDATE listi01 SET Colli = -2 WHERE codlis = '01' AND codart = 'C3'");
-  const PicksRun run = confirm();
+TEST_F(SaleListPickTest, EveryRowTypedIsHandedToTheOrderByDescriptionAndNoListRowIsWritten) {
+  const auto rows = snapshots({"listi01"});
+  QList<TypedPick> picks = typed({{"C3", -2}, {"B2", 0}, {"A1", 3}});
+  // A row of another list is not this list's.
+  picks.append(typed({{"A1", 4}}, "02"));
+  const PicksRun run = confirm(picks);
   ASSERT_EQ(run.outcome, PickOutcome::Written);
   EXPECT_EQ(run.lines, 2);
   // The item, the row's barcode and the quantity: the order reads the rest
   // as it reads the item typed. A negative quantity is handed as it is.
   EXPECT_EQ(handed, (QList<PickedItem>{{"A1", "8000000000011", Currency::fromInt(3)}, {"C3", "", Currency::fromInt(-2)}}));
   EXPECT_EQ(orderLines(), (QList<int>{1, 2}));
-  // The quantities written are emptied; the list's counters do not move.
-  EXPECT_TRUE(listField("01", "A1", "Colli").isNull());
-  EXPECT_TRUE(listField("01", "C3", "Colli").isNull());
-  EXPECT_EQ(listField("01", "A1", "qven").toDouble(), 10);
-  EXPECT_EQ(listField("01", "A1", "qgia").toDouble(), 50);
-  // The rows of another list are not this list's quantities.
-  EXPECT_EQ(listField("02", "A1", "Colli").toDouble(), 5);
+  // The quantities were the grid's: the list's rows, their counters and
+  // what another grid left in them stay as they are.
+  EXPECT_EQ(snapshots({"listi01"}), rows);
 }
 
-TEST_F(SaleListPickTest, NothingPickedWritesNothing) {
-  exec("UPDATE listi01 SET Colli = NULL WHERE codlis = '01' AND codart = 'A1'");
+// A quantity stored in a list row is no clerk's pick: only what this grid
+// was typed is.
+TEST_F(SaleListPickTest, NothingTypedIsNothingPickedWhateverTheRowsHold) {
   const auto before = snapshots({"movimenti", "listi01"});
-  EXPECT_EQ(confirm().outcome, PickOutcome::NothingPicked);
-  EXPECT_TRUE(handed.isEmpty());
-  EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
+  for (const QList<TypedPick>& picks : {QList<TypedPick>{}, typed({{"B2", 0}, {"C3", 0}})}) {
+    EXPECT_EQ(confirm(picks).outcome, PickOutcome::NothingPicked);
+    EXPECT_TRUE(handed.isEmpty());
+    EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
+  }
+  // A row typed and deleted since is passed over.
+  const QList<TypedPick> gone = typed({{"C3", 1}});
+  exec("DELETE FROM listi01 WHERE codlis = '01' AND codart = 'C3'");
+  EXPECT_EQ(confirm(gone).outcome, PickOutcome::NothingPicked);
 }
 
 TEST_F(SaleListPickTest, ARefusalOrAFailureLeavesEverythingAsItWas) {
-  exec("UPDATE listi01 SET Colli = 1 WHERE codlis = '01'");
+  const QList<TypedPick> picks = typed({{"A1", 1}, {"B2", 1}, {"C3", 1}});
   auto before = snapshots({"movimenti", "listi01"});
 
   // The order refuses a pick, in its own words.
-  PicksRun run = confirm("RIFIUTATA");
+  PicksRun run = confirm(picks, "RIFIUTATA");
   EXPECT_EQ(run.outcome, PickOutcome::Failed);
   EXPECT_EQ(run.refusal, "RIFIUTATA");
   EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
 
   // The second line is refused by the database.
   failOnInsert("movimenti", 2);
-  run = confirm();
+  run = confirm(picks);
   EXPECT_EQ(run.outcome, PickOutcome::Failed);
   EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
-  exec("DROP TRIGGER forced_failure");
-
-  // The list rows refuse to give their quantities up.
-  failOnUpdate("listi01");
-  EXPECT_EQ(confirm().outcome, PickOutcome::Failed);
-  EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
-  exec("DROP TRIGGER forced_update_failure");
 }
 
 // --- the form -------------------------------------------------------------
@@ -160,7 +169,8 @@ TEST_F(Art07Test, OpensOnTheWorkingList) {
   EXPECT_EQ(codes(f), (QStringList{"A1", "B2", "C3"}));
   // Numbers read with the decimal comma.
   EXPECT_EQ(cell(f, 0, "przpub"), "2,5");
-  EXPECT_EQ(cell(f, 0, "Colli"), "3");
+  // What another grid left stored in a row is not this grid's quantity.
+  EXPECT_EQ(cell(f, 0, "Colli"), "");
   EXPECT_EQ(captions(f), (QStringList{"Quantita", "Codice", "Descrizione", "UnitaM", "Imballo", "Prezzo", "Iva",
                                       "Fornitore", "Codice EAN", "Costo Finito"}));
   // The opening prices at the public price; a search shows the list price.
@@ -208,38 +218,44 @@ TEST_F(Art07Test, SearchesListTheWorkingListFromTheTypedTextOn) {
   EXPECT_EQ(codes(f), (QStringList{"A1", "B2", "C3", "D4", "E5", "F6"}));
 }
 
-TEST_F(Art07Test, QuantitiesTypedOrDoubleClickedAreStoredInTheListRows) {
-  exec("UPDATE listi01 SET Colli = 2 WHERE codlis = '01' AND codart = 'C3'");
+TEST_F(Art07Test, QuantitiesTypedOrDoubleClickedStayInTheGridAndNeverReachTheList) {
+  const auto rows = snapshots({"listi01"});
   art07* f = form();
   type(f, "B2", "4");
-  EXPECT_EQ(listField("01", "B2", "Colli").toDouble(), 4);
+  type(f, "C3", "2");
+  EXPECT_EQ(cell(f, rowOf(f, "B2"), "Colli"), "4");
+  // A search reads the rows again: the quantities are still the grid's.
+  f->ricw->setText("B");
+  EXPECT_EQ(codes(f), (QStringList{"B2", "C3"}));
+  EXPECT_EQ(cell(f, rowOf(f, "B2"), "Colli"), "4");
+  f->ricw->setText("");
 
   // A double click puts 1 on a row without a quantity, and only there.
-  exec("UPDATE listi01 SET Colli = 0.4 WHERE codlis = '01' AND codart = 'B2'");
-  fx.ctx().forms().close("art07");
-  f = form();
-  ASSERT_NE(f, nullptr);
+  type(f, "B2", "0,4");
   for (const char* code : {"A1", "B2", "C3"}) f->gridDoubleClicked(rowOf(f, code));
   // The blank line at the end makes no row.
   f->gridDoubleClicked(f->rows()->storedRows());
   f->DBGrid1->finishEditing();
-  EXPECT_EQ(test::count(*data, "listi01"), 4);
-  EXPECT_EQ(listField("01", "A1", "Colli").toDouble(), 3);  // had 3
-  EXPECT_EQ(listField("01", "B2", "Colli").toDouble(), 1);  // 0,4 is 0 pieces
-  EXPECT_EQ(listField("01", "C3", "Colli").toDouble(), 2);
+  EXPECT_EQ(cell(f, rowOf(f, "A1"), "Colli"), "1");  // what the row holds is not the grid's
+  EXPECT_EQ(cell(f, rowOf(f, "B2"), "Colli"), "1");  // 0,4 is 0 pieces
+  EXPECT_EQ(cell(f, rowOf(f, "C3"), "Colli"), "2");
+  // Nothing of it is in the list, for another order or another clerk to see.
+  EXPECT_EQ(snapshots({"listi01"}), rows);
+  EXPECT_EQ(fx.otherClerk().scalar("SELECT COUNT(*) FROM listi01 WHERE Colli <> 0 AND codart <> 'A1'").toInt(), 0);
+  msgs().answer(MsgAnswer::Yes);
 }
 
-TEST_F(Art07Test, AClickInTheGridOpensTheFormAgainOnTheWholeList) {
+TEST_F(Art07Test, AClickInTheGridShowsTheWholeListAgainWithTheQuantitiesTyped) {
   art07* f = form();
   f->codw->setText("C");
   type(f, "C3", "7");
   f->gridClicked();
-  art07* again = dynamic_cast<art07*>(fx.ctx().forms().find("art07"));
-  ASSERT_NE(again, nullptr);
-  EXPECT_NE(again, f);
-  EXPECT_TRUE(again->codw->text().isEmpty());
-  EXPECT_EQ(codes(again), (QStringList{"A1", "B2", "C3"}));
-  EXPECT_EQ(cell(again, rowOf(again, "C3"), "Colli"), "7");
+  EXPECT_EQ(fx.ctx().forms().find("art07"), f);
+  EXPECT_TRUE(f->codw->text().isEmpty());
+  EXPECT_EQ(codes(f), (QStringList{"A1", "B2", "C3"}));
+  EXPECT_EQ(cell(f, rowOf(f, "C3"), "Colli"), "7");
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+  msgs().answer(MsgAnswer::Yes);
 }
 
 TEST_F(Art07Test, ConfirmingWritesTheLinesAndReloadsTheOrderEntry) {
@@ -248,9 +264,9 @@ TEST_F(Art07Test, ConfirmingWritesTheLinesAndReloadsTheOrderEntry) {
   art07* f = form();
   // Another document named by the working state meanwhile: the lines go to
   // the order the grid was opened on.
-  ws().nrdoc = 77;
   ws().lisatt = "02";
   type(f, "C3", "1");
+  type(f, "A1", "3");
   f->Command1->click();
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   EXPECT_EQ(handed, (QList<PickedItem>{{"A1", "8000000000011", Currency::fromInt(3)}, {"C3", "", Currency::fromInt(1)}}));
@@ -260,9 +276,8 @@ TEST_F(Art07Test, ConfirmingWritesTheLinesAndReloadsTheOrderEntry) {
   EXPECT_TRUE(isOpen("ven02"));
 }
 
-TEST_F(Art07Test, ConfirmingWithoutQuantitiesOrOnAFailureSaysSoAndClosesOnly) {
+TEST_F(Art07Test, ConfirmingWithoutQuantitiesSaysSoAndClosesAFailureKeepsThemForAnotherTry) {
   fx.ctx().forms().show("ven02");
-  exec("UPDATE listi01 SET Colli = 0 WHERE codlis = '01'");
   art07* f = form();
   f->Command1->click();
   ASSERT_EQ(msgs().shown().size(), 1);
@@ -272,16 +287,77 @@ TEST_F(Art07Test, ConfirmingWithoutQuantitiesOrOnAFailureSaysSoAndClosesOnly) {
   EXPECT_EQ(loads["ven02"], 1);
 
   msgs().clear();
-  exec("UPDATE listi01 SET Colli = 1 WHERE codlis = '01'");
-  failOnInsert("movimenti", 3);
+  failOnInsert("movimenti", 2);
   const auto before = snapshots({"movimenti", "listi01"});
   f = form();
+  type(f, "B2", "1");
+  type(f, "C3", "1");
   f->Command1->click();
   EXPECT_EQ(msgs().lastText(), kMsgPicksNotWritten);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
-  EXPECT_FALSE(isOpen("art07"));
   EXPECT_EQ(loads["ven02"], 1);
+  // The grid stays with what was typed: once the archive takes the lines,
+  // the next confirmation writes them.
+  ASSERT_TRUE(isOpen("art07"));
+  EXPECT_EQ(cell(f, rowOf(f, "C3"), "Colli"), "1");
+  exec("DROP TRIGGER forced_failure");
+  msgs().clear();
+  lastLine = 0;
+  f->Command1->click();
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+  EXPECT_EQ(orderLines(), (QList<int>{1, 2, 4}));
+  EXPECT_FALSE(isOpen("art07"));
+}
+
+// The grid closed before "Confermi " asks, as any window holding what the
+// clerk typed: No keeps it with the quantities, Yes drops them, and the
+// next grid, of this order or another, starts with none.
+TEST_F(Art07Test, ClosedWithQuantitiesTypedItAsksAndTheNextGridHasNone) {
+  art07* f = form();
+  type(f, "C3", "3");
+  msgs().answer(MsgAnswer::No);
+  f->Cmdesc->click();
+  EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
+  EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::YesNo);
+  ASSERT_TRUE(isOpen("art07"));
+  EXPECT_EQ(cell(f, rowOf(f, "C3"), "Colli"), "3");
+
+  msgs().answer(MsgAnswer::Yes);
+  f->close();
+  EXPECT_FALSE(isOpen("art07"));
+  f = fx.ctx().forms().show<art07>(QStringLiteral("art07"),
+                                   PickGridOpening{{ws().codsoc, ws().annolav, 6}, "01", "", writer()});
+  EXPECT_EQ(cell(f, rowOf(f, "C3"), "Colli"), "");
+  msgs().clear();
+  f->Command1->click();
+  EXPECT_EQ(msgs().lastText(), kMsgNoProductPicked);
+  EXPECT_TRUE(handed.isEmpty());
+
+  // Nothing typed: it closes without a word.
+  msgs().clear();
+  form()->Cmdesc->click();
+  EXPECT_FALSE(isOpen("art07"));
+  EXPECT_TRUE(msgs().shown().isEmpty());
+}
+
+// Opened for its order: opened again for it, it is shown as it stands; the
+// order entry opened on another order closes it first, asking.
+TEST_F(Art07Test, TheGridGoesWithItsOrder) {
+  Form* order = fx.ctx().forms().show("ven02");
+  ASSERT_NE(order, nullptr);
+  const PickGridOpening opening{{ws().codsoc, ws().annolav, 5}, "01", "", writer()};
+  auto* f = dynamic_cast<art07*>(fx.ctx().forms().showFor<PickGridOpened>(*order, QStringLiteral("art07"), opening));
+  ASSERT_NE(f, nullptr);
+  type(f, "C3", "3");
+  EXPECT_EQ(fx.ctx().forms().showFor<PickGridOpened>(*order, QStringLiteral("art07"), opening), f);
+  EXPECT_EQ(cell(f, rowOf(f, "C3"), "Colli"), "3");
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+
+  msgs().answer(MsgAnswer::Yes);
+  fx.ctx().forms().open<test::StandInOpenedOn<PickedDocument>>(QStringLiteral("ven02"), PickedDocument{1, 2012, 6});
+  EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
+  EXPECT_FALSE(isOpen("art07"));
 }
 
 }  // namespace

@@ -345,5 +345,28 @@ TEST_F(PriceRowsGridTest, TheLabelsOfTheMarkedRowsFollowTheGridsOrder) {
   EXPECT_FALSE(isOpen("art12"));
 }
 
+// Rows of the list written by another window (a row's card, the item's
+// rows in all lists, a run) show once the event loop turns after the
+// write, the row loaded into the entry line found again by its item; the
+// editor's own mark of a row is not read again.
+TEST_F(PriceRowsGridTest, RowsWrittenByAnotherWindowShowOnceTheLoopTurnsAndItsOwnMarkIsNotReadAgain) {
+  art12* editor = openEditor("01");
+  ASSERT_EQ(codes(editor), QStringList({"A1", "B2", "C3"}));
+  editor->flex1->setCurrentIndex(editor->model().index(2, 0));
+  editor->clickRow(2);
+  afterTheAction();
+  EXPECT_EQ(editor->flex1->currentIndex().row(), 2) << "its own mark is not read again";
+  EXPECT_EQ(editor->rigsel(), 3);
+
+  ASSERT_TRUE(data->exec("UPDATE listi01 SET przart = 4.5 WHERE codlis = '01' AND codart = 'C3'"));
+  ASSERT_TRUE(data->exec("DELETE FROM listi01 WHERE codlis = '01' AND codart = 'A1'"));
+  EXPECT_EQ(codes(editor), QStringList({"A1", "B2", "C3"})) << "not inside the writer's action";
+  afterTheAction();
+  EXPECT_EQ(codes(editor), QStringList({"B2", "C3"}));
+  EXPECT_EQ(cell(editor, 1, column::Prezzo), "4,5");
+  EXPECT_EQ(editor->rigsel(), 2) << "the row loaded, found again by its item";
+  EXPECT_EQ(editor->numartw->text(), "2");
+}
+
 }  // namespace
 }  // namespace orva::test::rows_editor

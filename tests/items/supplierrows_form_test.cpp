@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "platform/PlatformMessages.h"
 #include "barcode_opening_check.h"
 #include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
@@ -253,9 +254,13 @@ TEST_F(SupplierRowsFormTest, CostsOfAThousandOrMoreStayEnterable) {
 
 TEST_F(SupplierRowsFormTest, TheRowWrittenIsTheItemTheEntryRowShows) {
   auto* rows = openRows();
-  // An item typed earlier, then a grid row chosen with the mouse.
+  // An item typed earlier, then a grid row chosen with the mouse: the item
+  // typed is asked about, and let go.
   enter(rows->codarw, "VIN4");
+  fx.msgs().answer(MsgAnswer::Yes);
   rows->chooseRow(rowOfCode(rows->flex1, "BIR2"));
+  EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 1);
+  fx.msgs().clear();
   enter(rows->costobw, "0,70");
   enter(rows->datavw, "01/05/2012");
   EXPECT_DOUBLE_EQ(rowField("F1", "BIR2", "cobart").toDouble(), 0.7);
@@ -378,6 +383,24 @@ TEST_F(SupplierRowsFormTest, TheVatLookUpFillsTheVatBox) {
   key(vat->flex2, Qt::Key_Return);
   EXPECT_FALSE(isOpen("ali02"));
   EXPECT_EQ(rows->ivaw->text(), "22");
+}
+
+// Rows of the list written by another window or a run (a list's
+// deletion, a conversion) show once the event loop turns after it.
+TEST_F(SupplierRowsFormTest, RowsWrittenUnderTheFormByAnotherWindowShowOnceTheLoopTurns) {
+  auto* rows = openRows();
+  ASSERT_EQ(codes(rows->flex1), QStringList({"ACQ1", "BIR2", "OLI3"}));
+  ASSERT_TRUE(data->exec("DELETE FROM listi02 WHERE codlis = 'F1' AND codart = 'ACQ1'"));
+  ASSERT_TRUE(data->exec("UPDATE listi02 SET cobart = 0.6 WHERE codlis = 'F1' AND codart = 'BIR2'"));
+  EXPECT_EQ(codes(rows->flex1), QStringList({"ACQ1", "BIR2", "OLI3"})) << "not inside the writer's action";
+  afterTheAction();
+  EXPECT_EQ(codes(rows->flex1), QStringList({"BIR2", "OLI3"}));
+  rows->chooseRow(0);
+  EXPECT_EQ(rows->costobw->text(), "0,6");
+  // Another list's rows are rows of the same table: read again all the same.
+  ASSERT_TRUE(data->exec("DELETE FROM listi02 WHERE codlis = 'F2'"));
+  afterTheAction();
+  EXPECT_EQ(codes(rows->flex1), QStringList({"BIR2", "OLI3"}));
 }
 
 }  // namespace

@@ -59,32 +59,20 @@ QList<Meanwhile> otherWindowsMeanwhile() {
                      }};
   };
   return {
-      reg("umsel", [](WorkingState& ws) { ws.umsel = "KG"; }),
       reg("ivasel", [](WorkingState& ws) { ws.ivasel = "04"; }),
       reg("tipsel", [](WorkingState& ws) { ws.tipsel = "2"; }),
       reg("forsel, dforsel", [](WorkingState& ws) {
         ws.forsel = 99;
         ws.dforsel = "FORNITORE DI UN'ALTRA FINESTRA";
       }),
-      reg("grusel, dgrusel", [](WorkingState& ws) {
-        ws.grusel = 99;
-        ws.dgrusel = "GRUPPO DI UN'ALTRA FINESTRA";
-      }),
-      reg("flagsel", [](WorkingState& ws) { ws.flagsel = "Z"; }),
+      reg("dgrusel", [](WorkingState& ws) { ws.dgrusel = "GRUPPO DI UN'ALTRA FINESTRA"; }),
       reg("artsel", [](WorkingState& ws) { ws.artsel = "ALTRO"; }),
       reg("modart", [](WorkingState& ws) { ws.modart = "N"; }),
       reg("clisel, dclisel", [](WorkingState& ws) {
         ws.clisel = 99;
         ws.dclisel = "CLIENTE DI UN'ALTRA FINESTRA";
       }),
-      reg("pagsel, pag2sel", [](WorkingState& ws) {
-        ws.pagsel = 99;
-        ws.pag2sel = 98;
-      }),
-      reg("lisatt, lisfor", [](WorkingState& ws) {
-        ws.lisatt = "99";
-        ws.lisfor = "99";
-      }),
+      reg("lisatt", [](WorkingState& ws) { ws.lisatt = "99"; }),
       reg("agesel", [](WorkingState& ws) { ws.agesel = 99; }),
       reg("grsel, cosel, sosel", [](WorkingState& ws) {
         ws.grsel = 99;

@@ -155,7 +155,6 @@ TEST_F(CategoriesAndModelsTest, TheChoiceIsLeftForTheFormsThatUseIt) {
   ASSERT_TRUE(data->exec("INSERT INTO categorie (codcategoria, dsccategoria) VALUES (3, 'FORNITORI ESTERI DI LUNGO CORSO')"));
   auto* categories = open<cat01>("cat01");
   pick<NamedCodeManager>(categories, categories->DBCombo1, "FORNITORI ESTERI DI LUNGO CORSO", &NamedCodeManager::entryChosen);
-  EXPECT_EQ(fx.ws().catsel, 3);
 
   ASSERT_TRUE(data->exec("INSERT INTO colori (codcol, dsccolore) VALUES (4, 'ROSSO')"));
   auto* models = open<col01>("col01");

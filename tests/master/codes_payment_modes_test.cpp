@@ -38,7 +38,6 @@ TEST_F(PaymentModesTest, NewModesTakeTheHighestCodePlusOne) {
   pag02a* entry = insertForm();
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->code(), 1);
-  EXPECT_EQ(fx.ws().pagsel, 1);
   EXPECT_EQ(entry->nratew->text(), "1");
   EXPECT_EQ(entry->priw->text(), "0");
   entry->despaw->setText("CONTANTI");
@@ -104,7 +103,6 @@ TEST_F(PaymentModesTest, ChoosingAModeLoadsItAndItsBank) {
   click(form->DBCombo1);  // a click on the list's text loads what it shows
   EXPECT_TRUE(yellow(form->DBCombo1));
   EXPECT_EQ(form->code(), 1);
-  EXPECT_EQ(fx.ws().pagsel, 1);
   EXPECT_EQ(form->nratew->text(), "2");
   EXPECT_EQ(form->priw->text(), "30");
   EXPECT_EQ(form->notew->toPlainText(), "nota");

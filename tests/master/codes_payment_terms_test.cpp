@@ -38,7 +38,6 @@ TEST_F(PaymentTermsTest, NewTermsTakeTheHighestCodePlusOne) {
   pag01a* entry = newTerm();
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->code(), 1);
-  EXPECT_EQ(fx.ws().pagsel, 1);
   EXPECT_EQ(entry->nratew->text(), "1");
   EXPECT_EQ(entry->Combo1->currentText(), "No");
   EXPECT_EQ(entry->sesw->text(), "0");
@@ -160,7 +159,6 @@ TEST_F(PaymentTermsTest, AStoredTermOpensAsStored) {
   ASSERT_TRUE(data->exec("INSERT INTO tabsca (tcod, tdsc, tnrate, finemese, tprima, tseconda, saldo, tiporata, note) "
                          "VALUES (4, 'RB 30/60', NULL, NULL, 30, NULL, 1, 'RB', 'n')"));
   // Another term worked on before: the form opens on the one handed over.
-  fx.ws().pagsel = 9;
   auto* entry = fx.ctx().forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{4});
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->code(), 4);
@@ -221,9 +219,7 @@ TEST_F(PaymentTermsTest, ListOpensTheChosenTermOnly) {
   EXPECT_FALSE(isOpen("pag01a"));
 
   l->rowClicked(1);
-  EXPECT_EQ(fx.ws().pagsel, 7);
   l->ricw->setText("R");  // a search drops the choice
-  EXPECT_EQ(fx.ws().pagsel, 0);
   l->visualizza();
   EXPECT_FALSE(isOpen("pag01a"));
 
@@ -247,7 +243,6 @@ TEST_F(PaymentTermsTest, DeletingATermDueDatesNameIsRefusedAloud) {
   EXPECT_EQ(count("tabsca"), 2);
 
   l->rowClicked(0);  // RB 30
-  ASSERT_EQ(fx.ws().pagsel, 2);
   fx.msgs().answer(MsgAnswer::No);
   l->elimina();
   EXPECT_EQ(lastMessage().text, kAskDeletePaymentTerm);
@@ -281,7 +276,6 @@ TEST_F(PaymentTermsTest, OnlyATermTheGridShowsIsDeleted) {
   ASSERT_TRUE(entry->salva());
   // The new term is the one chosen, but the list, not reloaded, does not
   // show it: "Elimina" leaves it alone.
-  EXPECT_EQ(fx.ws().pagsel, 2);
   fx.msgs().answer(MsgAnswer::Yes);
   l->elimina();
   EXPECT_EQ(count("tabsca"), 2);

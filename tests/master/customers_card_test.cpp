@@ -17,6 +17,7 @@
 #include "master/lookup/LookupCaller.h"
 #include "customers_fixture.h"
 #include "support/OtherProgram.h"
+#include "support/UserKeys.h"
 #include "app/SharedMessages.h"
 #include "platform/PlatformMessages.h"
 
@@ -241,8 +242,6 @@ TEST_F(CustomerCardTest, TheCardSavesItsOwnTermsListAndAgentWhateverOtherWindows
   ASSERT_TRUE(card);
   fx.ws().lisatt = "";
   fx.ws().agesel = 0;
-  fx.ws().pagsel = 0;
-  fx.ws().pag2sel = 0;
   card->Command4->click();
   EXPECT_FALSE(isOpen("cli05"));
   const auto saved = master::readCustomer(*data, 7);
@@ -561,6 +560,7 @@ TEST_F(CustomerCardTest, AClickHandsBackToTheCallerEnterDoesNot) {
   card = openCard(0);
   card->desclw->setText("GAMMA");
   card->Command4->click();
+  afterTheAction();
   EXPECT_EQ(list->refreshes, 1);
 }
 

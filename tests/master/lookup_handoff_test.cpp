@@ -52,6 +52,7 @@ class HandOffTest : public test::LookupTest {
     ASSERT_NE(lookup, nullptr);
     ASSERT_GT(lookup->flex1->model()->rowCount(), 0);
     lookup->chooseCustomer(0);
+    test::afterTheAction();
     EXPECT_FALSE(isOpen("cli04"));
   }
 

@@ -275,7 +275,6 @@ const std::vector<Holder>& holders() {
        auto* list = t.show<pag03>("pag03");
        ASSERT_TRUE(list);
        list->rowClicked(0);
-       ASSERT_EQ(t.ws().pagsel, 2);
        t.yes();
        list->elimina();
        t.close("pag03");
@@ -364,7 +363,9 @@ const std::vector<Holder>& holders() {
        t.ws().artsel = "A1";
        auto* form = t.show<items::ean01>("ean01");
        ASSERT_TRUE(form);
-       t.ws().eansel = "8000000000017";
+       // The code chosen in the form's grid, its only row.
+       ASSERT_EQ(form->codes()->storedRows(), 1);
+       form->rowChosen(0);
        form->elimina();
        t.close("ean01");
      }},

@@ -135,7 +135,6 @@ TEST_F(SitesTest, CardWritesEveryBoxAndReadsItBack) {
   EXPECT_EQ(card->cittaw->text(), "MILANO");
   EXPECT_EQ(card->notew->toPlainText(), "consegna\nentro le 8");
   EXPECT_EQ(card->DBCombo1->currentText(), "VERDI GIANNI");
-  EXPECT_EQ(fx.ws().dagesel, FixedText<35>("VERDI GIANNI"));
 }
 
 TEST_F(SitesTest, SiteWithoutFirstNameLineIsRefused) {

@@ -52,7 +52,6 @@ TEST_F(SiteLookupTest, ListsTheCustomersSitesByName) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(listed(f), (QStringList{"\"IL PORTO\"", "BORGO", "CENTRO", "VIA MAZZINI"}));
   EXPECT_EQ(fx.ws().sedsel, 0);
-  EXPECT_EQ(fx.ws().dsedsel, FixedText<45>(""));
   EXPECT_EQ(f->codcw->text(), "50");
   EXPECT_EQ(f->descli2w->text(), "CATENA NORD SRL");
 }
@@ -113,7 +112,6 @@ TEST_F(SiteLookupTest, EnterHandsTheSiteToTheCallersInOrder) {
   EXPECT_EQ(got, (QStringList{"desedew=CENTRO", "indsedw=PIAZZA GRANDE 1", "codsedw=3", "deslisw=Listino dettaglio"}));
   EXPECT_EQ(vindo03->fields(), (QStringList{"desedew", "codsedw"}));
   EXPECT_EQ(fx.ws().sedsel, 3);
-  EXPECT_EQ(fx.ws().dsedsel, FixedText<45>("CENTRO"));
   EXPECT_EQ(fx.ws().dclisel, FixedText<45>("CATENA NORD SRL"));
   EXPECT_EQ(fx.ws().lisatt, "03");
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "support/UserKeys.h"
 #include "app/MainMenuEntries.h"
 #include "master/supplieragents/SupplierListEntry.h"
 #include "master/supplieragents/Ute03a.h"
@@ -184,7 +185,8 @@ TEST_F(SupplierListFormsTest, ModifyRefusesAnotherListsCodeAndAMissingHeader) {
   entry->codlisw->setText("0");
   EXPECT_FALSE(entry->conferma());
   EXPECT_EQ(fx.msgs().lastText(), kMsgListShortCode);
-  fx.ctx().forms().close("ord07");
+  // What was refused stays typed, unsaved: the clerk lets it go.
+  EXPECT_TRUE(test::closeLettingGo(*entry, fx.msgs()));
 
   // A working list no header has: the form opens empty and writes nothing.
   fx.ws().lisatt = "Q7";
@@ -262,7 +264,9 @@ TEST_F(SupplierListFormsTest, NewListIsRefusedUntilItsBoxesAreRight) {
   EXPECT_EQ(headers(), 3);
   EXPECT_TRUE(isOpen("ord07a"));
 
-  // Leaving writes nothing and brings the grid back.
+  // Leaving writes nothing and brings the grid back, once the clerk lets
+  // go of what he typed.
+  fx.msgs().answer(MsgAnswer::Yes);
   entry->uscita();
   EXPECT_TRUE(isOpen("ord06"));
   EXPECT_EQ(headers(), 3);

@@ -146,14 +146,12 @@ TEST_F(SupplierCardTest, ThePaymentTermsButtonOpensTheEntryOnTheCardsTerm) {
   card->close();
 
   card = openCard(0);
-  fx.ws().pagsel = 0;
   card->Command2->click();
   entry = fx.ctx().forms().findAs<pag01a>("pag01a");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->code(), 3);
   EXPECT_EQ(entry->despaw->text(), "");
   // The new term is the one the card goes on with.
-  EXPECT_EQ(fx.ws().pagsel, 3);
 }
 
 TEST_F(SupplierCardTest, AStoredSupplierLoadsItsFieldsAndChoices) {
@@ -176,9 +174,7 @@ TEST_F(SupplierCardTest, AStoredSupplierLoadsItsFieldsAndChoices) {
   EXPECT_EQ(card->desdw->text(), "MERCI C/ACQUISTI");
   // A postal code kept as a number shows its leading zeros.
   EXPECT_EQ(card->dcapw->text(), "00184");
-  EXPECT_EQ(fx.ws().pagsel, 2);
   EXPECT_EQ(fx.ws().agesel, 4);
-  EXPECT_EQ(fx.ws().lisfor, "A1");
 
   // Saving as loaded changes nothing of what was stored.
   ASSERT_TRUE(card->conferma());
@@ -195,9 +191,7 @@ TEST_F(SupplierCardTest, TheCardSavesItsOwnTermsAgentAndListWhateverOtherWindows
   addSupplier(*data, {5, "DISTILLERIA DEL GARDA", "S", "Lungolago, 12", "02278810987", "25087", "Salò", "BS", "A1", 2});
   ASSERT_TRUE(data->exec("UPDATE fornitori SET agefor = 4 WHERE codfornitore = 5"));
   for01* card = openCard(5);
-  fx.ws().pagsel = 0;
   fx.ws().agesel = 0;
-  fx.ws().lisfor = "";
   ASSERT_TRUE(card->conferma());
   EXPECT_EQ(field(5, "codpagamento").toInt(), 2);
   EXPECT_EQ(field(5, "agefor").toInt(), 4);

@@ -208,5 +208,50 @@ TEST_F(InPlaceGridRefusalTest, MovingToAnotherCellDropsTheRefusedText) {
   EXPECT_EQ(stored(1), 10.0);
 }
 
+// A held field is typed into as any other, but what is typed is the grid's:
+// shown, kept through every reading of the rows, handed back by row, never
+// written; the other fields of the row are written as ever.
+TEST_F(InPlaceGridRefusalTest, AHeldFieldIsTheGridsAndNeverTheTables) {
+  ScriptedMessages messages;
+  InPlaceTableModel model([this] { return data.get(); }, QStringLiteral("giorni"), messages);
+  model.setOrder({QStringLiteral("giorno")});
+  model.setCanAdd(true);
+  model.holdField(QStringLiteral("qta"));
+  ASSERT_TRUE(model.select());
+  const int qta = model.fieldIndex(QStringLiteral("qta"));
+  const int day = model.fieldIndex(QStringLiteral("data"));
+  // What the table holds is not shown.
+  EXPECT_EQ(model.index(1, qta).data().toString(), "");
+
+  ASSERT_TRUE(model.setData(model.index(1, qta), QStringLiteral("7,5")));
+  ASSERT_TRUE(model.writePendingRow());
+  ASSERT_TRUE(model.setData(model.index(0, qta), QStringLiteral("2")));
+  ASSERT_TRUE(model.setData(model.index(0, day), QStringLiteral("01/03/2012")));
+  ASSERT_TRUE(model.writePendingRow());
+  EXPECT_EQ(stored(1), 10);
+  EXPECT_EQ(stored(2), 20);
+  EXPECT_EQ(data->scalar(QStringLiteral("SELECT data FROM giorni WHERE giorno = 1")).toDate(), QDate(2012, 3, 1));
+  // The blank line takes no held value alone: no row.
+  EXPECT_FALSE(model.setData(model.index(model.storedRows(), qta), QStringLiteral("4")));
+  EXPECT_EQ(data->scalar(QStringLiteral("SELECT COUNT(*) FROM giorni")).toInt(), 3);
+
+  ASSERT_TRUE(model.select());
+  EXPECT_EQ(model.index(1, qta).data().toString(), "7,5");
+  const QList<InPlaceTableModel::Held> held = model.heldValues();
+  ASSERT_EQ(held.size(), 2);
+  EXPECT_EQ(held[0].rowid, data->scalar(QStringLiteral("SELECT rowid FROM giorni WHERE giorno = 2")).toLongLong());
+  EXPECT_EQ(held[0].value.toDouble(), 7.5);
+  EXPECT_EQ(held[1].value.toDouble(), 2);
+  // Emptied, a row holds nothing again.
+  ASSERT_TRUE(model.setData(model.index(0, qta), QString()));
+  ASSERT_TRUE(model.writePendingRow());
+  EXPECT_EQ(model.heldValues().size(), 1);
+
+  model.dropHeldValues();
+  EXPECT_FALSE(model.holdsValues());
+  EXPECT_EQ(model.index(1, qta).data().toString(), "");
+  EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 }  // namespace
 }  // namespace orva

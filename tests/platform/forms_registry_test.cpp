@@ -299,8 +299,9 @@ TEST_F(FormRegistryTest, AChangeReachesTheOpenListenersButItsWriter) {
 }
 
 // What a commit changed reaches every listener but the form whose own
-// writes are under way; a listener that writes as it hears (a route built
-// again) is not told of that write, the others are.
+// writes are under way, once the event loop turns; a listener that writes
+// as it hears (a route built again) is not told of that write, the others
+// are, in a turn of their own.
 TEST_F(FormRegistryTest, ACommitReachesEveryListenerButTheFormWhoseWritesAreUnderWay) {
   std::map<QString, QList<RecordChange>> heard;
   for (const char* name : {"bol10", "bol04"})
@@ -312,9 +313,12 @@ TEST_F(FormRegistryTest, ACommitReachesEveryListenerButTheFormWhoseWritesAreUnde
     const FormRegistry::OwnWrites own(host.registry, entry);
     host.registry.announceCommitted(commit);
   }
+  EXPECT_TRUE(heard["bol10"].isEmpty()) << "told when the event loop turns, not inside the commit";
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(heard["bol10"], commit);
   EXPECT_TRUE(heard["bol04"].isEmpty());
   host.registry.announceCommitted(commit);
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(heard["bol04"], commit) << "its writes are over: it hears what others write";
 
   // A listener that writes as it hears: its write reaches the other
@@ -331,12 +335,98 @@ TEST_F(FormRegistryTest, ACommitReachesEveryListenerButTheFormWhoseWritesAreUnde
   host.registry.registerForm("creaord", [this, &heard] { return new Rebuilding(host, heard["creaord"]); });
   host.registry.show("creaord");
   host.registry.announceCommitted({{"sgiro", {}}});
+  host.registry.deliverCommitted();
   EXPECT_EQ(heard["creaord"], (QList<RecordChange>{{"sgiro", {}}}));
   // The other listener hears both, in whichever order the open forms are
-  // told.
+  // told; the route's write once the loop turns again.
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(heard["creaord"], (QList<RecordChange>{{"sgiro", {}}}));
   EXPECT_EQ(heard["bol10"].size(), 2);
   EXPECT_TRUE(heard["bol10"].contains(RecordChange{"sgiro", {}}));
   EXPECT_TRUE(heard["bol10"].contains(RecordChange{"carico", {}}));
+}
+
+// Changes committed before the loop turns are told together, merged: a
+// record once, a table written as many once in place of its records, more
+// records of a table than are told one by one as many; the writer whose
+// own writes alone committed a change is not told it, one another form
+// wrote too is told to all; a window built since read it as it loaded.
+TEST_F(FormRegistryTest, ChangesCommittedBeforeTheLoopTurnsAreToldMergedByTableAndRecord) {
+  std::map<QString, QList<RecordChange>> heard;
+  for (const char* name : {"bol10", "bol04"})
+    host.registry.registerForm(name, [this, name, &heard] { return new ListeningForm(host, name, heard[name]); });
+  host.registry.show("bol10");
+  Form* entry = host.registry.show("bol04");
+  const RecordChange note7{"bolte", {1, 2012, 7, "BA"}};
+  const RecordChange note8{"bolte", {1, 2012, 8, "BA"}};
+  const RecordChange item{"articoli", {"A"}};
+  struct Case {
+    const char* name;
+    std::function<void()> commits;
+    QList<RecordChange> list;   // what the list hears
+    QList<RecordChange> entry;  // what the entry hears
+  } cases[] = {
+      {"a record committed twice, by its entry: once, to the list only",
+       [&] {
+         const FormRegistry::OwnWrites own(host.registry, entry);
+         host.registry.announceCommitted({note7, item});
+         host.registry.announceCommitted({note7});
+       },
+       {note7, item},
+       {}},
+      {"a record the entry and another window wrote: told to both",
+       [&] {
+         {
+           const FormRegistry::OwnWrites own(host.registry, entry);
+           host.registry.announceCommitted({note7});
+         }
+         host.registry.announceCommitted({note7, note8});
+       },
+       {note7, note8},
+       {note7, note8}},
+      {"records, then their table as many: many once, where the first stood",
+       [&] {
+         host.registry.announceCommitted({item, note7});
+         host.registry.announceCommitted({note8, {"bolte", {}}, item});
+       },
+       {item, {"bolte", {}}},
+       {item, {"bolte", {}}}},
+      {"more records of a table than are told one by one: many",
+       [&] {
+         const FormRegistry::OwnWrites own(host.registry, entry);
+         for (int n = 1; n <= kRecordsToldOneByOne + 1; ++n) host.registry.announceCommitted({{"bolte", {1, 2012, n, "BA"}}});
+       },
+       {{"bolte", {}}},
+       {}},
+      {"a window opened after the commit read it as it loaded: not told",
+       [&] {
+         entry->close();
+         flushDeletes();
+         host.registry.announceCommitted({note7});
+         entry = host.registry.show("bol04");
+       },
+       {note7},
+       {}},
+      {"a window open before a later commit of the same record: told",
+       [&] {
+         entry->close();
+         flushDeletes();
+         host.registry.announceCommitted({note7});
+         entry = host.registry.show("bol04");
+         host.registry.announceCommitted({note7});
+       },
+       {note7},
+       {note7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto& [name, changes] : heard) changes.clear();
+    c.commits();
+    EXPECT_TRUE(heard["bol10"].isEmpty());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(heard["bol10"], c.list);
+    EXPECT_EQ(heard["bol04"], c.entry);
+  }
 }
 
 TEST_F(FormRegistryTest, ShowBringsTheOpenFormToTheFront) {

@@ -346,9 +346,7 @@ class InvoiceReprintFormTest : public InvoiceReprintTest {
 
 TEST_F(InvoiceReprintFormTest, OpensOnTheChosenInvoiceAndReadsTheBoxesAsShown) {
   for (int n = 3; n <= 7; ++n) invoice(n, n, n == 6 ? 200 : 123);
-  app.ws().nrdoc = 2;    // a document another form named: not this form's
   app.ws().docsel = "NCREDCLI";
-  app.ws().numfin = 5;   // a bound another form held: not this form's
   app.ws().clisel = 0;
   print::prt10a* form = open(5, QStringLiteral("FATTIMM"));
   ASSERT_NE(form, nullptr);

@@ -147,7 +147,6 @@ TEST_F(Layout89InvoiceTest, SheetReferenceLineNamesItsNotesSiteOrNone) {
   addInvoiceLine(45, 2, {{"descrizione", "Rif. DDT 31 del 15/03/2012"}, {"quantita", 0.0}, {"numbo", 31},
                          {"annobo", kYear}, {"codtipdocbo", kSeries}});
   addInvoiceLine(45, 3, {{"descrizione", "RIF. NON UN RIFERIMENTO"}});
-  app.ws().dsedsel = "SEDE DI UN ALTRO MODULO";
   const auto r = print(print::layout89InvoiceSheetLayout(), 45);
   const auto first = textAt(*r, 1, "Rif. DDT 30 del 15/03/2012");
   ASSERT_TRUE(first);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "master/customers/cli05.h"
 #include "print/PrintMessages.h"
 #include "print/listings/MasterListingForm.h"
 #include "print/listings/prt06.h"
@@ -12,6 +13,9 @@
 
 namespace orva::print {
 void registerListingForms(Context& ctx);
+}
+namespace orva::master {
+void registerCustomerForms(Context& ctx);
 }
 
 namespace orva::test {
@@ -196,10 +200,18 @@ class CustomerListingTest : public MasterListingsTest {
                          {"agente", 3}, {"stato", n == 4 ? "S" : "A"}, {"codpagamento", 99}});
   }
   print::prt06* form() { return open<print::prt06>("prt06"); }
-  static void chooseAgent(print::prt06* f) {
+  static void chooseAgent(print::prt06* f, const QString& name = QStringLiteral("LUCA VERDI")) {
     f->Option3->click();
-    f->DBCombo1->setCurrentIndex(0);
-    emit f->DBCombo1->activated(0);
+    const int row = f->DBCombo1->findText(name);
+    f->DBCombo1->setCurrentIndex(row);
+    emit f->DBCombo1->activated(row);
+  }
+  // The customers a listing printed on its first page, top to bottom.
+  static QStringList listedCustomers(const PrintRecorder& r) {
+    QStringList listed;
+    for (const QString& t : r.texts(1))
+      if (t.startsWith(QStringLiteral("CLIENTE "))) listed << t.trimmed();
+    return listed;
   }
 };
 
@@ -241,10 +253,7 @@ TEST_F(CustomerListingTest, AgentSelectionsAndTheirNotices) {
     f->Command2->click();
     const auto r = printed();
     ASSERT_TRUE(r);
-    QStringList listed;
-    for (const QString& t : r->texts(1))
-      if (t.startsWith(QStringLiteral("CLIENTE "))) listed << t.trimmed();
-    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(listedCustomers(*r), c.listed);
     EXPECT_NE(r->findContaining("AGENTE:   3 "), nullptr);
     EXPECT_NE(r->find("LUCA VERDI"), nullptr);
     EXPECT_NE(r->findContaining("**********"), nullptr);
@@ -259,6 +268,27 @@ TEST_F(CustomerListingTest, AgentSelectionsAndTheirNotices) {
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().lastText(), print::kMsgNoSuspendedCustomers);
   EXPECT_TRUE(f->Label4->isVisibleTo(f));
+}
+
+// The listing prints the agent chosen in it, whatever window was shown
+// meanwhile: the card of another agent's customer, opened and closed,
+// leaves that agent in the working state.
+TEST_F(CustomerListingTest, ItPrintsTheAgentChosenInItWhateverWindowWasShownMeanwhile) {
+  master::registerCustomerForms(app.ctx());
+  addRow("agenti", {{"codage", 4}, {"dscagente", "ANNA BIANCHI"}});
+  addRow("clienti", {{"codcliente", 300}, {"dsccliente", "CLIENTE DI ANNA"}, {"agente", 4}, {"stato", "A"}});
+  auto* f = form();
+  chooseAgent(f);
+  ASSERT_NE(app.ctx().forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{300}), nullptr);
+  ASSERT_EQ(app.ws().agesel, 4);
+  app.ctx().forms().close(QStringLiteral("cli05"));
+  f->Command2->click();
+  const auto r = printed();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(listedCustomers(*r), (QStringList{"CLIENTE B", "CLIENTE C", "CLIENTE D", "CLIENTE E"}));
+  EXPECT_NE(r->findContaining("AGENTE:   3 "), nullptr);
+  EXPECT_NE(r->find("LUCA VERDI"), nullptr);
+  EXPECT_EQ(r->find("ANNA BIANCHI"), nullptr);
 }
 
 // Twenty-eight customers: 27 rows on the first page, 1 on the second.

@@ -177,7 +177,6 @@ TEST_F(PrintDemoTest, AnInvoiceFinishedInItsDialogOpensTheInvoicePrintAndWritesI
   auto* print = form<print::prt10>("prt10");
   ASSERT_NE(print, nullptr) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_EQ(print->ninizw->text(), "2");
-  ws.nrdoc = 2;
   print->Command3->click();
   const QStringList files = QDir(fx.root() + "/DATI/PDF").entryList({"*.pdf"});
   ASSERT_EQ(files.size(), 1) << print->txtStatus->toPlainText().toStdString();

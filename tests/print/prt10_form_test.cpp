@@ -84,7 +84,6 @@ TEST_F(InvoicePrintFormTest, TheA4RunAndTheContinuousRun) {
   ASSERT_EQ(printed().size(), 2);
   EXPECT_FALSE(printed().last()->find("BOLLI(Es.ART.15)"));
   EXPECT_TRUE(printed().last()->find("122,00"));
-  EXPECT_EQ(app.ws().nrdoc, 45);
 }
 
 // A printer installed while the program runs, after the main menu filled
@@ -131,7 +130,6 @@ TEST_F(InvoicePrintFormTest, ANoToTheQuestionOrALastNumberOfZeroPrintsNothing) {
 }
 
 TEST_F(InvoicePrintFormTest, ThePdfIsNamedFromTheInvoicesOwnCustomerAndDate) {
-  app.ws().nrdoc = 6;  // what a deferred run leaves: its last delivery note's number
   app.ws().dclisel = "ALTRO CLIENTE";  // what an earlier form left
   print::prt10* form = open(45, 45);
   ASSERT_TRUE(form->creoPdf());
@@ -160,7 +158,6 @@ TEST_F(InvoicePrintFormTest, ThePdfIsNamedFromTheInvoicesOwnCustomerAndDate) {
 TEST_F(InvoicePrintFormTest, ThePdfRunWritesEveryInvoiceOfTheRangeTheBoxesShow) {
   addInvoice(47);
   addInvoiceLine(47, 1);
-  app.ws().nrdoc = 45;
   print::prt10* form = open(45, 47);
   ASSERT_TRUE(form->creoPdf());
   const QStringList files = QDir(pdfFolder()).entryList({"*.pdf"});
@@ -172,7 +169,6 @@ TEST_F(InvoicePrintFormTest, ThePdfRunWritesEveryInvoiceOfTheRangeTheBoxesShow) 
 }
 
 TEST_F(InvoicePrintFormTest, NoFolderAnUnwritableFolderOrNoInvoiceAreLoggedAndNothingIsCreated) {
-  app.ws().nrdoc = 45;
   print::prt10* form = open(45, 45);
   ASSERT_TRUE(data.exec("UPDATE utenti SET cc = NULL"));
   EXPECT_FALSE(form->creoPdf());
@@ -201,7 +197,6 @@ TEST_F(InvoicePrintFormTest, NoFolderAnUnwritableFolderOrNoInvoiceAreLoggedAndNo
 
 TEST_F(InvoicePrintFormTest, ARunFromTheCounterSalesGoesBackThereOnce) {
   app.ctx().forms().registerForm("ven01", [this] { return new StandInForm(app.ctx(), "ven01"); });
-  app.ws().nrdoc = 45;
   print::prt10* form = openFromCounterSales(45, 45);
   ASSERT_NE(form, nullptr);
   form->Command3->click();
@@ -215,7 +210,6 @@ TEST_F(InvoicePrintFormTest, ARunFromTheCounterSalesGoesBackThereOnce) {
 
 TEST_F(InvoicePrintFormTest, ARunOpenedByNameGoesBackNowhere) {
   app.ctx().forms().registerForm("ven01", [this] { return new StandInForm(app.ctx(), "ven01"); });
-  app.ws().nrdoc = 45;
   print::prt10* form = open(45, 45);
   form->Command3->click();
   EXPECT_FALSE(app.ctx().forms().isOpen("ven01"));

@@ -109,7 +109,6 @@ TEST_F(NotePrintFormTest, CompanyOneIsAskedBeforeTheA4Sheets) {
   EXPECT_EQ(printed().first()->deviceName(), "Epson-Magazzino");
   EXPECT_EQ(printed().first()->copiesOf(), 2);
   EXPECT_TRUE(printed().first()->find("DI TRASPORTO (D.d.t.)"));
-  EXPECT_EQ(app.ws().nrdoc, 45);
   EXPECT_FALSE(isOpen("prt11"));
 }
 
@@ -206,7 +205,6 @@ TEST_F(NotePrintFormTest, NumbersThatCannotPrintAreReportedAndTheOthersPrint) {
   EXPECT_TRUE(printed().at(1)->find("BAR SPORT", true));
   EXPECT_FALSE(printed().at(1)->findContaining("ARTICOLO 1"));
   EXPECT_TRUE(printed().at(0)->findContaining("ARTICOLO 1"));
-  EXPECT_EQ(app.ws().nrdoc, 51);
   EXPECT_EQ(app.msgs().lastText(), "ATTENZIONE !!! Documenti non stampati:\n"
                                    "DDT 43-44: non esistono in archivio\n"
                                    "DDT 47: il cliente non esiste in archivio\n"

@@ -108,7 +108,6 @@ TEST_F(CounterInvoiceFormsTest, TheReturnFrontNumbersFromTheCounterOfTheYearTheR
     return new test::DocumentEntryStandIn(app.ctx(), QStringLiteral("fat07"));
   });
   // Another document's number and type left in the working state.
-  app.ws().nrdoc = 99;
   app.ws().docsel = QStringLiteral("FATTACQIMM");
   ASSERT_TRUE(app::createYearCounters(data, kCompany, 2013));
   ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = CASE anno WHEN 2012 THEN 30 ELSE 4 END WHERE tipo = 'BR'"));
@@ -137,8 +136,6 @@ TEST_F(CounterInvoiceFormsTest, ALineClickedOpensTheEditorOnTheCounterInvoicesLi
   ASSERT_NE(entry, nullptr);
   ASSERT_EQ(entry->flex1->model()->rowCount(), 2);
   WorkingState& ws = app.ws();
-  ws.nrdoc = 99;
-  ws.annodocf = 2011;
   ws.numsel = QStringLiteral("ZZ");
   ws.artsel = "A";
   entry->lineClicked(1);
@@ -209,8 +206,6 @@ TEST_F(CounterInvoiceFormsTest, TheItemSearchOfTheLinesOpensTheReceivedLineEdito
   ASSERT_NE(search, nullptr);
   EXPECT_EQ(search->deslisw->text(), entry->desforw->text().trimmed());
   WorkingState& ws = app.ws();
-  ws.nrdoc = 99;
-  ws.annodocf = 2011;
   int row = -1;
   for (int r = 0; r < search->model().rowCount(); ++r)
     if (gridValue(search->model(), r, QStringLiteral("Codice")).toString().trimmed() == "A") row = r;
@@ -301,8 +296,6 @@ TEST_F(CounterInvoiceFormsTest, TheImportAndTheConfirmationWorkOnTheCounterInvoi
   ASSERT_TRUE(shown.startsWith("FORNITURE ALIMENTARI")) << shown.toStdString();
   const auto elsewhere = [this] {
     WorkingState& ws = app.ws();
-    ws.nrdoc = 3;
-    ws.annodocf = 2010;
     ws.numsel = QStringLiteral("XX");
     ws.docsel = QStringLiteral("FATTACQDIFF");
     ws.forsel = 99;

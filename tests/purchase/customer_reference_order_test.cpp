@@ -62,7 +62,6 @@ TEST_F(CustomerReferenceOrderTest, ANewOrderKeepsItsCustomerSiteAndNoteAndNotThe
   f->insArticoli();
   auto* editor = app.ctx().forms().findAs<Ord01d>(QStringLiteral("Ord01d"));
   ASSERT_NE(editor, nullptr);
-  app.ws().lisfor = "F2";
   enter(editor->codarw, QStringLiteral("A"));
   EXPECT_EQ(editor->costobw->text(), "0,500") << "the line editor prices from the supplier's list";
   editor->close();
@@ -137,6 +136,7 @@ TEST_F(CustomerReferenceOrderTest, LinesWrittenInTheEditorRefreshTheOrdersQuanti
   enter(e->colliw, QStringLiteral("12"));
   e->quanciw->setText(QStringLiteral("4"));
   e->conferma();
+  test::afterTheAction();
   EXPECT_EQ(f->flex1->model()->rowCount(), 1);
   EXPECT_EQ(f->totcow->text(), "12");
   EXPECT_EQ(f->qcow->text(), "4");

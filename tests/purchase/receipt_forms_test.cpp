@@ -195,7 +195,8 @@ TEST_F(ReceiptFormsTest, AFulfilledOrdersCounterInvoiceIsRefusedAndANoteSaysWher
     EXPECT_EQ(app.msgs().texts(), QStringList{c.message});
     EXPECT_EQ(count("SELECT COUNT(*) FROM testaof"), 0);
     EXPECT_TRUE(isOpen("ord04a"));
-    app.ctx().forms().closeAll();
+    // What was refused stays typed, unwritten: the clerk lets it go.
+    EXPECT_TRUE(test::closeAllLettingGo(app.ctx().forms(), app.msgs()));
   }
 }
 
@@ -239,6 +240,7 @@ TEST_F(ReceiptFormsTest, TheOpenListsShowTheNoteAndTheCounterInvoiceJustMade) {
   ASSERT_NE(note, nullptr);
   test::enterText(note->numbow, QStringLiteral("B-77"));
   ASSERT_TRUE(note->creaBolla());
+  test::afterTheAction();
   ASSERT_EQ(notes->rows().rowCount(), 1) << "the note list shows the note recorded";
   EXPECT_EQ(gridValue(notes->rows(), 0, QStringLiteral("Numbol")).toString(), "B-77");
 
@@ -247,6 +249,7 @@ TEST_F(ReceiptFormsTest, TheOpenListsShowTheNoteAndTheCounterInvoiceJustMade) {
   ASSERT_NE(counter, nullptr);
   counter->numbow->setText(QStringLiteral("314"));
   ASSERT_TRUE(counter->creaFattura());
+  test::afterTheAction();
   ASSERT_EQ(invoices->rows().rowCount(), 1) << "the counter-invoice list shows the counter-invoice made";
 }
 

@@ -175,8 +175,6 @@ TEST_F(ReceivedLineEditorTest, DeletingANoteLineTakesItsGoodsOutAndTellsTheNote)
 TEST_F(ReceivedLineEditorTest, F3InTheOrderLinesOpensTheItemSearchAndItsChoiceStartsANewLine) {
   auto* order = app.ctx().forms().show<ord02>(QStringLiteral("ord02"), SupplierOrderOpening{this->order(50)});
   ASSERT_NE(order, nullptr);
-  app.ws().annodocf = kYear - 1;
-  app.ws().nrdoc = 80;
   chooseOnF3(order, order->flex1, QStringLiteral("B"));
   auto* e = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord01"));
   ASSERT_NE(e, nullptr);
@@ -189,6 +187,7 @@ TEST_F(ReceivedLineEditorTest, F3InTheOrderLinesOpensTheItemSearchAndItsChoiceSt
   e->quanciw->setText(QStringLiteral("0"));
   e->ivaw->setText(QStringLiteral("04"));
   e->pressKey(e->ivaw, Qt::Key_Return);
+  test::afterTheAction();
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 50"), 2) << app.msgs().texts().join(u'|').toStdString();
   EXPECT_EQ(order->totcow->text(), "13,00") << "the order shows its new line";
 }
@@ -215,6 +214,7 @@ TEST_F(ReceivedLineEditorTest, F3InTheCounterInvoiceLinesOpensTheItemSearchForAN
   e->ivaw->setText(QStringLiteral("20"));
   const int rowsBefore = entry->flex1->model()->rowCount();
   e->pressKey(e->quanciw, Qt::Key_Return);
+  test::afterTheAction();
   EXPECT_EQ(invoiceLine(3, "articoli").toString().trimmed(), "B");
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 80"), 1) << "the note's line is untouched";
   // The counter-invoice shows the line written, and counts it.

@@ -165,6 +165,7 @@ TEST_F(ReturnFormsTest, AClerkEntersChangesRegistersAndDeletesAReturn) {
   EXPECT_EQ(entry->numerw->text(), QStringLiteral("12"));
   app.msgs().answer(MsgAnswer::Yes);
   entry->Command6->click();
+  test::afterTheAction();
   EXPECT_EQ(find<fat07>("fat07"), nullptr);
   EXPECT_EQ(count("SELECT COUNT(*) FROM reste"), 0);
   EXPECT_EQ(itemMoney("qres"), "0.0000");
@@ -190,7 +191,6 @@ TEST_F(ReturnFormsTest, TheBarcodePickGridIsOpenedFromTheLineEntryAndItsPieceSho
   typeLine(entry, QStringLiteral("A"), QStringLiteral("5"));
   ASSERT_EQ(entry->totalew->text(), QStringLiteral("10,40"));
   // What another form left in the working state is not the return's.
-  app.ws().nrdoc = 99;
   app.ws().lisatt = "01";
 
   QApplication::setActiveWindow(entry);
@@ -209,6 +209,7 @@ TEST_F(ReturnFormsTest, TheBarcodePickGridIsOpenedFromTheLineEntryAndItsPieceSho
   // Down to the second code, Enter: one piece of it.
   test::keyAsUser(grid->DBGrid1, Qt::Key_Down);
   QTest::keyClick(grid->DBGrid1, Qt::Key_Return);
+  test::afterTheAction();
   EXPECT_EQ(find<items::art11>("art11"), nullptr);
   EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join(u'|').toStdString();
   EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12"), 2);
@@ -445,7 +446,6 @@ TEST_F(ReturnFormsTest, OpeningAStoredReturnWritesNothing) {
   ASSERT_TRUE(data.exec("UPDATE reste SET totale = 999"));
   const QString before = fileState();
   // Another document named in the working state is not the one opened.
-  app.ws().nrdoc = 99;
   app.ws().forsel = 8;
   auto* entry = app.ctx().forms().show<fat07>(QStringLiteral("fat07"),
                                               DocumentOpening{returnKey(12), QStringLiteral("DDTRESFOR")});
@@ -542,7 +542,6 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   app.ctx().forms().registerForm(QStringLiteral("prt13"),
                                  [this] { return new test::StandInPrintForm(app.ctx(), QStringLiteral("prt13")); });
   // Another document's number left in the working state is not the one the dialog works on.
-  app.ws().nrdoc = 99;
   app.ws().numsel = QStringLiteral("ZZ");
   entry->Command4->click();
   auto* dialog = find<bol02b>("bol02b");
@@ -629,14 +628,12 @@ TEST_F(ReturnFormsTest, AnA4PrintClosesTheEntryOnlyWhenTheEntryOpenedIt) {
   ASSERT_EQ(list->rows().rowCount(), 1);
   list->flex1->selectRow(0);
   // What another form left in the working state names neither the return opened nor the one printed.
-  app.ws().nrdoc = 99;
   app.ws().numsel = QStringLiteral("ZZ");
   app.ws().dafat07 = " ";
   list->Command4->click();
   ASSERT_NE(find<fat07>("fat07"), nullptr);
   EXPECT_EQ(find<fat07>("fat07")->numerw->text(), QStringLiteral("12"));
   EXPECT_EQ(find<fat07>("fat07")->desforw->text(), QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL"));
-  app.ws().nrdoc = 99;
   list->stampa();
   printForm = app.ctx().forms().findAs<print::prt13>(QStringLiteral("prt13"));
   ASSERT_NE(printForm, nullptr);

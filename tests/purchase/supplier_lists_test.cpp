@@ -74,7 +74,6 @@ TEST_F(SupplierListTest, AnOrderOpensInTheLayoutsFormByThePathTaken) {
     EXPECT_EQ(list->windowTitle(), "Gestione Ordini a Fornitori");
     // Another year left in the working state changes nothing: the order
     // opens on the list's own year.
-    app.ws().annodocf = 2013;
     list->Command4->click();
     test::OrderEntryStandIn* entry = orderEntryOpen(c.byButton);
     ASSERT_TRUE(entry) << c.layout;
@@ -112,7 +111,6 @@ TEST_F(SupplierListTest, TheListPrintsTheChosenOrderInTheBasePrintWhateverTheLay
   ASSERT_TRUE(list);
   ASSERT_TRUE(list->Command1->isEnabled());
   list->flex1->setCurrentIndex(list->flex1->model()->index(0, 1));
-  app.ws().annodocf = 0;
   list->Command1->click();
   test::StandInPrintForm* print = printStandInOpen("prt15");
   ASSERT_TRUE(print);
@@ -158,8 +156,6 @@ TEST_F(SupplierListTest, TheDeliveryNoteAndTheCounterInvoiceOpenByTheirOwnKeys) 
   EXPECT_FALSE(notes->Command1->isVisibleTo(notes));  // no document print here
   // Another note's number and year left in the working state change
   // nothing: the note opens on the row's key.
-  app.ws().nrdoc = 3;
-  app.ws().annodocf = 2013;
   notes->pressKey(notes->flex1, Qt::Key_Return);
   ord02b* note = find<ord02b>("ord02b");
   ASSERT_TRUE(note);
@@ -183,8 +179,6 @@ TEST_F(SupplierListTest, TheDeliveryNoteAndTheCounterInvoiceOpenByTheirOwnKeys) 
   ASSERT_TRUE(invoices);
   EXPECT_EQ(invoices->windowTitle(), "Gestione Controffature Fornitori");
   ASSERT_EQ(listed(invoices), QList<int>{3});
-  app.ws().annodocf = 2013;
-  app.ws().nrdoc = 4;
   app.ws().docsel = QStringLiteral("FATTACQIMM");
   invoices->Command4->click();
   ord11* invoice = find<ord11>("ord11");
@@ -213,7 +207,6 @@ TEST_F(SupplierListTest, AListWorksOnWhatItsSelectionChoseWhateverTheWorkingStat
   WorkingState& ws = app.ws();
   ws.datini = dayNumber(QDate(2013, 1, 1));
   ws.forsel = 11;
-  ws.annodocf = 2011;
   list->refresh();
   EXPECT_EQ(listed(list), QList<int>{2});
   list->close();

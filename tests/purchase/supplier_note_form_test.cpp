@@ -131,8 +131,6 @@ TEST_F(SupplierNoteFormTest, ALineClickedOpensItsEditorOnTheNotesLine) {
   ord02b* f = open();
   ASSERT_NE(f, nullptr);
   WorkingState& ws = app.ws();
-  ws.nrdoc = 50;
-  ws.annodocf = 2011;
   ws.artsel = "A";
   f->lineClicked(1);
   auto* editor = app.ctx().forms().findAs<ReceivedLineEditor>(QStringLiteral("Ord01b"));

@@ -194,7 +194,6 @@ TEST_F(SupplierOrderFormsTest, ClosingShowsAClosedListOnTheOrdersOwnYear) {
   ASSERT_NE(f, nullptr);
   ASSERT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ord05")));
   WorkingState& ws = app.ws();
-  ws.annodocf = kYear - 1;
   ws.annolav = kYear - 1;
   ws.forsel = 99;
   ws.tiposel = "F";
@@ -284,6 +283,7 @@ TEST_F(SupplierOrderFormsTest, LinesAreTypedInTheEditorAndTheOrderShowsThem) {
   EXPECT_EQ(e->colliw->text(), "12,5");
   e->quanciw->setText(QStringLiteral("10"));
   e->conferma();
+  test::afterTheAction();
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 42"), 1);
   EXPECT_EQ(test::money(Currency::fromVariant(lineField(42, 1, "costof"))), "0.4700");
   EXPECT_EQ(lineField(42, 1, "dscfornitore").toString().trimmed(), "FORNITURE ALIMENTARI DEL CENTRO ITA");
@@ -391,23 +391,33 @@ TEST_F(SupplierOrderFormsTest, DaListinoTurnsTheQuantitiesPickedIntoTheOrdersLin
   EXPECT_EQ(lineField(42, 3, "articoli").toString().trimmed(), "B");
   EXPECT_EQ(lineField(42, 3, "costof").toDouble(), 1.5);
   EXPECT_EQ(value("SELECT COUNT(*) FROM movimenti").toInt(), 0) << "no customer-order line";
-  EXPECT_TRUE(value("SELECT Colli FROM listi02 WHERE codlis = 'F1' AND codart = 'A'").isNull());
+  // The quantities were the grid's: the list's rows hold none.
+  EXPECT_EQ(value("SELECT COUNT(*) FROM listi02 WHERE IFNULL(Colli, 0) <> 0").toInt(), 0);
   // 1 + 1,41 + 3,00 ordered, with their VAT.
   EXPECT_EQ(f->totcow->text(), "6,00");
   EXPECT_EQ(f->imponw->text(), "5,41");
   EXPECT_EQ(f->flex1->model()->rowCount(), 3);
 
-  // A VAT code the table lacks: refused, nothing written.
-  ASSERT_TRUE(data.exec("UPDATE listi02 SET Colli = 4 WHERE codlis = 'F1' AND codart = 'B'"));
+  // A VAT code the table lacks: refused, nothing written, and the grid
+  // keeps the quantity typed.
   ASSERT_TRUE(data.exec("UPDATE articoli SET ivart = '77' WHERE codart = 'B'"));
   app.msgs().clear();
   daListinoByKey();
   grid = pickGrid();
   ASSERT_NE(grid, nullptr);
+  rows = grid->rows();
+  QApplication::setActiveWindow(grid);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(grid));
+  grid->DBGrid1->setFocus();
+  grid->DBGrid1->setCurrentIndex(rows->index(1, grid->quantityColumn()));
+  typeInGrid(grid->DBGrid1, QStringLiteral("4"));
   QTest::mouseClick(grid->Command1, Qt::LeftButton);
   EXPECT_EQ(texts(), QStringList{documents::kMsgUnknownVat});
   EXPECT_EQ(lineNumbers(42), "1,2,3");
-  EXPECT_EQ(value("SELECT Colli FROM listi02 WHERE codlis = 'F1' AND codart = 'B'").toDouble(), 4.0);
+  ASSERT_TRUE(app.ctx().forms().isOpen(QStringLiteral("art07i")));
+  EXPECT_EQ(rows->index(1, grid->quantityColumn()).data().toString(), "4");
+  EXPECT_EQ(value("SELECT COUNT(*) FROM listi02 WHERE IFNULL(Colli, 0) <> 0").toInt(), 0);
+  app.msgs().answer(MsgAnswer::Yes);
 }
 
 TEST_F(SupplierOrderFormsTest, TheEditorFindsItemsByBarcodeOnlyFromTheEighthCharacter) {
@@ -564,10 +574,7 @@ TEST_F(SupplierOrderFormsTest, TheItemSearchOpensTheEditorAgainOnItsOwnOrderAndL
     e->desarw->setText(QStringLiteral("PAS"));
     press(e->desarw, Qt::Key_F3);
     WorkingState& ws = app.ws();
-    ws.nrdoc = 99;
-    ws.annodocf = kYear - 1;
     ws.dforsel = "ALTRO FORNITORE";
-    ws.lisfor = "F9";
     return app.ctx().forms().findAs<art07o>(QStringLiteral("art07o"));
   };
 
@@ -702,6 +709,7 @@ TEST_F(SupplierOrderFormsTest, DeletingALineInTheEditorClosesItAndTheOrderShowsW
   Ord01d* e = editor();
   app.msgs().answer(MsgAnswer::Yes);
   e->elimina();
+  test::afterTheAction();
   EXPECT_EQ(editor(), nullptr);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini"), 1);
   EXPECT_EQ(f->totcow->text(), "2,00");

@@ -110,7 +110,6 @@ TEST_F(SupplierSelectionTest, EveryBoundComesFreshFromItsBoxAndAWrongDateHandsNo
   EXPECT_TRUE(isOpen("ord03"));
   EXPECT_FALSE(isOpen("ord05"));
   EXPECT_EQ(app.ws().datini, 0);  // nothing handed on
-  EXPECT_EQ(app.ws().numini, 0);
 
   // The first date and the first number emptied: they bound nothing now.
   form->data1w->clear();
@@ -121,7 +120,6 @@ TEST_F(SupplierSelectionTest, EveryBoundComesFreshFromItsBoxAndAWrongDateHandsNo
   ASSERT_TRUE(list);
   EXPECT_EQ(listed(list), (QList<int>{1, 2}));
   EXPECT_EQ(app.ws().datini, 0);
-  EXPECT_EQ(app.ws().numini, 0);
 }
 
 TEST_F(SupplierSelectionTest, AYearTypedListsThatYearAndNeverChangesTheWorkingYear) {
@@ -144,7 +142,6 @@ TEST_F(SupplierSelectionTest, AYearTypedListsThatYearAndNeverChangesTheWorkingYe
     EXPECT_EQ(listed(list), QList<int>{5}) << c.list;
     // Another form changes the working state meanwhile: the list still opens
     // its own year's document.
-    app.ws().annodocf = 2013;
     list->openRow(0);
     if (auto* note = find<ord02b>(c.entry)) {
       EXPECT_EQ(note->order().year, 2011);
@@ -186,7 +183,6 @@ TEST_F(SupplierSelectionTest, NuovoStartsANewOrderOfTheYearInTheLayoutsOrderForm
     EXPECT_EQ(entry->handed.order.number, 0);
     EXPECT_EQ(entry->handed.order.year, 2013);
     EXPECT_EQ(entry->handed.back, SupplierOrderBack::Selection);
-    EXPECT_EQ(seen.annodocf, 2013);
     EXPECT_EQ(seen.annolav, kYear);
     EXPECT_EQ(seen.forsel, 0);
     EXPECT_EQ(seen.docsel.trimmed(), "ORDFOR");

@@ -34,9 +34,11 @@
 #include "sales/sheets/SheetEntryBase.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/UserKeys.h"
 
 // Every batch run and card save against an open list of what it wrote: the
-// list shows, as the write commits, what a list opened afresh shows.
+// list shows, once the event loop turns after the write committed, what a
+// list opened afresh shows.
 
 namespace orva::test {
 namespace {
@@ -272,6 +274,7 @@ TEST_F(AnnouncedWritesTest, TheOpenListShowsWhatTheRunOrSaveWroteAsItCommits) {
     const QStringList before = gridShown(*list);
     c.write(*this);
     if (HasFatalFailure()) return;
+    afterTheAction();
     ASSERT_EQ(ctx().forms().find(QString::fromLatin1(c.list)), list) << "the same list stays open";
     const QStringList heard = gridShown(*list);
     EXPECT_NE(heard, before) << "the write changed what the list shows";

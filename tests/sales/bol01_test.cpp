@@ -1,5 +1,6 @@
 #include <QPlainTextEdit>
 
+#include "support/UserKeys.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/deliverynotes/bol01.h"
 #include "sales/note_dialogs_fixture.h"
@@ -139,7 +140,8 @@ TEST_F(Bol01Test, TheQuestionsComeInOrderAndNoLeavesTheDialogAsItIs) {
     EXPECT_EQ(notes() > 1, c.made) << c.name;
     EXPECT_EQ(isOpen("bol01"), !c.made) << c.name;
     if (!c.made) EXPECT_EQ(dialog->data2w->text(), c.exitDate) << c.name;
-    if (isOpen("bol01")) dialog->close();
+    // The exit date typed stays, unwritten: the clerk lets it go.
+    if (isOpen("bol01")) EXPECT_TRUE(test::closeLettingGo(*dialog, app.msgs()));
     ASSERT_TRUE(data.exec("DELETE FROM bolte"));
     ASSERT_TRUE(data.exec("DELETE FROM bolmo"));
     ++order;

@@ -1,3 +1,4 @@
+#include "support/UserKeys.h"
 #include "sales/deliverynotes/NoteFinish.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/deliverynotes/bol01a.h"
@@ -166,8 +167,9 @@ TEST_F(Bol01aTest, ANoteThatIsNotThereShowsOnlyItsNumberAndWritesNothing) {
   EXPECT_TRUE(isOpen("bol04"));
   EXPECT_FALSE(isOpen("prt11"));
 
-  // A weight that is no number writes nothing either.
-  dialog->close();
+  // A weight that is no number writes nothing either. (The date typed
+  // above is let go.)
+  EXPECT_TRUE(test::closeLettingGo(*dialog, app.msgs()));
   dialog = openFor(7);
   dialog->pesow->setText("dodici");
   dialog->Command2->click();

@@ -44,6 +44,7 @@ TEST_F(NoteChangesTest, DeletingTheNoteAsksGivesStockAndTheLastNumberBackAndRefr
 
   app.msgs().answer(MsgAnswer::Yes);
   f->Command6->click();
+  afterTheAction();
   EXPECT_FALSE(isOpen("bol04"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 1);
@@ -188,7 +189,6 @@ TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreTher
   ASSERT_TRUE(f->Command4->isEnabled());
   // Another year and document chosen since in a list.
   app.ws().annolav = 2013;
-  app.ws().nrdoc = 99;
   app.ws().numsel = "FA";
   app.ws().docsel = "FATTIMM";
   f->Command4->click();
@@ -201,7 +201,6 @@ TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreTher
   EXPECT_FALSE(finishing->data1w->text().isEmpty());  // the note's date: the note was found
   finishing->close();
 
-  app.ws().nrdoc = 99;  // what another form named meanwhile: not the note on screen
   f->Command1->click();
   EXPECT_FALSE(isOpen("bol04"));
   auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));

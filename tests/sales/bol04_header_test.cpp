@@ -66,7 +66,6 @@ TEST_F(NoteHeaderEntryTest, ANewNoteOpensAtNumberZeroAndIsNumberedOnlyOnceItHasA
   EXPECT_EQ(headerField(7, "codpagamento").toInt(), 3);  // the customer's terms
   EXPECT_EQ(headerField(7, "flagfa").toString(), "B");
   EXPECT_EQ(headerField(7, "dataor").toString(), "2012-04-15");
-  EXPECT_EQ(app.ws().nrdoc, 7);
   // Saved again: the same note, no new number.
   press(f->dataw, Qt::Key_Return);
   EXPECT_EQ(lastNumber(), 7);
@@ -170,7 +169,6 @@ TEST_F(NoteHeaderEntryTest, TheCustomerChosenInTheLookUpIsTheNotesWhateverTheWor
   ws.clisel = 0;
   ws.dclisel = "";
   ws.agesel = 0;
-  ws.pagsel = 0;
   ws.trasel = 0;
   typeLine(f, "A", "1", "2");
   EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();

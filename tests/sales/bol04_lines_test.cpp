@@ -283,7 +283,6 @@ TEST_F(NoteLineEntryTest, TheItemAndVatLookUpsFillTheLineAndTheItemCardOpensOnTh
   press(f->codarw, Qt::Key_F3);
   auto* items = app.ctx().forms().findAs<items::Art14>(QStringLiteral("Art14"));
   ASSERT_NE(items, nullptr);
-  EXPECT_EQ(app.ws().nrdoc, 7);
   const int row = rowOf(items->flex1, "Ean", "8000000000024");
   ASSERT_GE(row, 0);
   items->choose(row);

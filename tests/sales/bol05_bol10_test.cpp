@@ -76,7 +76,6 @@ TEST_F(NoteSelectionTest, NuovoStartsTheNextNoteOfTheChosenSeriesInTheEntryForm)
   };
   for (const Case& c : cases) {
     if (!c.counter) ASSERT_TRUE(data.exec("DELETE FROM numeri WHERE tipo = 'B4'"));
-    app.ws().nrdoc = 99;  // a document another form named
     bol05* form = selection();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->windowTitle(), "Gestione DDT");
@@ -183,8 +182,6 @@ TEST_F(NoteSelectionTest, TheListKeepsTheSelectionItWasHanded) {
   EXPECT_EQ(gridColumn(notes->flex1, 1), (QStringList{"2"}));
   // Another series, state and bounds left by other forms.
   app.ws().numsel = "B4";
-  app.ws().flagsel = "B";
-  app.ws().numfin = 1;
   notes->refresh();
   EXPECT_EQ(gridColumn(notes->flex1, 1), (QStringList{"2"}));
   notes->Command5->click();
@@ -253,7 +250,6 @@ TEST_F(NoteSelectionTest, TheListOpensTheChosenNoteAndCountsItsNotesAndPackages)
 
   // Enter on the second row, then a double click on the first, then the button.
   notes->flex1->setCurrentIndex(m->index(1, 0));
-  app.ws().nrdoc = 9;  // a document another form named
   app.ws().numsel = "FA";
   notes->pressKey(notes->flex1, Qt::Key_Return);
   test::DocumentEntryStandIn* entry = entryOpen("bol04");

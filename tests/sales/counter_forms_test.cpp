@@ -367,6 +367,7 @@ TEST_F(CounterFormsTest, APickedLineChangesItsQuantityAndTheTotalsFollow) {
   line->quanciw->setText(QStringLiteral("3"));
   line->scow->setText(QStringLiteral("10"));
   line->Command2->click();
+  test::afterTheAction();
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven07e")));
   EXPECT_EQ(f->Txttot->text(), "9,45");
   EXPECT_EQ(stockOf("A"), "97.0000");
@@ -1025,6 +1026,7 @@ TEST_F(CounterFormsTest, TheOpenListFollowsWhatTheSaleFormWrites) {
   EXPECT_DOUBLE_EQ(gridValue(list->rows(), 0, QStringLiteral("Totale")).toDouble(), 28.4);
   app.msgs().answer(MsgAnswer::Yes);
   f->elimina();
+  test::afterTheAction();
   EXPECT_EQ(list->flex1->model()->rowCount(), 0);
 }
 

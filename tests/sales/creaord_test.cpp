@@ -104,7 +104,6 @@ TEST_F(RouteFormTest, ChoosingARouteShowsItsStopsColouredByKindAndCountedThenLoc
   EXPECT_FALSE(form->flex1->isHidden());
   EXPECT_FALSE(form->Frame5->isEnabled());
   EXPECT_EQ(form->codtraw->text(), "1");
-  EXPECT_EQ(app.ws().dagesel.trimmed(), "AGENTE 1");
   EXPECT_EQ(form->flex1->model()->rowCount(), 5);
   EXPECT_EQ(form->totcliw->text(), "2");
   EXPECT_EQ(form->cntfw->text(), "1");
@@ -431,7 +430,6 @@ TEST_F(RouteFormTest, TheLoadFormTakesInitialQuantitiesAndClosesTheRouteIntoAnot
   app.msgs().answer(MsgAnswer::Yes);
   app.msgs().answer(MsgAnswer::Yes);
   app.ws().agesel = kOtherRoute;  // another form's agent
-  app.ws().dagesel = "ALTRO";
   form->Command11->click();
   auto* load = app.ctx().forms().findAs<creacar>("creacar");
   ASSERT_TRUE(load);
@@ -470,6 +468,7 @@ TEST_F(RouteFormTest, TheLoadFormTakesInitialQuantitiesAndClosesTheRouteIntoAnot
   for (int r = 0; r < closing->DBCombo1->count(); ++r)
     if (closing->DBCombo1->itemData(r).toInt() == kOtherRoute) closing->pickRoute(r);
   closing->Command2->click();
+  test::afterTheAction();
   EXPECT_FALSE(app.ctx().forms().isOpen("gir03"));
   EXPECT_FALSE(app.ctx().forms().isOpen("creacar"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM carico WHERE agente = 1"), 0);
@@ -487,6 +486,7 @@ TEST_F(RouteFormTest, ALoadComputedAgainShowsInTheLoadFormAlreadyOpen) {
   enterText(form->quanw, "7");
   for (int k = 0; k < 2; ++k) app.msgs().answer(MsgAnswer::Yes);
   form->Command11->click();
+  test::afterTheAction();
   ASSERT_EQ(app.ctx().forms().findAs<creacar>("creacar"), load);
   QString routeQuantity;
   for (int r = 0; r < load->flex1->model()->rowCount(); ++r)
@@ -512,6 +512,7 @@ TEST_F(RouteFormTest, AClickOnAStopsCustomerOpensTheMoveOfThatCustomer) {
   for (int r = 0; r < move->DBCombo1->count(); ++r)
     if (move->DBCombo1->itemData(r).toInt() == kOtherRoute) move->pickRoute(r);
   move->Command2->click();
+  test::afterTheAction();
   EXPECT_FALSE(app.ctx().forms().isOpen("gir01"));
   EXPECT_EQ(value("SELECT agente FROM clienti WHERE codcliente = 10").toInt(), kOtherRoute);
   EXPECT_EQ(routeRows(kRoute), 2);
@@ -534,6 +535,7 @@ TEST_F(RouteFormTest, TheCustomerLookUpAddsACustomerAtTheSequenceClickedAndTheRo
   customers->codcliw->setText("40");
   ASSERT_EQ(gridValue(*static_cast<GridModel*>(customers->flex1->model()), 0, "Codice").toInt(), 40);
   customers->chooseCustomer(0);
+  test::afterTheAction();
   EXPECT_FALSE(app.ctx().forms().isOpen("cli04"));
   EXPECT_EQ(stops(), (QStringList{"10/0@1", "11/0@2", "40/0@2"}));
   EXPECT_GE(gridRow(form, 40), 0);

@@ -25,7 +25,6 @@ class DocumentPickTest : public InvoiceEntryTest {
   // What an earlier form left behind: another document, series, type and year.
   void leftBehind() {
     WorkingState& ws = app.ws();
-    ws.nrdoc = 77;
     ws.numsel = "ZZ";
     ws.docsel = "DDTVEN";
     ws.annodoc = 1999;
@@ -74,7 +73,6 @@ TEST_F(DocumentPickTest, EachKindOpensOnTheDocumentPickedAndTheWorkingStateStays
   // the lists that follow it.
   const WorkingState& ws = app.ws();
   EXPECT_EQ(ws.annolav, kYear);
-  EXPECT_EQ(ws.nrdoc, 77);
   EXPECT_EQ(ws.annodoc, 1999);
   EXPECT_EQ(ws.docsel.trimmed(), "DDTVEN");
   EXPECT_EQ(ws.numsel.trimmed(), kSeries);

@@ -193,7 +193,6 @@ TEST_F(InvoiceFormTest, AStampDutyTypedIsStoredWithTheTotalsWhileAHeaderSavedAsI
 TEST_F(InvoiceFormTest, TheEntryOpensOnTheInvoiceHandedNotOnWhatTheWorkingStateNames) {
   written(line(42, "A", "10", "1"));
   // Another form named a credit note of another year meanwhile.
-  app.ws().nrdoc = 11;
   app.ws().numsel = kCreditSeries;
   app.ws().docsel = "NCREDCLI";
   fat02* f = openExisting(42);
@@ -796,6 +795,7 @@ TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndHandsOnToTheLay
   EXPECT_EQ(dialog->impostraw->text(), "20,00");
   EXPECT_EQ(dialog->totalew->text(), "130,40");
   dialog->Command2->click();
+  afterTheAction();
   EXPECT_TRUE(isOpen("ddc05a"));
   EXPECT_FALSE(isOpen("bol02a"));
   EXPECT_EQ(headerMoney(42, "spese"), "100.0000");
@@ -837,7 +837,6 @@ TEST_F(InvoiceFormTest, TheFinishingDialogWorksOnTheInvoiceShownNotOnWhatOtherFo
   written(line(42, "A", "10", "1"));
   fat02* f = openExisting(42);
   // Another form named another document meanwhile.
-  app.ws().nrdoc = 7;
   app.ws().numsel = kCreditSeries;
   app.ws().docsel = "NOTACRED";
   f->Command9->click();

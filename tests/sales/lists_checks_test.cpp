@@ -205,7 +205,6 @@ TEST_F(DocumentCheckTest, TheHighlightFollowsTheFocusOntoTheButtons) {
 
 TEST_F(DocumentCheckTest, TheCheckByRouteStartsWithNoRouteWhateverWasLeftAndTodaysDates) {
   app.ws().agesel = 4;
-  app.ws().dagesel = "GIRO SUD";
   auto* form = open<FIL02>("FIL02");
   ASSERT_TRUE(form);
   EXPECT_EQ(form->data1w->text(), "30/04/2012");
@@ -349,6 +348,36 @@ TEST_F(DocumentCheckTest, EachCheckListPrintsItsRowsPeriodAndSums) {
   EXPECT_NE(r->find("GIRO NORD", true), nullptr);
   EXPECT_EQ(r->findAll("|               |").size(), 2);
   EXPECT_NE(r->find("61,00"), nullptr);  // invoice 2; note 2 adds 0
+}
+
+// The list prints the period and route of the run it lists, whatever
+// window was shown meanwhile: the other check's selection, opened, empties
+// the working period, and another route is left in hand.
+TEST_F(DocumentCheckTest, TheListPrintsItsOwnRunsPeriodAndRouteWhateverWindowWasShownMeanwhile) {
+  auto* byRoute = open<FIL02>("FIL02");
+  const int north = byRoute->DBCombo2->findText("GIRO NORD");
+  byRoute->DBCombo2->setCurrentIndex(north);
+  byRoute->agentChosen(north);
+  byRoute->Command1->click();
+  auto* route = app.ctx().forms().findAs<fil03>("fil03");
+  ASSERT_TRUE(route);
+  ASSERT_NE(open<FIL05>("FIL05"), nullptr);
+  ASSERT_EQ(app.ws().datini, 0);
+  app.ws().agesel = 4;
+  app.ctx().forms().close("FIL05");
+  route->Command2->click();
+  const auto r = app.prints().lastRecorder();
+  ASSERT_TRUE(r);
+  EXPECT_NE(r->findContaining("30/04/2012"), nullptr);
+  EXPECT_NE(r->find("GIRO NORD", true), nullptr);
+  EXPECT_EQ(r->findContaining("GIRO SUD"), nullptr);
+  // The run itself took the route and customer its boxes show.
+  byRoute->codcliw->setText("6");
+  app.ws().clisel = 5;
+  byRoute->Command1->click();
+  route = app.ctx().forms().findAs<fil03>("fil03");
+  ASSERT_TRUE(route);
+  EXPECT_EQ(column(route->flex1, 1), (QStringList{"2", "2"}));
 }
 
 TEST_F(DocumentCheckTest, AnEmptyCheckListPrintsNothingAndSaysSo) {

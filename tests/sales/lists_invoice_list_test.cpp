@@ -15,6 +15,7 @@
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
 #include "support/StandInPrintForm.h"
+#include "support/UserKeys.h"
 
 namespace orva::sales {
 namespace {
@@ -130,9 +131,11 @@ TEST_F(InvoiceListTest, TheOpenListReadsItselfAgainWhenAnInvoiceChanges) {
   addNoteAs(9, QDate(2012, 4, 2));
   EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "2", "3", "4"}));
   ASSERT_TRUE(data.exec("UPDATE fatte SET totimp = 1 WHERE numero = 6 AND codtipdoc = 'FA'"));
+  test::afterTheAction();
   EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "2", "3", "4", "6"}));
   EXPECT_EQ(list->flex1->currentIndex().row(), 2) << "the row it stood on";
   ASSERT_TRUE(data.exec("DELETE FROM fatte WHERE numero = 2 AND codtipdoc = 'FA'"));
+  test::afterTheAction();
   EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "3", "4", "6"}));
 }
 
@@ -288,7 +291,6 @@ TEST_F(InvoiceListTest, ReprintHandsTheChosenNumberToThePrintFormOfTheLayout) {
     ASSERT_TRUE(list);
     list->flex1->setCurrentIndex(list->flex1->model()->index(2, 0));
     // What another form left in the working state is not the invoice chosen.
-    app.ws().nrdoc = 9;
     app.ws().nrdal = 9;
     app.ws().nral = 9;
     list->Command1->click();

@@ -7,6 +7,7 @@
 #include "app/Context.h"
 #include "documents/CustomerOrders.h"
 #include "documents/DocumentTypes.h"
+#include "items/pickgrids/PickMessages.h"
 #include "items/pickgrids/art07.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -143,6 +144,75 @@ TEST(OrderListPickTest, APickedLineIsPricedAsTheSameLineTypedByHand) {
     EXPECT_FALSE(typed.discountNegative);
     EXPECT_FALSE(picked.discountNegative);
   }
+}
+
+// The quantities typed in one order's grid are that grid's: the price
+// list's row is not written with them, so the next order's grid, or
+// another clerk's, starts with none, and a grid closed before "Confermi "
+// asks first, by its X and when its order gives way to another.
+TEST(OrderListPickTest, TheQuantitiesTypedInOneOrdersGridAreNoOtherOrders) {
+  AppFixture fx;
+  QString error;
+  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+  Context& ctx = fx.ctx();
+  db::Database& data = *ctx.dataDb();
+  const auto risme = [&] {
+    return data.scalar(QStringLiteral("SELECT IFNULL(Colli, 0) FROM listi01 WHERE codlis = '01' AND codart = '8'")).toDouble();
+  };
+  const auto linesOf = [&](int order) {
+    return data.scalar(QStringLiteral("SELECT COUNT(*) FROM movimenti WHERE codute = ? AND bannoc = ? AND bnumer = ?"),
+                       {ctx.ws().codsoc, ctx.ws().annolav, order})
+        .toInt();
+  };
+  const double stored = risme();
+  const auto openGrid = [&](int order) -> items::art07* {
+    auto* entry = ctx.forms().show<sales::ven02>(
+        QStringLiteral("ven02"),
+        DocumentOpening{{ctx.ws().codsoc, ctx.ws().annolav, order, {}}, documents::doccode::kOrdCli});
+    if (!entry) return nullptr;
+    entry->Command15->click();
+    auto* grid = ctx.forms().findAs<items::art07>(QStringLiteral("art07"));
+    if (grid) grid->ricw->setText(QStringLiteral("RISME"));
+    return grid;
+  };
+  const auto quantityOfRisme = [](items::art07* grid) { return grid->rows()->index(0, grid->quantityColumn()); };
+
+  // Order 1: three RISME typed, the grid closed by its X.
+  items::art07* grid = openGrid(1);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(grid->rows()->setData(quantityOfRisme(grid), QStringLiteral("3")));
+  ASSERT_TRUE(grid->DBGrid1->finishEditing());
+  EXPECT_EQ(risme(), stored);
+  fx.msgs().clear();
+  fx.msgs().answer(MsgAnswer::Yes);
+  grid->close();
+  EXPECT_EQ(fx.msgs().texts(), QStringList{kMsgConfirmExit});
+  EXPECT_FALSE(ctx.forms().isOpen(QStringLiteral("art07")));
+
+  // Order 2's grid has nothing typed; confirming writes no line.
+  const int lines = linesOf(2);
+  grid = openGrid(2);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(quantityOfRisme(grid).data().toString(), "");
+  fx.msgs().clear();
+  grid->Command1->click();
+  EXPECT_EQ(fx.msgs().lastText(), items::kMsgNoProductPicked);
+  EXPECT_EQ(linesOf(2), lines);
+
+  // Typed again on order 2, then order 1 opened in the entry: the grid goes
+  // with its order, asking first.
+  grid = openGrid(2);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(grid->rows()->setData(quantityOfRisme(grid), QStringLiteral("3")));
+  ASSERT_TRUE(grid->DBGrid1->finishEditing());
+  fx.msgs().clear();
+  fx.msgs().answer(MsgAnswer::Yes);
+  ASSERT_NE(demoOrderOne(ctx), nullptr);
+  EXPECT_EQ(fx.msgs().texts(), QStringList{kMsgConfirmExit});
+  EXPECT_FALSE(ctx.forms().isOpen(QStringLiteral("art07")));
+  EXPECT_EQ(linesOf(2), lines);
+  EXPECT_EQ(risme(), stored);
+  ctx.forms().closeAll();
 }
 
 }  // namespace

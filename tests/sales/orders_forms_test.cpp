@@ -228,7 +228,6 @@ TEST_F(OrderFormsTest, ACustomerChosenInTheLookUpIsTheOrdersWhateverIsLeftBehind
   app.ws().clisel = 0;
   app.ws().dclisel = "";
   app.ws().agesel = 0;
-  app.ws().pagsel = 0;
   app.ws().lisatt = "";
   press(f->descliw, Qt::Key_Return);
   ASSERT_NE(f->orderNumber(), 0);
@@ -466,6 +465,7 @@ TEST_F(OrderFormsTest, TheOpenListFollowsWhatTheEntryWrites) {
   ASSERT_NE(f, nullptr);
   app.msgs().answer(MsgAnswer::Yes);
   f->elimina();
+  test::afterTheAction();
   ASSERT_EQ(app.ctx().forms().findAs<ven06>(QStringLiteral("ven06")), list);
   EXPECT_EQ(list->flex1->model()->rowCount(), 0);
 
@@ -521,7 +521,6 @@ TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {
   EXPECT_EQ(app.ws().lisatt.trimmed(), "01");
   // Another order and year named by the working state meanwhile: the lines
   // go to the order on screen, which the entry opens again.
-  app.ws().nrdoc = 9;
   app.ws().annolav = kYear - 1;
   int row = -1;
   for (int r = 0; r < grid->rows()->rowCount() && row < 0; ++r)

@@ -296,7 +296,6 @@ TEST_F(OrderPrintsTest, StampaBollaPrintsTheChosenOrderAsADeliveryNote) {
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(list->Command7->isEnabled());
   EXPECT_EQ(list->Command7->text(), "Stampa Bolla");
-  app.ws().nrdoc = 9;  // another document named earlier
   list->Command7->click();
   auto* form = dynamic_cast<print::prt08*>(app.ctx().forms().find(QStringLiteral("prt08")));
   ASSERT_NE(form, nullptr);

@@ -78,7 +78,6 @@ TEST_F(RoutePrintTest, TheRouteSheetPrintsEveryRowInVisitOrderOnThePrinterChosen
   EXPECT_EQ(app.ws().nstpsel, 1);
   // Another form's agent: the sheet prints the route it was handed.
   app.ws().agesel = 2;
-  app.ws().dagesel = "ALTRO";
   sheet->Command2->click();
   ASSERT_EQ(app.prints().requests().size(), 1);
   EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
@@ -180,7 +179,7 @@ TEST_F(RoutePrintTest, AListingWithNoPrinterInUseAsksTheClerkOnce) {
   app.installedPrinters().useNone();
   app.ws().stpdef.clear();
   const RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"),
-                                  QDate(2012, 4, 30), {}, {}};
+                                  QDate(2012, 4, 30)};
   const std::optional<print::PrintedDocument> sheet = routeSheetDocument(data, header);
   ASSERT_TRUE(sheet);
   EXPECT_FALSE(printRouteListing(app.ctx(), print::routeSheetLayout(), *sheet, {}));  // closed without a choice
@@ -211,7 +210,7 @@ TEST_F(RoutePrintTest, AStopAtADeliverySitePrintsTheSitesAddress) {
   build();
   addItemRow(kRoute, 12, 1, "A", 2, 1.5);
   const RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"),
-                                  QDate(2012, 4, 30), {}, {}};
+                                  QDate(2012, 4, 30)};
   const std::optional<print::PrintedDocument> sheet = routeSheetDocument(data, header);
   ASSERT_TRUE(sheet);
   QStringList addresses;
@@ -255,7 +254,6 @@ TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals)
   ASSERT_TRUE(app.ctx().printers().select(1));
   auto* load = app.ctx().forms().show<creacar>(QStringLiteral("creacar"), RouteOpening{kRoute, QStringLiteral("AGENTE 1")});
   ASSERT_TRUE(load);
-  app.ws().dagesel = "ALTRO";  // another form's agent
   ASSERT_TRUE(load->Command2->isEnabled());
   load->Command2->click();
   ASSERT_EQ(app.prints().requests().size(), 1);
@@ -273,10 +271,12 @@ TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals)
   // The totals a row's step under the last row.
   EXPECT_NEAR(r->find("Totali Cartoni Uova", true)->y() - r->find("UOVA GRANDI", true)->y(), 20, 3);
 
+  // A period another window chose is not the load's.
   app.ws().datini = dayNumber(QDate(2012, 3, 1));
   app.ws().datfin = dayNumber(QDate(2012, 3, 31));
   load->Command2->click();
-  EXPECT_TRUE(lastPrint()->find("Dal 01/03/2012Al31/03/2012"));
+  EXPECT_FALSE(lastPrint()->findContaining("Dal "));
+  EXPECT_FALSE(lastPrint()->findContaining("01/03/2012"));
   EXPECT_TRUE(lastPrint()->findContaining("AGENTE 1"));
   EXPECT_FALSE(lastPrint()->findContaining("ALTRO"));
 }
@@ -284,7 +284,7 @@ TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals)
 TEST_F(RoutePrintTest, BothListingsWriteARealPdf) {
   for (int k = 0; k < 60; ++k) addItemRow(kRoute, 10, 0, QStringLiteral("A"), 1, 1);
   ASSERT_TRUE(computeTruckLoad(data, kRoute));
-  RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"), QDate(2012, 4, 30), {}, {}};
+  RouteListingHeader header{kRoute, QStringLiteral("AGENTE 1"), QStringLiteral("ORTOFRUTTA"), QDate(2012, 4, 30)};
   const std::optional<print::PrintedDocument> sheet = routeSheetDocument(data, header);
   const std::optional<print::PrintedDocument> load = truckLoadDocument(data, header);
   ASSERT_TRUE(sheet && load);

@@ -395,6 +395,60 @@ TEST(UnsavedEditsTest, EveryEntryAndCardAsksWhenTheProgramQuits) {
     unsaved_edits_test::expectLeavingAsks(w, Leaving::ProgramQuits);
 }
 
+// Leaving the program with three windows holding an edit asks once, naming
+// them: No keeps every window, the menu and the log-in as they were; Yes
+// closes them all without another question.
+TEST_F(UnsavedEditsSession, LeavingTheProgramAsksOnceForEveryWindowHoldingAnEdit) {
+  auto* customer = ctx().forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{1});
+  auto* supplier = ctx().forms().show<for01>(QStringLiteral("for01"), SupplierCardOpening{1});
+  auto* carrier = ctx().forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{1});
+  ASSERT_TRUE(customer && supplier && carrier);
+  for (Form* card : std::initializer_list<Form*>{customer, supplier, carrier}) {
+    auto* bank = card->findChild<QLineEdit*>(QStringLiteral("bancaw"));
+    ASSERT_NE(bank, nullptr);
+    bank->setFocus();
+    QTest::keyClicks(bank, QStringLiteral("7"));
+  }
+  const QList<QPointer<Form>> held{customer, supplier, carrier};
+  const auto openCards = [&] {
+    int open = 0;
+    for (const QPointer<Form>& card : held) open += card && ctx().forms().find(card->formName()) == card ? 1 : 0;
+    return open;
+  };
+  auto* login = ctx().forms().findAs<com02>(QStringLiteral("com02"));
+  ASSERT_NE(login, nullptr);
+
+  // The log-in closed while the menu is up: kept, the menu stays too.
+  fx.msgs().answer(MsgAnswer::No);
+  login->close();
+  ASSERT_EQ(questions(), 1);
+  const QString asked = fx.msgs().texts().last();
+  for (const char* caption : {"Gestione Clienti", "Gestione Fornitori", "Gestione Trasportatori"})
+    EXPECT_TRUE(asked.contains(QString::fromLatin1(caption))) << asked.toStdString();
+  EXPECT_EQ(openCards(), 3);
+  EXPECT_TRUE(ctx().forms().isOpen(QStringLiteral("main")));
+  EXPECT_TRUE(ctx().forms().isOpen(QStringLiteral("com02")));
+  EXPECT_TRUE(customer->holdsUnsavedEdit());
+
+  // "Esci" closes the menu alone; "Uscita" asks once more, for all three.
+  if (auto* menu = ctx().forms().findAs<main>(QStringLiteral("main")))
+    if (auto* exit = menu->findChild<QAction*>(QStringLiteral("mnuesci"))) exit->trigger();
+  EXPECT_FALSE(ctx().forms().isOpen(QStringLiteral("main")));
+  EXPECT_EQ(questions(), 1);
+  EXPECT_EQ(openCards(), 3);
+  fx.msgs().answer(MsgAnswer::No);
+  login->Command1->click();
+  EXPECT_EQ(questions(), 2);
+  EXPECT_EQ(openCards(), 3);
+  EXPECT_TRUE(ctx().forms().isOpen(QStringLiteral("com02")));
+
+  fx.msgs().answer(MsgAnswer::Yes);
+  login->Command1->click();
+  EXPECT_EQ(questions(), 3);
+  EXPECT_EQ(openCards(), 0);
+  EXPECT_FALSE(ctx().forms().isOpen(QStringLiteral("com02")));
+}
+
 // An entry's line counts as written only by the line's last box: a note
 // stored with its customer leaves nothing to ask about, an item confirmed
 // with its quantity typed does, the line written does not.

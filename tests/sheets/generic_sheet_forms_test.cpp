@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -8,6 +10,7 @@
 #include "platform/print/PrintRecorder.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/invoices/InvoiceMessages.h"
+#include "platform/PlatformMessages.h"
 #include "sales/sheets/SheetMessages.h"
 #include "support/UserKeys.h"
 #include "sales/sheets/ddc01.h"
@@ -179,10 +182,14 @@ TEST_F(GenericSheetFormsTest, EnterStoresTheDayRowReadAsTheProgramReadsNumbers) 
     type(f, c.day, 1, c.typed);
     EXPECT_EQ(dayField(sheet, c.day, "qta01").toDouble(), c.stored);
   }
-  // Not a number: said, nothing stored.
+  // Not a number: said, nothing stored, and the clerk stays on its cell
+  // until he corrects it (here, erases it).
   type(f, 5, 1, "L12");
   EXPECT_EQ(app.msgs().lastText(), kMsgNotNumeric);
   EXPECT_EQ(dayField(sheet, 5, "qta01").toDouble(), 0);
+  f->chooseCell(0, 2);
+  EXPECT_EQ(f->currentRow(), 4);
+  f->quanw->clear();
   // A lot column takes the text; the other quantities and lots of the row stay.
   type(f, 1, 2, "LOTTO7");
   EXPECT_EQ(dayField(sheet, 1, "lo1").toString(), "LOTTO7");
@@ -191,25 +198,96 @@ TEST_F(GenericSheetFormsTest, EnterStoresTheDayRowReadAsTheProgramReadsNumbers) 
   EXPECT_EQ(dayField(sheet, 1, "lotto").toString(), "GIORNO1");
 }
 
-TEST_F(GenericSheetFormsTest, ADayRowIsWrittenOnEnterNotOnEveryKeyAndDownMovesTheDay) {
+// A quantity typed for a day, key by key, is stored when the clerk moves
+// on from its cell (a click on another cell, Down or Up, Tab) or presses
+// Enter, always into the day it was typed for: never dropped, never
+// written into the day moved to. A zero typed is a stored 0; a sheet whose
+// typing is all stored closes without a question.
+TEST_F(GenericSheetFormsTest, AQuantityTypedIsStoredIntoItsOwnDayWhenTheClerkMovesOn) {
   const int32_t sheet = genericSheet();
   auto* f = openExisting(sheet);
-  f->chooseCell(4, 3);
-  f->quanw->setText("7");
-  EXPECT_EQ(dayField(sheet, 5, "qta02").toDouble(), 0);
-  // A click on another cell empties the field without writing anything.
-  f->chooseCell(9, 3);
+  ASSERT_NE(f, nullptr);
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  const auto click = [f](int day, int column) {
+    const QRect cell = f->flex1->visualRect(f->flex1->model()->index(day - 1, column));
+    QTest::mouseClick(f->flex1->viewport(), Qt::LeftButton, {}, cell.center());
+  };
+  const auto qta02 = [&](int day) { return dayField(sheet, day, "qta02"); };
+  f->flex1->scrollToTop();
+
+  // Typed: nothing stored until the clerk moves on.
+  click(7, 3);
+  ASSERT_EQ(f->currentRow(), 6);
+  QTest::keyClicks(f->quanw, "3");
+  EXPECT_EQ(qta02(7).toDouble(), 0);
+  // A click on day 8: day 7 takes the 3, day 8 nothing.
+  click(8, 3);
+  EXPECT_EQ(f->currentRow(), 7);
+  EXPECT_EQ(qta02(7).toDouble(), 3);
+  EXPECT_EQ(qta02(8).toDouble(), 0);
   EXPECT_TRUE(f->quanw->text().isEmpty());
-  EXPECT_EQ(dayField(sheet, 5, "qta02").toDouble(), 0);
-  EXPECT_EQ(dayField(sheet, 10, "qta02").toDouble(), 0);
-  // Down from day 5: the next Enter stores day 6.
-  f->chooseCell(4, 3);
-  press(f->quanw, Qt::Key_Down);
-  f->quanw->setText("4");
-  press(f->quanw, Qt::Key_Return);
-  EXPECT_EQ(dayField(sheet, 5, "qta02").toDouble(), 0);
-  EXPECT_EQ(dayField(sheet, 6, "qta02").toDouble(), 4);
-  // Down on day 31 and Up on day 1 stay.
+
+  // Day 7 again, 4 typed, Down, then Enter: day 7 takes the 4, day 8 nothing.
+  click(7, 3);
+  QTest::keyClicks(f->quanw, "4");
+  QTest::keyClick(f->quanw, Qt::Key_Down);
+  EXPECT_EQ(f->currentRow(), 7);
+  EXPECT_EQ(qta02(7).toDouble(), 4);
+  QTest::keyClick(f->quanw, Qt::Key_Return);
+  EXPECT_EQ(qta02(8).toDouble(), 0);
+  // Typed on day 8 now, then Up: day 8 takes it.
+  QTest::keyClick(f->quanw, Qt::Key_Backspace);
+  QTest::keyClicks(f->quanw, "6");
+  QTest::keyClick(f->quanw, Qt::Key_Up);
+  EXPECT_EQ(f->currentRow(), 6);
+  EXPECT_EQ(qta02(8).toDouble(), 6);
+  EXPECT_EQ(qta02(7).toDouble(), 4);
+
+  // Tab on from day 10.
+  click(10, 3);
+  QTest::keyClicks(f->quanw, "5");
+  QTest::keyClick(f->quanw, Qt::Key_Tab);
+  EXPECT_EQ(qta02(10).toDouble(), 5);
+  EXPECT_NE(QApplication::focusWidget(), f->quanw);
+
+  // A refused text keeps the clerk on its cell, said, until he corrects it.
+  click(11, 3);
+  QTest::keyClicks(f->quanw, "X");
+  app.msgs().clear();
+  click(12, 3);
+  EXPECT_EQ(app.msgs().lastText(), kMsgNotNumeric);
+  EXPECT_EQ(f->currentRow(), 10);
+  QTest::keyClick(f->quanw, Qt::Key_Backspace);
+  // A zero typed: stored as 0, not as no quantity.
+  QTest::keyClicks(f->quanw, "0");
+  QTest::keyClick(f->quanw, Qt::Key_Return);
+  EXPECT_FALSE(qta02(11).isNull());
+  EXPECT_EQ(qta02(11).toDouble(), 0);
+
+  // "2" and Enter, stored: nothing is left to ask about on closing.
+  click(12, 3);
+  QTest::keyClicks(f->quanw, "2");
+  QTest::keyClick(f->quanw, Qt::Key_Return);
+  EXPECT_EQ(qta02(12).toDouble(), 2);
+  app.msgs().clear();
+  EXPECT_TRUE(f->close());
+  EXPECT_FALSE(app.msgs().texts().contains(kMsgConfirmExit)) << texts().join("|").toStdString();
+
+  // Typed and left unstored: closing asks; No keeps it.
+  f = openExisting(sheet);
+  ASSERT_NE(f, nullptr);
+  f->chooseCell(13, 3);
+  QTest::keyClicks(f->quanw, "9");
+  app.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(f->close());
+  EXPECT_EQ(f->quanw->text(), "9");
+  EXPECT_EQ(qta02(14).toDouble(), 0);
+}
+
+// Down on day 31 and Up on day 1 stay.
+TEST_F(GenericSheetFormsTest, DownOnTheLastDayAndUpOnTheFirstStay) {
+  auto* f = openExisting(genericSheet());
   f->chooseCell(30, 3);
   press(f->quanw, Qt::Key_Down);
   EXPECT_EQ(f->currentRow(), 30);
@@ -247,6 +325,8 @@ TEST_F(GenericSheetFormsTest, ADayTheMonthDoesNotHaveIsRefusedWithAMessage) {
     EXPECT_EQ(app.msgs().lastText(), kMsgSheetNoSuchDay.arg(c.day).arg(sheetMonthName(c.month)));
     EXPECT_EQ(dayField(sheet, c.day, "qta01").toDouble(), 0);
     EXPECT_TRUE(cell(f, c.day, 1).isEmpty());
+    // The text stays, refused: the clerk gives it up.
+    f->quanw->clear();
   }
 }
 

@@ -327,6 +327,8 @@ TEST_P(RememberedInvoiceDateTest, TheNextOpeningProposesTheDateConfirmedLast) {
   if (c.written) {
     sheet = april;
   } else {
+    // What was typed is not written: leaving asks, and the clerk lets it go.
+    app.msgs().answer(MsgAnswer::Yes);
     test::keyAsUser(d->Command6, Qt::Key_Return);
     ASSERT_FALSE(isOpen("bol02e"));
   }

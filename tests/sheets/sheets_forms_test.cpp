@@ -103,7 +103,6 @@ TEST_F(SheetFormsTest, TheSelectionOpensOnTheSheetsTypeStillOpenAndNoMonth) {
   const WorkingState& ws = app.ws();
   EXPECT_EQ(ws.docsel.trimmed(), "DDC");
   EXPECT_EQ(ws.numsel.trimmed(), "DC");
-  EXPECT_EQ(ws.flagsel.trimmed(), "L");
   EXPECT_TRUE(f->Option3->isChecked());
   EXPECT_EQ(f->ultimow->text(), "12");
   EXPECT_EQ(f->DBCombo1->currentText(), "Documento di consegna mensile");
@@ -157,7 +156,6 @@ TEST_F(SheetFormsTest, TheSelectionHandsOnItsOwnChoicesWhateverAnotherWindowLeft
     ws.docsel = "FATTDIFF";
     ws.numsel = "FA";
     ws.agesel = 9;
-    ws.flagsel = "B";
     ws.datini = dayNumber(QDate(2012, 6, 1));
     ws.annolav = kYear + 1;
     if (create) {
@@ -516,6 +514,7 @@ TEST_F(SheetFormsTest, DeletingTheSheetRefreshesTheList) {
   EXPECT_EQ(f->numerw->text(), QString::number(second));
   app.msgs().answer(MsgAnswer::Yes);
   f->Command6->click();
+  test::afterTheAction();
   EXPECT_EQ(app.msgs().shown().last().text, kAskOrderDelete);
   EXPECT_EQ(app.msgs().shown().last().defaultAnswer, MsgAnswer::No);
   EXPECT_FALSE(isOpen("ddc02"));
@@ -710,7 +709,6 @@ TEST_F(SheetInvoiceFormTest, TheExpensesVatIsWorkedOutWhateverKeyWasPressed) {
   dialog->spesew->setText(QStringLiteral("10"));
   // Another window's payment terms meanwhile: the invoice takes the sheet
   // customer's terms and invoice-to customer, as the dialog shows them.
-  app.ws().pagsel = 9;
   app.msgs().answer(MsgAnswer::Yes);  // 58 after 55 is not in sequence
   dialog->Command2->click();
   ASSERT_EQ(count("SELECT COUNT(*) FROM fatte WHERE numero = 58"), 1);
@@ -728,7 +726,6 @@ TEST_F(SheetInvoiceFormTest, TheExpensesVatIsWorkedOutWhateverKeyWasPressed) {
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(print->ninizw->text(), "58");
   EXPECT_EQ(print->Nfiniw->text(), "58");
-  EXPECT_EQ(app.ws().nrdoc, 58);  // the invoice its PDF file is made of
   EXPECT_EQ(sheetField(sheet, "flagfa").toString(), "F");
 }
 

@@ -145,7 +145,6 @@ TEST_F(AgentStatsFormsTest, OneAgentByCustomerOpensTheDetailWithTotalsAndPrintsI
   EXPECT_FALSE(isOpen("sta07"));
   auto* d = app.ctx().forms().findAs<sta08b>(QStringLiteral("sta08b"));
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(app.ws().tipsta.str(), QStringLiteral("F"));
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Statistiche Agenti   1  ") +
                                   QStringLiteral("DITTA PROVA").leftJustified(30, u' ') + QStringLiteral("   2012"));
   EXPECT_EQ(d->Label5->text(), QStringLiteral(" 5   ROSSI MARIO") + QString(24, u' ') +
@@ -177,7 +176,6 @@ TEST_F(AgentStatsFormsTest, OneAgentByCustomerOpensTheDetailWithTotalsAndPrintsI
   d->Command3->click();
   EXPECT_FALSE(isOpen("sta08b"));
   EXPECT_EQ(app.ws().agesel, kAllAgents);
-  EXPECT_EQ(app.ws().tipsta.str(), QStringLiteral(" "));
 }
 
 TEST_F(AgentStatsFormsTest, OneAgentByItemOverBothKindsShowsEachItemOnceAndPrintsTheItemReport) {
@@ -190,7 +188,6 @@ TEST_F(AgentStatsFormsTest, OneAgentByItemOverBothKindsShowsEachItemOnceAndPrint
   f->Command2->click();
   auto* d = app.ctx().forms().findAs<sta08b>(QStringLiteral("sta08b"));
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(app.ws().tipsta.str(), QStringLiteral("G"));
   ASSERT_EQ(d->rows().rowCount(), 2);
   EXPECT_EQ(gridValue(d->rows(), 0, QStringLiteral("Codice")).toString(), QStringLiteral("A"));
   EXPECT_EQ(gridValue(d->rows(), 0, QStringLiteral("Venduto")).toDouble(), 14);
@@ -212,7 +209,6 @@ TEST_F(AgentStatsFormsTest, DeliveryNotesFillTheProfitAndAnEmptyResultPrintsNoth
   f->Command2->click();
   auto* d = app.ctx().forms().findAs<sta08b>(QStringLiteral("sta08b"));
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(app.ws().tipsta.str(), QStringLiteral("B"));
   EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kStatsNothingForAgent));
   EXPECT_EQ(boxes(d->tcosw, d->utilew, d->totaw, d->tmarw), QStringList({"", "", "", ""}));
   // An empty result starts no print job and says so.
@@ -275,14 +271,12 @@ TEST_F(AgentStatsFormsTest, TheGeneralTotalsNameTheKindOfTheirOwnRun) {
     f->Checkbol->setChecked(c.notes);
     f->data1w->setText(QStringLiteral("01/01/2012"));
     f->data2w->setText(QStringLiteral("31/12/2012"));
-    app.ws().tipsta = QString::fromLatin1(c.left);
     f->Command2->click();
     QCoreApplication::processEvents();
     auto* t = app.ctx().forms().findAs<sta09>(QStringLiteral("sta09"));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Label5->text(), QStringLiteral("Totali fatturati Agenti  ") + QString::fromLatin1(c.named) +
                                      QStringLiteral(" dal 01/01/2012 al 31/12/2012"));
-    EXPECT_EQ(app.ws().tipsta.str(), QString::fromLatin1(c.register_));
     app.ctx().forms().closeAll();
   }
 }
@@ -291,7 +285,6 @@ TEST_F(AgentStatsFormsTest, TheGeneralTotalsAddEveryRowAndPrintThem) {
   put("stati03", {{"agente", 5}, {"dscagente", "ROSSI"}, {"Venduto", 1000}, {"Acquistato", 800}, {"Margine", 20}});
   put("stati03", {{"agente", 5}, {"dscagente", "ROSSI"}, {"Venduto", 500}, {"Acquistato", 300}, {"Margine", 40}});
   // What an earlier run left in the working state is not what these totals show.
-  app.ws().tipsta = "F";
   auto* t = app.ctx().forms().show<sta09>(QStringLiteral("sta09"),
                                           AgentStatsOpening{kAllAgents, {}, u'T', 0, dayNumber(QDate(2012, 12, 31))});
   ASSERT_NE(t, nullptr);
@@ -384,8 +377,6 @@ TEST_F(AgentStatsFormsTest, TheResultGridsShowTheSoldValueToTheCent) {
 TEST_F(AgentStatsFormsTest, TheDetailShowsAndPrintsTheAgentItIsOpenedOn) {
   put("stati03", {{"Clienti", "CLIENTE UNO"}, {"Numero", 1}, {"Venduto", 10}, {"Acquistato", 7}, {"Margine", 30}});
   app.ws().agesel = 9;
-  app.ws().dagesel = "STALE AGENT";
-  app.ws().tipsta = "G";
   const AgentStatsOpening opening{5, "ROSSI MARIO", u'F', dayNumber(QDate(2012, 2, 1)), dayNumber(QDate(2012, 2, 29))};
   auto* d = app.ctx().forms().show<sta08b>(QStringLiteral("sta08b"), opening);
   ASSERT_NE(d, nullptr);
@@ -395,7 +386,6 @@ TEST_F(AgentStatsFormsTest, TheDetailShowsAndPrintsTheAgentItIsOpenedOn) {
   EXPECT_TRUE(title.contains(QStringLiteral("ROSSI MARIO"))) << title.toStdString();
   EXPECT_TRUE(title.contains(QStringLiteral("01/02/2012"))) << title.toStdString();
   EXPECT_FALSE(title.contains(QStringLiteral("STALE"))) << title.toStdString();
-  app.ws().dagesel = "LATER AGENT";
   app.msgs().answer(MsgAnswer::Yes);
   d->Command2->click();
   const auto printed = app.prints().lastRecorder();

@@ -331,7 +331,6 @@ TEST_F(PurchaseStatsFormsTest, TheAbcListUsesTheOrderAndPeriodItIsOpenedOn) {
   ASSERT_NE(f, nullptr);
   f->Command2->click();
   ASSERT_TRUE(isOpen("sta12"));
-  app.ws().ordsel = "A";
   auto* v = app.ctx().forms().open<sta12>(
       QStringLiteral("sta12"), AbcListOpening{QStringLiteral("V"), dayNumber(QDate(2012, 1, 1)), dayNumber(QDate(2012, 12, 31))});
   ASSERT_NE(v, nullptr);

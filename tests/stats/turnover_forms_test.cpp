@@ -169,7 +169,6 @@ TEST_F(TurnoverFormsTest, ABadDateWritesNothingAndAnEmptiedBoxLiftsItsBound) {
   ASSERT_GE(group, 0);
   f->DBCombo2->setCurrentIndex(group);
   emit f->DBCombo2->activated(group);
-  EXPECT_EQ(app.ws().grusel, 3);
   f->Command2->click();
   EXPECT_EQ(workRows(), QStringList({"B1|1|50|10"}));
   auto* list = app.ctx().forms().findAs<sta02>(QStringLiteral("sta02"));
@@ -204,12 +203,20 @@ TEST_F(TurnoverFormsTest, TheCustomerFormCountsTheChosenCustomerByCode) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->cliw->text().trimmed(), f->DBCombo1->itemText(six).trimmed());
   EXPECT_EQ(list->forw->text().trimmed(), QStringLiteral("T U T T I"));
+  // The selection of the items' turnover opened meanwhile empties the
+  // working customer, group and period: the list prints its own run's.
+  ASSERT_NE(open<sta10>("statart", "sta10"), nullptr);
+  ASSERT_EQ(app.ws().clisel, 0);
+  app.ctx().forms().close(QStringLiteral("sta10"));
   app.msgs().answer(MsgAnswer::Yes);
   list->Command4->click();
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   EXPECT_TRUE(printed->texts(1).contains(QStringLiteral("Cliente: ") + list->cliw->text()))
       << printed->texts(1).join(u'|').toStdString();
+  // Both kinds of document, as the run counted them.
+  EXPECT_NE(printed->findContaining(QStringLiteral("TOTALI PER ARTICOLO")), nullptr);
+  EXPECT_EQ(list->deslisw->text(), QStringLiteral("    TOTALI PER ARTICOLO "));
 }
 
 TEST_F(TurnoverFormsTest, TheMonthlyFiguresOfAYear) {

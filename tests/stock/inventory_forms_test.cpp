@@ -105,7 +105,6 @@ TEST_F(InventoryFormsTest, TheListHandsAnOpenEntryTheNextInventoryChosen) {
   auto* entry = gestione(list, 0);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->numerw->text(), "3");
-  app.ws().nrdoc = 3;  // what an earlier hand-over left
   // The entry leaves the inventory it held and opens on the one chosen.
   entry = gestione(list, 1);
   ASSERT_NE(entry, nullptr);
@@ -125,11 +124,9 @@ TEST_F(InventoryFormsTest, LeavingTheEntryClearsItsNumberAndTheCustomer) {
   inv01* list = nullptr;
   auto* entry = openedFromTheList(&list);
   ASSERT_NE(entry, nullptr);
-  app.ws().nrdoc = 3;
   app.ws().clisel = 5;
   entry->Command2->click();
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("inv02")));
-  EXPECT_EQ(app.ws().nrdoc, 0);
   EXPECT_EQ(app.ws().clisel, 0);
 }
 
@@ -139,8 +136,6 @@ TEST_F(InventoryFormsTest, LeavingTheEntryClearsItsNumberAndTheCustomer) {
 // the entry brings the year's list.
 TEST_F(InventoryFormsTest, TheFrontFormOpensANewInventoryOnTheNextNumberWithTheGroupChosen) {
   WorkingState& ws = app.ws();
-  ws.nrdoc = 40;
-  ws.grusel = 2;
   ws.numsel = "XX";
   ws.docsel = "FATTURA";
   ws.datini = dayNumber(QDate(2012, 12, 1));
@@ -174,7 +169,6 @@ TEST_F(InventoryFormsTest, TheFrontFormHandsTheListItsSelection) {
     h.date = date;
     ASSERT_EQ(saveInventoryHeader(data, h), InventorySave::Created);
   }
-  app.ws().numfin = 4;  // left by another selection
   struct Case {
     const char *from, *to, *first, *last;
     QStringList numbers;
@@ -201,17 +195,15 @@ TEST_F(InventoryFormsTest, TheFrontFormHandsTheListItsSelection) {
 TEST_F(InventoryFormsTest, TheGroupChooserAddsTheGroupChosenInItNeverOneLeftInTheWorkingState) {
   InventoryOpening made = opening(12, kWholeInventory);
   made.group = 1;  // chosen on the front form
-  app.ws().grusel = 1;
   auto* entry = app.ctx().forms().show<InventoryEntryForm>(kWholeInventory.form, made);
   ASSERT_NE(entry, nullptr);
   ASSERT_EQ(value("SELECT group_concat(trim(articoli)) FROM invmo").toString(), QStringLiteral("P1"));
-  app.ws().nrdoc = 40;  // left by another form
   entry->Command5->click();
   auto* chooser = app.ctx().forms().findAs<gru01>(QStringLiteral("gru01"));
   ASSERT_NE(chooser, nullptr);
   chooser->DBCombo2->setCurrentIndex(chooser->DBCombo2->findText(QStringLiteral("BEVANDE")));
-  app.ws().grusel = 1;
   chooser->conferma();
+  test::afterTheAction();
   EXPECT_EQ(value("SELECT group_concat(trim(articoli)) FROM (SELECT articoli FROM invmo WHERE bnumer = 12 "
                   "ORDER BY bns)")
                 .toString(),
@@ -272,6 +264,7 @@ TEST_F(InventoryFormsTest, TheOpenListShowsTheEntrysWrites) {
   entry->quanw->setText(QStringLiteral("4"));
   entry->prezzow->setText(QStringLiteral("2"));
   entry->carica();
+  test::afterTheAction();
   EXPECT_DOUBLE_EQ(listed("Imponibile"), 8);
   EXPECT_DOUBLE_EQ(listed("Totale"), 8.8);
 }
@@ -293,7 +286,6 @@ TEST_F(InventoryFormsTest, PrintOpensThePrintFormOnTheChosenInventory) {
   ASSERT_NE(printForm, nullptr);
   EXPECT_EQ(printForm->ninizw->text(), "5");
   EXPECT_EQ(printForm->dataw->text(), "25/04/2012");
-  EXPECT_EQ(app.ws().numini, 0);
   list->reload();
   EXPECT_EQ(list->flex1->model()->rowCount(), 2);
 }
@@ -358,7 +350,6 @@ TEST_F(InventoryFormsTest, EachEntryConfirmsByTheRuleOfItsKind) {
     ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET qinv = 4, qgia = 4")));
     ASSERT_EQ(saveInventoryHeader(data, header(c.number, *c.kind)), InventorySave::Created);
     ASSERT_EQ(line(c.number, "A1", "6", "1", "20", {}, *c.kind).outcome, InventoryLineOutcome::Written);
-    app.ws().nrdoc = 99;  // left by another form
     auto* entry = showEntry(c.number, *c.kind);
     ASSERT_NE(entry, nullptr) << c.kind->form.toStdString();
     entry->Command9->click();
@@ -404,7 +395,6 @@ TEST_F(InventoryFormsTest, ConfirmingCountsOnStockNotResetAsksFirst) {
     ASSERT_EQ(saveInventoryHeader(data, header(c.number, *c.kind)), InventorySave::Created);
     for (const auto& [code, count] : {std::pair{"A1", "90"}, std::pair{"P1", "95"}, std::pair{"B1", "58"}})
       ASSERT_EQ(line(c.number, code, count, "1", "10", {}, *c.kind).outcome, InventoryLineOutcome::Written) << label;
-    app.ws().nrdoc = 99;  // left by another form
     auto* entry = showEntry(c.number, *c.kind);
     ASSERT_NE(entry, nullptr) << label;
     entry->Command9->click();

@@ -13,9 +13,11 @@
 #include "documents/DocumentMessages.h"
 #include "items/lookup/ItemLookupForm.h"
 #include "master/agents/age04.h"
+#include "platform/PlatformMessages.h"
 #include "stock/InventoryEntryForm.h"
 #include "stock/InventoryMessages.h"
 #include "support/ModalBoxes.h"
+#include "support/UserKeys.h"
 
 namespace orva::stock {
 namespace {
@@ -477,7 +479,7 @@ TEST_F(InventoryKeysTest, ACountTypedIntoTheGridOutlivesAnotherWindowsWrite) {
     if (!c.stored) {
       EXPECT_EQ(app.msgs().lastText(), kMsgInventoryNotSaved);
       EXPECT_TRUE(value("SELECT bns FROM invmo WHERE bnumer = 12 AND bns = 2").isNull());
-      app.ctx().forms().closeAll();
+      ASSERT_TRUE(test::closeAllLettingGo(app.ctx().forms(), app.msgs()));
       continue;
     }
     EXPECT_EQ(app.msgs().lastText(), QString());
@@ -492,7 +494,7 @@ TEST_F(InventoryKeysTest, ACountTypedIntoTheGridOutlivesAnotherWindowsWrite) {
     EXPECT_EQ(app.msgs().lastText(), QString());
     EXPECT_EQ(value("SELECT quantita || ' ' || prezzo FROM invmo WHERE bnumer = 12 AND bns = 2").toString(),
               QString::fromLatin1(c.stored));
-    app.ctx().forms().closeAll();
+    ASSERT_TRUE(test::closeAllLettingGo(app.ctx().forms(), app.msgs()));
   }
 
   // A count typed and then the whole inventory deleted goes with it, unsaid.
@@ -507,6 +509,44 @@ TEST_F(InventoryKeysTest, ACountTypedIntoTheGridOutlivesAnotherWindowsWrite) {
   QCoreApplication::processEvents();
   EXPECT_EQ(app.msgs().lastText(), documents::kAskDeleteInvoice);
   EXPECT_TRUE(value("SELECT bns FROM invmo WHERE bnumer = 12").isNull());
+}
+
+// Leaving with a code typed into the strip and a count typed into a row
+// asks first; answered No, the entry stays as the clerk left it, nothing
+// written, and goes on hearing the other windows: their next write keeps
+// the typed count and the cursor on their line, wherever its row now is.
+TEST_F(InventoryKeysTest, AnEntryKeptOpenWhenLeavingKeepsItsTypingThroughTheNextWrite) {
+  addTwoCountedLines();
+  InventoryEntryForm* form = nullptr;
+  QTableView* grid = openWholeGrid(form);
+  ASSERT_NE(grid, nullptr);
+  const int countColumn = columnOf(grid, "Quantita");
+  const int lineColumn = columnOf(grid, "Ns");
+  form->codarw->setText(QStringLiteral("B"));
+  form->codarw->setModified(true);
+  typeIntoCell(grid, 1, countColumn, "9");
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(app.ctx().forms().closeAll());
+  EXPECT_EQ(app.msgs().lastText(),
+            kMsgUnsavedWindows.arg(form->windowTitle().simplified()) + QStringLiteral("\n\n") + kMsgConfirmExit);
+  ASSERT_EQ(app.ctx().forms().find(kWholeInventory.form), form);
+  EXPECT_EQ(form->codarw->text(), QStringLiteral("B"));
+  EXPECT_EQ(value("SELECT quantita FROM invmo WHERE bnumer = 12 AND bns = 2").toDouble(), 1.0);
+
+  app.msgs().clear();
+  ASSERT_EQ(deleteInventoryLine(data, kWholeInventory, key(12), 1), InventoryDeletion::Deleted);
+  ASSERT_EQ(line(12, "A", "4", "1", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
+  test::afterTheAction();
+  EXPECT_EQ(app.msgs().lastText(), QString());
+  ASSERT_EQ(grid->model()->rowCount(), 2);
+  EXPECT_EQ(grid->model()->index(0, lineColumn).data().toInt(), 2);
+  EXPECT_EQ(grid->model()->index(0, countColumn).data().toString(), QStringLiteral("9"));
+  EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, countColumn));
+  EXPECT_EQ(form->codarw->text(), QStringLiteral("B"));
+  EXPECT_EQ(value("SELECT quantita FROM invmo WHERE bnumer = 12 AND bns = 2").toDouble(), 1.0);
+  ASSERT_TRUE(test::closeAllLettingGo(app.ctx().forms(), app.msgs()));
+  EXPECT_EQ(value("SELECT quantita FROM invmo WHERE bnumer = 12 AND bns = 2").toDouble(), 9.0);
 }
 
 // A count still being typed in its cell, never confirmed, is written by the

@@ -301,7 +301,6 @@ TEST_F(StockCountFormsTest, TheStockListWorksOnTheSelectionItWasHanded) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(column(list->flex1, 0), QStringList({"B1"}));
   EXPECT_EQ(list->deslisw->text(), QStringLiteral(" No Listino "));
-  app.ws().artsel2 = "B1";  // the end of a range another form chose
   list->cambia();
   list = found<art09>(QStringLiteral("art09"));
   ASSERT_NE(list, nullptr);

@@ -13,6 +13,11 @@
 
 namespace orva::test {
 
+// What the event loop does once the clerk's key or click has been handled:
+// the work the program left for then is done, the change notices of what
+// the action committed among it.
+inline void afterTheAction() { QCoreApplication::sendPostedEvents(); }
+
 // A key pressed as the user does: its window made the active one, the
 // focus on `field`, then the key through the application's own delivery,
 // so that what the toolkit does with the key (grids, buttons, shortcuts)
@@ -25,6 +30,7 @@ inline void keyAsUser(QWidget* field, int key) {
   QCoreApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), field);
   QTest::keyClick(field, Qt::Key(key));
+  afterTheAction();
 }
 
 // Closes `form` as the clerk who lets go of what it holds unwritten: the
@@ -51,6 +57,7 @@ inline void pressInForm(QWidget* field, int key) {
   auto* form = dynamic_cast<Form*>(field->window());
   ASSERT_NE(form, nullptr);
   form->pressKey(field, key);
+  afterTheAction();
 }
 
 // Types `text` into a box as the clerk does, the focus in it, and presses
@@ -68,6 +75,7 @@ inline void typeKeys(QLineEdit* box, const QString& text) {
   box->setFocus();
   box->selectAll();
   QTest::keyClicks(box, text);
+  afterTheAction();
 }
 
 }  // namespace orva::test

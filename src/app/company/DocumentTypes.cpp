@@ -17,13 +17,8 @@ void copyToWorkingState(const DocumentType& type, WorkingState& ws) {
   using document_types_detail::hasText;
   ws.docsel = type.code;
   if (hasText(type.series)) ws.numsel = type.series.toString();
-  ws.ddocsel.assignVariant(type.description);
   ws.magatt.assignVariant(type.stock);
-  ws.tesdoc.assignVariant(type.title);
-  ws.archatt.assignVariant(type.party);
-  ws.stafatt.assignVariant(type.transport);
   if (!type.savesPrices.isNull()) ws.salvatt = type.savesPrices.toInt();
-  if (hasText(type.sign)) ws.segnatt = type.sign.toString();
 }
 
 bool pickDocumentType(db::Database& db, WorkingState& ws, const QString& code) {

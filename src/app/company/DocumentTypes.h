@@ -31,10 +31,9 @@ inline const QString kPurchases = QStringLiteral("A");
 }  // namespace docfamily
 
 // Hands a picked type to the forms that follow, through the working state:
-// `docsel`, `ddocsel`, `magatt`, `tesdoc`, `archatt`, `stafatt` always (a
-// Null field gives blanks); `numsel`, `salvatt` and `segnatt` only when the
-// type has a value for them (a blank series or sign counts as none), so the
-// series already in hand stays when the type names none.
+// `docsel` and `magatt` always (a Null field gives blanks); `numsel` and
+// `salvatt` only when the type has a value for them (a blank series counts
+// as none), so the series already in hand stays when the type names none.
 // Forms that start from a blank sign or a zero last-price switch (the
 // invoice and delivery-sheet selections) set those before calling.
 void copyToWorkingState(const DocumentType& type, WorkingState& ws);

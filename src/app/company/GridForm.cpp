@@ -16,6 +16,8 @@ GridForm::GridForm(Context& ctx, const QString& name, const QString& caption) : 
   setWindowTitle(caption);
   Label2 = make<QLabel>(QStringLiteral("Label2"));
   DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"));
+  // The grid's cells are written as their rows are left, or by the closing.
+  watchGrid(DBGrid1);
   Command1 = make<QPushButton>(QStringLiteral("Command1"));
   Command2 = make<QPushButton>(QStringLiteral("Command2"));
   const QIcon exitIcon = style()->standardIcon(QStyle::SP_DialogCloseButton);

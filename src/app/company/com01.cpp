@@ -13,6 +13,7 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "platform/db/Database.h"
+#include "platform/forms/RecordChoice.h"
 #include "platform/db/Recordset.h"
 #include "app/SharedMessages.h"
 
@@ -61,6 +62,9 @@ com01::com01(Context& ctx) : Form(ctx, QStringLiteral("com01")), ctx_(ctx) {
   layout->addLayout(buttons);
 
   setEntryOrder({DBCombo1, passw, npassw});
+  // The save writes the name in the list box, the rights and the new password.
+  writesBoxes({DBCombo1, npassw});
+  writesBoxes(rights.boxes());
   // A click on the combo's text or button reads the chosen operator again.
   DBCombo1->installEventFilter(this);
   DBCombo1->lineEdit()->installEventFilter(this);
@@ -110,6 +114,10 @@ void com01::chiaro() { Form::chiaro(); }
 void com01::highlight(QWidget* w) { paintFieldBase(w, highlightColour()); }
 
 void com01::operatorChosen() {
+  // What was edited for the operator shown is asked about before he is
+  // read again or another is shown (the list box's text is where the
+  // clerk looks for him); kept, he stays as the boxes show him.
+  if (code_ != 0 && !mayChooseAnother(*this, *DBCombo1, code_)) return;
   reset();
   highlight(DBCombo1);
   const int row = DBCombo1->currentIndex();
@@ -126,6 +134,7 @@ void com01::operatorChosen() {
   // there is a password.
   pwdstato->setText(storedHash_.isEmpty() ? QStringLiteral("Password non impostata")
                                           : QStringLiteral("Password impostata"));
+  valuesWritten();
 }
 
 void com01::cambiaPassword() {
@@ -180,6 +189,7 @@ void com01::salva() {
     return;
   }
   DBCombo1->setEditText(QString());
+  valuesWritten();
   // The form starts afresh, as on opening.
   forms().reload(QStringLiteral("com01"));
 }
@@ -197,11 +207,12 @@ void com01::elimina() {
   reset();
   if (outcome == OperatorDeletion::Deleted || outcome == OperatorDeletion::Missing) loadList();
   DBCombo1->setEditText(QString());
+  valuesWritten();
 }
 
 void com01::inserisci() {
-  close();
-  forms().show(QStringLiteral("com01a"));
+  // Kept by the clerk with what he edited, the form opens nothing else.
+  leaveFor(QStringLiteral("com01a"));
 }
 
 bool com01::enterPressed(QWidget* field) {

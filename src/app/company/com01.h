@@ -29,6 +29,9 @@ class com01 : public Form {
 
   // The code of the chosen operator; 0 when none is chosen.
   int chosenCode() const { return code_; }
+  // What was edited for the record chosen; with none chosen the list box's
+  // text is only a search, and the save writes nothing.
+  bool holdsUnsavedEdit() const override { return code_ != 0 && Form::holdsUnsavedEdit(); }
 
   // The handlers, public so tests drive the same paths as the user.
   void operatorChosen();      // a click in the combo

@@ -40,6 +40,8 @@ com01a::com01a(Context& ctx) : Form(ctx, QStringLiteral("com01a")), ctx_(ctx) {
   layout->addLayout(buttons);
 
   setEntryOrder({descaw, passw});
+  writesBoxes({descaw, passw});
+  writesBoxes(rights.boxes());
   connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -68,6 +70,7 @@ bool com01a::conferma() {
   } else {
     db::Database* data = ctx_.dataDb();
     if (data && addOperator(*data, code_, descaw->text(), passw->text(), rights.rights())) {
+      valuesWritten();
       close();
       return true;
     }

@@ -77,6 +77,13 @@ ute07::ute07(Context& ctx) : Form(ctx, QStringLiteral("ute07")), ctx_(ctx) {
       if (SSTab1->widget(tab)->isAncestorOf(w)) sorted << w;
   }
   setEntryOrder(sorted);
+  // The save writes the company's texts, the code size, the receipt
+  // printer, the invoice layout and the zeros option.
+  QList<QWidget*> written;
+  for (const TextBox& t : std::as_const(texts_)) written << t.box;
+  written << dim_artw << DBCombo1 << zerisi << zerino;
+  for (QRadioButton* layout : std::as_const(layouts)) written << layout;
+  writesBoxes(written);
 
   connect(Command2, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command6, &QPushButton::clicked, this, [this] { uscita(); });
@@ -487,6 +494,7 @@ bool ute07::conferma() {
     reportFailedWrite(WriteAction::Save, ctx_.dataDb(), kMsgCompanySaveFailed);
     return false;
   }
+  valuesWritten();
   ctx_.ws().dessoc = desutew->text();
   if (!recordCompanyInStartupFile(ctx_)) messages().critical(kMsgStartupFileNotWritten);
   forms().close(QStringLiteral("ute08"));
@@ -495,8 +503,11 @@ bool ute07::conferma() {
 }
 
 void ute07::uscita() {
-  close();
-  forms().reload(QStringLiteral("main"));
+  // Taken before closing: the form is gone once closed. Kept by the clerk,
+  // nothing else happens.
+  FormRegistry& registry = forms();
+  if (!close()) return;
+  registry.reload(QStringLiteral("main"));
 }
 
 const ute07::AccountRow* ute07::lookupRow(const QWidget* field) const {

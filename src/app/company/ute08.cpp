@@ -31,6 +31,8 @@ constexpr int kTwipsPerPixel = 15;
 
 
 ute08::ute08(Context& ctx) : Form(ctx, QStringLiteral("ute08")), ctx_(ctx) {
+  // A list of the companies, each chosen or deleted: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Gestione Utenti"));
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setText(QStringLiteral("   Società selezionate "));

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Context.h"
-
 namespace orva {
 
 QString ean13CheckDigit(const QString& body12) {
@@ -38,12 +36,6 @@ QString caleanCode(const QString& itemCode) {
 bool caleanTakesItemCode(const QString& itemCode) {
   const QString part = ean_detail::bodyPart(itemCode);
   return std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-void calean(Context& ctx) {
-  WorkingState& ws = ctx.ws();
-  ws.eanerr = " ";
-  ws.eansel = caleanCode(ws.eansel.str());
 }
 
 }  // namespace orva

@@ -4,13 +4,11 @@
 
 namespace orva {
 
-class Context;
-
 // The EAN-13 check digit of a 12-character body: digits weighted 1 and 3
 // alternately from the left, a character that is not a digit counting as 0.
 QString ean13CheckDigit(const QString& body12);
 
-// The EAN-13 code proposed for an item code held as the 13-character `eansel`
+// The EAN-13 code proposed for an item code read as 13 characters
 // (shorter texts are read blank-padded): "9", zeros, the characters before
 // the first blank right-aligned in a 12-character body, then the check digit.
 // A text with no blank in its 13 characters, or starting with one, proposes
@@ -21,9 +19,5 @@ QString caleanCode(const QString& itemCode);
 // are all digits: an EAN-13 is thirteen digits, and a code of letters would
 // make a barcode no scanner reads (nor the barcode form takes).
 bool caleanTakesItemCode(const QString& itemCode);
-
-// The barcode form's proposal: `eansel` in (the item code) and out (the
-// EAN-13 code); `eanerr` is blanked.
-void calean(Context& ctx);
 
 }  // namespace orva

@@ -51,7 +51,6 @@ void bol08::takeRow(int row) {
   if (row < 0 || row >= data1_->rowCount()) return;
   WorkingState& ws = ctx_.ws();
   ws.annolav = data1_->value(row, data1_->columnIndex(QStringLiteral("anno"))).toInt();
-  ws.nrdoc = data1_->value(row, data1_->columnIndex(QStringLiteral("numero"))).toInt();
   ws.datadoc = QDate::fromString(data1_->value(row, data1_->columnIndex(QStringLiteral("Data"))).toString(),
                                  Qt::ISODate);
 }

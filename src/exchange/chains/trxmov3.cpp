@@ -65,8 +65,7 @@ void CodedChainExportForm::elabora() {
     ws.clisel = result.lastCustomer;
     ws.annodoc = result.lastYear;
     ws.artsel = result.lastItem;
-    if (chain_ == CodedChain::Cipac) ws.nrdoc = result.lastInvoice;
-    else ws.sedsel = result.lastSite;
+    if (chain_ != CodedChain::Cipac) ws.sedsel = result.lastSite;
   }
   if (!report(result)) return;
   Command3->hide();

@@ -144,7 +144,6 @@ void ChartSelectionForm::onLoad() {
   ws.forsel = 0;
   ws.datini = 0;
   ws.datfin = 0;
-  ws.catsel = 0;
   ws.dforsel = "";
   Option1->setChecked(false);
   Option2->setChecked(true);

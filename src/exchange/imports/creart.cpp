@@ -18,6 +18,8 @@
 namespace orva::exchange {
 
 creart::creart(Context& ctx) : Form(ctx, QStringLiteral("creart")), ctx_(ctx) {
+  // A run over the file its box names: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(kTitleImportForm);
   Command3 = commandButton(*this, "Command3", QStringLiteral("Fornitori"));
   Command2 = commandButton(*this, "Command2", QStringLiteral("Clienti"));

@@ -20,6 +20,8 @@ int pickedYear(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 : 
 }  // namespace
 
 Uti01::Uti01(Context& ctx) : Form(ctx, QStringLiteral("Uti01")), ctx_(ctx) {
+  // A run over the year its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(kCaptionBulkDeletion);
   const auto check = [this](const char* name, const char* caption) {
     auto* box = make<QCheckBox>(QString::fromLatin1(name));

@@ -38,6 +38,8 @@ const QString kRepairToolTip = QStringLiteral("Aggiorna  Barcode da anagrafica A
 }  // namespace
 
 lis03::lis03(Context& ctx) : Form(ctx, QStringLiteral("lis03")), ctx_(ctx) {
+  // Runs over the archive: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(kCaptionArchiveCheck);
   Label2 = titleLabel(*this, "Label2", kTitleArchiveCheck);
   Label3 = make<QLabel>(QStringLiteral("Label3"));

@@ -29,7 +29,7 @@ EanCheck checkTypedEan(const QString& typed);
 
 // The seed of the code proposed for an item without barcodes: the item code
 // of the last barcode in code order, as a number, plus one; "200000000001"
-// when there are no barcodes yet. calean turns it into the code.
+// when there are no barcodes yet. caleanCode turns it into the code.
 QString barcodeProposalSeed(db::Database& db);
 
 // A barcode as the form writes it: the code, the item's working data and

@@ -15,7 +15,9 @@
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
 #include "app/procedures/Ean.h"
+#include "documents/MasterChanges.h"
 #include "items/barcodes/BarcodeRecord.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -77,6 +79,17 @@ ean01::ean01(Context& ctx) : Form(ctx, QStringLiteral("ean01")), ctx_(ctx) {
   setEntryOrder({Eanw, DBCombo2, desforw, DBCombo1, tagliaw, pesow, Command2});
   Eanw->installEventFilter(this);
   connectKeys();
+  // "Aggiungi" writes the barcode boxes, "Salva" the label's; the grid's
+  // counts are written as its rows are left.
+  writesBoxes(entryBoxes());
+  writesBoxes(labelBoxes());
+  watchGrid(DBGrid1);
+}
+
+QList<QWidget*> ean01::entryBoxes() const { return {Eanw, DBCombo1, tagliaw, DBCombo2}; }
+
+QList<QWidget*> ean01::labelBoxes() const {
+  return {riga1w, riga2w, riga3w, riga4w, riga5w, Riga6w, Lottow, datascaw, naggw};
 }
 
 // The item's barcode boxes, the grid of its codes and the label's lines.
@@ -201,16 +214,17 @@ void ean01::connectKeys() {
 void ean01::onLoad() {
   WorkingState& ws = ctx_.ws();
   if (!handed_) opening_ = {ws.artsel, ws.dartlis, ws.dforsel, ws.afosel};
+  list_ = ws.lisatt.str();
+  chosen_.clear();
   db::Database* db = ctx_.dataDb();
   loadLists();
-  ws.eansel = "";
   codarw->setText(opening_.item.trimmed());
   desarw->setText(opening_.description.trimmed());
   desforw->setText(opening_.supplier.trimmed());
 
   // The code proposed when the item has none yet.
-  ws.eansel = db ? barcodeProposalSeed(*db) : QStringLiteral("200000000001");
-  calean(ctx_);
+  const QString proposed = caleanCode(db ? barcodeProposalSeed(*db) : QStringLiteral("200000000001"));
+  ws.eansel = proposed;
 
   if (const std::optional<LabelComposition> c = db ? readComposition(*db, opening_.item.str()) : std::nullopt) {
     const QList<QLineEdit*> lines{riga1w, riga2w, riga3w, riga4w, riga5w, Riga6w};
@@ -224,10 +238,9 @@ void ean01::onLoad() {
 
   reloadCodes();
   if (codes_->storedRows() == 0) {
-    ws.colsel = "UNICO";
-    DBCombo1->setEditText(ws.colsel.str());
+    DBCombo1->setEditText(QStringLiteral("UNICO"));
     tagliaw->setText(QStringLiteral("VAR"));
-    Eanw->setText(ws.eansel.trimmed());
+    Eanw->setText(proposed.trimmed());
     DBCombo2->setEditText(opening_.supplier.trimmed());
   } else {
     Eanw->clear();
@@ -250,6 +263,14 @@ void ean01::reloadCodes() {
   codes_->setFilter({QStringLiteral("codare")}, {opening_.item.trimmed()});
   codes_->select();
   vedo();
+}
+
+void ean01::recordChanged(const RecordChange& change) {
+  using namespace documents;
+  if (!masters::kItems.changedBy(change, {itemKey(opening_.item.str())}) && !masters::kBarcodes.changedBy(change))
+    return;
+  DBGrid1->finishEditing();
+  reloadCodes();
 }
 
 void ean01::vedo() {
@@ -278,6 +299,7 @@ void ean01::rowChosen(int row) {
   using ean01_detail::cell;
   const QString code = cell(*codes_, row, "eanare");
   Eanw->setText(code);
+  chosen_ = code;
   ws.eansel = code;
   desforw->setText(cell(*codes_, row, "desfor"));
   DBCombo2->setEditText(cell(*codes_, row, "desfor"));
@@ -285,20 +307,21 @@ void ean01::rowChosen(int row) {
   ws.colsel = cell(*codes_, row, "colare");
   tagliaw->setText(cell(*codes_, row, "tagliare"));
   Command3->show();
+  // The boxes show the code as stored.
+  valuesWritten(entryBoxes());
 }
 
-void ean01::ctrean() {
-  WorkingState& ws = ctx_.ws();
-  ws.eanerr = " ";
+EanCheck ean01::ctrean() {
   const EanCheck check = checkTypedEan(Eanw->text());
-  if (check.wrong) ws.eanerr = "E";
-  ws.eansel = check.completed;
+  ctx_.ws().eansel = check.completed;
+  return check;
 }
 
 QString ean01::selectedSupplier() const { return DBCombo2->currentText(); }
 
 void ean01::clearEntry() {
   Eanw->clear();
+  chosen_.clear();
   ctx_.ws().colsel = "";
   DBCombo1->setEditText(QString());
   tagliaw->clear();
@@ -330,10 +353,9 @@ void ean01::aggiungi() {
     messages().critical(kMsgNotDigits);
     return;
   }
-  ws.eanerr = " ";
-  ctrean();
-  if (ws.eanerr == "E") {
-    Eanw->setText(ws.eansel.trimmed());
+  const EanCheck check = ctrean();
+  if (check.wrong) {
+    Eanw->setText(check.completed.trimmed());
     // OK confirms the proposed code, as the message says: it is added at
     // once (checked again as typed); Cancel leaves it proposed in the box,
     // for the button to add.
@@ -344,13 +366,16 @@ void ean01::aggiungi() {
   desforw->setText(selectedSupplier());
   BarcodeEntry entry;
   entry.code = typed;
-  entry.colour = padded(ws.colsel);
+  // The model the form's list shows, the list it opened on.
+  entry.colour = padded(FixedText<15>(DBCombo1->currentText()));
   entry.itemCode = padded(opening_.item);
   entry.variant = tagliaw->text();
-  entry.priceList = padded(ws.lisatt);
+  entry.priceList = padded(FixedText<2>(list_));
   entry.description = padded(opening_.description);
   entry.supplier = desforw->text();
   entry.supplierCode = padded(opening_.supplierItem);
+  // The grid shows the code added itself, below.
+  const FormRegistry::OwnWrites own(forms(), this);
   switch (writeBarcode(*db, entry)) {
     case BarcodeWrite::Written: break;
     case BarcodeWrite::OtherItem:
@@ -363,14 +388,17 @@ void ean01::aggiungi() {
   }
   reloadCodes();
   clearEntry();
+  valuesWritten(entryBoxes());
 }
 
 void ean01::elimina() {
-  WorkingState& ws = ctx_.ws();
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
-  switch (deleteBarcode(*db, opening_.item.trimmed(), ws.eansel.trimmed())) {
+  // The code of the row chosen in the grid, whatever code another window
+  // took in hand since.
+  const FormRegistry::OwnWrites own(forms(), this);
+  switch (deleteBarcode(*db, opening_.item.trimmed(), chosen_.trimmed())) {
     case BarcodeDeletion::NotFound: return;
     case BarcodeDeletion::Moved: messages().critical(kMsgMoved); return;
     case BarcodeDeletion::Failed: reportFailedWrite(WriteAction::Delete, db, kMsgBarcodeNotDeleted); return;
@@ -378,23 +406,22 @@ void ean01::elimina() {
   }
   reloadCodes();
   clearEntry();
+  valuesWritten(entryBoxes());
   Command3->hide();
 }
 
 void ean01::creaEan() {
-  WorkingState& ws = ctx_.ws();
   // The barcode is built from the item code itself: letters in it would go
   // into the thirteen digits.
   if (!caleanTakesItemCode(opening_.item.str())) {
     messages().critical(kMsgItemCodeNotDigits);
     return;
   }
-  ws.eansel = opening_.item.str().left(13);
-  calean(ctx_);
-  ws.colsel = "UNICO";
-  DBCombo1->setEditText(ws.colsel.str());
+  const QString code = caleanCode(opening_.item.str().left(13));
+  ctx_.ws().eansel = code;
+  DBCombo1->setEditText(QStringLiteral("UNICO"));
   tagliaw->setText(QStringLiteral("VAR"));
-  Eanw->setText(ws.eansel.trimmed());
+  Eanw->setText(code.trimmed());
   DBCombo2->setEditText(opening_.supplier.trimmed());
 }
 
@@ -406,6 +433,7 @@ void ean01::blocca() {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!toggleBarcodeState(*db, opening_.item.trimmed(), Eanw->text().trimmed())) return;
   messages().show({kMsgBarcodeBlocked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
   reloadCodes();
@@ -430,20 +458,20 @@ void ean01::salvaComposizione() {
     reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
     return;
   }
+  valuesWritten(labelBoxes());
   Frame1->hide();
 }
 
-LabelPrintOutcome ean01::stampa() {
+LabelPrintOutcome ean01::stampa(const QString& code, int count) {
   WorkingState& ws = ctx_.ws();
-  const LabelPrintOutcome outcome = printLargeLabels(ctx_, opening_.item.str(), ws.eansel.str(), ws.netsel);
+  const LabelPrintOutcome outcome = printLargeLabels(ctx_, opening_.item.str(), code, count);
   if (outcome.item) {
     ws.dartlis = opening_.description = outcome.item->description;
-    ws.umsel = outcome.item->unit;
   }
   return outcome;
 }
 
-LabelPrintOutcome ean01::stampa_TN() {
+LabelPrintOutcome ean01::stampa_TN(const QString& code, int count) {
   WorkingState& ws = ctx_.ws();
   TraceabilityLabel label;
   const QList<QLineEdit*> lines{riga1w, riga2w, riga3w, riga4w, riga5w, Riga6w};
@@ -452,18 +480,17 @@ LabelPrintOutcome ean01::stampa_TN() {
   label.weight = pesow->text();
   label.packingDate = datacow->text();
   label.expiryDate = datascaw->text();
-  label.barcode = ws.eansel.str();
-  const LabelPrintOutcome outcome = printTraceabilityLabels(ctx_, opening_.item.str(), label, ws.netsel);
+  label.barcode = code;
+  const LabelPrintOutcome outcome = printTraceabilityLabels(ctx_, opening_.item.str(), label, count);
   if (outcome.item) {
     ws.dartlis = opening_.description = outcome.item->description;
-    ws.umsel = outcome.item->unit;
   }
   return outcome;
 }
 
-LabelPrintOutcome ean01::sta_picc() {
+LabelPrintOutcome ean01::sta_picc(const QString& code, int count) {
   WorkingState& ws = ctx_.ws();
-  const LabelPrintOutcome outcome = printSmallLabels(ctx_, opening_.item.str(), ws.eansel.str(), ws.netsel);
+  const LabelPrintOutcome outcome = printSmallLabels(ctx_, opening_.item.str(), code, count);
   if (outcome.item) ws.dartlis = opening_.description = outcome.item->description;
   return outcome;
 }
@@ -477,16 +504,17 @@ void ean01::labelRun(LabelKind kind) {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
+  const FormRegistry::OwnWrites own(forms(), this);
   reloadCodes();
   QList<QString> passed;
   for (const LabelRunCode& code : labelRunCodes(*db, opening_.item.trimmed())) {
+    // The code printed stays in hand for the forms that follow.
     ws.eansel = code.code;
-    ws.netsel = code.count;
-    if (ws.netsel != 0) {
+    if (code.count != 0) {
       LabelPrintOutcome outcome;
-      if (kind == LabelKind::Small) outcome = sta_picc();
-      else if (!riga2w->text().isEmpty()) outcome = stampa_TN();
-      else outcome = stampa();
+      if (kind == LabelKind::Small) outcome = sta_picc(code.code, code.count);
+      else if (!riga2w->text().isEmpty()) outcome = stampa_TN(code.code, code.count);
+      else outcome = stampa(code.code, code.count);
       // The printer said why it failed: the codes left are not sent to it.
       if (outcome.failed) break;
     }
@@ -502,7 +530,12 @@ bool ean01::queryClose() {
 }
 
 bool ean01::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Eanw && event->type() == QEvent::MouseButtonPress) Eanw->clear();
+  // A click empties the code box for a new code: the code it proposed was
+  // written nowhere.
+  if (watched == Eanw && event->type() == QEvent::MouseButtonPress) {
+    Eanw->clear();
+    valuesWritten({Eanw});
+  }
   return Form::eventFilter(watched, event);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "items/barcodes/BarcodeRecord.h"
 #include "items/labels/BarcodeLabels.h"
 #include "platform/forms/Form.h"
 #include "items/barcodes/BarcodeMessages.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 #include "platform/types/FixedText.h"
 
 namespace orva {
@@ -30,7 +32,7 @@ struct BarcodeOpening {
 // proposes the corrected code), proposes a code built from the item code,
 // deletes a code that never moved, blocks a code, keeps the item's label
 // composition and prints the barcode labels.
-class ean01 : public Form {
+class ean01 : public Form, public ChangeListener {
  public:
   explicit ean01(Context& ctx);
 
@@ -74,18 +76,16 @@ class ean01 : public Form {
   QPushButton* Command9;   // hide it
   QPushButton* Command10;  // "Dati etichetta"
 
-  // The EAN-13 check of `Eanw`: `eanerr` "E" when the check digit is wrong,
-  // `eansel` the code with the right one.
-  void ctrean();
+  // The EAN-13 check of `Eanw`; the code with the right check digit stays
+  // in hand (`eansel`) for the forms that follow.
+  EanCheck ctrean();
   // The grid's columns.
   void vedo();
-  // The labels of the code in `eansel`, `netsel` of them: large, traceability
-  // and small.
-  LabelPrintOutcome stampa();
-  // Prints the traceability labels of the item `artsel` from the typed lines, lot and dates.
-  LabelPrintOutcome stampa_TN();
-  // Prints the small barcode labels of the item `artsel`.
-  LabelPrintOutcome sta_picc();
+  // The labels of the barcode `code`, `count` of them: large, traceability
+  // (from the typed lines, lot and dates) and small.
+  LabelPrintOutcome stampa(const QString& code, int count);
+  LabelPrintOutcome stampa_TN(const QString& code, int count);
+  LabelPrintOutcome sta_picc(const QString& code, int count);
 
   void aggiungi();           // Command2
   void elimina();            // Command3
@@ -96,6 +96,9 @@ class ean01 : public Form {
   void etichettePiccole();   // Command7
   // A row of the grid became the current one.
   void rowChosen(int row);
+  // The counters a line moved on the item, or barcodes written by another
+  // window or a run: the grid reads the item's codes again.
+  void recordChanged(const RecordChange& change) override;
   InPlaceTableModel* codes() const { return codes_; }
 
   static const QString kTipEan;
@@ -114,12 +117,20 @@ class ean01 : public Form {
   void labelRun(LabelKind kind);
   void reloadCodes();
   void clearEntry();
+  // The boxes "Aggiungi" writes, and those of the label "Salva" writes.
+  QList<QWidget*> entryBoxes() const;
+  QList<QWidget*> labelBoxes() const;
   void loadLists();
   QString selectedSupplier() const;
   Context& ctx_;
   InPlaceTableModel* codes_;
   BarcodeOpening opening_;
   bool handed_ = false;
+  // The price list the barcodes added are filed under: the working list
+  // as the form opened.
+  QString list_;
+  // The barcode of the grid's row chosen last, which "Elimina" deletes.
+  QString chosen_;
 };
 
 }  // namespace items

@@ -539,7 +539,6 @@ void art20::onLoad() {
   // A model chosen in the models forms before the card opened is the one a
   // save gives the item.
   own_.colour = ws.colatt;
-  ws.grusel = 0;
   ws.forsel = 0;
   db::Database* data = ctx_.dataDb();
   fillLists();
@@ -578,7 +577,7 @@ void art20::showItem(const items::ItemRecord& r) {
   if (r.umvrt) own_.saleUnit = *r.umvrt;
   // Only "S" is perishable; any other value, and none, is not.
   (r.dep && r.dep->trimmed() == u"S" ? dep : nodep)->setChecked(true);
-  if (r.umart) ws.umsel = own_.unit = *r.umart;
+  if (r.umart) own_.unit = *r.umart;
   if (r.ivart) ws.ivasel = own_.vat = *r.ivart;
   if (r.desart) setBoxText(desarw, *r.desart);
   if (r.imbart) imbarw->setText(QString::number(*r.imbart));
@@ -592,7 +591,7 @@ void art20::showItem(const items::ItemRecord& r) {
     DBCombo2->setEditText(*r.desgru);
     ws.dgrusel = own_.groupName = *r.desgru;
   }
-  ws.grusel = own_.group = r.codgru.value_or(0);
+  own_.group = r.codgru.value_or(0);
   // No model chosen since the program started: the item keeps its own.
   if (own_.colour == 0) own_.colour = r.colore.value_or(0);
   if (r.qinv) qinvw->setText(quantity(*r.qinv));
@@ -607,7 +606,7 @@ void art20::showItem(const items::ItemRecord& r) {
   if (r.cofart) setBoxText(cosfiw, stored(*r.cofart));
   if (r.codafo) setBoxText(artfow, *r.codafo);
   if (r.tipart) ws.tipsel = own_.kind = *r.tipart;
-  if (r.fl2art) ws.flagsel = own_.flag = *r.fl2art;
+  if (r.fl2art) own_.flag = *r.fl2art;
   if (r.cosmp) cosmpw->setText(stored(*r.cosmp));
   if (r.scomin) scominw->setText(stored(*r.scomin));
   if (r.qtario) qtariow->setText(stored(*r.qtario));
@@ -637,7 +636,7 @@ void art20::newItemDefaults() {
   WorkingState& ws = ctx_.ws();
   nuovo();
   own_.saleUnit = "PZ";
-  ws.umsel = own_.unit = "PZ";
+  own_.unit = "PZ";
   Annocw->setText(QString::number(ctx_.clock().today().year()));
   imbarw->setText(QStringLiteral("1"));
   // The usual rate, when the rates have it: a code they lack would be
@@ -677,7 +676,7 @@ void art20::nuovo() {
   DBCombo3->setEditText(supplier);
   own_.groupName = group;
   own_.supplierName = supplier;
-  if (!group.isEmpty()) ws.grusel = own_.group = art20_detail::shownCode(DBCombo2).toInt();
+  if (!group.isEmpty()) own_.group = art20_detail::shownCode(DBCombo2).toInt();
   if (!supplier.isEmpty()) ws.forsel = own_.supplier = art20_detail::shownCode(DBCombo3).toInt();
   nodep->setChecked(true);
 }
@@ -743,14 +742,14 @@ void art20::groupChosen(int row) {
   paintField(DBCombo2, yellow());
   WorkingState& ws = ctx_.ws();
   ws.dgrusel = own_.groupName = DBCombo2->itemText(row);
-  ws.grusel = own_.group = DBCombo2->itemData(row).toInt();
+  own_.group = DBCombo2->itemData(row).toInt();
 }
 
 void art20::unitChosen(int row) {
   if (row < 0 || row >= DBCombo1->count()) return;
   chiaro();
   paintField(DBCombo1, yellow());
-  ctx_.ws().umsel = own_.unit = DBCombo1->itemData(row).toString();
+  own_.unit = DBCombo1->itemData(row).toString();
 }
 
 void art20::saleUnitChosen(int row) {
@@ -810,7 +809,7 @@ bool art20::enterPressed(QWidget* field) {
   // Group and supplier take what their box shows once the focus has moved.
   if (field == DBCombo2) {
     ws.dgrusel = own_.groupName = DBCombo2->currentText();
-    ws.grusel = own_.group = art20_detail::shownCode(DBCombo2).toInt();
+    own_.group = art20_detail::shownCode(DBCombo2).toInt();
   } else if (field == DBCombo3) {
     ws.dforsel = own_.supplierName = DBCombo3->currentText();
     ws.forsel = own_.supplier = art20_detail::shownCode(DBCombo3).toInt();
@@ -1052,7 +1051,7 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
       // The item is written: from now on the card rewrites that row.
       ownCode_ = e.codart;
       loadedExisting_ = true;
-      ws.flagsel = own_.flag = e.fl2art;
+      own_.flag = e.fl2art;
       Command6->setEnabled(true);
       messages().critical(items::kMsgNoBarcode);
       return false;
@@ -1122,8 +1121,9 @@ void art20::elimina() {
   valuesWritten();
   FormRegistry& registry = forms();
   close();
-  // The list shows the items afresh, without the one deleted.
-  if (registry.has(QStringLiteral("art06"))) registry.reload(QStringLiteral("art06"));
+  // The list comes to the front; the deletion's notice has it read the
+  // items afresh, without the one deleted.
+  if (registry.has(QStringLiteral("art06"))) registry.show(QStringLiteral("art06"));
 }
 
 void art20::esci() {

@@ -50,10 +50,9 @@ struct ItemCardOpening {
 // price-list rows. The opening mode in `modart` decides what follows a
 // save: the item list refreshed ("L"), the stock check refreshed ("G"), the
 // next new item ("N"). The codes behind the list boxes and options are the
-// card's own, and its save stores them; it also leaves the item's unit,
-// rate, group, supplier and kind in the working state (`umsel`, `ivasel`,
-// `grusel`, `dgrusel`, `forsel`, `dforsel`, `tipsel`) for the forms that
-// follow it.
+// card's own, and its save stores them; it also leaves the item's rate,
+// group name, supplier and kind in the working state (`ivasel`, `dgrusel`,
+// `forsel`, `dforsel`, `tipsel`) for the forms that follow it.
 class art20 : public Form {
  public:
   explicit art20(Context& ctx);

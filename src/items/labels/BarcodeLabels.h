@@ -18,8 +18,8 @@ namespace orva::items {
 // prints the labels of one barcode: it reads the item first (no item, no
 // labels), then sends `count` copies of the label program as one job.
 
-// What a label routine read of the item: the barcode form keeps them as its
-// working description (`dartlis`) and unit (`umsel`).
+// What a label routine read of the item: the barcode form keeps its
+// description as the working description (`dartlis`).
 struct LabelItem {
   QString description;  // `desart`
   QString unit;         // `umart`

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documents/MasterChanges.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/ItemRecord.h"
 #include "items/barcodes/ean01.h"
@@ -23,6 +24,7 @@
 #include "platform/db/WordIndex.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 
 namespace orva {
 
@@ -40,6 +42,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
 }  // namespace art06_detail
 
 art06::art06(Context& ctx) : Form(ctx, QStringLiteral("art06")), ctx_(ctx) {
+  // A search over the items, each deleted or opened in its card: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Gestione Articoli"));
   makeBoxes();
   makeButtons();
@@ -167,7 +171,19 @@ void art06::runAndLayout() {
 }
 
 void art06::recordChanged(const RecordChange& change) {
-  if (change.table == u"articoli") runAndLayout();
+  if (!documents::masters::kItems.changedBy(change)) return;
+  // One item's change is the counters a line moved: the list reads again
+  // only when it holds that item's row (the others are read when scrolled
+  // to). A card's save or deletion is told as many items.
+  if (!change.key.isEmpty() && !holdsItem(change.key.constFirst().toString())) return;
+  runAndLayout();
+}
+
+bool art06::holdsItem(const QString& key) const {
+  const int column = model_->columnIndex(QStringLiteral("Codice"));
+  for (int row = 0; row < model_->rowCount(); ++row)
+    if (documents::itemKey(model_->value(row, column).toString()) == key) return true;
+  return false;
 }
 
 void art06::vedo() { setGridWidths(*flex1, 300, {1800, 3400, 400, 600, 400, 1200, 2600, 1000}); }
@@ -224,15 +240,15 @@ void art06::barcodeSearch() {
     Eanw->setFocus();
     return;
   }
+  // The item found stays in hand for the forms that follow.
   ws.artsel = item.toString();
-  query_.onlyItem(ws.artsel.trimmed());
+  query_.onlyItem(FixedText<15>(item.toString()).trimmed());
   runAndLayout();
 }
 
 void art06::cambia() {
-  WorkingState& ws = ctx_.ws();
-  ws.tipsel = ws.tipsel == "1" ? "2" : "1";
-  kind_ = ws.tipsel.trimmed();
+  kind_ = kind_ == u"1" ? QStringLiteral("2") : QStringLiteral("1");
+  ctx_.ws().tipsel = kind_;
   query_.priceListKind(kind_);
   run();
 }
@@ -251,15 +267,17 @@ bool art06::takeRow(int row) {
   if (row < 0 || row >= model_->rowCount()) return false;
   WorkingState& ws = ctx_.ws();
   const auto cell = [this, row](const char* column) { return gridValue(*model_, row, QString::fromLatin1(column)); };
+  chosen_ = items::listedItem(cell("Codice").toString(), cell("Descrizione").toString(), cell("UM").toString(),
+                              cell("Imballo").toInt(), cell("Iva").toString(), cell("ArtFor").toString(),
+                              cell("Fornitore").toString(), cell("desgru").toString(), Currency::fromVariant(cell("Costo")));
+  chosenSupplier_ = FixedText<45>(cell("Fornitore").toString()).trimmed();
+  // The item stays in hand for the forms that follow.
   ws.artsel = cell("Codice").toString();
   ws.dartlis = cell("Descrizione").toString();
-  ws.umsel = cell("UM").toString();
   // An empty or unreadable packaging or cost cell is taken as 0.
-  ws.imbsel = static_cast<int16_t>(cell("Imballo").toInt());
   ws.ivasel = cell("Iva").toString();
   ws.afosel = cell("ArtFor").toString();
   ws.dforsel = cell("Fornitore").toString();
-  ws.cofsel = Currency::fromVariant(cell("Costo"));
   ws.dgrusel = cell("desgru").toString();
   return true;
 }
@@ -270,11 +288,11 @@ void art06::gridClicked(int row) {
 }
 
 void art06::openCard() {
-  if (ctx_.ws().artsel.trimmed().isEmpty()) {
+  if (chosen_.code.trimmed().isEmpty()) {
     messages().critical(items::kMsgSelectItemFirst);
     return;
   }
-  forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{ctx_.ws().artsel});
+  forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{chosen_.code});
 }
 
 void art06::gridEnter() {
@@ -295,25 +313,24 @@ void art06::nuovo() {
 
 void art06::barcode() {
   if (!takeRow(currentRow())) return;
-  const WorkingState& ws = ctx_.ws();
-  if (ws.dforsel.trimmed().isEmpty()) {
+  if (chosenSupplier_.isEmpty()) {
     messages().critical(items::kMsgSupplierMissing);
     return;
   }
-  if (ws.dartlis.trimmed().isEmpty()) {
+  if (chosen_.description.isEmpty()) {
     messages().critical(items::kMsgDescriptionMissingForBarcodes);
     return;
   }
-  forms().show<items::ean01>(QStringLiteral("ean01"), items::BarcodeOpening{ws.artsel, ws.dartlis, ws.dforsel, ws.afosel});
+  forms().show<items::ean01>(QStringLiteral("ean01"), items::BarcodeOpening{chosen_.code, chosen_.description,
+                                                                           chosenSupplier_, chosen_.supplierCode});
 }
 
 bool art06::priceListChecks() {
-  const WorkingState& ws = ctx_.ws();
-  if (ws.artsel.trimmed().isEmpty()) {
+  if (chosen_.code.trimmed().isEmpty()) {
     messages().critical(items::kMsgSelectItemFirst);
     return false;
   }
-  if (ws.dartlis.trimmed().isEmpty()) {
+  if (chosen_.description.isEmpty()) {
     messages().critical(items::kMsgDescriptionMissingForPriceLists);
     return false;
   }
@@ -321,16 +338,16 @@ bool art06::priceListChecks() {
 }
 
 void art06::creazioneListini() {
-  if (priceListChecks()) forms().show<lis05>(QStringLiteral("lis05"), items::listedItemOf(ctx_.ws()));
+  if (priceListChecks()) forms().show<lis05>(QStringLiteral("lis05"), chosen_);
 }
 
 void art06::gestioneListini() {
-  if (priceListChecks()) forms().show<lis04>(QStringLiteral("lis04"), items::listedItemOf(ctx_.ws()));
+  if (priceListChecks()) forms().show<lis04>(QStringLiteral("lis04"), chosen_);
 }
 
 void art06::elimina() {
   if (!messages().ask(items::kMsgConfirmDelete, {}, MsgIcon::None, MsgAnswer::No)) return;
-  const QString code = ctx_.ws().artsel.trimmed();
+  const QString code = chosen_.code.trimmed();
   db::Database* data = ctx_.dataDb();
   // Only the item taken from the rows the list shows is deleted.
   const bool listed = data && !code.isEmpty() &&
@@ -339,6 +356,8 @@ void art06::elimina() {
     messages().critical(items::kMsgSelectItemFirst);
     return;
   }
+  // The list shows the deletion itself.
+  const FormRegistry::OwnWrites own(forms(), this);
   switch (items::deleteItem(*data, code)) {
     case items::ItemDeleteStatus::Deleted:
       runAndLayout();

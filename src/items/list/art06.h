@@ -2,6 +2,7 @@
 
 #include "platform/forms/RecordChange.h"
 #include "items/list/ItemListQuery.h"
+#include "items/pricelists/itemrows/ItemInLists.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -38,7 +39,8 @@ class art06 : public Form, public ChangeListener {
   QPushButton* Command7; // "Gestione Listini"
   QPushButton* Cmdesc;   // close
 
-  // An item saved elsewhere (the card): the query runs again as it stands.
+  // An item saved elsewhere (the card), or the counters of one it holds
+  // moved by a line: the query runs again as it stands.
   void recordChanged(const RecordChange& change) override;
   // The grid's column widths.
   void vedo();
@@ -97,12 +99,19 @@ class art06 : public Form, public ChangeListener {
   void openCard();
   bool priceListChecks();
   int currentRow() const;
+  // True when the rows read so far hold the item `key` (documents::itemKey).
+  bool holdsItem(const QString& key) const;
   Context& ctx_;
   items::ItemListQuery query_;
   // The kind of items listed ("1" in the price lists, "2" out of them, blank
   // all), which a new item starts as.
   QString kind_;
   GridModel* model_;
+  // The item of the row taken last, which the card, the barcodes, the
+  // price lists and the deletion act on, whatever item another window takes
+  // in hand; and its supplier's name as the item holds it.
+  items::ListedItem chosen_;
+  QString chosenSupplier_;
 };
 
 }  // namespace orva

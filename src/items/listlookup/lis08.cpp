@@ -89,6 +89,7 @@ lis08::lis08(Context& ctx) : Form(ctx, QStringLiteral("lis08")), ctx_(ctx) {
 void lis08::onLoad() {
   run(QString(), {});
   // Opening the chooser drops the working price list.
+  chosen_.reset();
   WorkingState& ws = ctx_.ws();
   ws.lisatt = "  ";
   ws.dlisatt = "";
@@ -112,9 +113,15 @@ void lis08::search() { run(QStringLiteral(" WHERE dsclistino >= ?"), {searchFrom
 bool lis08::takeRow(int row) {
   const QVariant code = gridValue(*model_, row, QStringLiteral("Codice"));
   if (!code.isValid()) return false;
+  PriceListOpening chosen;
+  chosen.list = code.toString();
+  chosen.description = gridValue(*model_, row, QStringLiteral("Descrizione")).toString();
+  chosen.markup = Currency::fromVariant(gridValue(*model_, row, QStringLiteral("Perc")));
+  chosen_ = chosen;
+  // The list stays in hand for the forms that follow.
   WorkingState& ws = ctx_.ws();
-  ws.lisatt = code.toString();
-  ws.dlisatt = gridValue(*model_, row, QStringLiteral("Descrizione")).toString();
+  ws.lisatt = chosen.list;
+  ws.dlisatt = chosen.description;
   return true;
 }
 
@@ -124,7 +131,7 @@ void lis08::rowEntered(int row) {
   if (!takeRow(row)) return;
   // The chooser stays open behind the editor; the date is handed over only
   // by "Crea  Listini".
-  forms().show<PriceListTarget>(lis08_detail::kRowsEditor, workingListOpening(ctx_.ws()));
+  forms().show<PriceListTarget>(lis08_detail::kRowsEditor, *chosen_);
 }
 
 void lis08::crea() {
@@ -138,12 +145,12 @@ void lis08::crea() {
     return;
   }
   ws.datvsel = *valid;
-  if (ws.lisatt.isBlank()) {
+  // The list chosen here, whatever list another window chose meanwhile.
+  if (!chosen_ || chosen_->list.isBlank()) {
     messages().critical(kMsgChooseListFirst);
     return;
   }
-  // The list chosen here, or the one another window chose meanwhile.
-  const PriceListOpening opening = workingListOpening(ws);
+  const PriceListOpening opening = *chosen_;
   FormRegistry& registry = forms();
   close();
   registry.show<PriceListTarget>(lis08_detail::kRowsEditor, opening);

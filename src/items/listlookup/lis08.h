@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "master/pricelists/PriceListOpening.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
@@ -47,6 +50,9 @@ class lis08 : public Form {
   void run(const QString& where, const QVariantList& params);
   Context& ctx_;
   GridModel* model_;
+  // The list of the row taken last, which the rows editor opens on,
+  // whatever list another window takes in hand; none before a row is taken.
+  std::optional<PriceListOpening> chosen_;
 };
 
 }  // namespace orva

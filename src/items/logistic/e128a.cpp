@@ -29,6 +29,8 @@ const QString kItemCard = QStringLiteral("art20");
 }  // namespace e128a_detail
 
 e128a::e128a(Context& ctx) : Form(ctx, QStringLiteral("e128a")), ctx_(ctx) {
+  // A search over the items, each deleted or opened in its card: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Gestione Articoli"));
   codw = make<QLineEdit>(QStringLiteral("codw"));
   codw->setMaxLength(15);
@@ -128,26 +130,21 @@ bool e128a::takeRow(bool full) {
   if (row < 0 || row >= model_->rowCount()) return false;
   WorkingState& ws = ctx_.ws();
   const auto value = [&](const char* column) { return gridValue(*model_, row, QString::fromLatin1(column)); };
+  chosen_ = FixedText<15>(value("Codice").toString()).trimmed();
+  // The item stays in hand for the forms that follow.
   ws.artsel.assignVariant(value("Codice"));
   ws.dartlis.assignVariant(value("Descrizione"));
-  ws.umsel.assignVariant(value("UM"));
-  if (full) {
-    // A packaging that is empty or no 16-bit whole number counts as none.
-    bool ok = false;
-    const int packaging = value("Imballo").toString().trimmed().toInt(&ok);
-    ws.imbsel = ok && packaging >= -32768 && packaging <= 32767 ? int16_t(packaging) : int16_t(0);
-    ws.ivasel.assignVariant(value("Iva"));
-  }
+  if (full) ws.ivasel.assignVariant(value("Iva"));
   return true;
 }
 
 void e128a::openItemCard() {
-  if (ctx_.ws().artsel.trimmed().isEmpty()) {
+  if (chosen_.isEmpty()) {
     messages().critical(items::kMsgSelectItemFirst);
     return;
   }
   if (forms().has(e128a_detail::kItemCard))
-    forms().show<art20>(e128a_detail::kItemCard, ItemCardOpening{ctx_.ws().artsel});
+    forms().show<art20>(e128a_detail::kItemCard, ItemCardOpening{chosen_});
 }
 
 bool e128a::enterPressed(QWidget* field) {
@@ -193,8 +190,8 @@ void e128a::nuovo() {
 }
 
 void e128a::visualizza() {
-  takeRow(false);
-  const QString item = ctx_.ws().artsel.trimmed();
+  // The current row's item; none without one.
+  const QString item = takeRow(false) ? chosen_ : QString();
   if (item.isEmpty()) {
     messages().critical(items::kMsgSelectItemFirst);
     return;
@@ -205,8 +202,9 @@ void e128a::visualizza() {
 void e128a::elimina() {
   if (messages().show({kMsgConfirmDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
     return;
-  const QString code = ctx_.ws().artsel.trimmed();
-  // Only an item the list shows under its current search is deleted.
+  // The item of the row clicked last, whatever item another window took in
+  // hand since; and only an item the list shows under its current search.
+  const QString code = chosen_;
   bool listed = false;
   for (int row = 0; !code.isEmpty() && !listed; ++row) {
     while (row >= model_->rowCount() && model_->canFetchMore()) model_->fetchMore();
@@ -239,7 +237,7 @@ void e128a::cercaEan() {
     return;
   }
   ws.artsel = *item;
-  search(logisticItemOfCode(ws.artsel.str()));
+  search(logisticItemOfCode(FixedText<15>(*item).str()));
 }
 
 }  // namespace orva::items

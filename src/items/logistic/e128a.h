@@ -57,6 +57,9 @@ class e128a : public Form {
   void openItemCard();
   Context& ctx_;
   GridModel* model_;
+  // The code of the row taken last (blank: none), which the cards and the
+  // deletion act on, whatever item another window takes in hand.
+  QString chosen_;
   LogisticListQuery query_;
 };
 

@@ -96,6 +96,8 @@ e128b::e128b(Context& ctx) : Form(ctx, QStringLiteral("e128b")), ctx_(ctx) {
   arrangeBoxes();
   setEntryOrder({codarw, desarw, ncollixpw, imbarw, stratiw, Pezziw, datscaw, Lottow, ean13w, Command2, DBCombo1,
                  DBCombo4});
+  // The save writes every box of the entry order.
+  writesBoxes(entryOrder());
   codarw->installEventFilter(this);
   connectKeys();
 }
@@ -213,10 +215,10 @@ void e128b::arrangeBoxes() {
 void e128b::connectKeys() {
   using namespace e128b_detail;
   connect(DBCombo1, &QComboBox::activated, this, [this](int row) {
-    if (row >= 0) ctx_.ws().umsel = DBCombo1->itemData(row).toString();
+    if (row >= 0) unit_ = DBCombo1->itemData(row).toString();
   });
   connect(DBCombo4, &QComboBox::activated, this, [this](int row) {
-    if (row >= 0) ctx_.ws().ivasel = DBCombo4->itemData(row).toString();
+    if (row >= 0) vat_ = DBCombo4->itemData(row).toString();
   });
   connect(Command2, &QPushButton::clicked, this, [this] { creo(); });
   connect(Command5, &QPushButton::clicked, this, [this] { stampa(); });
@@ -252,8 +254,8 @@ void e128b::onLoad() {
       const auto putNumber = [](QLineEdit* box, const std::optional<int64_t>& value) {
         if (value) box->setText(QString::number(*value));
       };
-      if (!item->unit.isEmpty()) ws.umsel = item->unit;
-      if (!item->vat.isEmpty()) ws.ivasel = item->vat;
+      if (!item->unit.isEmpty()) unit_ = item->unit;
+      if (!item->vat.isEmpty()) vat_ = item->vat;
       put(ean13w, item->ean13);
       putNumber(imbarw, item->perCase);
       put(desarw, item->description);
@@ -281,10 +283,15 @@ void e128b::loadCombos() {
                           QStringLiteral("codali"), QStringLiteral("dscaliquo"));
 }
 
+void e128b::takeItemCodes(const QString& unit, const QString& vat) {
+  unit_ = unit;
+  vat_ = vat;
+  ivaUM();
+}
+
 void e128b::ivaUM() {
-  const WorkingState& ws = ctx_.ws();
-  if (!ws.umsel.trimmed().isEmpty()) e128b_detail::showCode(DBCombo1, ws.umsel.trimmed());
-  if (!ws.ivasel.trimmed().isEmpty()) e128b_detail::showCode(DBCombo4, ws.ivasel.trimmed());
+  if (!unit_.trimmed().isEmpty()) e128b_detail::showCode(DBCombo1, unit_.trimmed());
+  if (!vat_.trimmed().isEmpty()) e128b_detail::showCode(DBCombo4, vat_.trimmed());
 }
 
 void e128b::showNextSerial() {
@@ -357,18 +364,19 @@ bool e128b::creo() {
     chiaro();
     return false;
   }
+  // The item saved stays the one in hand for the forms that follow.
   ws.artsel = codarw->text();
-  if (ws.umsel.trimmed().isEmpty()) ws.umsel = "PZ";
-  if (ws.ivasel.trimmed().isEmpty()) ws.ivasel = "04";
+  if (unit_.trimmed().isEmpty()) unit_ = QStringLiteral("PZ");
+  if (vat_.trimmed().isEmpty()) vat_ = QStringLiteral("04");
   if (stratiw->text().trimmed().isEmpty()) stratiw->setText(QStringLiteral("0"));
   if (Pezziw->text().trimmed().isEmpty()) Pezziw->setText(QStringLiteral("0"));
 
   LogisticItem item;
-  item.code = ws.artsel.trimmed();
+  item.code = codarw->text().trimmed();
   item.description = desarw->text();
-  item.unit = ws.umsel.trimmed();
+  item.unit = unit_.trimmed();
   item.perCase = typedWholeNumber(imbarw->text());
-  item.vat = ws.ivasel.trimmed();
+  item.vat = vat_.trimmed();
   item.bestBefore = *bestBefore;
   item.batch = Lottow->text();
   item.ean13 = ean13w->text();
@@ -388,6 +396,7 @@ bool e128b::creo() {
     return false;
   }
   azzera();
+  valuesWritten();
   close();
   forms().show(e128b_detail::kList);
   return true;
@@ -501,15 +510,17 @@ void e128b::elimina() {
   azzera();
   DBCombo1->setCurrentIndex(-1);
   desarw->clear();
+  // What the card showed went with the item.
+  valuesWritten();
+  FormRegistry& registry = forms();
   close();
-  if (forms().has(e128b_detail::kItemList)) forms().reload(e128b_detail::kItemList);
+  // The list comes to the front; what it lists it reads as the deletion is
+  // told.
+  if (registry.has(e128b_detail::kItemList)) registry.show(e128b_detail::kItemList);
 }
 
-void e128b::esci() {
-  if (ctx_.ws().modart == "N" &&
-      messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) != MsgAnswer::Yes)
-    return;
-  close();
-}
+// Leaving asks only while the card holds what was typed and not saved
+// (the closing's own question), whatever mode another window left.
+void e128b::esci() { close(); }
 
 }  // namespace orva::items

@@ -31,7 +31,9 @@ struct LogisticCardOpening {
 // (`ean128`), the next pallet's SSCC and the GS1 element strings of its
 // content, and the pallet label. Opened from the logistic items list on the
 // item it hands (LogisticCardOpening); the item look-up hands it its choice
-// while `ape128` is "S".
+// while `ape128` is "S". The unit and VAT code it saves are its own: the
+// row's, the look-up's choice or the combos', whatever other windows leave
+// in the working state.
 class e128b : public Form {
  public:
   explicit e128b(Context& ctx);
@@ -68,8 +70,14 @@ class e128b : public Form {
   // Checks and saves the card; true when saved (the card then closes and
   // the logistic items list is shown).
   bool creo();
-  // Shows the descriptions of the codes in `umsel` and `ivasel`.
+  // The unit and VAT code of the item the look-up handed: the card's from
+  // now on, shown in the combos.
+  void takeItemCodes(const QString& unit, const QString& vat);
+  // Shows the descriptions of the card's unit and VAT code.
   void ivaUM();
+  // The unit and VAT code the card holds (empty: none chosen).
+  const QString& unit() const { return unit_; }
+  const QString& vat() const { return vat_; }
   // Blanks the description and the item lists' filter `tipsel`.
   void azzera();
   // Prints the pallet label: asks whether the print is definitive; on Yes
@@ -104,6 +112,8 @@ class e128b : public Form {
   Context& ctx_;
   LogisticCardOpening opening_;
   QString series_;
+  QString unit_;
+  QString vat_;
   QList<Gs1Element> elements_;
 };
 

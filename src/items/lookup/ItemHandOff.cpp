@@ -113,9 +113,8 @@ void ItemHandOff::fromItemMaster(const ItemLookupCaller& caller, const std::opti
     case ItemTake::LogisticCard:
       put(caller, b.code, code);
       put(caller, b.description, boxText(item->description));
-      ws.ivasel = boxText(item->vat);
-      ws.umsel = boxText(item->unit);
-      if (auto* card = ctx_.forms().findAs<e128b>(caller.form)) card->ivaUM();
+      if (auto* card = ctx_.forms().findAs<e128b>(caller.form))
+        card->takeItemCodes(boxText(item->unit), boxText(item->vat));
       return;
     default:
       break;

@@ -20,13 +20,14 @@ struct EanSaleRun : PicksRun {
   PickedBarcode last;
 };
 
-// The EAN-variant sale grid keeps the quantity typed against a barcode in
-// the barcode row itself (`codean.qtaord`) until it is confirmed. The
-// confirmation takes every barcode of the table whose quantity is not 0, in
-// description order, clears its quantity and hands it to the order's
-// writer as its item, the barcode and the quantity: the order writes each
-// as the line typed with that barcode. One transaction: a code the order
-// refuses leaves the order and every quantity as they were.
-EanSaleRun confirmEanSalePicks(db::Database& db, const PicksWriter& write);
+// The EAN-variant sale grid keeps the quantities typed against the barcodes
+// as its own (`codean.qtaord` is neither shown nor written, so no other
+// order or clerk sees them) until they are confirmed. The confirmation
+// takes every code of `typed` (by its rowid in `codean`) whose quantity is
+// not 0 and that is still there, in description order, and hands it to the
+// order's writer as its item, the barcode and the quantity: the order
+// writes each as the line typed with that barcode. One transaction: a code
+// the order refuses leaves the order as it was.
+EanSaleRun confirmEanSalePicks(db::Database& db, const QList<TypedPick>& typed, const PicksWriter& write);
 
 }  // namespace orva::items

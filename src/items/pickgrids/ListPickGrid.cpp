@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 
@@ -43,6 +44,8 @@ ListPickGrid::ListPickGrid(Context& ctx, Kind kind)
   Label2 = pickLabel(this, "Label2", QStringLiteral("Ricerca  alfabetica"));
   ricw = make<QLineEdit>(QStringLiteral("ricw"));
   DBGrid1 = makePickGrid(*this, ctx, rowsTable(), &rows_);
+  // The quantities typed are the grid's own, never the list rows'.
+  rows_->holdField(QStringLiteral("Colli"));
   // A double click gives a quantity of 1; cells are typed into straight away.
   DBGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
   rows_->setCanAdd(true);
@@ -97,9 +100,7 @@ void ListPickGrid::onLoad() {
   // A supplier's list shows only that supplier's items.
   if (supplier().trimmed().isEmpty()) rows_->setFilter({QStringLiteral("codlis")}, {opening_.list});
   else rows_->setFilter({QStringLiteral("codlis"), QStringLiteral("desfor")}, {opening_.list, listRowSupplier(supplier())});
-  openingColumns_ = true;
-  showPickRows(*rows_, listRows::all(stockedOnly()));
-  vedo();
+  showWholeList();
   if (const std::optional<QString> description =
           priceListDescription(db, opening_.list, stockedOnly() ? QStringLiteral("fistini") : QStringLiteral("listini")))
     deslisw->setText(*description);
@@ -119,6 +120,16 @@ void ListPickGrid::vedo() {
   if (sale && openingColumns_) columns << GridColumn{"ea1art", nullptr, 0, false} << GridColumn{"cofart", nullptr, 0, false};
   arrangeGridColumns(*DBGrid1, *rows_, columns);
   fitPickColumns(*DBGrid1);
+}
+
+void ListPickGrid::showWholeList() {
+  for (QLineEdit* search : {codw, ricw}) {
+    const QSignalBlocker quiet(search);
+    search->clear();
+  }
+  openingColumns_ = true;
+  showPickRows(*rows_, listRows::all(stockedOnly()));
+  vedo();
 }
 
 int ListPickGrid::quantityColumn() const { return rows_->fieldIndex(QStringLiteral("Colli")); }
@@ -152,11 +163,10 @@ void ListPickGrid::textSearch() {
 }
 
 void ListPickGrid::gridClicked() {
-  // The quantities saved stay in the list rows; the search starts afresh,
-  // on what the grid was opened on.
-  const PickGridOpening opening = opening_;
-  if (Form* owner = forms().ownerOf(*this)) forms().openFor<ListPickGrid>(*owner, formName(), opening);
-  else forms().open<ListPickGrid>(formName(), opening);
+  // The quantities typed stay the grid's; the search starts afresh.
+  keepTypedQuantity();
+  chiaro();
+  showWholeList();
 }
 
 void ListPickGrid::gridDoubleClicked(int row) {
@@ -172,17 +182,20 @@ void ListPickGrid::conferma() {
   db::Database* db = ctx_.dataDb();
   const PickedDocument& doc = opening_.doc;
   PicksRun run;
-  if (db) run = confirmListPicks(*db, {rowsTable(), opening_.list, QString()}, opening_.write);
+  if (db) run = confirmListPicks(*db, {rowsTable(), opening_.list, QString()}, typedPicks(*rows_), opening_.write);
   FormRegistry& registry = forms();
   if (run.outcome == PickOutcome::Written) {
     // The customer order the grid was handed loads afresh, with the new
     // lines.
+    rows_->dropHeldValues();
     close();
     registry.open<PickedDocumentEntry>(QStringLiteral("ven02"), doc);
     return;
   }
   tellPicksRun(*this, db, run);
-  close();
+  // Refused or failed, the quantities typed stay in the grid for another
+  // confirmation; with none, the grid has nothing left to do.
+  if (!holdsTypedQuantities(*rows_)) close();
 }
 
 bool ListPickGrid::enterPressed(QWidget* field) {
@@ -193,6 +206,8 @@ bool ListPickGrid::enterPressed(QWidget* field) {
   if (field == codw) return false;
   return Form::enterPressed(field);
 }
+
+bool ListPickGrid::holdsUnsavedEdit() const { return Form::holdsUnsavedEdit() || holdsTypedQuantities(*rows_); }
 
 bool ListPickGrid::queryClose() {
   click_->stop();

@@ -16,13 +16,16 @@ class InPlaceTableModel;
 
 namespace items {
 
-// The pick grids over the rows of the working sale list (`listi01` rows of
-// list `lisatt`), captioned with the document they were opened for: the user types a quantity against as many rows as needed,
-// each kept in the row's own `Colli` as soon as the row is left, and
+// The pick grids over the rows of a price list (`listi01` rows of the
+// list the opening names), captioned with the document they were opened
+// for: the user types a quantity against as many rows as needed, which the
+// grid keeps as its own (the list rows' `Colli` is neither shown nor
+// written, so no other order or clerk sees them), and
 // "Confermi " hands every row with a quantity to the writer of the document
 // it was opened on (PickGridOpening), which writes each as the line typed
 // with that item, after the document's last line, then closes and reloads
-// the document's entry form. The sale grid `art07` feeds a customer order
+// the document's entry form. Closed holding quantities not confirmed, it
+// asks as any window with an unsaved edit. The sale grid `art07` feeds a customer order
 // from the rows of a sale list; the inventory grid `art07i` feeds a
 // supplier order from the rows of the supplier's own list (`listi02`) that
 // are that supplier's, shows and searches only the stocked rows and checks
@@ -30,6 +33,9 @@ namespace items {
 class ListPickGrid : public Form, public PickGridOpened {
  public:
   void openOn(const PickGridOpening& opening) override { opening_ = opening; }
+  bool isOn(const PickGridOpening& opening) const override {
+    return opening.doc == opening_.doc && opening.list == opening_.list;
+  }
 
   QLabel* Label1;          // "Listino  Articoli"
   QLineEdit* deslisw;      // description of the working list
@@ -50,8 +56,9 @@ class ListPickGrid : public Form, public PickGridOpened {
   void descriptionSearch();
   // Enter in `ricw` (sale grid): the rows whose description holds the text.
   void textSearch();
-  // A click in the grid: the form closes and opens again on the whole list.
-  virtual void gridClicked();
+  // A click in the grid: the searches start afresh on the whole list, as
+  // the grid opened, with the quantities typed.
+  void gridClicked();
   // A double click: quantity 1 on a row without one.
   void gridDoubleClicked(int row);
   // "Confermi ": the sale grid writes the quantities into the customer
@@ -69,6 +76,8 @@ class ListPickGrid : public Form, public PickGridOpened {
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool queryClose() override;
+  // The quantities typed and not confirmed are an edit not saved.
+  bool holdsUnsavedEdit() const override;
   // The rows' table: the sale list's (`listi01`) or, for the inventory
   // grid, the supplier list's (`listi02`), and the price its grid shows
   // (the list price; a supplier list's base cost).
@@ -83,6 +92,8 @@ class ListPickGrid : public Form, public PickGridOpened {
   PickCaption caption() const;
   // Writes the row being typed in before the rows are read again.
   void keepTypedQuantity();
+  // The whole list by description, as the grid opens, the search boxes empty.
+  void showWholeList();
   Context& ctx_;
   Kind kind_;
   PickGridOpening opening_;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include "items/pickgrids/PickRun.h"
 #include "items/pickgrids/PickedDocument.h"
+#include "platform/types/Currency.h"
 #include "platform/forms/OpenedOn.h"
 
 namespace orva::db {
@@ -29,8 +32,12 @@ struct OrderListPickOpening {
   PicksWriter write;
 };
 
-// The grid as the order opens it.
-using OrderListPickTarget = OpenedOn<OrderListPickOpening>;
+// The grid as the order opens it; opened again for the order, list and
+// supplier it is open on, it is shown as it stands.
+class OrderListPickTarget : public OpenedOn<OrderListPickOpening> {
+ public:
+  virtual bool isOn(const OrderListPickOpening& opening) const = 0;
+};
 
 // A supplier's name as the rows of a supplier list hold it (`listi02.desfor`,
 // cut to its 35 characters), to find that supplier's rows.
@@ -45,11 +52,20 @@ struct ListPickRows {
   QString supplier;
 };
 
-// "Confermi ": every row whose quantity is not 0 (whatever search is on
-// screen), by description, handed to `write` as its item, its barcode
-// (`ea1art` of a sale list's row; a supplier list's row has none) and its
-// quantity; once written their quantities are emptied. One transaction: a
-// refusal or failure leaves the document and the rows as they were.
-PicksRun confirmListPicks(db::Database& db, const ListPickRows& rows, const PicksWriter& write);
+// The quantities of `typed` other than 0, by row, and the condition that
+// reads those rows ("rowid IN (?, ...)"), its values bound in the order of
+// `rowsOf` (none when there are none).
+QHash<qint64, Currency> typedQuantities(const QList<TypedPick>& typed);
+QString typedRowsCondition(const QHash<qint64, Currency>& quantities, QVariantList* rowsOf);
+
+// "Confermi ": every row of `rows` given a quantity other than 0 in `typed`
+// (the grid's own, whatever search is on screen), by description, handed
+// to `write` as its item, its barcode (`ea1art` of a sale list's row; a
+// supplier list's row has none) and its quantity. A typed row no longer
+// among `rows` is passed over. The list rows are not written: the
+// quantities were never theirs. One transaction: a refusal or failure
+// leaves the document as it was.
+PicksRun confirmListPicks(db::Database& db, const ListPickRows& rows, const QList<TypedPick>& typed,
+                          const PicksWriter& write);
 
 }  // namespace orva::items

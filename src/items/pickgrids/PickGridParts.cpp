@@ -51,6 +51,18 @@ QString pickGridCaption(const PickCaption& caption, const PickedDocument& doc) {
   return documentCaption(caption.title, caption.document, doc.number, doc.year);
 }
 
+QList<TypedPick> typedPicks(const InPlaceTableModel& model) {
+  QList<TypedPick> typed;
+  for (const InPlaceTableModel::Held& h : model.heldValues()) typed.append({h.rowid, h.value});
+  return typed;
+}
+
+bool holdsTypedQuantities(const InPlaceTableModel& model) {
+  for (const InPlaceTableModel::Held& h : model.heldValues())
+    if (!Currency::fromVariant(h.value).isZero()) return true;
+  return false;
+}
+
 QLabel* pickLabel(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(QString::fromLatin1(name));

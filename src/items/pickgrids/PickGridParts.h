@@ -41,6 +41,11 @@ struct PickCaption {
   QString document;  // "Ordine Cliente"
 };
 QString pickGridCaption(const PickCaption& caption, const PickedDocument& doc);
+// The quantities typed in the grid of `model`, which holds them as its own.
+QList<TypedPick> typedPicks(const InPlaceTableModel& model);
+// Whether one of them is a quantity other than 0: what the grid would lose
+// by closing.
+bool holdsTypedQuantities(const InPlaceTableModel& model);
 
 // A label with its established name.
 QLabel* pickLabel(QWidget* parent, const char* name, const QString& text);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 #include "platform/types/Currency.h"
@@ -33,6 +34,14 @@ struct PickedItem {
   QString ean;
   Currency quantity;
   bool operator==(const PickedItem&) const = default;
+};
+
+// A quantity typed in a pick grid, which the grid keeps as its own: the
+// row of the table it was typed against, by its rowid, and the quantity as
+// the grid holds it.
+struct TypedPick {
+  qint64 row = 0;
+  QVariant quantity;
 };
 
 // How the document took what was picked: written, or not; a pick its

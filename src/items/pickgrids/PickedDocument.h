@@ -32,8 +32,12 @@ struct PickGridOpening {
 };
 
 // A pick grid opened on a PickGridOpening: it keeps what it is handed for
-// its load and its confirmation.
-using PickGridOpened = OpenedOn<PickGridOpening>;
+// its load and its confirmation. Opened again for the document and list it
+// is open on, it is shown as it stands, with the quantities typed in it.
+class PickGridOpened : public OpenedOn<PickGridOpening> {
+ public:
+  virtual bool isOn(const PickGridOpening& opening) const = 0;
+};
 
 // A document entry a pick grid brings back after writing lines into its
 // document: it shows them with the document's totals and takes the focus.

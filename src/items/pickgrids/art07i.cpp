@@ -18,12 +18,14 @@ void art07i::openOn(const OrderListPickOpening& opening) {
 void art07i::conferma() {
   if (!DBGrid1->finishEditing()) return;
   db::Database* db = ctx_.dataDb();
-  const PicksRun run = db ? confirmListPicks(*db, {rowsTable(), order_.list, order_.supplier}, order_.write) : PicksRun{};
+  const PicksRun run =
+      db ? confirmListPicks(*db, {rowsTable(), order_.list, order_.supplier}, typedPicks(*rows()), order_.write) : PicksRun{};
   FormRegistry& registry = forms();
   if (run.outcome == PickOutcome::Written) {
     // The order's entry and lists heard of the lines; the entry comes back.
     const PickedDocument picked = order_.order;
     const QString back = order_.backTo;
+    rows()->dropHeldValues();
     close();
     if (back.isEmpty() || !registry.isOpen(back)) return;
     Form* entry = registry.show(back);
@@ -31,17 +33,10 @@ void art07i::conferma() {
     return;
   }
   // A row the order refused, in the order's words; else what the grids say
-  // of a run that wrote nothing.
+  // of a run that wrote nothing. The quantities typed stay for another
+  // confirmation; with none, the grid has nothing left to do.
   tellPicksRun(*this, db, run);
-  close();
-}
-
-void art07i::gridClicked() {
-  // The quantities saved stay in the list rows; the search starts afresh,
-  // on the order the grid was opened on.
-  const OrderListPickOpening opening = order_;
-  if (Form* owner = forms().ownerOf(*this)) forms().openFor<art07i>(*owner, formName(), opening);
-  else forms().open<art07i>(formName(), opening);
+  if (!holdsTypedQuantities(*rows())) close();
 }
 
 }  // namespace orva::items

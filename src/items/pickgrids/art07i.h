@@ -20,12 +20,14 @@ class art07i : public ListPickGrid, public OrderListPickTarget {
  public:
   explicit art07i(Context& ctx) : ListPickGrid(ctx, Kind::Inventory), ctx_(ctx) {}
 
+  using ListPickGrid::isOn;
   using ListPickGrid::openOn;
   void openOn(const OrderListPickOpening& opening) override;
+  bool isOn(const OrderListPickOpening& opening) const override {
+    return opening.order == order_.order && opening.list == order_.list && opening.supplier == order_.supplier;
+  }
   // "Confermi ".
   void conferma() override;
-  // A click in the grid: the form opens again on the order it was opened on.
-  void gridClicked() override;
 
  protected:
   QString supplier() const override { return order_.supplier; }

@@ -18,6 +18,8 @@ namespace orva::items {
 art08::art08(Context& ctx)
     : BarcodePickGrid(ctx, QStringLiteral("art08"), {QStringLiteral("Immissione Vendita"), QStringLiteral("Ordine Cliente")},
                       QStringLiteral("Codice Art.")) {
+  // The quantities typed are the grid's own, never the codes'.
+  codes_->holdField(QStringLiteral("qtaord"));
   Cmdesc->setText(QStringLiteral("Confermi"));
   Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
   QPalette green = Cmdesc->palette();
@@ -56,16 +58,18 @@ void art08::conferma() {
   if (!DBGrid1->finishEditing()) return;
   WorkingState& ws = ctx_.ws();
   EanSaleRun run;
-  if (db::Database* db = ctx_.dataDb()) run = confirmEanSalePicks(*db, opening_.write);
+  if (db::Database* db = ctx_.dataDb()) run = confirmEanSalePicks(*db, typedPicks(*codes_), opening_.write);
   if (run.outcome == PickOutcome::Written) {
+    codes_->dropHeldValues();
     ws.eansel = run.last.ean;
     ws.artsel = run.last.item;
     ws.colsel = run.last.colour;
     ws.tagsel = run.last.size;
   }
-  // Nothing picked closes the grid without a word.
+  // Nothing picked closes the grid without a word; refused or failed, the
+  // quantities typed stay in the grid for another confirmation.
   if (run.outcome != PickOutcome::NothingPicked) tellPicksRun(*this, ctx_.dataDb(), run);
-  close();
+  if (!holdsTypedQuantities(*codes_)) close();
 }
 
 bool art08::enterPressed(QWidget* field) {
@@ -75,6 +79,8 @@ bool art08::enterPressed(QWidget* field) {
   }
   return Form::enterPressed(field);
 }
+
+bool art08::holdsUnsavedEdit() const { return BarcodePickGrid::holdsUnsavedEdit() || holdsTypedQuantities(*codes_); }
 
 // The grid has no exit button: Escape is the keyboard's way out, through
 // the same closing as the window's own (which settles what it holds).

@@ -49,6 +49,8 @@ lis07::lis07(Context& ctx) : Form(ctx, QStringLiteral("lis07")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Listini"));
   buildLayout();
   setEntryOrder({codlisw, deslisw, percew, datvalw, notew});
+  // The header's boxes, which its save and the generation write.
+  writesBoxes({codlisw, deslisw, percew, datvalw, notew, manu, agcos, lisref});
 
   connect(Option1, &QRadioButton::toggled, this, [this] { optionChanged(); });
   connect(Option2, &QRadioButton::toggled, this, [this] { optionChanged(); });
@@ -295,6 +297,7 @@ bool lis07::writeHeader(const items::SaleListHeader& header) {
   // From now on the card writes the header it has just written: saving a
   // new list twice, or after a change of code, edits that one row.
   opened_ = header.codlis;
+  valuesWritten();
   return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "documents/MasterChanges.h"
 #include "items/vatcodes/VatCodeRefusal.h"
 #include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
@@ -63,6 +64,9 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   // The description box keeps its grey: it is not in the highlight.
   setEntryOrder({codw, ricw, forw, gruw, flex1, codarw, costobw, sco1w, sco2w, sco3w, smw, conaiw, costofw, umw,
                  ivaw, datavw});
+  // The entry row's boxes, which its last Enter writes; the searches above
+  // write nothing.
+  writesBoxes(entryBoxes());
   // The price-list print may be part of a later build, and so may the
   // barcode form.
   Command1->setEnabled(forms().has(QStringLiteral("prt12")));
@@ -207,6 +211,10 @@ void ord12::reload() {
   vedo();
 }
 
+void ord12::recordChanged(const RecordChange& change) {
+  if (documents::masters::kSupplierListRows.changedBy(change)) readAgainOnRow(*flex1, [this] { reload(); });
+}
+
 void ord12::vedo() {
   setGridWidths(*flex1, 200, {1500, 4200, 1200, 700, 700, 700, 400, 700, 1200, 400, 400, 1200, 1200, 500});
 }
@@ -226,21 +234,29 @@ QString ord12::cell(int row, int column) const {
   return v.isValid() ? v.toString() : QString();
 }
 
+QList<QWidget*> ord12::entryBoxes() const {
+  return {codarw, costobw, sco1w, sco2w, sco3w, smw, conaiw, costofw, ivaw, datavw};
+}
+
 void ord12::chooseRow(int row) {
   using namespace ord12_detail;
   if (row < 0 || row >= rows_->rowCount()) return;
+  // A row typed and not written is asked about before another is taken.
+  if (!mayDropUnsavedEdit()) return;
   const QList<QPair<QLineEdit*, int>> boxes{
       {codarw, kCode},   {desartw, kDescription}, {costobw, kBase},     {sco1w, kDiscount1},
       {sco2w, kDiscount2}, {sco3w, kDiscount3},   {smw, kGoods},        {conaiw, kLevy},
       {costofw, kFinished}, {umw, kUnit},         {ivaw, kVat},         {datavw, kDate}};
   for (const auto& [box, column] : boxes) box->setText(cell(row, column));
+  // The boxes show the row as stored.
+  valuesWritten();
   codarw->setFocus();
 }
 
 void ord12::deart() {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
-  const std::optional<items::ItemRecord> item = items::readItem(*db, ctx_.ws().artsel.str());
+  const std::optional<items::ItemRecord> item = items::readItem(*db, FixedText<15>(codarw->text()).str());
   // A row chosen in the grid keeps its own costs.
   if (!item || !costobw->text().isEmpty()) return;
   using items::numberBoxText;
@@ -316,8 +332,10 @@ bool ord12::carica() {
   // The row written is the item the entry row shows, however it got there
   // (typed, chosen in the grid or in the look-up).
   ws.artsel = codarw->text();
-  const QString item = ws.artsel.str();
+  const QString item = FixedText<15>(codarw->text()).str();
   const items::SupplierRowValues values{listCode(), item, cost, smw->text(), ivaw->text(), *valid};
+  // The grid shows the row stored itself, below.
+  const FormRegistry::OwnWrites own(forms(), this);
   switch (items::writeSupplierRow(*db, values)) {
     case items::SupplierRowWrite::NoItem: return false;
     case items::SupplierRowWrite::UnknownVat:
@@ -330,6 +348,8 @@ bool ord12::carica() {
   // The grid shows the row as it was stored, under the search in use.
   datavw->setText(formatDate(*valid));
   clearEntryRow(true);
+  // The date stays, for the next row.
+  valuesWritten();
   reload();
   for (int row = 0; row < rows_->rowCount(); ++row) {
     if (db::orvaCompare(cell(row, ord12_detail::kCode), item) == 0 &&
@@ -357,12 +377,14 @@ void ord12::elimina() {
     messages().critical(kMsgCannotDelete);
     return;
   }
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!items::deleteSupplierRow(*db, listCode(), code)) {
     reportFailedWrite(WriteAction::Delete, db, kMsgCannotDelete);
     return;
   }
   reload();
   clearEntryRow(false);
+  valuesWritten();
 }
 
 void ord12::barcode() {

@@ -10,6 +10,7 @@
 #include "platform/forms/Form.h"
 #include "items/supplierrows/SupplierRowMessages.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 
 namespace orva {
 
@@ -22,7 +23,7 @@ class GridModel;
 // middle the grid of the rows, at the bottom the entry row in which a row
 // is typed or corrected: Enter goes from box to box recomputing the final
 // cost, and Enter in the date box writes the row.
-class ord12 : public Form, public PriceListTarget {
+class ord12 : public Form, public PriceListTarget, public ChangeListener {
  public:
   explicit ord12(Context& ctx);
   // The list the headers grid opened the rows on.
@@ -75,6 +76,10 @@ class ord12 : public Form, public PriceListTarget {
   void visualizza();
   // The grid's column widths.
   void vedo();
+  // Rows of a supplier list written by another window (the item card, a
+  // supplier order's line): the grid reads the rows again, on the row it
+  // stood on.
+  void recordChanged(const RecordChange& change) override;
 
  protected:
   void onLoad() override;
@@ -84,6 +89,8 @@ class ord12 : public Form, public PriceListTarget {
   bool queryClose() override;
 
  private:
+  // The entry row's boxes, which its save writes.
+  QList<QWidget*> entryBoxes() const;
   std::optional<PriceListOpening> opening_;  // none: opened by name alone, on the working list
   void reload();
   void makeBoxes();

@@ -12,6 +12,7 @@
 #include "master/agents/AgentRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/RecordChoice.h"
 
 namespace orva {
 
@@ -69,6 +70,7 @@ void AgentListForm::clearChoice() {
   DBCombo1->setEditText(QString());
   azzera();
   chosen_ = 0;
+  chosenName_.clear();
   valuesWritten();
 }
 
@@ -79,33 +81,27 @@ void AgentListForm::choose(int row) {
   // Another agent: what was edited in the boxes of the one shown is asked
   // about first (the list box's text is also where the clerk looks for
   // the next one); kept, the one shown stays with its name.
-  if (chosen_ != 0 && agentBoxesEdited() && !letGoOfUnsavedEdit()) {
-    DBCombo1->setCurrentIndex(DBCombo1->findData(chosen_));
-    DBCombo1->setEditText(nameShown_);
-    return;
-  }
+  if (chosen_ != 0 && !mayChooseAnother(*this, *DBCombo1, chosen_)) return;
   azzera();
   highlight(DBCombo1);
   chosen_ = 0;
+  chosenName_.clear();
+  // The agent picked stays in hand for the forms that follow.
+  const QString name = DBCombo1->currentText().left(master::kAgentShortNameWidth);
+  const int32_t picked = row >= 0 ? DBCombo1->itemData(row).toInt() : 0;
   WorkingState& ws = ctx_.ws();
-  ws.dageatt = DBCombo1->currentText().left(master::kAgentShortNameWidth);
-  ws.ageatt = row >= 0 ? DBCombo1->itemData(row).toInt() : 0;
+  ws.dageatt = name;
+  ws.ageatt = picked;
   db::Database* data = ctx_.dataDb();
-  if (ws.ageatt == 0 || !data) return;
-  const auto agent = master::readAgent(*data, setup_.agents, ws.ageatt);
+  if (picked == 0 || !data) return;
+  const auto agent = master::readAgent(*data, setup_.agents, picked);
   if (!agent) return;
   chosen_ = agent->codage;
-  nameShown_ = agent->dscagente;
+  chosenName_ = name;
   DBCombo1->setEditText(agent->dscagente);
   showAgent(*agent);
   // The boxes show the agent as stored.
   valuesWritten();
-}
-
-bool AgentListForm::agentBoxesEdited() const {
-  for (const QWidget* box : agentBoxes())
-    if (differsFromWritten(box)) return true;
-  return false;
 }
 
 void AgentListForm::salva() {

@@ -54,8 +54,13 @@ class AgentListForm : public AgentCardForm, public ChangeListener {
   // Lists the agents again; the text typed in the list box stays.
   void fillList();
 
-  // The agent shown, 0 when none: save and delete act on it only.
+  // The agent shown, 0 when none: save, delete and the commissions act on
+  // it only; and its name, as the list shows it.
   int32_t chosenAgent() const { return chosen_; }
+  const QString& chosenName() const { return chosenName_; }
+  // What was edited for the record chosen; with none chosen the list box's
+  // text is only a search, and the save writes nothing.
+  bool holdsUnsavedEdit() const override { return chosen_ != 0 && Form::holdsUnsavedEdit(); }
 
  protected:
   AgentListForm(Context& ctx, const QString& name, const AgentListSetup& setup);
@@ -64,13 +69,9 @@ class AgentListForm : public AgentCardForm, public ChangeListener {
   void clearChoice();
 
  private:
-  // True while a box of the agent shown (not the list box) differs from
-  // what was read or written.
-  bool agentBoxesEdited() const;
-
   const AgentListSetup setup_;
   int32_t chosen_ = 0;
-  QString nameShown_;  // the stored name of the agent shown
+  QString chosenName_;  // the name the agent was picked by in the list box
 };
 
 }  // namespace orva

@@ -51,13 +51,14 @@ void ute02::cancella() {
 }
 
 void ute02::provvigioni() {
-  if (ctx_.ws().ageatt == 0) {
+  // The agent the form shows, whatever agent another window took in hand.
+  if (chosenAgent() == 0) {
     messages().info(master::kMsgChooseAgentFirst);
     return;
   }
   CommissionOpening opening;
-  opening.agent = ctx_.ws().ageatt;
-  opening.agentName = ctx_.ws().dageatt;
+  opening.agent = chosenAgent();
+  opening.agentName = chosenName();
   openCommissions(*this, QStringLiteral("Ute03"), opening);
 }
 

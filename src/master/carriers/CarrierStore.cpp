@@ -1,5 +1,6 @@
 #include "master/carriers/CarrierStore.h"
 
+#include "documents/MasterChanges.h"
 #include "master/codes/CodeStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/RecordReferences.h"
@@ -44,7 +45,7 @@ std::optional<CarrierRecord> readCarrier(db::Database& data, int32_t code) {
 bool saveCarrier(db::Database& data, const CarrierRecord& c) {
   using carrier_store::padded;
   // Told to the open forms as this carrier's change once it commits.
-  const db::ChangedRecord changed(data, RecordChange{QStringLiteral("trasportatori"), {c.codtra}}, {"trasportatori"});
+  const db::ChangedRecord changed = documents::masters::kCarriers.writing(data, {c.codtra});
   db::Transaction tx(data);
   auto rs = db::Recordset::query(data, carrier_store::kOneCarrier, {c.codtra});
   if (rs.eof()) {
@@ -72,7 +73,7 @@ int32_t nextCarrierCode(db::Database& data) {
 }
 
 CarrierDeletion deleteCarrier(db::Database& data, int32_t code) {
-  const db::ChangedRecord changed(data, RecordChange{QStringLiteral("trasportatori"), {code}}, {"trasportatori"});
+  const db::ChangedRecord changed = documents::masters::kCarriers.writing(data, {code});
   db::Transaction tx(data);
   switch (db::recordUse(data, QStringLiteral("trasportatori"), {code})) {
     case db::RecordUse::Used: return CarrierDeletion::InUse;

@@ -13,6 +13,7 @@
 #include "app/CallerRegisters.h"
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "documents/MasterChanges.h"
 #include "master/carriers/CarrierStore.h"
 #include "master/carriers/tra01.h"
 #include "master/lookup/CallerRegister.h"
@@ -68,7 +69,7 @@ void tra03::run(const master::CarrierSearch& search) {
 // A carrier written anywhere (its card, a deletion, a run) is listed as it
 // now is, the list staying on the row it stood on.
 void tra03::recordChanged(const RecordChange& change) {
-  if (change.table != u"trasportatori") return;
+  if (!documents::masters::kCarriers.changedBy(change)) return;
   readAgainOnRow(*flex1, [this] { run(search_); });
 }
 
@@ -85,6 +86,8 @@ void tra03::search(QLineEdit* box) {
 void tra03::takeRow(int row) {
   const auto key = master::carrierRowKey(*rows_, row);
   if (!key) return;
+  chosen_ = key->code;
+  // The carrier stays in hand for the forms that follow.
   WorkingState& ws = ctx_.ws();
   ws.trasel = key->code;
   ws.dtrasel = key->name;
@@ -95,24 +98,25 @@ void tra03::rowClicked(int row) { takeRow(row); }
 void tra03::rowDoubleClicked(int row) {
   if (!master::carrierRowKey(*rows_, row)) return;
   takeRow(row);
-  openCard();
+  openCard(chosen_);
 }
 
 void tra03::visualizza() {
   takeRow(flex1->currentIndex().row());
-  if (ctx_.ws().trasel == 0) {
+  if (chosen_ == 0) {
     messages().critical(kMsgChooseCarrierFirst);
     return;
   }
-  openCard();
+  openCard(chosen_);
 }
 
-void tra03::openCard() { forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{ctx_.ws().trasel}); }
+void tra03::openCard(int32_t carrier) { forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{carrier}); }
 
 void tra03::nuovo() {
   db::Database* data = ctx_.dataDb();
-  ctx_.ws().trasel = data ? master::nextCarrierCode(*data) : 1;
-  openCard();
+  const int32_t code = data ? master::nextCarrierCode(*data) : 1;
+  ctx_.ws().trasel = code;
+  openCard(code);
 }
 
 void tra03::elimina() {

@@ -53,10 +53,13 @@ class tra03 : public Form, public RecordSearchBoxes, public ChangeListener {
  private:
   void run(const master::CarrierSearch& search);
   void takeRow(int row);
-  void openCard();
+  // The card of `carrier`.
+  void openCard(int32_t carrier);
   Context& ctx_;
   QStandardItemModel* rows_;
   master::CarrierSearch search_;
+  // The carrier of the row taken last (0: none), which the card opens on.
+  int32_t chosen_ = 0;
 };
 
 }  // namespace orva

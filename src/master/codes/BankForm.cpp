@@ -59,6 +59,10 @@ BankForm::BankForm(Context& ctx, const QString& name, const QString& caption) : 
   bank_form::redText(datasaw);
   notew = make<QPlainTextEdit>(QStringLiteral("notew"));
   notew->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The save writes the bank's boxes (and the name box of each form).
+  QList<QWidget*> written{notew};
+  for (QLineEdit* box : texts()) written << box;
+  writesBoxes(written);
 }
 
 QList<QLineEdit*> BankForm::texts() const {

@@ -80,6 +80,8 @@ NamedCodeManager::NamedCodeManager(Context& ctx, const NamedCodeForms& f)
 
   highlight_ = new ClickHighlight(this, {DBCombo1});
   highlight_->watch(DBCombo1, [this] { entryChosen(); });
+  // The save renames the entry chosen to the list box's text.
+  writesBoxes({DBCombo1});
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this] {
     highlight_->highlight(DBCombo1);
     entryChosen();
@@ -108,6 +110,7 @@ void NamedCodeManager::entryChosen() {
   const auto name = data && held_ != 0 ? master::readCodeName(*data, f_.table, held_) : std::nullopt;
   if (!name) return;
   DBCombo1->setEditText(*name);
+  valuesWritten();
   chosen(held_, *name);
 }
 
@@ -128,6 +131,7 @@ void NamedCodeManager::conferma() {
     }
   }
   DBCombo1->setEditText(QString());
+  valuesWritten();
   forms().reload(formName());
 }
 
@@ -140,17 +144,16 @@ void NamedCodeManager::elimina() {
     if (done == master::CodeDeletion::InUse || done == master::CodeDeletion::Failed) {
       reportFailedWrite(WriteAction::Delete, data, f_.msgInUse);
       DBCombo1->setEditText(QString());
+      valuesWritten();
       return;
     }
   }
   fillList();
   DBCombo1->setEditText(QString());
+  valuesWritten();
 }
 
-void NamedCodeManager::nuova() {
-  close();
-  forms().show(QString::fromLatin1(f_.insert));
-}
+void NamedCodeManager::nuova() { leaveFor(QString::fromLatin1(f_.insert)); }
 
 // --- insert form -----------------------------------------------------------
 
@@ -175,6 +178,7 @@ NamedCodeInsert::NamedCodeInsert(Context& ctx, const NamedCodeForms& f)
 
   highlight_ = new ClickHighlight(this, {descaw});
   highlight_->watch(descaw);
+  writesBoxes({descaw});
   connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command6, &QPushButton::clicked, this, [this] { uscita(); });
 }
@@ -202,23 +206,16 @@ bool NamedCodeInsert::conferma() {
     return false;
   }
   created(code_);
-  close();
-  forms().show(manager);
+  valuesWritten();
+  leaveFor(manager);
   return true;
 }
 
-void NamedCodeInsert::uscita() {
-  close();
-  forms().show(QString::fromLatin1(f_.manager));
-}
+void NamedCodeInsert::uscita() { leaveFor(QString::fromLatin1(f_.manager)); }
 
 // --- the two pairs ---------------------------------------------------------
 
 cat01::cat01(Context& ctx) : NamedCodeManager(ctx, categoryForms()) {}
-
-void cat01::chosen(int32_t code, const QString&) {
-  ctx_.ws().catsel = code;
-}
 
 cat01a::cat01a(Context& ctx) : NamedCodeInsert(ctx, categoryForms()) {}
 

@@ -56,6 +56,9 @@ class NamedCodeManager : public Form {
   // Nothing to clear here.
   void azzera() {}
   void chiaro() override;
+  // A name typed over the entry chosen; with none chosen the text is only
+  // a search, which nothing writes.
+  bool holdsUnsavedEdit() const override { return held_ != 0 && Form::holdsUnsavedEdit(); }
 
  protected:
   NamedCodeManager(Context& ctx, const NamedCodeForms& f);
@@ -102,13 +105,10 @@ class NamedCodeInsert : public Form {
 };
 
 // "Gestione Categorie" and "Inserimento  Categorie": the due-date
-// categories. A category chosen is left in `catsel`.
+// categories.
 class cat01 : public NamedCodeManager {
  public:
   explicit cat01(Context& ctx);
-
- protected:
-  void chosen(int32_t code, const QString& name) override;
 };
 
 class cat01a : public NamedCodeInsert {

@@ -9,6 +9,7 @@
 #include "master/codes/ClickHighlight.h"
 #include "master/codes/CodeLists.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/RecordChoice.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
 
@@ -26,6 +27,7 @@ ban01::ban01(Context& ctx) : BankForm(ctx, QStringLiteral("ban01"), QStringLiter
   Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita Programma"),
                            QStringLiteral("Uscita"));
   layOut(DBCombo1, QStringLiteral("Banca "), {Command1, Command3, Command4, Command6});
+  writesBoxes({DBCombo1});
   highlight_->watch(DBCombo1, [this] { bankChosen(); });
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this] {
     highlight_->highlight(DBCombo1);
@@ -46,6 +48,7 @@ void ban01::clearAll() {
 }
 
 void ban01::bankChosen() {
+  if (held_ != 0 && !mayChooseAnother(*this, *DBCombo1, held_)) return;
   clearBoxes();
   held_ = static_cast<int32_t>(shownCode(DBCombo1));
   db::Database* data = ctx_.dataDb();
@@ -54,6 +57,7 @@ void ban01::bankChosen() {
   DBCombo1->setEditText(bank->name);
   showBank(*bank);
   codicew->setText(QString::number(held_));
+  valuesWritten();
 }
 
 void ban01::conferma() {
@@ -85,6 +89,7 @@ void ban01::conferma() {
     }
   }
   clearAll();
+  valuesWritten();
   forms().reload(formName());
 }
 
@@ -100,6 +105,7 @@ void ban01::elimina() {
   switch (data ? master::deleteBank(*data, held_) : master::CodeDeletion::Failed) {
     case master::CodeDeletion::Deleted:
       clearAll();
+      valuesWritten();
       close();
       return;
     case master::CodeDeletion::Missing:
@@ -112,13 +118,11 @@ void ban01::elimina() {
       reportFailedWrite(WriteAction::Delete, data, master::kMsgBankInUse);
       // The code box keeps the code until another bank is chosen.
       clearAll();
+      valuesWritten();
       return;
   }
 }
 
-void ban01::nuovo() {
-  close();
-  forms().show(QStringLiteral("ban01a"));
-}
+void ban01::nuovo() { leaveFor(QStringLiteral("ban01a")); }
 
 }  // namespace orva

@@ -20,6 +20,9 @@ class ban01 : public BankForm {
   QPushButton* Command6;  // "Uscita"
 
   int32_t heldCode() const { return held_; }
+  // What was edited for the record chosen; with none chosen the list box's
+  // text is only a search, and the save writes nothing.
+  bool holdsUnsavedEdit() const override { return held_ != 0 && Form::holdsUnsavedEdit(); }
 
   // A click on the list: the bank it shows is loaded.
   void bankChosen();

@@ -20,6 +20,7 @@ ban01a::ban01a(Context& ctx)
   Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"),
                            QStringLiteral("Uscita"));
   layOut(desclw, QStringLiteral("Descrizione"), {Command4, Command6});
+  writesBoxes({desclw});
   highlight_->watch(desclw);
   connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
@@ -55,8 +56,8 @@ bool ban01a::conferma() {
     reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
     return false;
   }
-  close();
-  forms().show(QStringLiteral("ban01"));
+  valuesWritten();
+  leaveFor(QStringLiteral("ban01"));
   return true;
 }
 

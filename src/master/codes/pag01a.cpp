@@ -62,6 +62,8 @@ pag01a::pag01a(Context& ctx) : Form(ctx, QStringLiteral("pag01a")), ctx_(ctx) {
   const QList<QWidget*> tabOrder{despaw, nratew, priw, secw, terw, quaw, quiw, sesw, notew,
                                  Command4, Command6, Combo1, saldo, tiporataw};
   for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  // The save writes every box Tab goes through.
+  writesBoxes(tabOrder);
   highlight_ = new ClickHighlight(this, {despaw, nratew, priw, secw, terw, quaw, quiw, sesw, notew, Combo1});
   for (QWidget* box : {static_cast<QWidget*>(despaw), static_cast<QWidget*>(notew)}) highlight_->watch(box);
   for (int i = 0; i < 6; ++i) highlight_->watch(dayBox(i));
@@ -111,16 +113,13 @@ QLineEdit* pag01a::dayBox(int i) const {
 
 void pag01a::onLoad() {
   centreOnScreen();
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (opening_.term != 0) {
     code_ = opening_.term;
-    ws.pagsel = code_;
     anagr();
     return;
   }
   code_ = data ? master::nextPaymentTermCode(*data) : 1;
-  ws.pagsel = code_;
   nratew->setText(QStringLiteral("1"));
   Combo1->setEditText(QStringLiteral("No"));
   for (int i = 0; i < 6; ++i) dayBox(i)->setText(QStringLiteral("0"));
@@ -187,6 +186,7 @@ bool pag01a::salva() {
     reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
     return false;
   }
+  valuesWritten();
   close();
   return true;
 }

@@ -22,8 +22,7 @@ struct PaymentTermOpening {
 
 // "Inserimento  Pagamenti": enters a new payment term or changes the one it
 // was opened on. The code is fixed when the form opens (a new term takes the
-// highest + 1) and never typed; it becomes the working `pagsel`, which the
-// supplier card that opened the form saves as its term.
+// highest + 1) and never typed.
 class pag01a : public Form {
  public:
   explicit pag01a(Context& ctx);

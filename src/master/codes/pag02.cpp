@@ -12,6 +12,7 @@
 #include "master/codes/PaymentModes.h"
 #include "master/codes/PaymentTerms.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/RecordChoice.h"
 #include "app/SharedMessages.h"
 
 namespace orva {
@@ -28,6 +29,7 @@ pag02::pag02(Context& ctx)
   buttons()->insertWidget(1, Command3);
   buttons()->insertWidget(2, Command1);
   placeName(DBCombo1, {DBCombo1, nratew, priw, notew});
+  writesBoxes({DBCombo1});
   highlight_->watch(DBCombo1, [this] { modeChosen(); });
 
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this] {
@@ -60,9 +62,9 @@ void pag02::azzera() {
 }
 
 void pag02::modeChosen() {
+  if (code_ != 0 && !mayChooseAnother(*this, *DBCombo1, code_)) return;
   azzera();
   code_ = static_cast<int32_t>(shownCode(DBCombo1));
-  ctx_.ws().pagsel = code_;
   bank_ = 0;
   db::Database* data = ctx_.dataDb();
   const auto mode = data && code_ != 0 ? master::readPaymentMode(*data, code_) : std::nullopt;
@@ -74,6 +76,7 @@ void pag02::modeChosen() {
   bank_ = mode->bank;
   // A bank that is no longer there shows nothing.
   DBCombo2->setCurrentIndex(bank_ != 0 ? rowOfCode(DBCombo2, bank_) : -1);
+  valuesWritten();
 }
 
 void pag02::aggiorna() {
@@ -89,6 +92,7 @@ void pag02::aggiorna() {
       return;
     }
   }
+  valuesWritten();
   forms().reload(formName());
 }
 
@@ -105,11 +109,9 @@ void pag02::elimina() {
   fillModes();
   azzera();
   DBCombo1->setEditText(QString());
+  valuesWritten();
 }
 
-void pag02::nuovo() {
-  close();
-  forms().show(QStringLiteral("pag02a"));
-}
+void pag02::nuovo() { leaveFor(QStringLiteral("pag02a")); }
 
 }  // namespace orva

@@ -28,6 +28,9 @@ class pag02 : public PaymentModeForm {
   void nuovo();
   // Empties the instalments, priority and note boxes.
   void azzera();
+  // What was edited for the record chosen; with none chosen the list box's
+  // text is only a search, and the save writes nothing.
+  bool holdsUnsavedEdit() const override { return code() != 0 && Form::holdsUnsavedEdit(); }
 
  protected:
   void onLoad() override;

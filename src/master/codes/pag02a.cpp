@@ -20,6 +20,7 @@ pag02a::pag02a(Context& ctx)
   despaw = make<QLineEdit>(QStringLiteral("despaw"));
   despaw->setMaxLength(45);
   placeName(despaw, {despaw, nratew, priw, notew, DBCombo2});
+  writesBoxes({despaw});
   highlight_->watch(despaw);
   highlight_->watch(DBCombo2);
   connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this] {
@@ -35,7 +36,6 @@ void pag02a::onLoad() {
   fillBanks();
   db::Database* data = ctx_.dataDb();
   code_ = data ? master::nextPaymentModeCode(*data) : 1;
-  ctx_.ws().pagsel = code_;
   nratew->setText(QStringLiteral("1"));
   priw->setText(QStringLiteral("0"));
   bank_ = 0;
@@ -50,14 +50,14 @@ bool pag02a::salva() {
   }
   // Saved or not, the management form comes to the front; after a refusal
   // this form waits behind it with its boxes as typed.
-  if (saved) close();
+  if (saved) {
+    valuesWritten();
+    close();
+  }
   forms().show(QStringLiteral("pag02"));
   return saved;
 }
 
-void pag02a::uscita() {
-  close();
-  forms().show(QStringLiteral("pag02"));
-}
+void pag02a::uscita() { leaveFor(QStringLiteral("pag02")); }
 
 }  // namespace orva

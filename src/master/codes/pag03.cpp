@@ -31,6 +31,8 @@ const QString kByDescription = QStringLiteral(" ORDER BY tdsc");
 }  // namespace pag03_detail
 
 pag03::pag03(Context& ctx) : Form(ctx, QStringLiteral("pag03")), ctx_(ctx) {
+  // A search over the payment terms, each deleted or opened in its card: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Tipo pagamenti"));
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setText(QStringLiteral(" Elenco tipo pagamenti"));
@@ -103,7 +105,7 @@ void pag03::reload() {
 void pag03::vedo() { setGridWidths(*flex1, 300, {600, 3300, 800, 800, 750, 750, 750, 750, 750, 750, 750, 600}); }
 
 void pag03::codeChanged() {
-  ctx_.ws().pagsel = 0;
+  chosen_ = 0;
   where_ = QStringLiteral(" WHERE tcod >= ?");
   params_ = {master::wholeNumber(codw->text())};
   order_ = pag03_detail::kByCode;
@@ -111,7 +113,7 @@ void pag03::codeChanged() {
 }
 
 void pag03::nameChanged() {
-  ctx_.ws().pagsel = 0;
+  chosen_ = 0;
   where_ = QStringLiteral(" WHERE tdsc >= ?");
   // Bound as text even when empty: a null text would bind as Null.
   const QString typed = ricw->text();
@@ -122,25 +124,26 @@ void pag03::nameChanged() {
 
 void pag03::rowClicked(int row) {
   if (row < 0 || row >= Data1->rowCount()) return;
-  ctx_.ws().pagsel = static_cast<int32_t>(gridValue(*Data1, row, QStringLiteral("Codice")).toLongLong());
+  chosen_ = static_cast<int32_t>(gridValue(*Data1, row, QStringLiteral("Codice")).toLongLong());
+  // The term stays in hand for the forms that follow.
 }
 
 void pag03::rowOpened(int row) {
   if (row < 0 || row >= Data1->rowCount()) return;
   rowClicked(row);
-  if (ctx_.ws().pagsel == 0) {
+  if (chosen_ == 0) {
     messages().critical(kMsgChooseRow);
     return;
   }
-  forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{ctx_.ws().pagsel});
+  forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{chosen_});
 }
 
 void pag03::visualizza() {
-  if (ctx_.ws().pagsel == 0) {
+  if (chosen_ == 0) {
     messages().critical(kMsgChooseTerm);
     return;
   }
-  forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{ctx_.ws().pagsel});
+  forms().show<pag01a>(QStringLiteral("pag01a"), PaymentTermOpening{chosen_});
 }
 
 void pag03::nuovo() {
@@ -158,8 +161,9 @@ bool pag03::listed(int32_t code) const {
 void pag03::elimina() {
   if (messages().show({kAskDeletePaymentTerm, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
     return;
-  const int32_t code = ctx_.ws().pagsel;
-  // Only a term the grid shows can go.
+  // The term clicked in the grid, whatever term another window took in
+  // hand since; and only a term the grid shows can go.
+  const int32_t code = chosen_;
   if (code == 0 || !listed(code)) return;
   db::Database* data = ctx_.dataDb();
   const master::CodeDeletion done = data ? master::deletePaymentTerm(*data, code) : master::CodeDeletion::Failed;

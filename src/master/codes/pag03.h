@@ -13,8 +13,8 @@ class GridModel;
 class Context;
 
 // "Tipo pagamenti": the payment terms in a grid, searched by code or by
-// description; opens the entry form `pag01a` on the chosen term (`pagsel`)
-// or on a new one, and deletes the chosen term.
+// description; opens the entry form `pag01a` on the term clicked last or on
+// a new one, and deletes the term clicked last.
 class pag03 : public Form {
  public:
   explicit pag03(Context& ctx);
@@ -57,6 +57,9 @@ class pag03 : public Form {
   QString where_;
   QVariantList params_;
   QString order_;
+  // The term of the row clicked last (0: none), which the card and the
+  // deletion act on.
+  int32_t chosen_ = 0;
 };
 
 }  // namespace orva

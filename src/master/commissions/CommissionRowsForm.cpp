@@ -87,7 +87,7 @@ CommissionRowsForm::CommissionRowsForm(Context& ctx, const QString& name, const 
   buttons_->addWidget(Command2);
 
   connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) { rowChosen(current.row()); });
+          [this](const QModelIndex& current) { chooseRow(current.row()); });
   connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -109,6 +109,18 @@ void CommissionRowsForm::layOutBoxes(const QStringList& labels, const QList<QLin
   setEntryOrder(QList<QWidget*>(entry.cbegin(), entry.cend()));
   keyBox_ = entry.first();
   saveBox_ = entry.last();
+  // The row's save writes the amounts typed after the key (the key box
+  // chooses the row: a key typed and looked up is no edit by itself); the
+  // grid's cells are written as they are given, or by the closing.
+  writesBoxes(QList<QWidget*>(entry.cbegin() + 1, entry.cend()));
+}
+
+void CommissionRowsForm::chooseRow(int row) {
+  // What was typed for the row in the boxes is asked about before another
+  // row is shown there.
+  if (!mayDropUnsavedEdit()) return;
+  rowChosen(row);
+  valuesWritten();
 }
 
 void CommissionRowsForm::onLoad() {
@@ -183,14 +195,19 @@ void CommissionRowsForm::vedo() { setGridWidths(*DBGrid1, 200, widths_); }
 QVariant CommissionRowsForm::cell(int row, const QString& column) const { return gridValue(*rows_, row, column); }
 
 void CommissionRowsForm::rowsChanged() {
+  // The boxes' row is written: what they show is no edit.
+  valuesWritten();
   reload();
   for (QLineEdit* box : std::as_const(boxes_)) box->clear();
+  valuesWritten();
   keyBox_->setFocus();
 }
 
 void CommissionRowsForm::rowDeleted(const QList<QLineEdit*>& emptied) {
+  valuesWritten();
   reload();
   for (QLineEdit* box : emptied.isEmpty() ? boxes_ : emptied) box->clear();
+  valuesWritten();
   keyBox_->setFocus();
   Command3->hide();
 }

@@ -56,6 +56,9 @@ class CommissionRowsForm : public Form {
   virtual void elimina() = 0;
   // Grid row `row` became the current one.
   virtual void rowChosen(int row) = 0;
+  // The grid's row `row` chosen: asked first while the boxes hold an edit,
+  // then shown in them (rowChosen).
+  void chooseRow(int row);
   // The grid's column widths.
   void vedo();
 

@@ -11,6 +11,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "documents/MasterChanges.h"
 #include "master/agents/StaleGrid.h"
 #include "master/customers/cli03Deletion.h"
 #include "master/customers/cli05.h"
@@ -111,7 +112,7 @@ void cli03::reload(int keepRow) {
 }
 
 void cli03::recordChanged(const RecordChange& change) {
-  if (change.table == u"clienti") reload(flex1->currentIndex().isValid() ? flex1->currentIndex().row() : row_);
+  if (documents::masters::kCustomers.changedBy(change)) reload(flex1->currentIndex().isValid() ? flex1->currentIndex().row() : row_);
 }
 
 void cli03::boxChanged(QLineEdit* box) {
@@ -123,7 +124,7 @@ void cli03::boxChanged(QLineEdit* box) {
   else if (box == codw) search_.fromCode(text);
   else search_.fromRoute(text);
   // A new search leaves no customer chosen, except a search by route.
-  if (box != girow) ctx_.ws().clisel = 0;
+  if (box != girow) forgetChoice();
   reload();
 }
 
@@ -131,9 +132,18 @@ void cli03::takeRow(int row) {
   const QVariant code = gridValue(*data1_, row, QStringLiteral("Codice"));
   if (!code.isValid()) return;
   WorkingState& ws = ctx_.ws();
-  ws.clisel = int32_t(code.toLongLong());
-  ws.dclisel = cutToWidth(gridValue(*data1_, row, QStringLiteral("Descrizione")).toString(), 45);
+  chosen_ = int32_t(code.toLongLong());
+  chosenName_ = cutToWidth(gridValue(*data1_, row, QStringLiteral("Descrizione")).toString(), 45);
+  // The customer stays in hand for the forms that follow.
+  ws.clisel = chosen_;
+  ws.dclisel = chosenName_;
   row_ = row;
+}
+
+void cli03::forgetChoice() {
+  chosen_ = 0;
+  chosenName_.clear();
+  ctx_.ws().clisel = 0;
 }
 
 bool cli03::takeCurrentRow() {
@@ -150,16 +160,16 @@ void cli03::openCard(int32_t customer) {
 void cli03::openRow(int row) {
   if (!gridValue(*data1_, row, QStringLiteral("Codice")).isValid()) return;
   takeRow(row);
-  openCard(ctx_.ws().clisel);
+  openCard(chosen_);
 }
 
 void cli03::gridEnter() {
   takeCurrentRow();
-  if (ctx_.ws().clisel == 0) {
+  if (chosen_ == 0) {
     messages().critical(kMsgChooseCustomerFirst);
     return;
   }
-  openCard(ctx_.ws().clisel);
+  openCard(chosen_);
 }
 
 void cli03::visualizza() { gridEnter(); }
@@ -168,12 +178,12 @@ void cli03::nuovo() { openCard(0); }
 
 void cli03::sedi() {
   // The sites of the customer taken last, whatever the grid shows now.
-  const WorkingState& ws = ctx_.ws();
-  if (ws.clisel == 0) {
+  if (chosen_ == 0) {
     messages().critical(kMsgChooseCustomerFirst);
     return;
   }
-  const SiteOpening sites{ws.clisel, ws.dclisel.trimmed(), ws.sedsel};
+  // The list of sites opens on the site last worked on, when it is one of its.
+  const SiteOpening sites{chosen_, chosenName_.trimmed(), ctx_.ws().sedsel};
   if (forms().has(QStringLiteral("sed02"))) forms().show<sed02>(QStringLiteral("sed02"), sites);
 }
 
@@ -194,21 +204,21 @@ bool cli03::gridHasCustomer(int32_t code) {
 
 void cli03::elimina() {
   takeCurrentRow();
-  WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   // The list's sentence, unless the rows that hold the customer say better.
   QString refusal = master::kMsgCustomerNotDeleted;
-  const auto remove = [this, &ws, data, &refusal] {
-    if (ws.clisel == 0 || !data || !gridHasCustomer(ws.clisel)) return false;
+  const int32_t customer = chosen_;
+  const auto remove = [this, customer, data, &refusal] {
+    if (customer == 0 || !data || !gridHasCustomer(customer)) return false;
     QString heldBy;
-    const master::ListedCustomerDeletion done = master::deleteListedCustomer(*data, ws.clisel, &heldBy);
+    const master::ListedCustomerDeletion done = master::deleteListedCustomer(*data, customer, &heldBy);
     if (done == master::ListedCustomerDeletion::InUse) refusal = master::customerHeldMessage(heldBy);
     return done == master::ListedCustomerDeletion::Deleted || done == master::ListedCustomerDeletion::Missing;
   };
   const bool deleted = deleteConfirmed(*this, master::kAskDeleteCustomer, refusal, data, remove);
   if (!deleted) return;
   // The customer is gone: nothing is chosen any more.
-  ws.clisel = 0;
+  forgetChoice();
   const int at = row_;
   row_ = -1;
   reload(at);
@@ -223,7 +233,7 @@ void cli03::esci() {
 bool cli03::enterPressed(QWidget* field) {
   if (field == ricw) {
     search_.nameContaining(ricw->text());
-    ctx_.ws().clisel = 0;
+    forgetChoice();
     reload();
     pivaw->setFocus();
     return false;
@@ -234,7 +244,7 @@ bool cli03::enterPressed(QWidget* field) {
   }
   if (field == indw) {
     search_.addressContaining(indw->text());
-    ctx_.ws().clisel = 0;
+    forgetChoice();
     reload();
     codw->setFocus();
     return false;

@@ -69,6 +69,8 @@ class cli03 : public Form, public RecordSearchBoxes, public ChangeListener {
   // Runs the search; the grid shows row `keepRow` when there is one.
   void reload(int keepRow = -1);
   bool takeCurrentRow();
+  // No customer chosen any more (a new search, a deletion).
+  void forgetChoice();
   bool gridHasCustomer(int32_t code);
   // The card of `customer`; 0 a new one.
   void openCard(int32_t customer);
@@ -77,6 +79,10 @@ class cli03 : public Form, public RecordSearchBoxes, public ChangeListener {
   master::CustomerListSearch search_;
   // The grid row last clicked or acted on.
   int row_ = -1;
+  // The customer of the row taken last, which the card, the sites and the
+  // deletion act on (0: none), whatever customer another window takes.
+  int32_t chosen_ = 0;
+  QString chosenName_;
 };
 
 }  // namespace orva

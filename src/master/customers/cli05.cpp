@@ -109,7 +109,6 @@ void cli05::onLoad() {
     list_ = QStringLiteral("01");
     payment_ = 1;
     ws.lisatt = list_;
-    ws.pagsel = payment_;
     Check2->setChecked(true);
     state_ = "A";
     single_ = "";
@@ -187,8 +186,6 @@ void cli05::showCustomer(const master::CustomerRecord& c) {
   master::showBank(*this, c);
   payment_ = c.codpagamento.value_or(0);
   payment2_ = c.codpagamento2;
-  ws.pagsel = payment_;
-  ws.pag2sel = payment2_;
   showWhole(sconw, QString::number(c.sconto.value_or(0)));
   dtattiw->setText(formatDate(c.dtatti));
   impbolw->setText(c.impbol ? formatNumber(*c.impbol, QStringLiteral("##0.00")) : QString());
@@ -244,18 +241,16 @@ void cli05::azzera() {
   payment_ = 0;
   payment2_ = 0;
   ws.agesel = 0;
-  ws.pagsel = 0;
-  ws.pag2sel = 0;
 }
 
 void cli05::chiaro() { Form::chiaro(); }
 
 void cli05::paymentChosen(int row) {
-  if (const auto code = pickedCode(*this, DBCombo2, row)) ctx_.ws().pagsel = payment_ = code->toInt();
+  if (const auto code = pickedCode(*this, DBCombo2, row)) payment_ = code->toInt();
 }
 
 void cli05::payment2Chosen(int row) {
-  if (const auto code = pickedCode(*this, DBCombo6, row)) ctx_.ws().pag2sel = payment2_ = code->toInt();
+  if (const auto code = pickedCode(*this, DBCombo6, row)) payment2_ = code->toInt();
 }
 
 void cli05::priceListChosen(int row) {
@@ -378,6 +373,8 @@ bool cli05::creo(HandBack handBack) {
   return true;
 }
 
+int32_t cli05::cardCode() const { return static_cast<int32_t>(val(codicew->text())); }
+
 // The name, the first payment term and a code above zero.
 bool cli05::requiredBoxesFilled() {
   if (desclw->text().trimmed().isEmpty()) {
@@ -388,7 +385,7 @@ bool cli05::requiredBoxesFilled() {
     refuseField(*this, kMsgPaymentFieldRequired, DBCombo2, lightGreen());
     return false;
   }
-  if (ctx_.ws().clisel <= 0) {
+  if (cardCode() <= 0) {
     refuseField(*this, master::kMsgCodeInvalid, codicew, yellow());
     return false;
   }
@@ -463,7 +460,10 @@ master::CustomerRecord cli05::recordFromBoxes(const TypedFigures& figures) {
 void cli05::closeAfterSave(HandBack handBack) {
   const WorkingState& ws = ctx_.ws();
   FormRegistry& registry = forms();
-  const QString code = QString::number(ws.clisel);
+  // The customer the card saved, whatever customer another window took in
+  // hand since.
+  const QString code = QString::number(cardCode());
+  const QString name = cutToWidth(desclw->text(), 45).trimmed();
   // The invoice entry, once used in this run, takes the customer just saved.
   if (ws.fataperta) {
     handToCaller(registry, QStringLiteral("fat02"), QStringLiteral("codcliw"), code);
@@ -481,7 +481,7 @@ void cli05::closeAfterSave(HandBack handBack) {
     if (registry.isOpen(QStringLiteral("ven02"))) registry.show(QStringLiteral("ven02"));
   } else if (callerMarked(ws, callerEntry::ven07)) {
     handToCaller(registry, QStringLiteral("ven07"), QStringLiteral("codcliw"), code);
-    handToCaller(registry, QStringLiteral("ven07"), QStringLiteral("descliw"), ws.dclisel.trimmed());
+    handToCaller(registry, QStringLiteral("ven07"), QStringLiteral("descliw"), name);
     if (registry.has(QStringLiteral("ven07"))) registry.show(QStringLiteral("ven07"));
   }
 }
@@ -503,8 +503,11 @@ void cli05::openSites() {
   // The site list gives the card back when it closes.
   setEnabled(false);
   WorkingState& ws = ctx_.ws();
-  ws.dclisel = cutToWidth(desclw->text(), 45);
-  const SiteOpening sites{ws.clisel, ws.dclisel.trimmed(), ws.sedsel};
+  const QString name = cutToWidth(desclw->text(), 45);
+  ws.dclisel = name;
+  // The card's customer; the list opens on the site last worked on, when
+  // it is one of its.
+  const SiteOpening sites{cardCode(), name.trimmed(), ws.sedsel};
   forms().show<sed02>(QStringLiteral("sed02"), sites);
   // A list that closed itself at its load gives nothing back.
   if (!forms().isOpen(QStringLiteral("sed02"))) setEnabled(true);
@@ -514,8 +517,8 @@ void cli05::openDeliverySheetColumns() {
   const QString columns = QStringLiteral("ddc04a");
   if (!forms().has(columns)) return;
   hide();
-  const WorkingState& ws = ctx_.ws();
-  forms().show<master::CustomerColumnsTarget>(columns, master::CustomerColumnsOpening{ws.clisel, ws.dclisel.str()});
+  forms().show<master::CustomerColumnsTarget>(
+      columns, master::CustomerColumnsOpening{cardCode(), FixedText<45>(cutToWidth(desclw->text(), 45)).str()});
   if (!forms().isOpen(columns)) show();
 }
 

@@ -124,6 +124,8 @@ class cli05 : public Form,
 
  private:
   struct TypedFigures;
+  // The customer code the card shows.
+  int32_t cardCode() const;
   bool requiredBoxesFilled();
   std::optional<TypedFigures> readFigures();
   master::CustomerRecord recordFromBoxes(const TypedFigures& figures);

@@ -192,9 +192,15 @@ bool callerMarked(const CallerMarks& marks, int entry) {
 }
 
 bool secondOrderFormCalled(const CallerMarks& marks) {
-  return marks.live ? marks.live->chiamav == "S" : marks.secondOrderForm;
+  if (!marks.live) return marks.secondOrderForm;
+  const WorkingState& ws = *marks.live;
+  return ws.chiamav == "S";
 }
 
-bool logisticCardCalled(const CallerMarks& marks) { return marks.live ? marks.live->ape128 == "S" : marks.logisticCard; }
+bool logisticCardCalled(const CallerMarks& marks) {
+  if (!marks.live) return marks.logisticCard;
+  const WorkingState& ws = *marks.live;
+  return ws.ape128 == "S";
+}
 
 }  // namespace orva

@@ -111,7 +111,7 @@ bool CustomerHandOff::addToRoute(const CustomerRow& customer) {
   if (!db || !tableExists(*db, QStringLiteral("sgiro"))) return false;
   const CustomerRouteStop stop = routeStop_.value_or(CustomerRouteStop{ws.agesel, ws.sgirosel});
   const QVariant inRoute = db->scalar(QStringLiteral("SELECT COUNT(*) FROM sgiro WHERE agente = ? AND codcliente = ?"),
-                                      {stop.carrier, ws.clisel});
+                                      {stop.carrier, customer.code});
   if (inRoute.toInt() > 0) {
     ctx_.messages().info(kMsgAlreadyInRoute);
     return false;
@@ -120,7 +120,7 @@ bool CustomerHandOff::addToRoute(const CustomerRow& customer) {
   const bool written = db->exec(
       QStringLiteral("INSERT INTO sgiro (codcliente, dsccliente, codlis, agente, tipodocs, indirizzo, telefono, "
                      "sgiro, codsede, dscsede, stampa, ns) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, '', 'S', 0)"),
-      {ws.clisel, cut45(customer.name), customer.priceList, stop.carrier, customer.bofa, customer.address, customer.phone,
+      {customer.code, cut45(customer.name), customer.priceList, stop.carrier, customer.bofa, customer.address, customer.phone,
        stop.sequence});
   if (!written || !tx.commit()) {
     // The customer look-up hands the customer over to the route.

@@ -225,7 +225,6 @@ void cli04::chooseSite(int row) {
   if (!number.isValid()) return;
   WorkingState& ws = ctx_.ws();
   ws.sedsel = number.toInt();
-  ws.dsedsel = gridValue(*sites_, row, QStringLiteral("Descrizione")).toString();
   handOffAndClose();
 }
 

@@ -24,6 +24,8 @@ namespace orva {
 ListCatalogueForm::ListCatalogueForm(Context& ctx, const QString& name, const ListCatalogueSetup& setup)
     : Form(ctx, name), ctx_(ctx), setup_(setup) {
   setWindowTitle(setup_.caption);
+  // A search over the lists, each deleted or opened elsewhere.
+  writesNoBoxes();
   Label1 = titleLabel(*this, QStringLiteral("Label1"), setup_.title);
   ricw = make<QLineEdit>(QStringLiteral("ricw"));
   ricw->setMaxLength(45);

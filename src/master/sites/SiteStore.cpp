@@ -1,5 +1,6 @@
 #include "master/sites/SiteStore.h"
 
+#include "documents/MasterChanges.h"
 #include "platform/db/Database.h"
 #include "platform/db/RecordReferences.h"
 #include "platform/db/Recordset.h"
@@ -40,7 +41,7 @@ std::optional<SiteRecord> readSite(db::Database& db, int32_t customer, int site)
 bool saveSite(db::Database& db, int32_t customer, int site, const QString& customerName, const SiteRecord& f) {
   // Told to the open forms as this site's change (its customer and number)
   // once it commits.
-  const db::ChangedRecord changed(db, RecordChange{QStringLiteral("sedi"), {customer, site}}, {"sedi"});
+  const db::ChangedRecord changed = documents::masters::kSites.writing(db, {customer, site});
   db::Transaction tx(db);
   auto rs = db::Recordset::query(db, site_store::kOneSite, {customer, site});
   if (rs.eof()) {
@@ -62,7 +63,7 @@ bool saveSite(db::Database& db, int32_t customer, int site, const QString& custo
 }
 
 bool deleteSite(db::Database& db, int32_t customer, int site) {
-  const db::ChangedRecord changed(db, RecordChange{QStringLiteral("sedi"), {customer, site}}, {"sedi"});
+  const db::ChangedRecord changed = documents::masters::kSites.writing(db, {customer, site});
   db::Transaction tx(db);
   auto rs = db::Recordset::query(db, site_store::kOneSite, {customer, site});
   if (rs.eof()) return false;

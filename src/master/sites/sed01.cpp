@@ -162,7 +162,6 @@ void sed01::loadAgents() {
   // An agent no longer in the table leaves the list empty; its code is kept
   // and saved back unchanged.
   DBCombo1->setCurrentIndex(current);
-  if (current >= 0) ctx_.ws().dagesel = DBCombo1->itemText(current);
 }
 
 void sed01::agentChosen(int row) {

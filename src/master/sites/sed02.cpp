@@ -10,6 +10,7 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
+#include "documents/MasterChanges.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/sites/SiteStore.h"
 #include "master/sites/sed01.h"
@@ -82,7 +83,7 @@ void sed02::reload() {
 
 // A site written anywhere (its card, a deletion) is listed as it now is.
 void sed02::recordChanged(const RecordChange& change) {
-  if (change.table == u"sedi") reload();
+  if (documents::masters::kSites.changedBy(change)) reload();
 }
 
 void sed02::vedo() {

@@ -97,7 +97,6 @@ sed03::sed03(Context& ctx) : Form(ctx, QStringLiteral("sed03")), ctx_(ctx) {
 void sed03::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.sedsel = 0;
-  ws.dsedsel = QString(45, u' ');
   const SiteLookupOpening start = opening_ ? *opening_ : SiteLookupOpening{ws.clisel, ws.dclisel.str()};
   customer_ = start.customer;
   codcw->setText(QString::number(customer_));
@@ -148,7 +147,6 @@ void sed03::choose() {
   const QVariant number = gridValue(*sites_, row, QStringLiteral("Codice"));
   if (number.isValid()) {
     ws.sedsel = number.toInt();
-    ws.dsedsel = gridValue(*sites_, row, QStringLiteral("Descrizione")).toString();
   }
   ws.clisel = customer_;
   handOverSite(ctx_, answeredCallers(ctx_.ws(), opening_ ? opening_->callers : CallerMarks{}));

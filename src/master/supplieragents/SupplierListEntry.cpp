@@ -70,6 +70,7 @@ SupplierListEntry::SupplierListEntry(Context& ctx, const QString& name, const QS
   resize(560, 340);
 
   setEntryOrder({codlisw, deslisw, datvalw, notew});
+  writesBoxes(entryOrder());
   Command4->installEventFilter(this);
 
   connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
@@ -122,6 +123,7 @@ bool SupplierListEntry::conferma() {
     case SupplierListWrite::Written:
       break;
   }
+  valuesWritten();
   backToLists(code);
   return true;
 }

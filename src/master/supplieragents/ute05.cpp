@@ -45,7 +45,7 @@ void ute05::provvigioni() {
   }
   CommissionOpening opening;
   opening.agent = chosenAgent();
-  opening.agentName = ctx_.ws().dageatt;
+  opening.agentName = chosenName();
   openCommissions(*this, QStringLiteral("Ute03a"), opening);
 }
 

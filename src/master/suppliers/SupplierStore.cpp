@@ -1,5 +1,6 @@
 #include "master/suppliers/SupplierStore.h"
 
+#include "documents/MasterChanges.h"
 #include "master/codes/CodeStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/NullableFields.h"
@@ -57,7 +58,7 @@ SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, con
                                 const QString& accountName) {
   SupplierSaveResult result;
   // Told to the open forms as this supplier's change once it commits.
-  const db::ChangedRecord changed(data, RecordChange{QStringLiteral("fornitori"), {s.codfornitore}}, {"fornitori"});
+  const db::ChangedRecord changed = documents::masters::kSuppliers.writing(data, {s.codfornitore});
   db::Transaction tx(data);
   {
     auto rs = db::Recordset::query(data, supplier_store::kOneSupplier, {s.codfornitore});
@@ -99,7 +100,7 @@ SupplierSaveResult saveSupplier(db::Database& data, const SupplierRecord& s, con
 }
 
 SupplierDeletion deleteSupplier(db::Database& data, int32_t code) {
-  const db::ChangedRecord changed(data, RecordChange{QStringLiteral("fornitori"), {code}}, {"fornitori"});
+  const db::ChangedRecord changed = documents::masters::kSuppliers.writing(data, {code});
   db::Transaction tx(data);
   switch (db::recordUse(data, supplier_store::kTable, {code})) {
     case db::RecordUse::Used: return SupplierDeletion::HasDocuments;

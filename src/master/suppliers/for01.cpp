@@ -142,12 +142,11 @@ void for01::anagr() {
 
     if (s.contropartita) master::showCounterAccount(*this, *s.contropartita);
     if (s.codpagamento.value_or(0) != 0) {
-      ws.pagsel = payment_ = *s.codpagamento;
+      payment_ = *s.codpagamento;
       showCode(DBCombo2, payment_);
     }
     if (s.codlif) {
       list_ = *s.codlif;
-      ws.lisfor = list_;
       showTextCode(DBCombo3, *s.codlif);
     }
     if (s.agefor) {
@@ -168,7 +167,6 @@ void for01::azzera() {
   list_ = master::kNoSupplierList;
   payment_ = 0;
   agent_ = 0;
-  ws.lisfor = list_;
   ws.agesel = 0;
 }
 
@@ -180,7 +178,7 @@ void for01::chiaro() {
 }
 
 void for01::paymentChosen(int row) {
-  if (const auto code = pickedCode(*this, DBCombo2, row)) ctx_.ws().pagsel = payment_ = code->toInt();
+  if (const auto code = pickedCode(*this, DBCombo2, row)) payment_ = code->toInt();
 }
 
 void for01::agentChosen(int row) {
@@ -190,7 +188,6 @@ void for01::agentChosen(int row) {
 void for01::priceListChosen(int row) {
   if (const auto code = pickedCode(*this, DBCombo3, row)) {
     list_ = code->toString();
-    ctx_.ws().lisfor = list_;
   }
 }
 

@@ -28,9 +28,8 @@ struct SupplierCardOpening {
 // The supplier card "Gestione Fornitori": the supplier it is opened on
 // (0: a new one under the next free code). Saving writes the
 // supplier and its own sub-account in the current company's chart of
-// accounts; the picks of the lists live in the working state (`pagsel`,
-// `agesel`, `lisfor`), the counter-entry sub-account in `grsel`, `cosel`,
-// `sosel`, as the other forms expect. The card acts on the supplier it was
+// accounts; the agent picked stays in hand (`agesel`) and the counter-entry
+// sub-account in `grsel`, `cosel`, `sosel`, as the other forms expect. The card acts on the supplier it was
 // opened on (cardCode), whatever other forms put into `forsel` meanwhile.
 // The address, bank and counter-entry boxes are the blocks'.
 class for01 : public master::RecordCard,

@@ -13,6 +13,7 @@
 #include "app/CallerRegisters.h"
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "documents/MasterChanges.h"
 #include "platform/forms/QueryGrid.h"
 #include "master/suppliers/SupplierStore.h"
 #include "master/suppliers/for01.h"
@@ -79,7 +80,7 @@ void for03::run(const master::SupplierSearch& search) {
 // A supplier written anywhere (its card, a deletion, a run) is listed as it
 // now is, the list staying on the row it stood on.
 void for03::recordChanged(const RecordChange& change) {
-  if (change.table != u"fornitori") return;
+  if (!documents::masters::kSuppliers.changedBy(change)) return;
   readAgainOnRow(*flex1, [this] { run(search_); });
 }
 

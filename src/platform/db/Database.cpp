@@ -301,13 +301,6 @@ void Database::rollbackTop() {
 
 // --- What a write changed ------------------------------------------------
 
-namespace database_changes {
-
-// More records of one table than this in one commit are told as many.
-constexpr int kRecordsTold = 16;
-
-}  // namespace database_changes
-
 void Database::setChangeSink(ChangeSink sink) {
   sink_ = std::move(sink);
   changes_.clear();
@@ -376,7 +369,7 @@ void Database::noteChange(RecordChange change) {
   // A run writing record after record of a table: past what is told one by
   // one, the table is noted as many and the search of the notes stays short.
   int& records = recordsNoted_[change.table];
-  if (records >= database_changes::kRecordsTold) {
+  if (records >= kRecordsToldOneByOne) {
     noteTable(table.constData());
     return;
   }
@@ -410,7 +403,7 @@ QList<RecordChange> toldChanges(const QList<RecordChange>& noted) {
     else ++records[change.table];
   }
   for (auto it = records.cbegin(); it != records.cend(); ++it)
-    if (it.value() > kRecordsTold) whole.insert(it.key());
+    if (it.value() > kRecordsToldOneByOne) whole.insert(it.key());
   QList<RecordChange> told;
   QSet<QString> toldWhole;
   for (const RecordChange& change : noted) {

@@ -11,6 +11,9 @@ namespace orva {
 // that table keys it (a document's company, year, number and series). An
 // empty key stands for many records of the table at once (a batch run, a
 // statement that wrote rows the program did not name one by one).
+// More records of one table than this, changed at once, are told as many.
+inline constexpr int kRecordsToldOneByOne = 16;
+
 struct RecordChange {
   QString table;
   QVariantList key;

@@ -171,7 +171,11 @@ bool Form::holdsUnsavedEdit() const {
   if (written_.differ()) return true;
   for (const WatchedGrid& watched : grids_) {
     if (!watched.grid) continue;
-    if (cellBeingTyped(*watched.grid) || (watched.unwritten && watched.unwritten())) return true;
+    // An in-place grid's open cell is written by the closing itself (or
+    // keeps the window open, refused): nothing to ask about.
+    const bool writtenByClosing = qobject_cast<InPlaceGridView*>(watched.grid.data()) != nullptr;
+    if (!writtenByClosing && cellBeingTyped(*watched.grid)) return true;
+    if (watched.unwritten && watched.unwritten()) return true;
   }
   return false;
 }
@@ -184,6 +188,12 @@ bool Form::writeGridRows() {
 
 bool Form::letGoOfUnsavedEdit() {
   return messages().show({kMsgConfirmExit, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No}) == MsgAnswer::Yes;
+}
+
+bool Form::editedBesides(const QWidget* besides) const {
+  for (const QWidget* box : written_.differing())
+    if (box != besides) return true;
+  return false;
 }
 
 bool Form::mayDropUnsavedEdit() { return !holdsUnsavedEdit() || letGoOfUnsavedEdit(); }

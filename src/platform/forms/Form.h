@@ -144,6 +144,19 @@ class Form : public QWidget {
   // `boxes` show (an entry's header written, a line written).
   void valuesWritten();
   void valuesWritten(const QList<QWidget*>& boxes);
+  // True when the declared `box` shows other than what was written; when a
+  // declared box other than `besides` does (a list box that is also where
+  // the clerk looks for the next record).
+  bool differsFromWritten(const QWidget* box) const { return written_.differs(box); }
+  bool editedBesides(const QWidget* besides) const;
+  // What the declared `box` showed when it was last written or read.
+  QString writtenValue(const QWidget* box) const { return written_.written(box); }
+  // The closing's question: true when the clerk lets go of what the form
+  // holds unwritten.
+  bool letGoOfUnsavedEdit();
+  // Before the form shows another record in its boxes: true when it holds
+  // no unsaved edit, or the clerk lets it go, asked as the closing asks.
+  bool mayDropUnsavedEdit();
 
   // Builds a child widget with its established name.
   template <class W>
@@ -185,17 +198,10 @@ class Form : public QWidget {
   // A grid whose cells the clerk types into, which the form writes itself
   // (Enter in a cell recomputing its line): a cell whose editor holds a
   // text other than the cell's counts as unwritten, and so does whatever
-  // `unwritten` answers true for (texts left in cells not yet written).
+  // `unwritten` answers true for (texts left in cells not yet written). An
+  // in-place grid writes its open cell as its rows are left, and as the
+  // window closes: only `unwritten` counts for it.
   void watchGrid(QAbstractItemView* grid, std::function<bool()> unwritten = {});
-  // True when the declared `box` shows other than what was written.
-  bool differsFromWritten(const QWidget* box) const { return written_.differs(box); }
-  // Before the form shows another record in its boxes (another record
-  // chosen in its own list): true when it holds no unsaved edit, or the
-  // clerk lets it go, asked as the closing asks.
-  bool mayDropUnsavedEdit();
-  // The closing's question: true when the clerk lets go of what the form
-  // holds unwritten.
-  bool letGoOfUnsavedEdit();
 
   // Handlers; `field` is the field the key was pressed in. Return true when
   // handled.

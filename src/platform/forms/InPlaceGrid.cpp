@@ -124,6 +124,41 @@ void InPlaceTableModel::setLocked(const QString& field, bool locked) {
   if (i >= 0) locked_[i] = locked;
 }
 
+void InPlaceTableModel::holdField(const QString& field) {
+  held_ = fieldIndex(field);
+  heldRows_.clear();
+  heldOrder_.clear();
+}
+
+QList<InPlaceTableModel::Held> InPlaceTableModel::heldValues() const {
+  QList<Held> held;
+  for (const qint64 rowid : heldOrder_) held.append({rowid, heldRows_.value(rowid)});
+  return held;
+}
+
+void InPlaceTableModel::dropHeldValues() {
+  heldRows_.clear();
+  heldOrder_.clear();
+  if (held_ < 0) return;
+  for (int r = 0; r < rows_.size(); ++r) {
+    rows_[r].values[held_] = QVariant();
+    if (r == pending_) original_[held_] = QVariant();
+  }
+  if (!rows_.isEmpty()) emit dataChanged(index(0, held_), index(int(rows_.size()) - 1, held_));
+}
+
+void InPlaceTableModel::keepHeld(const Row& row) {
+  if (held_ < 0 || row.rowid == 0) return;
+  const QVariant& v = row.values.at(held_);
+  if (v.isNull() || !v.isValid()) {
+    heldRows_.remove(row.rowid);
+    heldOrder_.removeAll(row.rowid);
+    return;
+  }
+  if (!heldRows_.contains(row.rowid)) heldOrder_.append(row.rowid);
+  heldRows_.insert(row.rowid, v);
+}
+
 int InPlaceTableModel::fieldIndex(const QString& field) const {
   for (int i = 0; i < def_.columns.size(); ++i)
     if (def_.columns.at(i).name.compare(field, Qt::CaseInsensitive) == 0) return i;
@@ -162,6 +197,7 @@ bool InPlaceTableModel::select() {
         const QVariant v = q.value(i + 1);
         row.values.append(v.isNull() ? QVariant() : v);
       }
+      if (held_ >= 0) row.values[held_] = heldRows_.value(row.rowid);
       rows_.append(row);
     }
     q.finish();
@@ -316,6 +352,7 @@ bool InPlaceTableModel::setData(const QModelIndex& index, const QVariant& value,
   }
   if (isNewRowLine(row)) {
     if (stored.isNull()) return false;  // nothing typed: no row
+    if (column == held_) return false;  // a held value is a stored row's
     Row fresh;
     fresh.values.reserve(def_.columns.size());
     for (const db::Column& c : def_.columns) {
@@ -375,6 +412,11 @@ struct InPlaceTableModel::OwnRows {
 
 bool InPlaceTableModel::write(Row& row, QString* refusal) {
   *refusal = kMsgGridRowNotSaved;
+  // A row whose only change is its held value has nothing for the store.
+  bool changed = row.rowid == 0;
+  for (int i = 0; i < def_.columns.size() && !changed; ++i)
+    changed = i != held_ && row.values.at(i) != original_.value(i);
+  if (!changed) return true;
   db::Database* store = store_ ? store_() : nullptr;
   if (!store) return false;
   db::Database& db = *store;
@@ -387,7 +429,8 @@ bool InPlaceTableModel::write(Row& row, QString* refusal) {
   if (row.rowid == 0) {
     auto rs = db::Recordset::table(db, def_.name, QString());
     rs.addNew();
-    for (int i = 0; i < def_.columns.size(); ++i) rs.setField(def_.columns.at(i).name, row.values.at(i));
+    for (int i = 0; i < def_.columns.size(); ++i)
+      if (i != held_) rs.setField(def_.columns.at(i).name, row.values.at(i));
     if (!rs.update()) return false;
     const qint64 rowid = db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
     if (!tx.commit()) return false;
@@ -409,7 +452,7 @@ bool InPlaceTableModel::write(Row& row, QString* refusal) {
   if (rs.eof()) return false;  // deleted meanwhile
   rs.edit();
   for (int i = 0; i < def_.columns.size(); ++i) {
-    if (row.values.at(i) != original_.value(i)) rs.setField(def_.columns.at(i).name, row.values.at(i));
+    if (i != held_ && row.values.at(i) != original_.value(i)) rs.setField(def_.columns.at(i).name, row.values.at(i));
   }
   return rs.update() && tx.commit();
 }
@@ -479,6 +522,7 @@ bool InPlaceTableModel::writePendingRow() {
   }
   QString refusal;
   if (write(rows_[row], &refusal)) {
+    keepHeld(rows_.at(row));
     pending_ = -1;
     original_.clear();
     emitRowChanged(row);
@@ -544,6 +588,8 @@ bool InPlaceTableModel::removeRowList(QList<int> rows) {
     return false;
   }
   for (int r : std::as_const(rows)) {  // from the bottom up
+    heldRows_.remove(rows_.at(r).rowid);
+    heldOrder_.removeAll(rows_.at(r).rowid);
     beginRemoveRows({}, r, r);
     rows_.removeAt(r);
     endRemoveRows();

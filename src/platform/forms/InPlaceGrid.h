@@ -85,6 +85,23 @@ class InPlaceTableModel : public QAbstractTableModel {
   bool canDelete() const { return canDelete_; }
   // A locked field is shown but cannot be typed in.
   void setLocked(const QString& field, bool locked = true);
+  // A held field is typed into as the others, but what is typed in it is
+  // the form's, never the table's: the model keeps it for each stored row,
+  // through every select(), and never writes it (a row whose only change is
+  // its held value goes to no store); the value stored in the table is not
+  // shown. The blank last line takes no held value alone. One field, or none.
+  void holdField(const QString& field);
+  // The rows holding a held value (none empty), in the order they were
+  // first given one, each by its rowid.
+  struct Held {
+    qint64 rowid = 0;
+    QVariant value;
+  };
+  QList<Held> heldValues() const;
+  bool isHeld(int column) const { return column >= 0 && column == held_; }
+  bool holdsValues() const { return !heldOrder_.isEmpty(); }
+  // The held values are let go of (what they were typed for is done).
+  void dropHeldValues();
 
   // Reads the rows again; pending edits are dropped. False when the store
   // failed (the grid is then empty).
@@ -162,6 +179,8 @@ class InPlaceTableModel : public QAbstractTableModel {
   const Form* ownerForm() const;
   struct OwnRows;
   void emitRowChanged(int row);
+  // The held value of a row just written, kept (or let go of when empty).
+  void keepHeld(const Row& row);
 
   Store store_;
   MessageService& messages_;
@@ -179,6 +198,9 @@ class InPlaceTableModel : public QAbstractTableModel {
   bool canDelete_ = false;
   bool lastTextRefused_ = false;
   QList<Row> rows_;
+  int held_ = -1;                    // the held field's column
+  QHash<qint64, QVariant> heldRows_;  // its values, by rowid
+  QList<qint64> heldOrder_;
   int pending_ = -1;
   QVector<QVariant> original_;  // the pending row as stored
 };

@@ -28,6 +28,8 @@ class WrittenValues {
   // True while a declared box shows other than what was written.
   bool differ() const;
   bool differs(const QWidget* box) const;
+  // What `box` showed when it was last taken as written.
+  QString written(const QWidget* box) const { return written_.value(box); }
   // The declared boxes still there, in the order they were declared; or
   // only those that differ.
   QList<QWidget*> boxes() const;

@@ -16,7 +16,6 @@ const DocumentLayout& truckLoadLayout() {
           {Place::at(305), 10, Style::Bold, "{company.dscutente:25}", End::LineEnd},
       }),
       TextRow(RowY::below(10), {{Place::at(7), 10, Style::Bold, "{doc.dagesel:35}", End::LineEnd}}),
-      TextRow(RowY::below(0), {{Place::at(7), 10, Style::Plain, "Dal {doc.dal}Al{doc.al}", End::LineEnd}}, "doc.dal"),
       TextRow(RowY::below(7), {
           {Place::at(4), 12, Style::Bold, "Codice"},
           {Place::at(52), 12, Style::Bold, " Descizione "},

@@ -73,7 +73,6 @@ prt06::prt06(Context& ctx) : Form(ctx, QStringLiteral("prt06")), ctx_(ctx) {
 void prt06::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.agesel = 0;
-  ws.dagesel = QString();
   DBCombo1->clear();
   if (db::Database* data = ctx_.dataDb())
     for (auto rs = db::Recordset::query(*data, QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente"));
@@ -95,7 +94,6 @@ void prt06::onLoad() {
 void prt06::agentChosen(int index) {
   WorkingState& ws = ctx_.ws();
   ws.agesel = index < 0 ? 0 : DBCombo1->itemData(index).toInt();
-  ws.dagesel = index < 0 ? QString() : DBCombo1->itemText(index);
   QPalette p = DBCombo1->palette();
   p.setColor(QPalette::Base, yellow());
   p.setColor(QPalette::Button, yellow());
@@ -105,14 +103,17 @@ void prt06::agentChosen(int index) {
 bool prt06::stampa() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const WorkingState& ws = ctx_.ws();
+  // The agent chosen in the form's own list, whatever agent another window
+  // chose since.
+  const int agentRow = DBCombo1->currentIndex();
+  const int32_t agent = agentRow < 0 ? 0 : DBCombo1->itemData(agentRow).toInt();
   // Without an order chosen the customers print by name.
   QString sql = QStringLiteral("SELECT * FROM clienti ORDER BY dsccliente");
   QVariantList params;
   if (Option2->isChecked()) {
     sql = QStringLiteral("SELECT * FROM clienti ORDER BY codcliente");
   } else if (Option3->isChecked()) {
-    params << ws.agesel;
+    params << agent;
     if (Option5->isChecked())
       sql = QStringLiteral("SELECT * FROM clienti WHERE agente = ? AND stato = 'S' ORDER BY dsccliente");
     else if (Option4->isChecked())
@@ -127,9 +128,9 @@ bool prt06::stampa() {
   }
   PrintedDocument doc = masterListing(ctx_, *data, rows);
   // The agent's block stands in the header whenever an agent was chosen.
-  if (ws.agesel != 0) {
-    doc.header.set(QLatin1String(kAgentBlockFields[0]), ws.agesel);
-    doc.header.set(QLatin1String(kAgentBlockFields[1]), ws.dagesel.trimmed());
+  if (agent != 0) {
+    doc.header.set(QLatin1String(kAgentBlockFields[0]), agent);
+    doc.header.set(QLatin1String(kAgentBlockFields[1]), DBCombo1->itemText(agentRow).trimmed());
   }
   return printListing(ctx_, customerDataListLayout(), doc);
 }

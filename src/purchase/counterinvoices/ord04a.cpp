@@ -55,6 +55,8 @@ ord04a::ord04a(Context& ctx) : OrderTotalsForm(ctx, QStringLiteral("ord04a")) {
     own->setPalette(p);
   }
   setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew, datordw, numordw, sco1w, sco2w, arrow});
+  // The counter-invoice made writes every box of the entry order.
+  writesBoxes(entryOrder());
   layOut();
 }
 
@@ -192,6 +194,7 @@ bool ord04a::creaFattura() {
   switch (result.outcome) {
     case CounterInvoiceOutcome::Made:
       messages().info(kMsgCounterInvoiceMade);
+      valuesWritten();
       break;
     case CounterInvoiceOutcome::NoOrder: messages().critical(counterInvoiceMessage(result)); break;
     case CounterInvoiceOutcome::Failed:

@@ -123,6 +123,9 @@ ord04b::ord04b(Context& ctx) : Form(ctx, QStringLiteral("ord04b")), ctx_(ctx) {
   page->addLayout(lineEntryRow(this, {{QStringLiteral("Note"), notew, 0}}));
   page->addLayout(buttonRow({Command2}, Command6));
   setEntryOrder({numbow, datbolw, colliw, pesow, spesew, notew, datordw, sco1w, sco2w});
+  // The confirmation writes every box of the entry order, and the reason.
+  writesBoxes(entryOrder());
+  writesBoxes({DBCombo4});
   resize(820, 600);
 }
 
@@ -281,6 +284,7 @@ void ord04b::conferma() {
     default: messages().critical(confirmationMessage(result)); return;
   }
   messages().info(kMsgCounterInvoiceMade);
+  valuesWritten();
   FormRegistry& registry = forms();
   // The forms closed here show nothing else.
   if (ord11* entry = registry.findAs<ord11>(QStringLiteral("ord11"))) entry->showNothingOnClosing();

@@ -41,6 +41,9 @@ ord05a::ord05a(Context& ctx) : Form(ctx, QStringLiteral("ord05a")), ctx_(ctx) {
   connect(Command1, &QPushButton::clicked, this, [this] { elabora(); });
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
   resize(800, 500);
+  // A note's mark is written as it is clicked, the import by its run:
+  // nothing typed waits here.
+  writesNoBoxes();
 }
 
 void ord05a::onLoad() {

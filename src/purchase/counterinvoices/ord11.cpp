@@ -261,7 +261,6 @@ void ord11::anagr() {
   Provw->setText(s->provincia);
   if (s->codlif && !s->codlif->isEmpty()) {
     supplierList_ = *s->codlif;
-    ws.lisfor = supplierList_;
   }
 }
 

@@ -83,7 +83,6 @@ ord09::ord09(Context& ctx)
 
 void ord09::onLoad() {
   startTypedSelection(app::doccode::kFattAcqImm, {QStringLiteral("A")}, supplierCallerEntry::ord09);
-  ctx_.ws().annodocf = shownYear_;
   Command1->setEnabled(forms().has(QStringLiteral("ord10")));
   Command2->setEnabled(forms().has(QStringLiteral("ord11")));
 }

@@ -39,6 +39,8 @@ const DocumentSearchKind kPurchaseSearch{
 }  // namespace fil04_form
 
 FIL04::FIL04(Context& ctx) : DocumentSearchForm(ctx, QStringLiteral("FIL04"), fil04_form::kPurchaseSearch) {
+  // A search run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   codforw = partyCode_;
   desforw = partyName_;
   ProgressBar1 = make<QProgressBar>(QStringLiteral("ProgressBar1"));
@@ -76,7 +78,6 @@ bool FIL04::search(const Bounds& bounds) {
   filter.to = bounds.to;
   // The year searched is the from-date's; without one, the working year.
   filter.year = filter.from.isValid() ? filter.from.year() : ws.annolav;
-  ws.artsel2 = codar2w->text();
   if (!codforw->text().trimmed().isEmpty()) ws.dforsel = desforw->text();
   filter.company = ws.codsoc;
   filter.clerk = ws.comatt;

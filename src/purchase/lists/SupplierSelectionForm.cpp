@@ -49,7 +49,6 @@ void SupplierSelectionForm::startSupplierSelection(const QString& type, int call
   startSelection(Annow);
   if (db::Database* data = ctx_.dataDb()) app::pickDocumentType(*data, ws, type);
   keepSeriesOf(type);
-  ws.nrdoc = 0;
   registerCaller(ws, callerEntry);
 }
 

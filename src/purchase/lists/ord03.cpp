@@ -70,7 +70,6 @@ void ord03::onLoad() {
   WorkingState& ws = ctx_.ws();
   startSupplierSelection(app::doccode::kOrdFor, supplierCallerEntry::ord03);
   year_ = selectionNumber(Annow);
-  ws.annodocf = year_;
   fillTypeList(DBCombo1, {}, app::doccode::kOrdFor);
   showLastNumber();
   Option1->setChecked(true);

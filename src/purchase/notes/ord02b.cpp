@@ -165,7 +165,6 @@ void ord02b::findNote() {
     return;
   }
   key_ = *found;
-  ws.nrdoc = key_.number;
   supplier_ = int32_t(h->number(QStringLiteral("codfor")));
   ws.forsel = supplier_;
   codforw->setText(QString::number(supplier_));

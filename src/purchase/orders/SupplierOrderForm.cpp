@@ -196,7 +196,6 @@ SupplierOrderForm::ShownSupplier SupplierOrderForm::showSupplierRecord(int32_t c
   // working sale list stays as it is.
   if (s->codlif && !s->codlif->isEmpty()) {
     supplierList_ = *s->codlif;
-    ws.lisfor = supplierList_;
   }
   return {true, false, s->agefor};
 }
@@ -327,6 +326,7 @@ void SupplierOrderForm::lineClicked(int row) {
 
 void SupplierOrderForm::confermaQuantita() {
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!data || lines_->rowCount() == 0) return;
   if (!confirmAllQuantities(*data, key_, ctx_.clock().today(), kind_.splits))
     reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);

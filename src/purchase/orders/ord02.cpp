@@ -140,7 +140,6 @@ void ord02::layOut() {
 }
 
 void ord02::onLoad() {
-  ctx_.ws().lisfor = "";
   loadOrder();
   datacow->setFocus();
 }

@@ -51,6 +51,8 @@ ord04::ord04(Context& ctx) : Form(ctx, QStringLiteral("ord04")), reason(*this, "
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
   setHighlightColours(lightGreen(), lightGrey());
   setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew});
+  // The note recorded writes every box of the entry order.
+  writesBoxes(entryOrder());
   layOut();
 }
 
@@ -165,6 +167,7 @@ bool ord04::creaBolla() {
   ws.forsel = 0;
   ws.docsel = "";
   ws.numsel = "";
+  valuesWritten();
   leaveForOrderSelection(*this);
   return true;
 }

@@ -46,6 +46,8 @@ vindo05::vindo05(Context& ctx) : OrderTotalsForm(ctx, QStringLiteral("vindo05"))
   DBCombo3->setMinimumContentsLength(35);
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { supplierChosen(row); });
   setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew, sco1w, sco2w, arrow, DBCombo3});
+  // The supply made writes every box of the entry order.
+  writesBoxes(entryOrder());
   layOut();
 }
 
@@ -69,7 +71,6 @@ void vindo05::onLoad() {
   WorkingState& ws = ctx_.ws();
   ws.docsel = documents::doccode::kOrdFor;
   ws.magatt = "";
-  ws.lisfor = "";
   supplier_ = 0;
   supplierName_.clear();
   supplierList_.clear();
@@ -153,11 +154,9 @@ void vindo05::supplierChosen(int row) {
     supplierList_ = s->codlif.value_or(QString());
     supplierAgent_ = s->agefor.value_or(0);
   }
-  ws.lisfor = supplierList_;
 }
 
 bool vindo05::caltot() {
-  ctx_.ws().annodocf = annobow->text().trimmed().toInt();
   db::Database* data = ctx_.dataDb();
   const std::optional<CounterInvoiceCharges> c = charges();
   if (!data || !c) return false;
@@ -249,13 +248,13 @@ bool vindo05::creaOrdine() {
     messages().critical(customerOrderSupplyMessage(written));
     return false;
   }
-  ws.annodocf = r.order.year;
   ws.agesel = 0;
   if (const auto customer = master::readCustomer(*data, r.customer)) ws.agesel = customer->agente;
   if (plan.copyOwed) quervan(r.order);
   ws.docsel = "";
   ws.numsel = "";
   messages().info(kMsgSupplyMade);
+  valuesWritten();
   close();
   registry.close(QStringLiteral("ven02"));
   return true;

@@ -126,6 +126,7 @@ bool bol02b::elabora() {
     case ReturnTransportOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed); return false;
   }
   FormRegistry& registry = forms();
+  valuesWritten();
   close();
   if (registry.has(QStringLiteral("prt13")))
     registry.show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key, ReturnPrintFrom::Entry));

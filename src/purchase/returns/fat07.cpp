@@ -183,7 +183,6 @@ void fat07::openDocument(const DocumentOpening& opening) {
     if (const auto type = app::readDocumentType(*data, docType_)) {
       tipdocw->setText(type->description.toString().trimmed());
       sendsNoteFirst_ = type->transport.toString().trimmed() == u"SI";
-      ws.stafatt = type->transport.toString();
       ws.magatt = type->stock.toString();
       if (!type->series.isNull() && !type->series.toString().trimmed().isEmpty())
         key_.series = type->series.toString().trimmed();
@@ -248,7 +247,6 @@ bool fat07::creot() {
       held_ = returnNumberOf(h);
       if (saved == ReturnHeaderOutcome::Created) made_.made({key_.company, key_.year, held_, key_.series});
       key_.number = held_;
-      ctx_.ws().nrdoc = held_;
       numerw->setReadOnly(true);
       return true;
     case ReturnHeaderOutcome::BadDate: messages().info(kMsgBadDate); dataw->setFocus(); return false;
@@ -444,7 +442,6 @@ bool fat07::queryClose() {
 
 void fat07::uscita() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdoc = 0;
   ws.forsel = 0;
   close();
 }

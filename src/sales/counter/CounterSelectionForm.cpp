@@ -106,9 +106,7 @@ void CounterSelectionForm::onLoad() {
   if (ws.docsel.shown().startsWith(u' ') || ws.docsel.shown().isEmpty()) ws.docsel = app::doccode::kOrdCli;
   data1w->setText(formatDate(ctx_.clock().today()));
   data2w->setText(formatDate(ctx_.clock().today()));
-  ws.flagsel = documents::state::kInProgress;
   startSelection(annow);
-  ws.nrdoc = 0;
   registerCaller(ws, callerEntry::ven03);
   test->setChecked(true);
   Frame2->setEnabled(false);

@@ -17,6 +17,8 @@
 namespace orva::sales {
 
 ven10::ven10(Context& ctx) : Form(ctx, QStringLiteral("ven10")), ctx_(ctx) {
+  // A run over the day: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   ftot = new QGroupBox(QStringLiteral("Totali"), this);
   ftot->setObjectName(QStringLiteral("ftot"));
   contaw = displayBox(*this, "contaw");

@@ -177,7 +177,6 @@ bool fat04::headerTyped(QWidget* box) {
   }
   const int32_t typed = typedNumber();
   ws.datadoc = *date;
-  ws.nrdoc = typed;
   db::Database* data = ctx_.dataDb();
   if (data && documents::numberUsedByAnother(*data, documents::kInvoices,
                                              {key_.company, key_.year, typed, key_.series}, held_))

@@ -59,7 +59,7 @@ class fat04 : public ReturnedGoodsEntry {
 
   // What the customer's card gave, besides its name: the discount that
   // comes off every item line (`scocli`) and the terms the collection is
-  // registered on (`pagsel`).
+  // registered on.
   struct HeldCustomer {
     int discount = 0;
     int32_t payment = 0;

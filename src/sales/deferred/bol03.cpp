@@ -58,6 +58,8 @@ QRadioButton* option(Form& form, const char* name, const QString& caption) {
 using bol03_detail::boxNumber;
 
 bol03::bol03(Context& ctx) : Form(ctx, QStringLiteral("bol03")), ctx_(ctx) {
+  // A run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   using bol03_detail::option;
   Label1 = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Fatturazione Differita"));
   detta = option(*this, "detta", QStringLiteral("Dettagliata (DDT per DDT)"));
@@ -243,14 +245,16 @@ void bol03::anagr() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  if (const auto customer = master::readCustomer(*data, ws.clisel)) {
-    codcliw->setText(QString::number(ws.clisel));
+  const int32_t code = boxNumber(codcliw);
+  const int site = boxNumber(codsedw);
+  if (const auto customer = master::readCustomer(*data, code)) {
+    codcliw->setText(QString::number(code));
     descliw->setText(customer->dsccliente);
     ws.dclisel = customer->dsccliente;
   }
-  if (const auto site = readSite(*data, ws.clisel, ws.sedsel)) {
-    desedew->setText(site->desede);
-    codsedw->setText(QString::number(ws.sedsel));
+  if (const auto chosen = readSite(*data, code, site)) {
+    desedew->setText(chosen->desede);
+    codsedw->setText(QString::number(site));
   }
 }
 
@@ -271,9 +275,10 @@ void bol03::customerEntered() {
   desedew->clear();
   descliw->clear();
   Command1->show();
-  ws.clisel = boxNumber(codcliw);
+  const int32_t code = boxNumber(codcliw);
+  ws.clisel = code;
   db::Database* data = ctx_.dataDb();
-  const auto customer = data && ws.clisel != 0 ? master::readCustomer(*data, ws.clisel) : std::nullopt;
+  const auto customer = data && code != 0 ? master::readCustomer(*data, code) : std::nullopt;
   if (!customer) return;
   descliw->setText(customer->dsccliente);
   descliw->setFocus();
@@ -281,7 +286,9 @@ void bol03::customerEntered() {
 
 void bol03::siteEntered() {
   WorkingState& ws = ctx_.ws();
-  if (ws.clisel == 0) {
+  // The customer and site the form's boxes show.
+  const int32_t customer = boxNumber(codcliw);
+  if (customer == 0) {
     messages().info(kMsgDeferredCustomerFirst);
     return;
   }
@@ -290,11 +297,12 @@ void bol03::siteEntered() {
   Label10->hide();
   Label12->hide();
   proposeFirstNumber();
-  ws.sedsel = boxNumber(codsedw);
+  const int site = boxNumber(codsedw);
+  ws.sedsel = site;
   if (db::Database* data = ctx_.dataDb()) {
-    if (const auto site = readSite(*data, ws.clisel, ws.sedsel)) {
-      desedew->setText(site->desede);
-      codsedw->setText(QString::number(ws.sedsel));
+    if (const auto chosen = readSite(*data, customer, site)) {
+      desedew->setText(chosen->desede);
+      codsedw->setText(QString::number(site));
     }
   }
   datafaw->setFocus();
@@ -353,14 +361,12 @@ void bol03::openLookup(const QString& form, const PartyLookupOpening& opening) {
 }
 
 bool bol03::f3Pressed(QWidget* field) {
-  WorkingState& ws = ctx_.ws();
   if (field == codcliw || field == descliw) {
-    openLookup(QStringLiteral("cli04"),
-               PartyLookupOpening{field == codcliw ? boxNumber(codcliw) : ws.clisel, descliw->text()});
+    openLookup(QStringLiteral("cli04"), PartyLookupOpening{boxNumber(codcliw), descliw->text()});
     return true;
   }
   if (field == codsedw || field == desedew) {
-    if (ws.clisel == 0) messages().critical(kMsgNoCustomerChosen);
+    if (boxNumber(codcliw) == 0) messages().critical(kMsgNoCustomerChosen);
     else openLookup(QStringLiteral("sed03"));
     return true;
   }
@@ -440,7 +446,6 @@ std::optional<DeferredRunRequest> bol03::runRequest() {
   db::Database* data = ctx_.dataDb();
   if (data && customer != 0)
     if (const auto chosen = readSite(*data, customer, site)) siteName = FixedText<45>(chosen->desede).trimmed();
-  ws.dsedsel = siteName;
 
   DeferredRunRequest r;
   r.selection.company = ws.codsoc;
@@ -469,9 +474,10 @@ void bol03::creaFatture() {
   if (!data) return;
   ws.docsel = app::doccode::kFattDiff;
   ws.dclisel = "";
-  ws.clisel = boxNumber(codcliw);
-  if (ws.clisel != 0) {
-    if (const auto customer = master::readCustomer(*data, ws.clisel)) {
+  const int32_t code = boxNumber(codcliw);
+  ws.clisel = code;
+  if (code != 0) {
+    if (const auto customer = master::readCustomer(*data, code)) {
       descliw->setText(customer->dsccliente);
       const QList<std::pair<bool, QString>> tests{
           {customer->dsccliente.trimmed().isEmpty(), kMsgDeferredNoName},
@@ -576,7 +582,6 @@ void bol03::controllo() {
   ws.sedsel = site;
   ws.clisel = customer;
   ws.dclisel = descliw->text();
-  ws.dsedsel = desedew->text();
   DeferredSelection selection;
   selection.company = ws.codsoc;
   selection.series = sin->isChecked() ? noteSeries_ : QString();
@@ -604,7 +609,6 @@ void bol03::controllo() {
       break;
   }
   ws.annolav = result.lastYear;
-  ws.nrdoc = result.lastNumber;
   takeNoteSeries(result.lastSeries);
   // The next due-date agenda opens on today's month again.
   ws.calsel = "0";
@@ -633,7 +637,6 @@ bool bol03::queryClose() {
   WorkingState& ws = ctx_.ws();
   ws.sedsel = 0;
   ws.clisel = 0;
-  ws.dsedsel = "";
   ws.dclisel = "";
   return true;
 }

@@ -155,8 +155,6 @@ bool bol01::elabora() {
   const documents::DocumentKey order{r.company, r.year, r.order, QString()};
   if (const auto header = documents::DocumentStore(*data, documents::kCustomerOrders).header(order))
     ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
-  ws.nratt = made.mainNumber ? made.mainNumber : made.perishableNumber;
-  ws.nrdoc = r.order;
   forms().close(QStringLiteral("ven02"));
   // Its A4 run goes back to the orders, the form it came from.
   handToPrintForm(r.documentType, {r.company, r.year, made.firstNumber, r.series}, made.lastNumber,

@@ -333,7 +333,7 @@ bool bol04::f3Pressed(QWidget* field) {
     ws.trasel = int32_t(master::wholeNumber(codtraw->text()));
     openAgentLookup(ctx_, agentCallerEntry::bol04, formName());
   } else if (field == codarw) {
-    lookUpItem(int32_t(master::wholeNumber(numerw->text())));
+    lookUpItem();
   } else {
     return DocumentEntryForm::f3Pressed(field);
   }
@@ -375,6 +375,7 @@ void bol04::receive(const QString& field, const QString& value) {
     const int32_t chosen = int32_t(master::wholeNumber(codcliw->text()));
     if (chosen != customer_) forgetSite();
     customer_ = chosen;
+    chosenInLookUp_ = true;
     if (db::Database* data = ctx_.dataDb()) takeCustomer(*data);
   } else if (field == codsedw->objectName()) {
     site_ = int(master::wholeNumber(codsedw->text()));

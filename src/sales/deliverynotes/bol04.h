@@ -165,6 +165,9 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   // agent until its card is read; a card not found leaves them.
   int32_t customer_ = 0;
   NoteCustomer customerCard_;
+  // The customer box holds a customer the note's look-up handed it, not yet
+  // confirmed.
+  bool chosenInLookUp_ = false;
   int site_ = 0;        // the site confirmed, chosen or the note's own
   // The customer the stored header has (0 for a new note): a note given
   // another one takes its payment terms.

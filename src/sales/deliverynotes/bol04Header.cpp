@@ -2,6 +2,7 @@
 // carrier shown (`anagr`), the number check and the header save.
 
 #include <QLineEdit>
+#include <utility>
 
 #include "app/Context.h"
 #include "documents/DocumentHeader.h"
@@ -51,8 +52,6 @@ void bol04::takeCustomer(db::Database& data) {
   WorkingState& ws = ctx_.ws();
   customerCard_.payment = 0;
   customerCard_.payment2 = 0;
-  ws.pagsel = 0;
-  ws.pag2sel = 0;
   const std::optional<NoteCustomer> card = readNoteCustomer(data, customer_);
   if (!card) return;
   customerCard_ = *card;
@@ -63,8 +62,6 @@ void bol04::takeCustomer(db::Database& data) {
   ws.dclisel = card->name;
   ws.lisatt = card->priceList;
   ws.agesel = card->agent;
-  ws.pagsel = card->payment;
-  ws.pag2sel = card->payment2;
 }
 
 // The list typed or shown becomes the note's list, which the items read.
@@ -86,7 +83,6 @@ std::optional<QDate> bol04::typedDate() const {
 void bol04::ctrnum() {
   WorkingState& ws = ctx_.ws();
   const int32_t number = bol04_header::boxNumber(numerw);
-  ws.nrdoc = number;
   if (const std::optional<QDate> date = typedDate()) ws.datadoc = *date;
   db::Database* data = ctx_.dataDb();
   if (key_.number == 0 && number != 0 && data && noteNumberTaken(*data, {key_.company, key_.year, number, key_.series}))
@@ -115,7 +111,6 @@ NoteHeaderRequest bol04::headerRequest(const QDate& date) const {
 
 bool bol04::creot() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdoc = bol04_header::boxNumber(numerw);
   ws.trasel = bol04_header::boxNumber(codtraw);
   const std::optional<QDate> date = typedDate();
   if (!date) {
@@ -149,7 +144,6 @@ void bol04::headerSaved(int32_t number, const QDate& date) {
   storedCustomer_ = customer_;
   numerw->setText(QString::number(number));
   headerBoxesWritten();
-  ws.nrdoc = number;
   ws.datadoc = date;
   // A renumbered note shows the lines of the number it now has.
   if (otherNumber) caltot();
@@ -184,9 +178,9 @@ void bol04::customerConfirmed() {
   ws.clisel = customer_;
   ws.sedsel = site_;
   anagr();
-  // A customer just chosen in the look-up, and not refused there, is saved
-  // with the note at once.
-  if (ws.statosel == "A") saveHeader();
+  // A customer just chosen in the note's own look-up (which refuses a
+  // suspended one) is saved with the note at once; a typed one waits.
+  if (std::exchange(chosenInLookUp_, false)) saveHeader();
   descliw->setFocus();
 }
 

@@ -15,6 +15,7 @@
 #include "documents/LineWriter.h"
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/deliverynotes/NoteDeletion.h"
 #include "sales/deliverynotes/NoteItem.h"
@@ -119,7 +120,6 @@ void bol04::priceConfirmed() {
 bool bol04::carica() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  ws.nrdoc = int32_t(master::wholeNumber(numerw->text()));
   const std::optional<QDate> date = typedDate();
   NoteLineRequest request;
   request.header = headerRequest(date.value_or(QDate()));
@@ -135,7 +135,11 @@ bool bol04::carica() {
   request.recordsLastPrice = recordsLastPrice_;
   request.clerk = ws.comatt;
   NoteLineResult result;
-  if (data) result = writeNoteLine(*data, request);
+  {
+    // The entry shows its line and totals itself, below.
+    const FormRegistry::OwnWrites own(forms(), this);
+    if (data) result = writeNoteLine(*data, request);
+  }
   const bool written = result.written();
   if (written) {
     headerSaved(result.number, *date);
@@ -227,6 +231,7 @@ void bol04::switchNote() {
 
 void bol04::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   const NoteChange done = data ? deleteNoteLine(*data, key_, state_, stockSwitch_, takenBack_) : NoteChange::Failed;
   if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
     reportFailedWrite(WriteAction::Delete, data, refusal);

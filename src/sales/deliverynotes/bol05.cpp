@@ -115,7 +115,6 @@ void bol05::onLoad() {
   series_ = ws.numsel.trimmed();
   showLastNumber();
   ws.selbol = "S";
-  ws.nrdoc = 0;
   registerCaller(ws, callerEntry::bol05);
   state_ = documents::state::kToInvoice;
   Option3->setChecked(true);

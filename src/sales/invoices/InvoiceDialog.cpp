@@ -173,6 +173,7 @@ bool InvoiceDialog::finishRun(const InvoiceRunResult& result, const InvoiceRunRe
   const QString print = printForm();
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
+  valuesWritten();
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show<app::RangePrintTarget>(print, made);
   else if (!print.isEmpty() || !layoutMayPrintNothing())
@@ -220,6 +221,7 @@ bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
   scontrinow = make<QLineEdit>(QStringLiteral("scontrinow"));
   datascow = make<QLineEdit>(QStringLiteral("datascow"));
   takeDates(datascow);
+  writesBoxes({scontrinow, datascow});
   head_->addWidget(new QLabel(QStringLiteral("Scontrino Nr."), this), 4, 0);
   auto* receipt = new QHBoxLayout;
   receipt->addWidget(scontrinow);

@@ -118,7 +118,6 @@ void bol02a::onLoad() {
   ivatraw->setText(load.expensesVatCode.trimmed().isEmpty() ? ws.ivatrasp.trimmed() : load.expensesVatCode.trimmed());
   payment_ = load.payment;
   if (load.payment) {
-    ws.pagsel = *load.payment;
     DBCombo5->setCurrentIndex(DBCombo5->findData(int(*load.payment)));
   }
   goodsTaxable_ = load.goodsTaxable;
@@ -200,6 +199,7 @@ void bol02a::handToInvoicePrintForm() {
   const QString print = layoutPrintForm(ws.prgfat);
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
+  valuesWritten();
   close();
   if (print.isEmpty()) return;
   if (registry.has(print)) registry.show<app::RangePrintTarget>(print, app::RangePrintOpening::of(key_));

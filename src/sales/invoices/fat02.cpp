@@ -380,7 +380,7 @@ bool fat02::f3Pressed(QWidget* field) {
     followPartyBox();
     ws.clisel = party_.code;
     ws.salvatt = recordsLastPrice_ ? 1 : 0;
-    lookUpItem(fat02_frame::boxNumber(numerw));
+    lookUpItem();
   } else {
     return DocumentEntryForm::f3Pressed(field);
   }
@@ -539,7 +539,6 @@ void fat02::dropEmptyHeader() {
 
 void fat02::uscita() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdoc = 0;
   ws.clisel = 0;
   // The selection that opened the entry names itself; the searches and
   // checks whose lists open it still say so in the working state.

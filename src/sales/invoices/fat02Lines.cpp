@@ -19,6 +19,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QueryGrid.h"
 #include "sales/invoices/InvoiceCommands.h"
 #include "sales/invoices/InvoiceHeaderSave.h"
@@ -248,7 +249,6 @@ void fat02::headerWritten(int32_t number) {
   if (held_ == 0) made_.made({key_.company, key_.year, number, key_.series});
   held_ = number;
   key_.number = number;
-  ctx_.ws().nrdoc = number;
   if (renumbered) caltot();
 }
 
@@ -261,6 +261,7 @@ bool fat02::creot() {
     return false;
   }
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!data) return false;
   followPartyBox();
   InvoiceHeaderRequest r = headerRequest(fat02_lines::boxNumber(numerw), *date);
@@ -356,6 +357,7 @@ bool fat02::numberConfirmed(QLineEdit* box, QWidget* next) {
 bool fat02::carica() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!data) return false;
   const std::optional<QDate> date = typedDate();
   followPartyBox();
@@ -477,6 +479,7 @@ void fat02::switchNote() {
 
 void fat02::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   const InvoiceLineDeletion d =
       data ? deleteInvoiceLine(*data, key_, takenBack_, stockSwitch_, shownStampDuty()) : InvoiceLineDeletion{};
   if (d.change == InvoiceChange::Locked) {

@@ -90,14 +90,12 @@ void fat03::onLoad() {
   if (db::Database* data = ctx_.dataDb()) {
     if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
       ws.numsel = type->series.toString();
-      ws.ddocsel = type->description.toString();
       if (!type->savesPrices.isNull()) ws.salvatt = type->savesPrices.toInt();
     }
   }
   type_ = ws.docsel.trimmed();
   series_ = ws.numsel.trimmed();
   showLastNumber();
-  ws.nrdoc = 0;
   registerCaller(ws, callerEntry::fat03);
   setWindowTitle(QStringLiteral("Gestione Documenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
                  ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav));

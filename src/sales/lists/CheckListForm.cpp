@@ -91,11 +91,10 @@ void CheckListForm::caltot() {
 void CheckListForm::stampaElenco() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const WorkingState& ws = ctx_.ws();
   print::printListing(ctx_, listing_,
-                      print::listingDocument(*data, ws.codsoc, print::listingRows(*data, checkListSql(), {}),
-                                             dateOfDayNumber(ws.datini), dateOfDayNumber(ws.datfin),
-                                             checkListSums(checkListTotals(*data), ws.dagesel.shown()),
+                      print::listingDocument(*data, ctx_.ws().codsoc, print::listingRows(*data, checkListSql(), {}),
+                                             opening_.from, opening_.to,
+                                             checkListSums(checkListTotals(*data), opening_.route),
                                              ctx_.clock().now()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QString>
 #include <QVariantMap>
 
 #include "documentforms/DocumentListForm.h"
@@ -10,6 +12,16 @@ struct DocumentLayout;
 }
 
 namespace orva::sales {
+
+// What a check list is opened on by the selection whose run it lists: the
+// period the run checked (a bound not given is an invalid date) and the
+// name of the route chosen (none: every route), for its title and printout.
+struct CheckListOpening {
+  QDate from;
+  QDate to;
+  QString route;
+  bool operator==(const CheckListOpening&) const = default;
+};
 
 // The list of a document check ("Controllo Documenti"): every row the check
 // left in `stati02`, by number, with the totals of taxable amount, VAT and
@@ -33,8 +45,10 @@ class CheckListForm : public DocumentGridForm {
 
   // "Calcola Totali": the sums of the list's amounts, shown.
   void caltot();
+  void openOn(const CheckListOpening& opening) { opening_ = opening; }
+
   // "Stampa Elenco": the list in its printout on the current printer, with
-  // the check's period, the route chosen and the sums.
+  // the period and route of the run it lists and the sums.
   void stampaElenco();
   // The grid's column widths.
   void vedo();
@@ -45,8 +59,10 @@ class CheckListForm : public DocumentGridForm {
   void onLoad() override;
   // The row of buttons, for a list that adds its own.
   QLayout* buttonRow() const { return buttons_; }
+  const CheckListOpening& opening() const { return opening_; }
 
  private:
+  CheckListOpening opening_;
   const print::DocumentLayout& listing_;
   QLayout* buttons_ = nullptr;
 };

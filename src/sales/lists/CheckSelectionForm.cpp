@@ -23,6 +23,7 @@
 #include "platform/forms/FormButtons.h"
 #include "platform/forms/RunningBar.h"
 #include "sales/SalesMessages.h"
+#include "sales/lists/CheckListForm.h"
 
 namespace orva::sales {
 
@@ -110,7 +111,6 @@ void CheckSelectionForm::typeChosen(int row) {
   WorkingState& ws = ctx_.ws();
   type_ = DBCombo1->itemData(row).toString();
   ws.docsel = type_;
-  ws.ddocsel = DBCombo1->itemText(row);
 }
 
 bool CheckSelectionForm::elabora() {
@@ -149,8 +149,9 @@ bool CheckSelectionForm::elabora() {
   const RunOutcome run = RunningBar(ProgressBar1, nullptr).run(
       [&](const RunStepReport& progress) { return runDocumentCheck(*data, filter, progress); });
   if (!run.ok) return false;
-  // A list still open from an earlier run shows the new rows.
-  forms().reload(list_);
+  // A list still open from an earlier run shows the new rows, with this
+  // run's period and route.
+  forms().open<CheckListForm>(list_, CheckListOpening{filter.from, filter.to, routeName()});
   return true;
 }
 
@@ -252,8 +253,9 @@ void FIL02::onLoad() {
   data1w->setText(today);
   data2w->setText(today);
   // No route chosen: every route's documents, whatever another form left.
+  route_ = 0;
+  routeName_.clear();
   ws.agesel = 0;
-  ws.dagesel = "";
   DBCombo2->clear();
   DBCombo2->addItem(QString(), 0);
   if (db::Database* data = ctx_.dataDb())
@@ -266,16 +268,20 @@ void FIL02::onLoad() {
 
 void FIL02::agentChosen(int row) {
   WorkingState& ws = ctx_.ws();
-  ws.agesel = int32_t(DBCombo2->itemData(row).toLongLong());
-  ws.trasel = ws.agesel;
-  ws.dagesel = ws.agesel != 0 ? DBCombo2->itemText(row) : QString();
+  route_ = int32_t(DBCombo2->itemData(row).toLongLong());
+  routeName_ = route_ != 0 ? DBCombo2->itemText(row) : QString();
+  // The route stays in hand for the forms that follow.
+  ws.agesel = route_;
+  ws.trasel = route_;
 }
+
+QString FIL02::routeName() const { return routeName_; }
 
 void FIL02::anagr() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   WorkingState& ws = ctx_.ws();
-  const auto customer = master::readCustomer(*data, ws.clisel);
+  const auto customer = master::readCustomer(*data, leadingNumber(codcliw));
   if (!customer) return;
   descliw->setText(customer->dsccliente);
   ws.dclisel = customer->dsccliente;
@@ -286,12 +292,14 @@ void FIL02::anagr() {
 }
 
 void FIL02::addToFilter(DocumentCheckFilter& filter) {
+  // The customer and route the form shows, whatever another window chose
+  // since; they stay in hand for the forms the list opens.
   WorkingState& ws = ctx_.ws();
+  filter.customer = leadingNumber(codcliw);
+  filter.customerName = FixedText<45>(descliw->text()).shown();
+  filter.carrier = route_;
   ws.dclisel = descliw->text();
-  ws.clisel = leadingNumber(codcliw);
-  filter.customer = ws.clisel;
-  filter.customerName = ws.dclisel.shown();
-  filter.carrier = ws.agesel;
+  ws.clisel = filter.customer;
 }
 
 bool FIL02::enterPressed(QWidget* field) {

@@ -44,6 +44,8 @@ class CheckSelectionForm : public Form {
 
   // What the form adds to the selection, read from its boxes.
   virtual void addToFilter(DocumentCheckFilter& filter) = 0;
+  // The name of the route chosen, which the list prints; none by default.
+  virtual QString routeName() const { return {}; }
   // Where a form puts its frames (below the documents frame).
   QVBoxLayout* frames() const { return frames_; }
   // The focus on a button leaves no box highlighted.
@@ -93,15 +95,22 @@ class FIL02 : public CheckSelectionForm {
   QLineEdit* prw;
   QComboBox* DBCombo2;  // the agents, a blank row first
 
-  // Shows the name and address of the customer `clisel`.
+  // Shows the name and address of the customer whose code the form shows.
   void anagr();
   void agentChosen(int row);
 
  protected:
   void onLoad() override;
   void addToFilter(DocumentCheckFilter& filter) override;
+  QString routeName() const override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
+
+ private:
+  // The route (agent) chosen in the form's list, and its name; 0 for every
+  // route.
+  int32_t route_ = 0;
+  QString routeName_;
 };
 
 }  // namespace sales

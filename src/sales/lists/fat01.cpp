@@ -159,7 +159,6 @@ void fat01::stampaElenco() {
 void fat01::rowClicked(int row) {
   WorkingState& ws = ctx_.ws();
   const PickedDocument doc = pickedRow(*data1_, row, {"Numero", "anno", "Tipo", "Num", "Data"});
-  ws.nrdoc = doc.number;
   ws.docsel = doc.type;
 }
 

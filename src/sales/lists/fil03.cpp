@@ -53,7 +53,7 @@ void fil03::onLoad() {
   company_ = ws.codsoc;
   setWindowTitle(QStringLiteral("Controllo Documenti  ") + QString::number(ws.codsoc) + QStringLiteral("  ") +
                  ws.dessoc.shown().leftJustified(30) + QStringLiteral("  ") + QString::number(ws.annolav) +
-                 QStringLiteral(" Giro: ") + ws.dagesel.shown());
+                 QStringLiteral(" Giro: ") + FixedText<35>(opening().route).shown());
   Command1->setEnabled(forms().has(QStringLiteral("prt10c")) || forms().has(QStringLiteral("prt11c")));
 }
 

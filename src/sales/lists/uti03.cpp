@@ -27,6 +27,8 @@
 namespace orva::sales {
 
 uti03::uti03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("uti03")) {
+  // A run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   DBCombo1 = make<QComboBox>(QStringLiteral("DBCombo1"));
   DBCombo1->setMinimumContentsLength(30);
   Annow = displayBox(*this, "Annow", 10);
@@ -73,7 +75,6 @@ void uti03::onLoad() {
   if (db::Database* data = ctx_.dataDb()) {
     if (const auto type = app::readDocumentType(*data, ws.docsel.trimmed())) {
       ws.numsel = type->series.toString();
-      ws.ddocsel = type->description.toString();
       if (!type->savesPrices.isNull()) ws.salvatt = type->savesPrices.toInt();
     }
   }

@@ -214,7 +214,6 @@ void ven02::onLoad() {
   ws.eansel = "";
   ws.artsel = "";
   ws.dclisel = "";
-  ws.dsedsel = "";
   // The customer's terms, its state and the line taken back are the form's own.
   customer_ = {};
   site_ = 0;
@@ -386,7 +385,6 @@ bool ven02::orderSaved() {
 // The supplier order finds the order on screen in the working state.
 void ven02::handOrderOn() {
   WorkingState& ws = ctx_.ws();
-  ws.nrdoc = key_.number;
   ws.annolav = key_.year;
   ws.annodoc = key_.year;
   ws.clisel = int32_t(master::wholeNumber(codcliw->text()));

@@ -97,10 +97,8 @@ void ven05::onLoad() {
   if (db::Database* data = ctx_.dataDb()) {
     if (const auto type = app::readDocumentType(*data, type_.trimmed())) {
       ws.numsel.assignVariant(type->series);
-      ws.ddocsel.assignVariant(type->description);
     }
   }
-  ws.nrdoc = 0;
   registerCaller(ws, callerEntry::ven05);
   state_ = documents::state::kInProgress;
   ape->setChecked(true);
@@ -122,7 +120,6 @@ void ven05::typeChosen(int row) {
   const auto type = data ? app::readDocumentType(*data, code) : std::nullopt;
   if (!type) return;
   if (!type->series.toString().trimmed().isEmpty()) ws.numsel.assignVariant(type->series);
-  ws.ddocsel.assignVariant(type->description);
 }
 
 void ven05::gestione() {

@@ -29,6 +29,8 @@ std::optional<int32_t> typedWhole(const QLineEdit* box) {
 }  // namespace ven09_detail
 
 ven09::ven09(Context& ctx) : Form(ctx, QStringLiteral("ven09")), ctx_(ctx) {
+  // A run over the range its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Cancella Ordini"));
   Label1 = make<QLabel>(QStringLiteral("Label1"));
   Label1->setText(QStringLiteral("Canncellazione Ordini"));

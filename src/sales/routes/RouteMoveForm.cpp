@@ -14,6 +14,8 @@
 namespace orva::sales {
 
 RouteMoveForm::RouteMoveForm(Context& ctx, const QString& name) : Form(ctx, name), ctx_(ctx) {
+  // A run over the routes its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   setWindowTitle(QStringLiteral("Spostamento Giro Cliente"));
   Frame2 = new QGroupBox(QStringLiteral("Nuovo Giro"), this);
   Frame2->setObjectName(QStringLiteral("Frame2"));

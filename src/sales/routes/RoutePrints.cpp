@@ -23,10 +23,6 @@ print::PrintedDocument listingOf(const RouteListingHeader& h) {
   doc.header.set(QLatin1String(kRouteListingHeaderFields[0]), h.route);
   doc.header.set(QLatin1String(kRouteListingHeaderFields[1]), h.routeName);
   doc.header.set(QLatin1String(kRouteListingHeaderFields[2]), formatDate(h.today));
-  if (h.from.isValid()) {
-    doc.header.set(QLatin1String(kRouteListingHeaderFields[3]), formatDate(h.from));
-    doc.header.set(QLatin1String(kRouteListingHeaderFields[4]), formatDate(h.to));
-  }
   doc.company.set(QLatin1String(kRouteListingCompanyFields[0]), h.companyName);
   return doc;
 }

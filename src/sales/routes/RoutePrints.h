@@ -25,10 +25,9 @@ struct RouteListingHeader {
   QString routeName;
   QString companyName;
   QDate today;
-  QDate from, to;  // the period last chosen in a selection; invalid: none
 };
 // The names of that header ("doc") and of the company ("company": its name alone).
-inline constexpr const char* kRouteListingHeaderFields[] = {"agente", "dagesel", "oggi", "dal", "al"};
+inline constexpr const char* kRouteListingHeaderFields[] = {"agente", "dagesel", "oggi"};
 inline constexpr const char* kRouteListingCompanyFields[] = {"dscutente"};
 
 // The route sheet: every row of the route in visit order. None when the

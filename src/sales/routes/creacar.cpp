@@ -92,6 +92,9 @@ creacar::creacar(Context& ctx) : Form(ctx, QStringLiteral("creacar")), ctx_(ctx)
   layout->addLayout(buttonRow({Command1, Command2, Command6}, Command3));
   resize(980, 600);
   setEntryOrder({codarw, quantiw});
+  // The item added writes its code and quantity; the quantity typed for a
+  // row of the load is written as the row is left, or by the closing.
+  writesBoxes({codarw, quantiw});
 
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { clickRow(at.row()); });
   connect(flex1->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) { clickRow(row); });
@@ -231,23 +234,22 @@ void creacar::addItem() {
   if (addLoadItem(*data, route_, {codarw->text().trimmed(), desartw->text(), umw->text(), *quantity}) ==
       LoadItemAdd::Failed)
     reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+  else
+    valuesWritten({codarw, quantiw});
   caltot();
   Frame7->hide();
 }
 
 void creacar::stampa() {
-  const WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // The load is of its route as it stands: it has no period of its own, and
+  // a period another window chose is none of its.
   RouteListingHeader header;
   header.route = route_;
   header.routeName = opening_.shownName();
-  header.companyName = ws.dessoc.shown();
+  header.companyName = ctx_.ws().dessoc.shown();
   header.today = ctx_.clock().today();
-  if (ws.datini != 0) {
-    header.from = dateOfDayNumber(ws.datini);
-    header.to = dateOfDayNumber(ws.datfin);
-  }
   const std::optional<print::PrintedDocument> doc = truckLoadDocument(*data, header);
   if (!doc) {
     messages().info(kMsgLoadNothingToPrint);

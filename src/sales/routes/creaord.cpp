@@ -182,6 +182,8 @@ QWidget* creaord::buildEntryFrames() {
   row->addWidget(Frame7, 1);
   row->addStretch(0);
   setEntryOrder({codarw, prezzo2w});
+  // The item added to the stop writes its code and price.
+  writesBoxes({codarw, prezzo2w});
   return strip;
 }
 
@@ -246,7 +248,6 @@ void creaord::onLoad() {
                                      {ws.docsel.str()});
     if (!type.eof()) {
       ws.numsel = type.text(QStringLiteral("numeratore"));
-      ws.ddocsel = type.text(QStringLiteral("dscdoc"));
     }
   }
   fillCodeList(DBCombo1, ctx_.dataDb(),
@@ -278,7 +279,6 @@ void creaord::chooseRoute(int row) {
   route_ = code;
   routeName_ = DBCombo1->itemText(row);
   crea_sgiro();
-  ws.dagesel = routeName_;
 }
 
 void creaord::crea_sgiro() {

@@ -200,7 +200,7 @@ void creaord::riordina() {
 void creaord::deart() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  if (const std::optional<items::ItemRecord> item = items::readItem(*data, ctx_.ws().artsel.shown().trimmed()))
+  if (const std::optional<items::ItemRecord> item = items::readItem(*data, FixedText<15>(codarw->text()).shown().trimmed()))
     desartw->setText(item->desart.value_or(QString()));
 }
 
@@ -228,6 +228,7 @@ void creaord::carica() {
   codarw->clear();
   desartw->clear();
   prezzo2w->clear();
+  valuesWritten({codarw, prezzo2w});
 }
 
 void creaord::deleteRow() {

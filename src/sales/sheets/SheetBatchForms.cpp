@@ -63,7 +63,6 @@ void prepareSheetType(Context& ctx) {
   if (db::Database* data = ctx.dataDb()) {
     if (const auto type = app::readDocumentType(*data, app::doccode::kDdc)) {
       if (!type->series.toString().trimmed().isEmpty()) ws.numsel.assignVariant(type->series);
-      ws.ddocsel.assignVariant(type->description);
     }
   }
 }
@@ -72,6 +71,8 @@ void prepareSheetType(Context& ctx) {
 
 SheetBatchForm::SheetBatchForm(Context& ctx, const QString& name, SheetPrintRun print, bool printsPlate)
     : Form(ctx, name), ctx_(ctx), print_(std::move(print)), printsPlate_(printsPlate) {
+  // A run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   using namespace sheet_batch_form;
   Label5 = banner(this);
   primow = displayBox(*this, "primow");
@@ -337,6 +338,8 @@ void reportSheetPrintGaps(Context& ctx, const std::vector<documents::DocumentKey
 
 creaddc3::creaddc3(Context& ctx, SheetPrintRun print)
     : Form(ctx, QStringLiteral("creaddc3")), ctx_(ctx), print_(std::move(print)) {
+  // A run over what its boxes choose: what is typed is no record to keep, and leaving asks nothing.
+  writesNoBoxes();
   using namespace sheet_batch_form;
   Label5 = banner(this);
   Command1 = commandButton(*this, "Command1", QStringLiteral("Stampa."));

@@ -19,6 +19,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/deliverynotes/NoteParties.h"
 #include "sales/invoices/InvoiceMessages.h"
@@ -114,9 +115,7 @@ void SheetEntryBase::onLoad() {
   ws.sedsel = 0;
   ws.artsel = "";
   ws.eansel = "";
-  ws.pagsel = 0;
   ws.dclisel = "";
-  ws.dsedsel = "";
   customer_ = 0;
   customerName_.clear();
   site_ = 0;
@@ -174,8 +173,6 @@ void SheetEntryBase::anagr() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  ws.pagsel = 0;
-  ws.pag2sel = 0;
   payment_ = 0;
   customerFound_ = false;
   if (const std::optional<master::CustomerRecord> customer = master::readCustomer(*data, customer_)) {
@@ -190,8 +187,6 @@ void SheetEntryBase::anagr() {
     bofa_ = customer->bofa.trimmed().toUpper();
     // The customer worked on, for the forms opened after the sheet.
     ws.dclisel = customerName_;
-    ws.pag2sel = customer->codpagamento2;
-    ws.pagsel = payment_;
     ws.statosel = customer->stato;
   }
   // The site of this customer; a customer without it is served at its own address.
@@ -316,6 +311,7 @@ void SheetEntryBase::customerConfirmed() {
   customer_ = selectionNumber(codcliw);
   ctx_.ws().clisel = customer_;
   anagr();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!customerFound_) {
     messages().critical(kMsgSheetCustomerMissing);
     codcliw->setFocus();

@@ -111,7 +111,6 @@ void bol02c::onLoad() {
     if (customer->bolli.trimmed() == QStringLiteral("S")) stampDuty_ = customer->impbol.value_or(Currency());
     invoiceTo_ = customer->codfat;
     payment_ = customer->codpagamento.value_or(0);
-    ws.pagsel = payment_;
     DBCombo5->setCurrentIndex(DBCombo5->findData(int(payment_)));
   }
   desutew->setText(ws.dessoc.trimmed());
@@ -272,13 +271,13 @@ bool bol02c::queryClose() {
 void bol02c::handOn(const documents::DocumentKey& invoice) {
   WorkingState& ws = ctx_.ws();
   const int32_t number = invoice.number;
-  ws.nrdoc = number;
   FormRegistry& registry = forms();
   const QString sheetsPrint = QStringLiteral("ddc05");
   const QString print = !kind_.printsAfter              ? QString()
                         : registry.has(sheetsPrint)     ? sheetsPrint
                                                         : invoicePrintForm(ws.prgfat.str());
   registry.close(QString::fromLatin1(kind_.entryForm));
+  valuesWritten();
   close();
   if (!print.isEmpty() && registry.has(print)) {
     app::RangePrintOpening opening = app::RangePrintOpening::of(invoice);

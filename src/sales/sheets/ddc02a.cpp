@@ -19,6 +19,7 @@
 #include "platform/format/ItalianDate.h"
 #include "platform/format/ItalianNumber.h"
 #include "platform/forms/FormButtons.h"
+#include "platform/forms/FormRegistry.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "sales/sheets/SheetInvoice.h"
@@ -73,7 +74,18 @@ ddc02a::ddc02a(Context& ctx)
   Command2->installEventFilter(this);
   layOut();
   setEntryOrder({codtraw, codcliw, codsedw, numerw, dataw, codlisw});
+  // What the field holds for the chosen cell is written into it as the
+  // clerk moves on; the prices and discounts by their Enter.
+  writesBoxes({quanw});
+  writesBoxes(priceBoxes());
   chiaro();
+}
+
+QList<QWidget*> ddc02a::priceBoxes() const {
+  QList<QWidget*> boxes;
+  for (QLineEdit* price : prew) boxes << price;
+  for (QLineEdit* discount : scow) boxes << discount;
+  return boxes;
 }
 
 void ddc02a::layOut() {
@@ -178,8 +190,11 @@ void ddc02a::showColumns(bool prices) {
     if (!item.isEmpty()) clw[size_t(j - 1)]->setText(item.trimmed());
     else if (!heading.isEmpty()) clw[size_t(j - 1)]->setText(heading);
     if (!prices || j > 7 || item.isEmpty() || !prew[size_t(j - 1)]->text().trimmed().isEmpty()) continue;
-    if (const std::optional<Currency> price = sheetListPrice(*data, list, item))
+    if (const std::optional<Currency> price = sheetListPrice(*data, list, item)) {
       prew[size_t(j - 1)]->setText(plainNumber(*price));
+      // The list's price, as read.
+      valuesWritten({prew[size_t(j - 1)]});
+    }
   }
 }
 
@@ -195,10 +210,18 @@ void ddc02a::caltot() {
 
 void ddc02a::chooseCell(int row, int column) {
   if (row < 0 || row >= flex1->rowCount() || column < 0) return;
+  // What was typed for the cell chosen before goes into it first; refused,
+  // the clerk stays on it.
+  if (!enterTyped()) {
+    flex1->setCurrentCell(row_, column_);
+    quanw->setFocus();
+    return;
+  }
   row_ = row;
   column_ = column;
   flex1->setCurrentCell(row, column);
   quanw->clear();
+  valuesWritten({quanw});
   quanw->setFocus();
 }
 
@@ -206,9 +229,17 @@ void ddc02a::moveRow(int step) {
   if (row_ < 0) return;
   const int row = row_ + step;
   if (row < 0 || row >= flex1->rowCount()) return;
+  // The day left takes what was typed for it, never the day moved to.
+  if (!enterTyped()) return;
   row_ = row;
   flex1->setCurrentCell(row_, column_);
+  // The field keeps its text, typed for no day yet.
+  valuesWritten({quanw});
 }
+
+bool ddc02a::quantityTyped() const { return row_ >= 0 && column_ >= 1 && differsFromWritten(quanw); }
+
+bool ddc02a::enterTyped() { return !quantityTyped() || agg_qta(); }
 
 GenericDayEntry ddc02a::rowEntry(int row) const {
   const auto cell = [this, row](int column) {
@@ -232,6 +263,7 @@ bool ddc02a::agg_qta() {
     return false;
   }
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!data) return false;
   const int day = row_ + 1;
   const QDate date(key_.year, month_, day);
@@ -248,7 +280,8 @@ bool ddc02a::agg_qta() {
       messages().info(kMsgNotNumeric);
       return false;
     }
-    shown = ddc02a_form::quantityText(*quantity);
+    // A zero typed is a quantity of 0, stored as such.
+    shown = plainNumber(*quantity);
   }
   flex1->setItem(row_, column_, new QTableWidgetItem(shown));
   // A quantity of the day takes the lot recorded for its date and product.
@@ -258,7 +291,10 @@ bool ddc02a::agg_qta() {
       flex1->setItem(row_, ddc02a_form::lotColumn(product), new QTableWidgetItem(*lot));
   }
   switch (storeGenericDay(*data, key_, month_, day, rowEntry(row_))) {
-    case DayWrite::Written: caltot(); return true;
+    case DayWrite::Written:
+      valuesWritten({quanw});
+      caltot();
+      return true;
     case DayWrite::NoSuchDay: messages().critical(kMsgSheetNoSuchDay.arg(day).arg(monthName_)); break;
     case DayWrite::Missing: messages().critical(kMsgSheetMissing); break;
     case DayWrite::Invoiced: messages().critical(kMsgSheetInvoicedStays); break;
@@ -272,11 +308,7 @@ void ddc02a::conferma() {
   db::Database* data = ctx_.dataDb();
   if (key_.number != 0 && data) {
     // A text typed for the chosen cell and not yet entered is entered now.
-    const QTableWidgetItem* cell = row_ >= 0 && column_ >= 1 ? flex1->item(row_, column_) : nullptr;
-    const QString typed = quanw->text().trimmed();
-    if (row_ >= 0 && column_ >= 1 && !typed.isEmpty() && typed != (cell ? cell->text().trimmed() : QString()) &&
-        !agg_qta())
-      return;
+    if (!enterTyped()) return;
     if (!recordSheetLots(*data, key_, month_)) {
       reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed);
       return;
@@ -301,8 +333,10 @@ bool ddc02a::agg_up() {
   if (!readColumnPrices(priceBoxes, hasItem, &prices)) return false;
   const PerProduct<Currency> totals =
       genericTotals(readGenericDays(*data, key_.company, key_.year, key_.number), key_.year, month_);
-  return pricesRecorded(
-      *data, recordGenericPrices(*data, key_.company, customer(), *date, columns, totals, prices));
+  if (!pricesRecorded(*data, recordGenericPrices(*data, key_.company, customer(), *date, columns, totals, prices)))
+    return false;
+  valuesWritten(this->priceBoxes());
+  return true;
 }
 
 void ddc02a::fattura() {
@@ -335,14 +369,19 @@ bool ddc02a::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (watched == quanw) {
+      // Enter writes what was typed for the chosen cell; with nothing
+      // typed for it (the field as the move to it left it) it writes nothing.
       if (enter) {
-        agg_qta();
+        enterTyped();
         return true;
       }
       if (key == Qt::Key_Down || key == Qt::Key_Up) {
         moveRow(key == Qt::Key_Down ? 1 : -1);
         return true;
       }
+      // Tab on: what was typed is written first; refused, the field keeps
+      // the focus.
+      if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !enterTyped()) return true;
     }
     for (int k = 0; enter && k < kSheetColumns; ++k) {
       if (watched == scow[size_t(k)] || (k < 7 && watched == prew[size_t(k)])) {

@@ -19,9 +19,11 @@ namespace sales {
 // (GenericSheet.h). The header, its numbering and the deletion are those
 // of every sheet (SheetEntryBase). Above the day grid the customer's
 // column headings (`clw1` ... `clw9`); a click on a cell of the grid and
-// the quantity field `quanw` under it: Enter there writes the text into
-// the cell, proposes the date's recorded lot beside a quantity and stores
-// the day row; Up and Down move to the next or previous day. Under the
+// the quantity field `quanw` under it: Enter there writes the text typed
+// into the cell, proposes the date's recorded lot beside a quantity and
+// stores the day row; a click on another cell, Up and Down (the next or
+// previous day) and Tab write it first, so a text typed is never dropped
+// nor written into the day moved to. Under the
 // grid the month's totals, the discounts and the list prices of the
 // columns' items: Enter in a price or a discount records them as the
 // customer's last prices. "Conferma" records the sheet's lots as the lots
@@ -75,6 +77,14 @@ class ddc02a : public SheetEntryBase {
   void showColumns(bool prices);
   void moveRow(int step);
   GenericDayEntry rowEntry(int row) const;
+  // True while the field holds a text typed for the chosen cell and not
+  // yet written into it.
+  bool quantityTyped() const;
+  // What was typed for the chosen cell written into it (agg_qta); true
+  // when nothing was typed or it was stored, false when refused (said).
+  bool enterTyped();
+  // The prices and discounts under the columns, which agg_up records.
+  QList<QWidget*> priceBoxes() const;
 
   int row_ = -1;     // the chosen cell: none until a click
   int column_ = -1;

@@ -91,7 +91,7 @@ ddc03::ddc03(Context& ctx) : DocumentSelectionForm(ctx, QStringLiteral("ddc03"))
                                                     {Option4, documents::state::kToInvoice},
                                                     {Option5, documents::state::kInvoiced}};
   for (const auto& [o, code] : states)
-    connect(o, &QRadioButton::clicked, this, [this, c = code] { ctx_.ws().flagsel = state_ = c; });
+    connect(o, &QRadioButton::clicked, this, [this, c = code] { state_ = c; });
   connect(Command1, &QPushButton::clicked, this, [this] { gestione(); });
   connect(Command2, &QPushButton::clicked, this, [this] { creaDdc(); });
   connect(Command3, &QPushButton::clicked, this, [this] { uscita(); });
@@ -122,7 +122,6 @@ void ddc03::onLoad() {
     if (const auto type = app::readDocumentType(*data, type_)) {
       series_ = type->series.toString().trimmed();
       if (!series_.isEmpty()) ws.numsel.assignVariant(type->series);
-      ws.ddocsel.assignVariant(type->description);
     }
     auto agents = db::Recordset::query(*data, QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente"), {});
     for (; !agents.eof(); agents.moveNext())
@@ -134,8 +133,7 @@ void ddc03::onLoad() {
   DBCombo3->setCurrentIndex(-1);
   showLastNumber();
   Option3->setChecked(true);
-  ws.flagsel = state_ = documents::state::kInProgress;
-  ws.nrdoc = 0;
+  state_ = documents::state::kInProgress;
   registerCaller(ws, callerEntry::ddc03);
   setWindowTitle(QStringLiteral("Gestione Documenti di Consegna   ") + QString::number(ws.codsoc) +
                  QStringLiteral("  ") + ws.dessoc.shown() + QStringLiteral("  ") + QString::number(year_));
@@ -160,7 +158,6 @@ void ddc03::typeChosen(int row) {
   if (code.isEmpty()) return;
   ws.docsel = code;
   type_ = code.trimmed();
-  ws.segnatt = " ";
   db::Database* data = ctx_.dataDb();
   const auto type = data ? app::readDocumentType(*data, code) : std::nullopt;
   if (!type) return;
@@ -168,8 +165,6 @@ void ddc03::typeChosen(int row) {
     ws.numsel.assignVariant(type->series);
     series_ = type->series.toString().trimmed();
   }
-  if (!type->sign.toString().trimmed().isEmpty()) ws.segnatt.assignVariant(type->sign);
-  ws.ddocsel.assignVariant(type->description);
   showLastNumber();
 }
 

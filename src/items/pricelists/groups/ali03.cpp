@@ -63,6 +63,10 @@ ali03::ali03(Context& ctx) : Form(ctx, QStringLiteral("ali03")), ctx_(ctx) {
   resize(560, 480);
   // Enter goes from the code to the description; both take the highlight.
   setEntryOrder({codcw, ricw});
+  // The boxes above the grids are searches; the grids' cells are written
+  // as their rows are left.
+  watchGrid(DBGrid1);
+  watchGrid(DBGrid2);
   connect(codcw, &QLineEdit::textChanged, this, [this] { groupCodeChanged(); });
   connect(ricw, &QLineEdit::textChanged, this, [this] { groupDescriptionChanged(); });
   connect(codc2w, &QLineEdit::textChanged, this, [this] { subgroupCodeChanged(); });

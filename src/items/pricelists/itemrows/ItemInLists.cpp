@@ -1,6 +1,6 @@
 #include "items/pricelists/itemrows/ItemInLists.h"
 
-#include "app/WorkingState.h"
+#include "platform/types/FixedText.h"
 #include "items/pricelists/SalePrice.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -15,18 +15,20 @@ std::optional<Decimal> priceForZeroCell(const QString& cellText, const Decimal& 
   return markedUp(cost, markup);
 }
 
-ListedItem listedItemOf(const WorkingState& ws) {
+ListedItem listedItem(const QString& code, const QString& description, const QString& unit, int packaging,
+                      const QString& vatCode, const QString& supplierCode, const QString& supplier,
+                      const QString& group, const Currency& cost) {
   ListedItem item;
-  item.code = ws.artsel.trimmed().leftJustified(FixedText<15>::size(), u' ');
-  item.description = ws.dartlis.trimmed();
-  item.unit = ws.umsel.trimmed();
-  item.packaging = ws.imbsel;
-  item.vatCode = ws.ivasel.trimmed();
-  item.supplierCode = ws.afosel.trimmed();
+  item.code = FixedText<15>(code).trimmed().leftJustified(FixedText<15>::size(), u' ');
+  item.description = FixedText<35>(description).trimmed();
+  item.unit = FixedText<2>(unit).trimmed();
+  item.packaging = static_cast<int16_t>(packaging);
+  item.vatCode = FixedText<2>(vatCode).trimmed();
+  item.supplierCode = FixedText<10>(supplierCode).trimmed();
   // The list rows keep 35 characters of the supplier's name.
-  item.supplier = cutToWidth(ws.dforsel.trimmed(), 35);
-  item.group = ws.dgrusel.trimmed();
-  item.cost = ws.cofsel;
+  item.supplier = cutToWidth(FixedText<45>(supplier).trimmed(), 35);
+  item.group = FixedText<45>(group).trimmed();
+  item.cost = cost;
   return item;
 }
 

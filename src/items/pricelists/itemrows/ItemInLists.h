@@ -12,8 +12,6 @@
 
 namespace orva {
 
-struct WorkingState;
-
 namespace db {
 class Database;
 }
@@ -33,7 +31,12 @@ struct ListedItem {
   Currency cost;
   bool operator==(const ListedItem&) const = default;
 };
-ListedItem listedItemOf(const WorkingState& ws);
+// The item of a row of the items list, each text in the width the item's
+// fields hold it (the description 35, the unit and VAT code 2, the
+// supplier's code 10, the group 45, the supplier the 35 a list row keeps).
+ListedItem listedItem(const QString& code, const QString& description, const QString& unit, int packaging,
+                      const QString& vatCode, const QString& supplierCode, const QString& supplier,
+                      const QString& group, const Currency& cost);
 
 // A sale list as the grid of lists holds it.
 struct ListChoice {

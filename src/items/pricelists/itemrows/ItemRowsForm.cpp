@@ -37,6 +37,9 @@ ItemRowsForm::ItemRowsForm(Context& ctx, const QString& name, const QString& tit
   cosfiw = headerBox(*this, "cosfiw");
   cosfiw->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"));
+  // The item's boxes are shown only; the grid's cells are written as their
+  // rows are left.
+  watchGrid(DBGrid1);
   Command2 = commandButton(*this, "Command2", QString(), QStringLiteral("Uscita programma"));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });

@@ -83,6 +83,9 @@ art13::art13(Context& ctx) : Form(ctx, QStringLiteral("art13")), ctx_(ctx) {
                                 Command5, Command1, Cmdann,   codarw,   Command6, Annocw,   DBCombo5,
                                 cosfinw,  codlisw,  deslisw,  margw,    margpw};
   for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs.at(i - 1), tabs.at(i));
+  // The row's save writes its description, unit, VAT code, markup, prices,
+  // packaging and dates.
+  writesBoxes({desarw, DBCombo1, DBCombo4, ricw, prezzow, imbarw, datvalw, scoprow, preprow, datpriw, datprfw});
   // Until the first click the boxes are grey.
   for (QWidget* w : paintedBoxes()) paintFieldBase(w, lightGrey());
   desarw->installEventFilter(this);
@@ -213,13 +216,15 @@ bool art13::load() {
   if (row.eof()) return false;
 
   codarw->setText(item_);
-  ws.umsel = row.text(QStringLiteral("umart"));
-  ws.ivasel = row.text(QStringLiteral("ivart"));
+  unit_ = row.text(QStringLiteral("umart"));
+  vat_ = row.text(QStringLiteral("ivart"));
+  flag_ = row.text(QStringLiteral("fl2art"));
   desarw->setMaxLength(std::max(35, int(row.text(QStringLiteral("desart")).size())));
   desarw->setText(row.text(QStringLiteral("desart")));
   imbarw->setText(plainNumber(row.field(QStringLiteral("imbart"))));
   showDate(datvalw, row.field(QStringLiteral("datval")));
   const QString supplier = row.text(QStringLiteral("desfor"));
+  supplier_ = supplier;
   ws.dforsel = supplier;
   supplierCode_ = row.text(QStringLiteral("codafo"));
   cosfinw->setText(plainNumber(row.field(QStringLiteral("cofart"))));
@@ -247,8 +252,8 @@ bool art13::load() {
   DBCombo5->setEditText(QString());
   DBCombo3->setEditText(supplier);
   DBCombo2->setEditText(row.text(QStringLiteral("desgru")));
-  showCode(DBCombo1, ws.umsel.trimmed());
-  showCode(DBCombo4, ws.ivasel.trimmed());
+  showCode(DBCombo1, unit_.trimmed());
+  showCode(DBCombo4, vat_.trimmed());
   return true;
 }
 
@@ -270,7 +275,7 @@ void art13::azzera() {
 void art13::calcola() {
   items::CardPriceBoxes boxes{cosfinw->text(), ricw->text(),     prezzow->text(), margw->text(),
                               scoprow->text(), preprow->text(), margpw->text()};
-  boxes = items::recomputeCard(boxes, ctx_.ws().cofsel);
+  boxes = items::recomputeCard(boxes, opening_.cost);
   prezzow->setText(boxes.price);
   margw->setText(boxes.margin);
   preprow->setText(boxes.promoPrice);
@@ -280,9 +285,9 @@ void art13::calcola() {
 bool art13::salva() {
   using namespace art13_detail;
   WorkingState& ws = ctx_.ws();
-  const items::CardRowEdit edit{desarw->text(),  ws.umsel.trimmed(), ws.ivasel.trimmed(), ws.flagsel.trimmed(),
-                                ricw->text(),    prezzow->text(),    imbarw->text(),      datvalw->text(),
-                                scoprow->text(), preprow->text(),    datpriw->text(),     datprfw->text()};
+  const items::CardRowEdit edit{desarw->text(),  unit_.trimmed(),  vat_.trimmed(),  flag_.trimmed(),
+                                ricw->text(),    prezzow->text(),  imbarw->text(),  datvalw->text(),
+                                scoprow->text(), preprow->text(),  datpriw->text(), datprfw->text()};
   const items::CardRefusal refusal = items::checkCard(codarw->text(), cosfinw->text(), edit);
   if (refusal != items::CardRefusal::None) {
     switch (refusal) {
@@ -314,6 +319,7 @@ bool art13::salva() {
   }
   FormRegistry& registry = forms();
   azzera();
+  valuesWritten();
   close();
   if (ws.modart == "L" && registry.has(kItemList)) {
     registry.show(kItemList);
@@ -337,15 +343,18 @@ void art13::elimina() {
   FormRegistry& registry = forms();
   azzera();
   desarw->clear();
+  // What the card showed went with the row.
+  valuesWritten();
   close();
-  // The items list opens again, read afresh.
-  if (registry.has(art13_detail::kItemList)) registry.reload(art13_detail::kItemList);
+  // The items list comes to the front; the lists of rows open read
+  // themselves again as the deletion is told.
+  if (registry.has(art13_detail::kItemList)) registry.show(art13_detail::kItemList);
 }
 
 void art13::barcode() {
-  // New barcodes carry the supplier's code of the row; the supplier is the
-  // one the working state holds, as the card's rows never name one.
-  const items::BarcodeOpening item{codarw->text(), desarw->text(), ctx_.ws().dforsel, supplierCode_};
+  // New barcodes carry the row's supplier, or the one chosen in the card,
+  // with the supplier's code of the row.
+  const items::BarcodeOpening item{codarw->text(), desarw->text(), supplier_, supplierCode_};
   if (!items::isNullItemCode(item.item.trimmed()) && forms().has(art13_detail::kBarcodes))
     forms().show<items::ean01>(art13_detail::kBarcodes, item);
 }
@@ -354,7 +363,7 @@ void art13::unitChosen(int row) {
   if (row < 0 || row >= DBCombo1->count()) return;
   chiaro();
   paintFieldBase(DBCombo1, yellow());
-  ctx_.ws().umsel = DBCombo1->itemData(row).toString();
+  unit_ = DBCombo1->itemData(row).toString();
 }
 
 void art13::groupChosen(int row) {
@@ -368,15 +377,15 @@ void art13::supplierChosen(int row) {
   if (row < 0 || row >= DBCombo3->count()) return;
   chiaro();
   paintFieldBase(DBCombo3, yellow());
-  ctx_.ws().dforsel = DBCombo3->itemText(row);
+  supplier_ = DBCombo3->itemText(row);
+  ctx_.ws().dforsel = supplier_;
 }
 
 void art13::vatChosen(int row) {
   if (row < 0 || row >= DBCombo4->count()) return;
   chiaro();
   paintFieldBase(DBCombo4, yellow());
-  WorkingState& ws = ctx_.ws();
-  ws.ivasel = DBCombo4->itemData(row).toString();
+  vat_ = DBCombo4->itemData(row).toString();
   calcola();
 }
 

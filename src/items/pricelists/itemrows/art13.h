@@ -2,18 +2,21 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/types/Currency.h"
 
 namespace orva {
 
 class Context;
 
 // What the card of a list row is opened on: the item, the list and the
-// table of rows the opener shows. The card knows the sale lists' rows only;
-// an empty table is taken as theirs.
+// table of rows the opener shows, and the item's finished cost, on which the
+// card's promotion margin is taken. The card knows the sale lists' rows
+// only; an empty table is taken as theirs.
 struct ListRowCardOpening {
   QString item;
   QString list;
   QString table;
+  Currency cost;
   bool operator==(const ListRowCardOpening&) const = default;
 };
 
@@ -21,7 +24,9 @@ struct ListRowCardOpening {
 // data copied into the row, cost, markup, sale price and margin, the
 // promotion and its margin. Saves the row, deletes it, opens the item's
 // barcodes. Whoever opens it hands it the item and the list; a list
-// without the item shows a message and the card closes.
+// without the item shows a message and the card closes. The unit, VAT code,
+// flag and supplier it saves or hands on are its row's, or what its combos
+// chose, whatever other windows leave in the working state.
 class art13 : public Form {
  public:
   explicit art13(Context& ctx);
@@ -93,6 +98,10 @@ class art13 : public Form {
   ListRowCardOpening opening_;
   QString list_;
   QString item_;
+  QString unit_;
+  QString vat_;
+  QString flag_;
+  QString supplier_;
   QString supplierCode_;
 };
 

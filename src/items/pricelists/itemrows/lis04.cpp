@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/Context.h"
+#include "documents/MasterChanges.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/FormButtons.h"
 #include "items/pricelists/itemrows/ItemRowMessages.h"
@@ -87,7 +88,7 @@ void lis04::reread() {
 }
 
 void lis04::recordChanged(const RecordChange& change) {
-  if (change.table != u"listi01") return;
+  if (!documents::masters::kSaleListRows.changedBy(change)) return;
   DBGrid1->finishEditing();
   reread();
 }
@@ -117,7 +118,7 @@ void lis04::scheda() {
   // The item in hand becomes this one again: the items list's own buttons,
   // and its load when the card's save shows it anew, act on `artsel`.
   ctx_.ws().artsel = item_;
-  forms().show<art13>(QStringLiteral("art13"), ListRowCardOpening{item_, chosenList_, QStringLiteral("LISTI01")});
+  forms().show<art13>(QStringLiteral("art13"), ListRowCardOpening{item_, chosenList_, QStringLiteral("LISTI01"), cost_});
 }
 
 void lis04::elimina() {

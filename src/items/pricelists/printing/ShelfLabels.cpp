@@ -116,12 +116,14 @@ void sheetMarkedRows(Context& ctx, db::Recordset& marked, ShelfLabelSheet& sheet
   db::Database& data = *ctx.dataDb();
   for (; !marked.eof(); marked.moveNext()) {
     ++run.markedRows;
-    ctx.ws().artsel = marked.text(QStringLiteral("codart"));
+    const QString item = marked.text(QStringLiteral("codart"));
+    // The row's item stays in hand for the forms that follow.
+    ctx.ws().artsel = item;
     ShelfLabel label;
     label.description = marked.text(QStringLiteral("desart"));
     if (!marked.isNull(QStringLiteral("przpub"))) label.price = marked.money(QStringLiteral("przpub"));
     auto barcodes = db::Recordset::query(data, QStringLiteral("SELECT eanare, neti FROM codean WHERE codare = ?"),
-                                         {ctx.ws().artsel.str()});
+                                         {FixedText<15>(item).str()});
     for (; !barcodes.eof(); barcodes.moveNext()) {
       label.barcode = shelfLabelBarcodeText(barcodes.text(QStringLiteral("eanare")));
       for (int k = shelfLabelCount(barcodes); k > 0; --k) {

@@ -196,7 +196,9 @@ void prt12::stampa() {
   switch (printed.outcome) {
     case PriceListPrint::Outcome::Printed: break;
     case PriceListPrint::Outcome::Empty: messages().info(kMsgNoData); break;
-    case PriceListPrint::Outcome::MissingPrice: messages().info(kMsgNoPrice.arg(ws.artsel.str())); break;
+    case PriceListPrint::Outcome::MissingPrice:
+      messages().info(kMsgNoPrice.arg(FixedText<15>(printed.lastItem.value_or(QString())).str()));
+      break;
     case PriceListPrint::Outcome::Failed:
       messages().critical(kMsgPrintFailed.arg(printed.error));
       return;

@@ -15,6 +15,7 @@
 
 #include "app/Context.h"
 #include "app/company/FieldColour.h"
+#include "documents/MasterChanges.h"
 #include "items/vatcodes/VatCodeRefusal.h"
 #include "items/barcodes/ean01.h"
 #include "items/card/ItemMessages.h"
@@ -96,6 +97,8 @@ void art12::buildLayout() {
   // The item field has the focus when the window opens; the highlight goes
   // to the searches, the grid and the six boxes that price a row.
   setEntryOrder({codarw, ricaw, prezzow, scontow, ivaw, przpubw, codw, ricw, forw, gruw, flex1});
+  // The row's boxes, which its last Enter writes; the searches write nothing.
+  writesBoxes({codarw, ricaw, prezzow, scontow, przprow, ivaw, przpubw, datavw});
   setTabOrder(codarw, ricaw);
   setTabOrder(ricaw, prezzow);
   setTabOrder(prezzow, ivaw);
@@ -349,32 +352,38 @@ void art12::loadRow(int row) {
 
 void art12::clickRow(int row) {
   if (row < 0 || row >= model_->rowCount()) return;
+  // A row typed and not written is asked about before another is taken.
+  if (!mayDropUnsavedEdit()) return;
   rigsel_ = row + 1;
   clearEntry({codarw, desartw, costow, ricaw, prezzow, ivaw, umw, scontow, przpubw, datavw});
   const QString code = model_->cellText(row, column::Codice);
   ctx_.ws().artsel = code;
   // The row of the list it shows (with no list chosen the grid shows the
   // rows of every list): the cell shows what is stored now.
+  const FormRegistry::OwnWrites own(forms(), this);
   if (db::Database* data = ctx_.dataDb()) {
     if (const auto stored = flipRowMark(*data, model_->cellText(row, column::codlis), code))
       model_->setCellText(row, column::Sel, *stored);
   }
   loadRow(row);
+  valuesWritten();
   codarw->setFocus();
 }
 
 void art12::loadCurrentRow() {
   const int row = flex1->currentIndex().row();
   if (row < 0 || row >= model_->rowCount()) return;
+  if (!mayDropUnsavedEdit()) return;
   rigsel_ = row + 1;
   clearEntry({codarw, desartw, costow, ricaw, prezzow, ivaw, umw, scontow, przpubw, datavw});
   loadRow(row);
+  valuesWritten();
   codarw->setFocus();
 }
 
 bool art12::deart() {
   db::Database* data = ctx_.dataDb();
-  const auto item = data ? entryItem(*data, ctx_.ws().artsel.str()) : std::nullopt;
+  const auto item = data ? entryItem(*data, FixedText<15>(codarw->text()).str()) : std::nullopt;
   if (!item) return false;
   costow->setText(formatPlain(item->cost));
   desartw->setText(item->description);
@@ -436,8 +445,9 @@ void art12::showStoredRow(const QString& item) {
 }
 
 void art12::carica() {
-  WorkingState& ws = ctx_.ws();
-  ws.artsel = codarw->text();
+  // The item the entry row shows; it stays in hand for the forms that follow.
+  const QString code = codarw->text();
+  ctx_.ws().artsel = code;
   if (!pricesReadable()) return;
   const QString dateText = datavw->text().trimmed();
   const std::optional<QDate> validFrom = parseDate(dateText);
@@ -452,7 +462,7 @@ void art12::carica() {
   const auto number = [](const QLineEdit* box) { return parseDecimal(box->text()).value_or(Decimal()); };
   RowEntry entry;
   entry.list = list_;
-  entry.item = ws.artsel.trimmed();
+  entry.item = FixedText<15>(code).trimmed();
   entry.markup = number(ricaw);
   entry.price = number(prezzow);
   entry.discount = number(scontow);
@@ -460,6 +470,8 @@ void art12::carica() {
   entry.publicPrice = number(przpubw);
   entry.vatCode = ivaw->text();
   entry.validFrom = validFrom.value_or(QDate());
+  // The grid shows the row stored itself, below.
+  const FormRegistry::OwnWrites own(forms(), this);
   const RowStored stored = storeRow(*data, entry);
   if (stored == RowStored::UnknownItem) {
     messages().critical(kMsgUnknownItem);
@@ -478,6 +490,7 @@ void art12::carica() {
   showStoredRow(entry.item);
 
   clearEntry({codarw, desartw, prezzow, przpubw, ivaw, costow, umw, ricaw, scontow});
+  valuesWritten();
   codarw->setFocus();
   if (stored == RowStored::Added) {
     // The grid reads the list again with the new row and stays where it
@@ -491,6 +504,24 @@ void art12::carica() {
 }
 
 void art12::showRowCount(int rows) { numartw->setText(QString::number(rows)); }
+
+void art12::recordChanged(const RecordChange& change) {
+  db::Database* data = ctx_.dataDb();
+  if (!data || !documents::masters::kSaleListRows.changedBy(change)) return;
+  const QString loaded = rigsel_ != 0 ? model_->cellText(rigsel_ - 1, column::Codice) : QString();
+  const int first = firstVisibleRow();
+  reload();
+  scrollToRow(first);
+  rigsel_ = 0;
+  for (int row = 0; !loaded.isEmpty() && row < model_->rowCount(); ++row) {
+    if (model_->cellText(row, column::Codice) == loaded) {
+      rigsel_ = row + 1;
+      break;
+    }
+  }
+  showRowCount(listRowCount(*data, list_));
+  vedo();
+}
 
 void art12::ricalcola() {
   if (!valw->text().trimmed().isEmpty() && !parseDecimal(valw->text())) {
@@ -511,6 +542,7 @@ void art12::ric_calc() {
   const Decimal amount = parseDecimal(valw->text()).value_or(Decimal());
   db::Database* data = ctx_.dataDb();
   if (!data || model_->rowCount() == 0) return;
+  const FormRegistry::OwnWrites own(forms(), this);
   if (!items::raiseListPrices(*data, query_.tableRowsSql(), query_.params(), amount)) {
     reportFailedWrite(WriteAction::Save, data, kMsgPricesNotRecalculated);
     // Nothing changed: the recalculation can be asked again.
@@ -569,6 +601,7 @@ void art12::sta_etichette(PrintSurface& surface) {
 void art12::eliminaSelezionati() {
   const int first = firstVisibleRow();
   db::Database* data = ctx_.dataDb();
+  const FormRegistry::OwnWrites own(forms(), this);
   reloadGrid(*model_, data, query_.markedSql(), RowsQuery::markedParams(list_));
   vedo();
   const MessageRequest ask{kAskDeleteMarked, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
@@ -579,13 +612,14 @@ void art12::eliminaSelezionati() {
   reload();
   rigsel_ = 0;
   clearEntry({costow, prezzow, przpubw, codarw, desartw, ricaw, umw, ivaw, datavw});
+  valuesWritten();
   scrollToRow(first);
   vedo();
 }
 
 void art12::esci() {
   WorkingState& ws = ctx_.ws();
-  close();
+  if (!close()) return;
   ws.tipsel = "";
 }
 

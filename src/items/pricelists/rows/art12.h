@@ -6,6 +6,7 @@
 #include "master/pricelists/PriceListOpening.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
+#include "platform/forms/RecordChange.h"
 #include "platform/types/FixedText.h"
 
 class QShowEvent;
@@ -29,7 +30,7 @@ class RowsGridModel;
 // catalogue again when it closes.
 // The item look-up and the VAT look-up write into its entry line (caller
 // entry 9).
-class art12 : public Form, public PriceListTarget {
+class art12 : public Form, public PriceListTarget, public ChangeListener {
  public:
   explicit art12(Context& ctx);
 
@@ -96,6 +97,12 @@ class art12 : public Form, public PriceListTarget {
   void sta_etichette(PrintSurface& surface);
   void eliminaSelezionati();   // Command6
   void esci();                 // Cmdesc
+
+  // Rows of a price list written by another window (a row's card, the
+  // item's rows in all lists, the item card, a pick): the grid reads the
+  // rows again where it stands, the row loaded into the entry line found
+  // again by its item.
+  void recordChanged(const RecordChange& change) override;
 
   const QString& listCode() const { return list_; }
   const RowsQuery& query() const { return query_; }
