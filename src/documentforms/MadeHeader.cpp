@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/MessageService.h"
 
 namespace orva {
 
@@ -15,6 +16,14 @@ documents::EmptyDocumentDrop MadeHeader::leave(const Form& form, db::Database* d
   }
   made_.reset();
   return dropped;
+}
+
+bool MadeHeader::refusesHandingOn(const Form& form, db::Database* data, const QString& refusal) const {
+  if (!made_ || !data) return false;
+  // A store that cannot be read hands the document on: its leaving says so.
+  if (!documents::holdsNothing(*data, *tables_, *made_, rule_).value_or(false)) return false;
+  form.messages().critical(refusal);
+  return true;
 }
 
 }  // namespace orva

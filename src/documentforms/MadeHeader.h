@@ -30,6 +30,13 @@ class MadeHeader {
   void forget() { made_.reset(); }
   bool pending() const { return made_.has_value(); }
 
+  // The clerk hands the document to another window (its invoice, its
+  // finishing, its print): a header made that holds nothing would be given
+  // back as the entry closes or later, under the window working on it, so
+  // it is not handed on. True when refused, `refusal` said to the clerk;
+  // the entry stays as it is, for its first line.
+  bool refusesHandingOn(const Form& form, db::Database* data, const QString& refusal) const;
+
   // The clerk leaves the document: the header made goes when it holds no
   // line. A store that refused is said and logged as `form`'s failed
   // deletion (`writeFailed`), and the header is tried again at the next

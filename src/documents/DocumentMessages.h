@@ -40,4 +40,8 @@ inline const QString kTitleDeleteInvoice = QStringLiteral("Cancellazione Fattura
 inline const QString kMsgPickedDocumentMissing =
     QStringLiteral("ATTENZIONE !!!! Il documento non esiste in archivio ...");
 
+// The print of a new document that has no line yet.
+inline const QString kMsgDocumentNothingToPrint =
+    QStringLiteral("ATTENZIONE !!!! Il documento non ha righe: non c'è niente da stampare ...");
+
 }  // namespace orva::documents

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "documents/DocumentTables.h"
 
 namespace orva::db {
@@ -31,6 +33,12 @@ enum class EmptyDocumentDrop {
             // line meanwhile too), or a header taken further: nothing changed
   Failed,   // the store refused: nothing changed
 };
+
+// Whether the document `key` of `tables` is, by `rule`, a header still as
+// begun that holds no line: false when there is no such header, or it
+// holds a line or was taken further; none when its lines could not be read.
+std::optional<bool> holdsNothing(db::Database& data, const DocumentTables& tables, const DocumentKey& key,
+                                 const EmptyDocumentRule& rule = {});
 
 // Deletes the document `key` of `tables` when, by `rule`, it holds no line
 // and is still as begun, and lowers its counter when the counter stands at

@@ -537,6 +537,8 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   addRow("aspetto", {{"codasp", 1}, {"dscaspetto", "CARTONI"}});
   fat07* entry = newReturn();
   ASSERT_NE(entry, nullptr);
+  // A return with its goods: a new one without lines is not printed.
+  typeLine(entry, QStringLiteral("A"), QStringLiteral("5"));
   app.ctx().forms().registerForm(QStringLiteral("prt13"),
                                  [this] { return new test::StandInPrintForm(app.ctx(), QStringLiteral("prt13")); });
   // Another document's number left in the working state is not the one the dialog works on.

@@ -14,10 +14,17 @@
 #include "documents/Numbering.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormRegistry.h"
+#include "documents/DocumentMessages.h"
+#include "platform/db/Recordset.h"
+#include "purchase/counterinvoices/ord04b.h"
 #include "purchase/counterinvoices/ord11.h"
 #include "purchase/returns/fat07.h"
 #include "sales/deliverynotes/bol04.h"
+#include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/fat02.h"
+#include "sales/lists/fat01.h"
+#include "sales/sheets/SheetMessages.h"
+#include "sales/sheets/bol02c.h"
 #include "sales/sheets/ddc02.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
@@ -160,38 +167,57 @@ struct Left {
   int32_t counterMade = 0;  // the series' last number once the document was made
 };
 
-// A new document of `kind` started on a fresh demo, its party 1 typed and
-// confirmed with Enter (and the boxes after it the header waits for), `meanwhile` done by another clerk, then left `way`.
+// A new document of `kind` begun on the demo `fx` is logged in to, its
+// party 1 typed and confirmed with Enter (and the boxes after it the header
+// waits for): its window, null when a step is missing; `key` the document
+// it holds, made with its header.
+Form* beginNewDocument(AppFixture& fx, const Kind& kind, documents::DocumentKey* key) {
+  Context& ctx = fx.ctx();
+  kind.start(ctx);
+  QCoreApplication::processEvents();
+  Form* form = ctx.forms().find(QString::fromLatin1(kind.form));
+  if (!form) {
+    ADD_FAILURE() << "no " << kind.form;
+    return nullptr;
+  }
+  auto* party = form->findChild<QLineEdit*>(QString::fromLatin1(kind.partyBox));
+  if (!party) {
+    ADD_FAILURE() << "no " << kind.partyBox;
+    return nullptr;
+  }
+  typeKeys(party, QStringLiteral("1"));
+  keyAsUser(party, Qt::Key_Return);
+  for (const char* name : kind.thenEnterIn)
+    if (auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(name))) keyAsUser(box, Qt::Key_Return);
+  *key = kind.held(*form);
+  EXPECT_NE(key->number, 0) << fx.msgs().texts().join(u'|').toStdString();
+  EXPECT_TRUE(documents::DocumentStore(*ctx.dataDb(), *kind.tables).headerExists(*key));
+  return form;
+}
+
+bool headerKept(Context& ctx, const Kind& kind, const documents::DocumentKey& key) {
+  return documents::DocumentStore(*ctx.dataDb(), *kind.tables).headerExists(key);
+}
+
+int32_t counterOf(Context& ctx, const documents::DocumentKey& key) {
+  return documents::Numbering(*ctx.dataDb()).lastNumber(key.counter()).value_or(-1);
+}
+
+// A new document of `kind` started on a fresh demo (beginNewDocument),
+// `meanwhile` done by another clerk, then left `way`.
 Left leaveNewDocument(const Kind& kind, Leaving way, Meanwhile meanwhile) {
   Left left;
   AppFixture fx;
   QString error;
   EXPECT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
   Context& ctx = fx.ctx();
-  kind.start(ctx);
-  QCoreApplication::processEvents();
-  QPointer<Form> form = ctx.forms().find(QString::fromLatin1(kind.form));
-  if (!form) {
-    ADD_FAILURE() << "no " << kind.form;
-    return left;
-  }
-  auto* party = form->findChild<QLineEdit*>(QString::fromLatin1(kind.partyBox));
-  if (!party) {
-    ADD_FAILURE() << "no " << kind.partyBox;
-    return left;
-  }
-  typeKeys(party, QStringLiteral("1"));
-  keyAsUser(party, Qt::Key_Return);
-  for (const char* name : kind.thenEnterIn)
-    if (auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(name))) keyAsUser(box, Qt::Key_Return);
-  const documents::DocumentKey key = kind.held(*form);
-  db::Database& data = *ctx.dataDb();
-  const auto headers = [&] { return documents::DocumentStore(data, *kind.tables).headerExists(key) ? 1 : 0; };
-  const auto counter = [&] { return documents::Numbering(data).lastNumber(key.counter()).value_or(-1); };
+  documents::DocumentKey key;
+  QPointer<Form> form = beginNewDocument(fx, kind, &key);
+  if (!form) return left;
+  const auto headers = [&] { return headerKept(ctx, kind, key) ? 1 : 0; };
+  const auto counter = [&] { return counterOf(ctx, key); };
   left.made = key.number;
   left.counterMade = counter();
-  EXPECT_NE(key.number, 0) << fx.msgs().texts().join(u'|').toStdString();
-  EXPECT_EQ(headers(), 1);
 
   db::Database& other = fx.otherClerk();
   switch (meanwhile) {
@@ -276,6 +302,188 @@ TEST(EmptyDocumentsTest, ADocumentTakenFurtherMeanwhileStays) {
     const empty_documents_test::Left left = leaveNewDocument(kind, Leaving::Closed, Meanwhile::TakenFurther);
     EXPECT_EQ(left.headers, 1);
     EXPECT_EQ(left.counter, left.made);
+  }
+}
+
+}  // namespace orva::test
+
+namespace orva::test {
+
+namespace empty_documents_test {
+
+const Kind& kindOf(const char* form) {
+  static const QList<Kind> all = kinds();
+  for (const Kind& kind : all)
+    if (QString::fromLatin1(kind.form) == QString::fromLatin1(form)) return kind;
+  ADD_FAILURE() << "no kind " << form;
+  return all.first();
+}
+
+// A button of an entry that hands its document to another window, and the
+// window it opens.
+struct HandingOn {
+  const char* form;
+  const char* button;
+  QString refusal;
+  const char* opens;
+};
+
+}  // namespace empty_documents_test
+
+// The buttons that hand a new document to its invoice, its finishing or
+// its print refuse one that has no line yet, which leaving the entry gives
+// back (closing the entry for the window opened, or later under it): said,
+// the entry kept as it is and no window opened; left afterwards, it still
+// gives back its header and number. Once it holds a line, the same button
+// goes on.
+TEST(EmptyDocumentsTest, ANewDocumentWithoutALineIsNotHandedToItsInvoiceFinishingOrPrint) {
+  using empty_documents_test::HandingOn;
+  const HandingOn cases[] = {
+      {"bol04", "Command1", sales::kMsgInvoiceRunNothing, "bol02a"},        // "Fattura"
+      {"bol04", "Command4", documents::kMsgDocumentNothingToPrint, "bol01a"},  // "Stampa"
+      {"fat02", "Command9", sales::kMsgInvoiceRunNothing, "bol02a"},        // the finishing and print
+      {"fat02", "Command5", sales::kMsgInvoiceRunNothing, "prt10r"},        // "Pagamento con Assegno"
+      {"fat07", "Command4", documents::kMsgDocumentNothingToPrint, "bol02b"},  // the print, through the DDT
+  };
+  for (const HandingOn& c : cases) {
+    for (const bool withLine : {false, true}) {
+      SCOPED_TRACE(std::string(c.form) + " " + c.button + (withLine ? ", with a line" : ", empty"));
+      const empty_documents_test::Kind& kind = empty_documents_test::kindOf(c.form);
+      AppFixture fx;
+      QString error;
+      ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+      Context& ctx = fx.ctx();
+      documents::DocumentKey key;
+      QPointer<Form> form = empty_documents_test::beginNewDocument(fx, kind, &key);
+      ASSERT_TRUE(form);
+      if (withLine) ASSERT_TRUE(kind.fill(fx.otherClerk(), key));
+      auto* button = form->findChild<QPushButton*>(QString::fromLatin1(c.button));
+      ASSERT_TRUE(button);
+      fx.msgs().clear();
+      button->click();
+      QCoreApplication::processEvents();
+      if (withLine) {
+        EXPECT_TRUE(ctx.forms().isOpen(QString::fromLatin1(c.opens))) << fx.msgs().texts().join(u'|').toStdString();
+        EXPECT_FALSE(fx.msgs().texts().contains(c.refusal));
+        EXPECT_TRUE(empty_documents_test::headerKept(ctx, kind, key));
+        closeAllLettingGo(ctx.forms(), fx.msgs());
+        continue;
+      }
+      EXPECT_EQ(fx.msgs().texts(), QStringList{c.refusal});
+      EXPECT_FALSE(ctx.forms().isOpen(QString::fromLatin1(c.opens)));
+      if (!form || ctx.forms().find(QString::fromLatin1(c.form)) != form.data()) {
+        ADD_FAILURE() << "the entry closed";
+        ctx.forms().closeAll();
+        continue;
+      }
+      EXPECT_TRUE(empty_documents_test::headerKept(ctx, kind, key));
+      EXPECT_EQ(empty_documents_test::counterOf(ctx, key), key.number);
+      // The clerk leaves it after all: nothing of it stays.
+      EXPECT_TRUE(form->close());
+      EXPECT_FALSE(empty_documents_test::headerKept(ctx, kind, key));
+      EXPECT_EQ(empty_documents_test::counterOf(ctx, key), key.number - 1);
+      ctx.forms().closeAll();
+    }
+  }
+}
+
+// The other buttons that close an entry for another window on its
+// document, pressed on a new one without a line, break nothing: the note
+// blocked is the clerk's and stays, listed nowhere it should not be; the
+// invoice's list shows the invoices without the one given back; the
+// counter-invoice confirmed stays; the sheet's invoice dialog refuses a
+// sheet with nothing to invoice and makes no invoice.
+TEST(EmptyDocumentsTest, TheOtherButtonsThatTakeAnEmptyNewDocumentOnBreakNothing) {
+  const auto begin = [](AppFixture& fx, const char* form, documents::DocumentKey* key) -> Form* {
+    QString error;
+    if (!logInToDemo(fx, &error)) {
+      ADD_FAILURE() << error.toStdString();
+      return nullptr;
+    }
+    return empty_documents_test::beginNewDocument(fx, empty_documents_test::kindOf(form), key);
+  };
+  const auto field = [](AppFixture& fx, const empty_documents_test::Kind& kind, const documents::DocumentKey& key,
+                        const char* name) {
+    const std::optional<db::Recordset> header = documents::DocumentStore(*fx.ctx().dataDb(), *kind.tables).header(key);
+    return header ? header->text(QString::fromLatin1(name)).trimmed() : QStringLiteral("<none>");
+  };
+  {
+    SCOPED_TRACE("the note's B/S");
+    AppFixture fx;
+    documents::DocumentKey key;
+    auto* note = dynamic_cast<sales::bol04*>(begin(fx, "bol04", &key));
+    ASSERT_TRUE(note);
+    fx.msgs().answer(MsgAnswer::Yes);
+    note->Command5->click();
+    EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("bol04")));
+    EXPECT_EQ(field(fx, empty_documents_test::kindOf("bol04"), key, "flagfa"), "C");
+    EXPECT_EQ(empty_documents_test::counterOf(fx.ctx(), key), key.number);
+    fx.ctx().forms().closeAll();
+  }
+  {
+    SCOPED_TRACE("F12 in the invoice's item code");
+    AppFixture fx;
+    documents::DocumentKey key;
+    auto* invoice = dynamic_cast<sales::fat02*>(begin(fx, "fat02", &key));
+    ASSERT_TRUE(invoice);
+    keyAsUser(invoice->codarw, Qt::Key_F12);
+    EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("fat02")));
+    auto* list = fx.ctx().forms().findAs<sales::fat01>(QStringLiteral("fat01"));
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(empty_documents_test::headerKept(fx.ctx(), empty_documents_test::kindOf("fat02"), key));
+    EXPECT_EQ(empty_documents_test::counterOf(fx.ctx(), key), key.number - 1);
+    const QAbstractItemModel* rows = list->flex1->model();
+    QStringList numbers;
+    for (int c = 0; c < rows->columnCount(); ++c)
+      if (rows->headerData(c, Qt::Horizontal).toString() == u"Numero")
+        for (int r = 0; r < rows->rowCount(); ++r) numbers << rows->index(r, c).data().toString();
+    ASSERT_FALSE(numbers.isEmpty());
+    EXPECT_FALSE(numbers.contains(QString::number(key.number))) << numbers.join(u',').toStdString();
+    fx.ctx().forms().closeAll();
+  }
+  {
+    SCOPED_TRACE("the counter-invoice's Conferma");
+    AppFixture fx;
+    documents::DocumentKey key;
+    auto* entry = dynamic_cast<purchase::ord11*>(begin(fx, "ord11", &key));
+    ASSERT_TRUE(entry);
+    entry->Command3->click();
+    auto* confirmation = fx.ctx().forms().findAs<purchase::ord04b>(QStringLiteral("ord04b"));
+    ASSERT_TRUE(confirmation);
+    confirmation->numbow->setText(QStringLiteral("77"));
+    confirmation->datbolw->setText(QStringLiteral("30/04/2012"));
+    confirmation->Command2->click();
+    EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("ord11")));
+    EXPECT_EQ(field(fx, empty_documents_test::kindOf("ord11"), key, "fl1ts"), "E")
+        << fx.msgs().texts().join(u'|').toStdString();
+    EXPECT_EQ(empty_documents_test::counterOf(fx.ctx(), key), key.number);
+    fx.ctx().forms().closeAll();
+  }
+  {
+    SCOPED_TRACE("the sheet's FATTURA");
+    AppFixture fx;
+    QString error;
+    ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+    // A customer invoiced from his sheets, not served with notes.
+    ASSERT_TRUE(fx.ctx().dataDb()->exec(QStringLiteral("UPDATE clienti SET bofa = 'F' WHERE codcliente = 1")));
+    documents::DocumentKey key;
+    auto* sheet = dynamic_cast<sales::ddc02*>(
+        empty_documents_test::beginNewDocument(fx, empty_documents_test::kindOf("ddc02"), &key));
+    ASSERT_TRUE(sheet);
+    const int invoices = fx.ctx().dataDb()->scalar(QStringLiteral("SELECT count(*) FROM fatte")).toInt();
+    sheet->Command2->click();
+    auto* dialog = fx.ctx().forms().findAs<sales::bol02c>(QStringLiteral("bol02c"));
+    ASSERT_TRUE(dialog) << fx.msgs().texts().join(u'|').toStdString();
+    fx.msgs().clear();
+    dialog->Command2->click();
+    EXPECT_TRUE(fx.msgs().texts().contains(sales::kMsgSheetInvoiceNothing)) << fx.msgs().texts().join(u'|').toStdString();
+    EXPECT_EQ(fx.ctx().dataDb()->scalar(QStringLiteral("SELECT count(*) FROM fatte")).toInt(), invoices);
+    EXPECT_TRUE(fx.ctx().forms().isOpen(QStringLiteral("ddc02")));
+    EXPECT_TRUE(empty_documents_test::headerKept(fx.ctx(), empty_documents_test::kindOf("ddc02"), key));
+    dialog->close();
+    EXPECT_TRUE(sheet->close());
+    EXPECT_FALSE(empty_documents_test::headerKept(fx.ctx(), empty_documents_test::kindOf("ddc02"), key));
+    fx.ctx().forms().closeAll();
   }
 }
 

@@ -397,6 +397,12 @@ void fat07::showState(const QString& state) {
 
 void fat07::stampa() {
   if (key_.number == 0 || held_ == 0) return;
+  // The print closes this entry, which would give a new return without
+  // lines back, number and all, after it was printed.
+  if (made_.refusesHandingOn(*this, ctx_.dataDb(), documents::kMsgDocumentNothingToPrint)) {
+    codarw->setFocus();
+    return;
+  }
   // A type that travels with a delivery note asks for its transport first.
   if (sendsNoteFirst_) {
     if (forms().has(QStringLiteral("bol02b")))

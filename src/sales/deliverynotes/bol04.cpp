@@ -30,6 +30,7 @@
 #include "master/sites/sed03.h"
 #include "sales/deliverynotes/NoteDeletion.h"
 #include "sales/deliverynotes/NoteMessages.h"
+#include "sales/invoices/InvoiceMessages.h"
 #include "sales/invoices/bol02a.h"
 
 namespace orva::sales {
@@ -417,6 +418,11 @@ void bol04::blocca() {
 }
 
 void bol04::stampa() {
+  // The print's dialog closes this entry, which would give the new note back.
+  if (made_.refusesHandingOn(*this, ctx_.dataDb(), documents::kMsgDocumentNothingToPrint)) {
+    codarw->setFocus();
+    return;
+  }
   if (forms().has(QStringLiteral("bol01a")))
     forms().showFor<bol01a>(*this, QStringLiteral("bol01a"), DocumentOpening{key_, docType_});
 }
@@ -427,6 +433,12 @@ void bol04::fattura() {
     return;
   }
   if (!forms().has(QStringLiteral("bol02a"))) return;
+  // Closing this entry would give a new note without lines back, under the
+  // invoice's dialog.
+  if (made_.refusesHandingOn(*this, ctx_.dataDb(), kMsgInvoiceRunNothing)) {
+    codarw->setFocus();
+    return;
+  }
   FormRegistry& registry = forms();
   if (!close()) return;
   registry.show<bol02a>(QStringLiteral("bol02a"), DocumentOpening{key_, docType_});

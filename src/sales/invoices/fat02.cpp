@@ -493,6 +493,7 @@ void fat02::reopenOn(int32_t number, int year) {
 
 // The finishing dialog works on the invoice shown, in its own year.
 void fat02::stampa() {
+  if (refusesEmptyInvoice()) return;
   documents::DocumentKey invoice = key_;
   invoice.number = held_ != 0 ? held_ : fat02_frame::boxNumber(numerw);
   if (forms().has(QStringLiteral("bol02a")))
@@ -503,7 +504,7 @@ void fat02::stampa() {
 // the withholding tax deducted.
 void fat02::stampaRitenuta() {
   FormRegistry& registry = forms();
-  if (!registry.has(QStringLiteral("prt10r"))) return;
+  if (!registry.has(QStringLiteral("prt10r")) || refusesEmptyInvoice()) return;
   documents::DocumentKey invoice = key_;
   invoice.number = fat02_frame::boxNumber(numerw);
   registry.show<app::RangePrintTarget>(QStringLiteral("prt10r"), app::RangePrintOpening::of(invoice));
@@ -521,6 +522,14 @@ void fat02::noteCredito() {
   const int32_t next = documents::Numbering(*data).proposeNext({key_.company, series, ws.annolav}).value_or(1);
   forms().show<DocumentEntryForm>(QStringLiteral("fat04"),
                                   DocumentOpening{{key_.company, ws.annolav, next, series}, app::doccode::kNcredCli});
+}
+
+// A new invoice without lines is given back when the entry is left: it is
+// neither finished nor printed under a number that would come back.
+bool fat02::refusesEmptyInvoice() {
+  if (!made_.refusesHandingOn(*this, ctx_.dataDb(), kMsgInvoiceRunNothing)) return false;
+  codarw->setFocus();
+  return true;
 }
 
 bool fat02::queryClose() {

@@ -147,6 +147,9 @@ class fat02 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   // A header this form made for a new invoice that still has no line: the
   // clerk left no invoice, so none stays behind.
   void dropEmptyHeader();
+  // The finishing and the prints refuse a new invoice still without lines,
+  // said; true when refused.
+  bool refusesEmptyInvoice();
   void buildHeader();
   void buildLines();
   void buildTotals();
