@@ -157,7 +157,8 @@ bool bol01::elabora() {
     ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
   ws.nratt = made.mainNumber ? made.mainNumber : made.perishableNumber;
   ws.nrdoc = r.order;
-  forms().close(QStringLiteral("ven02"));
+  // The order goes; this dialog carries on to the print.
+  forms().closeFrom(*this, QStringLiteral("ven02"));
   // Its A4 run goes back to the orders, the form it came from.
   handToPrintForm(r.documentType, {r.company, r.year, made.firstNumber, r.series}, made.lastNumber,
                   app::AfterRangePrint::BackToOrderList);
