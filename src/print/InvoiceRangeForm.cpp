@@ -14,8 +14,7 @@ namespace orva::print {
 InvoiceRangeForm::InvoiceRangeForm(Context& ctx, const QString& name, const QString& caption,
                                    const QString& proposedCopies)
     : RangePrintForm(ctx, name, caption, QStringLiteral("Conferma Stampa")), proposedCopies_(proposedCopies) {
-  annow->setReadOnly(false);
-  annow->setFocusPolicy(Qt::StrongFocus);
+  typeYear();
   setEntryOrder({ninizw, Nfiniw, annow, copiew});
   addPrinterChoice();
 }

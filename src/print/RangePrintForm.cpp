@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "app/Context.h"
+#include "app/company/FieldColour.h"
 #include "app/forms/PrinterList.h"
 #include "print/PrintMessages.h"
 #include "platform/types/Val.h"
@@ -49,9 +50,12 @@ RangePrintForm::RangePrintForm(Context& ctx, const QString& name, const QString&
   Label4 = range_print_form::caption(*this, "Label4", QString());
   Label4->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(0,0,255);"));
   Label6 = range_print_form::caption(*this, "Label6", QStringLiteral("  Anno"));
+  // The year is the opening's, only shown, unless the form lets it be typed
+  // (typeYear).
   annow = make<QLineEdit>(QStringLiteral("annow"));
   annow->setReadOnly(true);
   annow->setFocusPolicy(Qt::NoFocus);
+  paintFieldBase(annow, lightGrey());
   Label2 = range_print_form::caption(*this, "Label2", QStringLiteral("Dal Numero"));
   ninizw = make<QLineEdit>(QStringLiteral("ninizw"));
   Label5 = range_print_form::caption(*this, "Label5", QStringLiteral("Al Numero"));
@@ -90,6 +94,12 @@ RangePrintForm::RangePrintForm(Context& ctx, const QString& name, const QString&
   setEntryOrder({ninizw, Nfiniw, copiew});
 
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void RangePrintForm::typeYear() {
+  annow->setReadOnly(false);
+  annow->setFocusPolicy(Qt::StrongFocus);
+  paintFieldBase(annow, restColour());
 }
 
 void RangePrintForm::addPrinterChoice() {

@@ -102,6 +102,10 @@ class RangePrintForm : public Form, public app::RangePrintTarget {
   QVBoxLayout* choices() { return choices_; }
   QHBoxLayout* buttonRow() { return buttons_; }
 
+  // "Anno" taken typed, as the range is, and drawn as a box that takes
+  // typing; otherwise it shows the opening's year, grey as the boxes the
+  // clerk only reads.
+  void typeYear();
   // The printers of `stampanti` by device name, the default one shown;
   // both print buttons wait for a choice in the list.
   void addPrinterChoice();

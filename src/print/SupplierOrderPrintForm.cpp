@@ -26,8 +26,7 @@ SupplierOrderPrintForm::SupplierOrderPrintForm(Context& ctx, const QString& name
   Command2->setText(QStringLiteral(" Stampa"));
   Command1->hide();
   // The year is typed as the range is.
-  annow->setReadOnly(false);
-  annow->setFocusPolicy(Qt::StrongFocus);
+  typeYear();
   annow->setMaxLength(4);
   copiew->setMaxLength(2);
   addPrinterChoice();

@@ -43,8 +43,7 @@ prt10a::prt10a(Context& ctx)
     : RangePrintForm(ctx, QStringLiteral("prt10a"), QStringLiteral("Stampa Fatture e Note di Credito"),
                      QStringLiteral("Conferma Stampa")) {
   using prt10a_form::label;
-  annow->setReadOnly(false);
-  annow->setFocusPolicy(Qt::StrongFocus);
+  typeYear();
   annow->setMaxLength(10);
   ninizw->setMaxLength(10);
   Nfiniw->setMaxLength(10);

@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/FormCatalog.h"
 #include "app/MainStartup.h"
@@ -9,8 +11,10 @@
 #include "print/InvoiceNoteReferences.h"
 #include "print/PrintMessages.h"
 #include "print/layouts/InvoicePrintLayouts.h"
+#include "print/RangePrintForm.h"
 #include "print/prt09.h"
 #include "print_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -321,6 +325,55 @@ class InvoiceRangeFormTest : public InvoiceRangePrintTest {
   QList<std::shared_ptr<PrintRecorder>> printed() { return recordersHandedOut(app); }
   bool isOpen() { return app.ctx().forms().isOpen(QStringLiteral("prt09")); }
 };
+
+// "Anno" of every range print form: grey, taking no focus, where the form
+// prints the year it was opened on, as the boxes the clerk only reads are;
+// in the colour of the boxes that take typing where the year is typed.
+TEST_F(InvoiceRangeFormTest, TheYearIsGreyWhereOnlyShownAndTypeableWhereTyped) {
+  int shownOnly = 0, typed = 0;
+  for (const QString& name : app.ctx().forms().names()) {
+    const std::unique_ptr<Form> built = app.ctx().forms().buildAlone(name);
+    const auto* form = dynamic_cast<const print::RangePrintForm*>(built.get());
+    if (!form) continue;
+    SCOPED_TRACE(name.toStdString());
+    if (form->annow->isReadOnly()) {
+      ++shownOnly;
+      EXPECT_EQ(Form::fieldColour(form->annow), Form::lightGrey());
+      EXPECT_EQ(form->annow->focusPolicy(), Qt::NoFocus);
+    } else {
+      ++typed;
+      EXPECT_EQ(Form::fieldColour(form->annow), form->restColour());
+      EXPECT_EQ(form->annow->focusPolicy(), Qt::StrongFocus);
+    }
+  }
+  EXPECT_GE(shownOnly, 3);
+  EXPECT_GE(typed, 3);
+}
+
+// Tabbed through as the clerk goes: the year only shown is never reached
+// and stays grey; the year typed is lit while it has the focus, then rests.
+TEST_F(InvoiceRangeFormTest, TabbingPassesTheYearShownAndLightsTheYearTyped) {
+  print::prt09* shown = open(45, 45);
+  ASSERT_NE(shown, nullptr);
+  keyAsUser(shown->ninizw, Qt::Key_Home);
+  for (int tab = 0; tab < 8; ++tab) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), shown->annow);
+    EXPECT_EQ(Form::fieldColour(shown->annow), Form::lightGrey());
+  }
+  shown->close();
+  auto* typed = dynamic_cast<print::RangePrintForm*>(
+      app.ctx().forms().show<app::RangePrintTarget>(QStringLiteral("ddc05"), range(45, 45)));
+  ASSERT_NE(typed, nullptr);
+  ASSERT_FALSE(typed->annow->isReadOnly());
+  // The year stands before the range on screen.
+  keyAsUser(typed->ninizw, Qt::Key_Home);
+  QTest::keyClick(typed->ninizw, Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), typed->annow);
+  EXPECT_EQ(Form::fieldColour(typed->annow), typed->highlightColour());
+  QTest::keyClick(typed->annow, Qt::Key_Tab);
+  EXPECT_EQ(Form::fieldColour(typed->annow), typed->restColour());
+}
 
 TEST_F(InvoiceRangeFormTest, ARangePrintsEachInvoiceAsAJobAndNamesWhatItSkipped) {
   invoiceFromNotes(45, {7});

@@ -13,6 +13,7 @@
 #include "print/PrintMessages.h"
 #include "print/ddc05.h"
 #include "print/ddc05a.h"
+#include "print/blocks/TextFit.h"
 #include "print/layouts/InvoiceLayouts.h"
 #include "print_fixture.h"
 #include "support/StandInForm.h"
@@ -195,6 +196,46 @@ TEST_F(SheetCustomerInvoiceLayoutsTest, BatchSummaryAndNoticesNeverPrintOverRows
       EXPECT_TRUE(column(*r, 2, 4).isEmpty());
       EXPECT_TRUE(textAt(*r, 2, "FATTURA"));  // under the page header
     }
+  }
+}
+
+// The batch summary lists every lot of the month: however many, it stays
+// inside the item table's right edge. A little too long, it is set smaller
+// and prints whole; far too long, it is set as small as it still reads as
+// its row and cut, keeping its start.
+TEST_F(SheetCustomerInvoiceLayoutsTest, TheBatchSummaryStaysInsideTheTableSetSmallerThenCut) {
+  const QString prefix = QStringLiteral("Riepilogo lotti consegnati:  ");
+  int number = 100;
+  for (const print::DocumentLayout* layout : {&print::layout2SheetLayout(), &print::layoutASheetLayout()}) {
+    bool wholeAndSmaller = false, cut = false;
+    QString lots;
+    for (int day = 1; day <= 31; ++day) {
+      lots += QStringLiteral("L%1-%2/").arg(day, 2, 10, QLatin1Char('0')).arg(2012);
+      ++number;
+      addInvoice(number, {{"note", lots}});
+      addInvoiceLine(number, 1);
+      const auto r = print(*layout, number);
+      SCOPED_TRACE(QString("%1 lots").arg(day).toStdString());
+      QList<PrintItem> summary;
+      for (const PrintItem& i : r->itemsOnPage(1))
+        if (i.kind == PrintItem::Kind::Text && i.text.startsWith(prefix)) summary << i;
+      ASSERT_EQ(summary.size(), 1);
+      const PrintItem& line = summary.first();
+      EXPECT_EQ(line.x(), 10);
+      EXPECT_LE(line.x() + line.width, 510);
+      EXPECT_TRUE((prefix + lots).startsWith(line.text)) << line.text.toStdString();
+      EXPECT_GE(line.font.size, print::smallestBeforeCut(10));
+      EXPECT_LE(line.font.size, 10);
+      if (line.text != prefix + lots) {
+        cut = true;
+        // Cut only once half a point less would no longer read as its row.
+        EXPECT_LT(line.font.size - 0.5, print::smallestBeforeCut(10));
+      } else if (line.font.size < 10) {
+        wholeAndSmaller = true;
+      }
+    }
+    EXPECT_TRUE(wholeAndSmaller);
+    EXPECT_TRUE(cut);
   }
 }
 

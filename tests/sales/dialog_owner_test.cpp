@@ -21,13 +21,15 @@
 #include "sales/deliverynotes/bol04.h"
 #include "sales/invoices/bol02a.h"
 #include "sales/invoices/fat02.h"
+#include "sales/orders/ven02.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 #include "support/UserKeys.h"
 
 // A dialog opened from a document's entry (the note's finishing, the
-// invoice's and the return's transport, the counter-invoice's note import
-// and confirmation) belongs to that document: when the entry is handed
+// invoice's and the return's transport, the note made of a customer order,
+// the counter-invoice's note import and confirmation) belongs to that
+// document: when the entry is handed
 // another document or closed, the dialog goes with it, and nothing it would
 // have confirmed lands in the document now on screen.
 
@@ -53,6 +55,7 @@ struct Dialog {
 DocumentOpening noteOf(int number) {
   return {{kCompany, kYear, number, QStringLiteral("BA")}, documents::doccode::kDdtVen};
 }
+DocumentOpening orderOf(int number) { return {{kCompany, kYear, number, {}}, documents::doccode::kOrdCli}; }
 DocumentOpening invoiceOf(int number) { return {{kCompany, kYear, number, {}}, documents::doccode::kFattImm}; }
 DocumentOpening returnOf(int number) {
   return {{kCompany, kYear, number, QStringLiteral("BR")}, documents::doccode::kDdtResFor};
@@ -72,6 +75,11 @@ QList<Dialog> dialogs() {
        [](Context& ctx) { ctx.forms().show<DocumentEntryForm>(QStringLiteral("bol04"), noteOf(3)); },
        [](Form& f) { dynamic_cast<sales::bol04&>(f).stampa(); },
        [](Context& ctx) { ctx.forms().show<DocumentEntryForm>(QStringLiteral("bol04"), noteOf(5)); },
+       transportConfirm},
+      {"bol01", "ven02",
+       [](Context& ctx) { ctx.forms().show<DocumentEntryForm>(QStringLiteral("ven02"), orderOf(1)); },
+       [](Form& f) { dynamic_cast<sales::ven02&>(f).Command1->click(); },
+       [](Context& ctx) { ctx.forms().show<DocumentEntryForm>(QStringLiteral("ven02"), orderOf(2)); },
        transportConfirm},
       {"bol02a", "fat02",
        [](Context& ctx) { ctx.forms().show<DocumentEntryForm>(QStringLiteral("fat02"), invoiceOf(1)); },

@@ -91,6 +91,11 @@ struct InvoiceDialogCase {
   // The document's window opened on its document of 2012 and its invoice
   // button pressed; the dialog it shows.
   std::function<NoteTransportDialog*(F&)> open;
+  // The document's window opened on the document of `year`.
+  std::function<Form*(F&, int year)> window;
+  // The window stays open once its document is invoiced (the sale's), or
+  // goes (the order's and the sheet's).
+  bool windowStays;
   // The sum of the quantities of the shown document's lines, which its
   // invoice copies; none where the invoice counts its own lines.
   const char* linesQuantity = nullptr;
@@ -98,40 +103,50 @@ struct InvoiceDialogCase {
 
 void PrintTo(const InvoiceDialogCase& c, std::ostream* os) { *os << c.name; }
 
+// The document's window opened on its document of `year`.
+Form* orderWindow(F& t, int year) {
+  return t.fx.ctx().forms().show<sales::ven02>(
+      QStringLiteral("ven02"), DocumentOpening{{t.company(), year, 1, {}}, documents::doccode::kOrdCli});
+}
+Form* saleWindow(F& t, int year) {
+  return t.fx.ctx().forms().show<sales::ven07>(QStringLiteral("ven07"), sales::CounterSaleOpening{year, 1, {}});
+}
+Form* sheetWindow(F& t, int year) {
+  sales::SheetOpening opening;
+  opening.company = t.company();
+  opening.year = year;
+  opening.number = 1;
+  opening.series = QStringLiteral("DC");
+  return t.fx.ctx().forms().open<sales::SheetEntryBase>(QStringLiteral("ddc02"), opening);
+}
+
 NoteTransportDialog* openOrder(F& t) {
-  auto* order = t.fx.ctx().forms().show<sales::ven02>(
-      QStringLiteral("ven02"), DocumentOpening{{t.company(), F::kShown, 1, {}}, documents::doccode::kOrdCli});
+  auto* order = dynamic_cast<sales::ven02*>(orderWindow(t, F::kShown));
   if (!order) return nullptr;
   order->Command2->click();
   return t.form<sales::bol02>("bol02");
 }
 
 NoteTransportDialog* openSale(F& t) {
-  auto* sale = t.fx.ctx().forms().show<sales::ven07>(QStringLiteral("ven07"),
-                                                      sales::CounterSaleOpening{F::kShown, 1, {}});
+  auto* sale = dynamic_cast<sales::ven07*>(saleWindow(t, F::kShown));
   if (!sale) return nullptr;
   sale->Command5->click();
   return t.form<sales::bol02d>("bol02d");
 }
 
 NoteTransportDialog* openSheet(F& t) {
-  sales::SheetOpening opening;
-  opening.company = t.company();
-  opening.year = F::kShown;
-  opening.number = 1;
-  opening.series = QStringLiteral("DC");
-  auto* sheet = t.fx.ctx().forms().open<sales::SheetEntryBase>(QStringLiteral("ddc02"), opening);
+  auto* sheet = dynamic_cast<sales::SheetEntryBase*>(sheetWindow(t, F::kShown));
   if (!sheet) return nullptr;
   sheet->Command2->click();
   return t.form<sales::bol02c>("bol02c");
 }
 
 const InvoiceDialogCase kDialogs[] = {
-    {"FromAnOrder", &documents::kCustomerOrders, nullptr, [](F&) {}, openOrder,
+    {"FromAnOrder", &documents::kCustomerOrders, nullptr, [](F&) {}, openOrder, orderWindow, false,
      "SELECT SUM(quantita) FROM movimenti WHERE bannoc = 2012 AND bnumer = 1"},
-    {"FromACounterSale", &documents::kDayCounterSales, nullptr, [](F& t) { t.ringUpSale(); }, openSale,
+    {"FromACounterSale", &documents::kDayCounterSales, nullptr, [](F& t) { t.ringUpSale(); }, openSale, saleWindow, true,
      "SELECT SUM(quantita) FROM venmot WHERE bannoc = 2012 AND bnumer = 1"},
-    {"FromADeliverySheet", &documents::kDeliverySheets, nullptr, [](F&) {}, openSheet},
+    {"FromADeliverySheet", &documents::kDeliverySheets, nullptr, [](F&) {}, openSheet, sheetWindow, false},
 };
 
 class InvoiceDialogYearTest : public InvoiceDialogYearFixture, public ::testing::WithParamInterface<InvoiceDialogCase> {
@@ -197,11 +212,18 @@ TEST_P(InvoiceDialogYearTest, TheShownDocumentIsInvoicedIntoTheYearTyped) {
   const QString saleTotal = c.tables == &documents::kDayCounterSales
                                 ? dynamic_cast<sales::bol02d*>(dialog)->totalew->text()
                                 : QString();
+  const Form* owner = fx.ctx().forms().ownerOf(*dialog);
+  ASSERT_NE(owner, nullptr);
+  const QString window = owner->formName();
 
   createInvoice(QStringLiteral("2013"), QStringLiteral("1"));
 
   EXPECT_FALSE(form<NoteTransportDialog>(dialog->formName().toLatin1().constData()))
       << fx.msgs().texts().join(" | ").toStdString();
+  // A window the invoice closes does not close the dialog halfway through
+  // its run: nobody is asked about what it held.
+  EXPECT_EQ(fx.ctx().forms().isOpen(window), c.windowStays);
+  EXPECT_FALSE(fx.msgs().texts().contains(kMsgConfirmExit)) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_EQ(invoiceOf2013("cliente").toInt(), customer);
   EXPECT_EQ(shown("flagfa").toString().trimmed(), "F");
   EXPECT_EQ(shownRows(otherDocument()), shownRows(other));
@@ -220,6 +242,33 @@ TEST_P(InvoiceDialogYearTest, TheShownDocumentIsInvoicedIntoTheYearTyped) {
     EXPECT_EQ(Currency::fromVariant(invoiceOf2013("totimp")) + Currency::fromVariant(invoiceOf2013("totiva")),
               Currency::fromVariant(invoiceOf2013("totale")));
     EXPECT_TRUE(Currency::fromVariant(invoiceOf2013("totiva")) >= Currency());
+  }
+}
+
+// The dialog belongs to the window of the document it was opened for:
+// when that window closes, or is handed another document, the dialog goes
+// with it, and nothing is written; the other document's window shows no
+// dialog of the first.
+TEST_P(InvoiceDialogYearTest, TheDialogGoesWithItsDocumentsWindow) {
+  const InvoiceDialogCase& c = GetParam();
+  const QString name = dialog->formName();
+  Form* window = fx.ctx().forms().ownerOf(*dialog);
+  ASSERT_NE(window, nullptr);
+  const QString windowName = window->formName();
+  typeKeys(dialog->colliw, QStringLiteral("3"));
+  const QStringList before = archive();
+  for (const bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "the window closed" : "the window handed the other year's document");
+    if (!form<NoteTransportDialog>(name.toLatin1().constData())) {
+      ASSERT_NE(c.open(*this), nullptr);  // the window on the shown document again, and its dialog
+    }
+    // Leaving what was typed in the dialog, as the clerk says.
+    fx.msgs().answer(MsgAnswer::Yes);
+    if (closed) EXPECT_TRUE(fx.ctx().forms().find(windowName)->close());
+    else EXPECT_NE(c.window(*this, kOther), nullptr);
+    EXPECT_EQ(form<NoteTransportDialog>(name.toLatin1().constData()), nullptr);
+    EXPECT_EQ(fx.ctx().forms().isOpen(windowName), !closed);
+    EXPECT_TRUE(archive() == before);
   }
 }
 

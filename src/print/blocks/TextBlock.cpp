@@ -46,7 +46,8 @@ void TextBlock::draw(PageContext& page) const {
       s.setFontBold(t.style == Style::Bold);
       s.setForeColor(t.ink != kInkInForce ? QColor::fromRgba(t.ink) : ink);
       QString text = values.fill(QString::fromUtf8(t.text));
-      if (t.fitTo > 0) shrinkToWidth(s, text, t.fitTo - x);
+      // A text that is also cut is set no smaller than still reads as its row's.
+      if (t.fitTo > 0) shrinkToWidth(s, text, t.fitTo - x, t.cutAt > 0 ? smallestBeforeCut(t.size) : 1);
       if (t.cutAt > 0) text = cutToWidth(s, text, t.cutAt - x);
       double top = y + t.dy;
       if (t.bottom > 0) top = std::min(top, t.bottom - s.textHeight(text));

@@ -20,6 +20,16 @@ struct PlacedText {
     t.fitTo = right;
     return t;
   }
+  // The same text kept left of `right` as a line rows' column is that
+  // shrinks then cuts: too wide, it is first set smaller, down to
+  // smallestBeforeCut() of its size, and cut (a blank short of the edge)
+  // only when even that does not hold it. A text a little too long prints
+  // whole, one far too long keeps its start, and neither passes the edge.
+  PlacedText shrinkingThenCut(double right) const {
+    PlacedText t = fitting(right);
+    t.cutAt = right;
+    return t;
+  }
   // The same text kept inside a box whose right edge is `right` and whose
   // bottom is `bottom`: cut where its ink would pass the edge, as the
   // surface measures it, and raised when its line would reach below the
@@ -49,8 +59,8 @@ struct PlacedText {
   End end;
   const char* when;
   double dy;  // below the row's Y
-  double fitTo = 0;  // the X the text must not pass; 0: none
-  double cutAt = 0;  // the X where the text is cut; 0: none
+  double fitTo = 0;  // the X the text must not pass, set smaller; 0: none
+  double cutAt = 0;  // the X where the text is cut (with fitTo: once set as small as it reads); 0: none
   double bottom = 0;  // the Y its line must not pass; 0: none
   QRgb ink = kInkInForce;    // the text's colour; none: the colour in force
   const char* face = nullptr;  // the text's font; none: the block's

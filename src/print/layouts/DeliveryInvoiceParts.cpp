@@ -98,7 +98,9 @@ LineRows deliveryInvoiceRows(const DeliveryRowPlaces& p) {
 const TextBlock& deliveryInvoiceTotals() {
   static const TextBlock block("times new roman", 0, {
       TextRow(RowY::at(kBatchSummaryY),
-              {{Place::at(10), 10, Style::Plain, "Riepilogo lotti consegnati:  {doc.note}"}}, "doc.note"),
+              {PlacedText(Place::at(10), 10, Style::Plain, "Riepilogo lotti consegnati:  {doc.note}")
+                   .shrinkingThenCut(510)},
+              "doc.note"),
       TextRow(RowY::at(566), {{Place::at(410), 10, Style::Plain, "{vat.totimp:a}"}}),
       TextRow(RowY::at(586), {
           {Place::at(380), 10, Style::Plain, "{vat.totiva:a}"},

@@ -48,7 +48,8 @@ struct DeliveryRowPlaces {
 LineRows deliveryInvoiceRows(const DeliveryRowPlaces& places);
 
 // The closing values: the batch summary of the invoice's note at (10, 530)
-// ("Riepilogo lotti consegnati: "), the taxable total at (410, 566), the
+// ("Riepilogo lotti consegnati: "), kept inside the item table (set
+// smaller, then cut at its right edge), the taxable total at (410, 566), the
 // VAT at (380, 586), the stamp duty at (475, 586) and the amount to pay in
 // bold at (410, 606).
 const TextBlock& deliveryInvoiceTotals();

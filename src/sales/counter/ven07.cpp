@@ -423,7 +423,8 @@ void ven07::fattura() {
     return;
   }
   const InvoiceFromSaleOpening opening{sale_, app::doccode::kFattImmNm, customer_.code, customer_.name, *amount};
-  if (forms().has(QStringLiteral("bol02d"))) forms().show<bol02d>(QStringLiteral("bol02d"), opening);
+  // The dialog goes with the sale's window.
+  if (forms().has(QStringLiteral("bol02d"))) forms().showFor<bol02d>(*this, QStringLiteral("bol02d"), opening);
 }
 
 void ven07::elimina() {

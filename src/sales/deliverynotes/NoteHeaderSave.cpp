@@ -43,9 +43,9 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   if (key.year == 0) return {NoteHeaderOutcome::YearZero, 0};
   // A customer deleted since the form read it is not written into the
   // header, nor a carrier none has, nor is a note invoiced or blocked
-  // meanwhile reopened: asked
-  // inside the transaction that writes, so another user's change either
-  // comes first and is seen, or waits and finds the note.
+  // meanwhile reopened: asked inside the transaction that writes, so
+  // another user's change either comes first and is seen, or waits and
+  // finds the note.
   db::Transaction tx(data);
   DocumentKey held = key;
   held.number = request.heldNumber;

@@ -155,7 +155,8 @@ bool bol01::elabora() {
   const documents::DocumentKey order{r.company, r.year, r.order, QString()};
   if (const auto header = documents::DocumentStore(*data, documents::kCustomerOrders).header(order))
     ws.clisel = int32_t(header->number(QStringLiteral("cliente")));
-  forms().close(QStringLiteral("ven02"));
+  // The order goes; this dialog carries on to the print.
+  forms().closeFrom(*this, QStringLiteral("ven02"));
   // Its A4 run goes back to the orders, the form it came from.
   handToPrintForm(r.documentType, {r.company, r.year, made.firstNumber, r.series}, made.lastNumber,
                   app::AfterRangePrint::BackToOrderList);

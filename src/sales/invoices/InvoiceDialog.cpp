@@ -212,7 +212,8 @@ bool bol02::elabora() {
   const InvoiceRunResult made = makeInvoiceFromOrder(*data, *r, source(opening_.order.number));
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.sedsel = 0;
-    forms().close(QStringLiteral("ven02"));
+    // The order goes; this dialog carries on to the print.
+    forms().closeFrom(*this, QStringLiteral("ven02"));
   }
   return finishRun(made, *r);
 }

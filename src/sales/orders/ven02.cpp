@@ -397,7 +397,8 @@ void ven02::bolla(const QString& documentType) {
     messages().info(kMsgOrderCustomerTakesInvoice);
   const NoteFromOrderOpening opening{key_, documentType, int32_t(master::wholeNumber(codcliw->text())),
                                      descliw->text()};
-  if (forms().has(QStringLiteral("bol01"))) forms().show<bol01>(QStringLiteral("bol01"), opening);
+  // The dialog goes with the order's window.
+  if (forms().has(QStringLiteral("bol01"))) forms().showFor<bol01>(*this, QStringLiteral("bol01"), opening);
 }
 
 void ven02::fattura() {
@@ -405,7 +406,7 @@ void ven02::fattura() {
   if (customer_.bofa == QStringLiteral("B")) messages().info(kMsgCustomerTakesNote);
   const InvoiceFromOrderOpening opening{key_, app::doccode::kFattImm, int32_t(master::wholeNumber(codcliw->text())),
                                         descliw->text()};
-  if (forms().has(QStringLiteral("bol02"))) forms().show<bol02>(QStringLiteral("bol02"), opening);
+  if (forms().has(QStringLiteral("bol02"))) forms().showFor<bol02>(*this, QStringLiteral("bol02"), opening);
 }
 
 void ven02::ordineFornitore() {

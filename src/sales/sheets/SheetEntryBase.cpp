@@ -362,8 +362,10 @@ bool SheetEntryBase::handToInvoice() {
   }
   if (!finishDays()) return false;
   if (!forms().has(invoiceForm_)) return false;
-  forms().open<bol02c>(invoiceForm_, SheetInvoiceOpening{key_, sheet->customer, sheet->customerName,
-                                                         QString(app::doccode::kFattDiff)});
+  // The dialog goes with the sheet's window.
+  forms().openFor<bol02c>(*this, invoiceForm_,
+                          SheetInvoiceOpening{key_, sheet->customer, sheet->customerName,
+                                              QString(app::doccode::kFattDiff)});
   return true;
 }
 

@@ -276,7 +276,8 @@ void bol02c::handOn(const documents::DocumentKey& invoice) {
   const QString print = !kind_.printsAfter              ? QString()
                         : registry.has(sheetsPrint)     ? sheetsPrint
                                                         : invoicePrintForm(ws.prgfat.str());
-  registry.close(QString::fromLatin1(kind_.entryForm));
+  // The sheet entry goes; this dialog carries on to the print.
+  registry.closeFrom(*this, QString::fromLatin1(kind_.entryForm));
   valuesWritten();
   close();
   if (!print.isEmpty() && registry.has(print)) {
