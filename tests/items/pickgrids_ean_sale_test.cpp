@@ -245,7 +245,9 @@ TEST_F(Art08Test, AFailureSaysSoWritesNothingAndKeepsTheQuantities) {
 // The grid has no exit button: Escape, from either search box or the grid,
 // leaves it at once when nothing is typed, no question, and brings the
 // order entry back on its order. A quantity being typed in a cell is given
-// back by the first Escape, as in any grid, and the grid stays.
+// back by the first Escape, as in any grid, and the grid stays. With a
+// quantity typed, Escape asks as the window's close does: No keeps the grid
+// and its quantity, Yes leaves it and writes nothing. All with the keys.
 TEST_F(Art08Test, EscapeLeavesTheGridAsItsWindowsCloseDoes) {
   for (const char* name : {"ricw", "codfow", "DBGrid1"}) {
     SCOPED_TRACE(name);
@@ -261,20 +263,37 @@ TEST_F(Art08Test, EscapeLeavesTheGridAsItsWindowsCloseDoes) {
     EXPECT_EQ(orderShown(), (PickedDocument{1, 2012, 5}));
   }
 
+  const auto stored = snapshots({"movimenti", "articoli", "codean"});
+  msgs().clear();
   QPointer<art08> f = form();
   ASSERT_TRUE(f);
-  const int row = int(eans(f).indexOf("2000000000039"));
-  f->DBGrid1->setCurrentIndex(f->codes()->index(row, f->codes()->fieldIndex("qtaord")));
-  test::keyAsUser(f->DBGrid1, Qt::Key_4);
-  QWidget* editor = QApplication::focusWidget();
-  ASSERT_NE(editor, f->DBGrid1);
-  ASSERT_TRUE(f->DBGrid1->isAncestorOf(editor));
+  const QString shoes = QStringLiteral("2000000000039");
+  const auto typeInCell = [&](Qt::Key digit) -> QWidget* {
+    f->DBGrid1->setCurrentIndex(quantityAt(f, shoes));
+    test::keyAsUser(f->DBGrid1, digit);
+    QWidget* editor = QApplication::focusWidget();
+    return editor != f->DBGrid1 && f->DBGrid1->isAncestorOf(editor) ? editor : nullptr;
+  };
+  QWidget* editor = typeInCell(Qt::Key_4);
+  ASSERT_TRUE(editor);
   test::keyAsUser(editor, Qt::Key_Escape);
-  EXPECT_TRUE(isOpen("art08"));
-  EXPECT_EQ(codeField("2000000000039", "qtaord").toDouble(), 0);
+  ASSERT_TRUE(isOpen("art08"));
+  EXPECT_EQ(quantity(f, shoes), "");
+  EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
+
+  editor = typeInCell(Qt::Key_3);
+  ASSERT_TRUE(editor);
+  test::keyAsUser(editor, Qt::Key_Return);
+  msgs().answer(MsgAnswer::No);
   test::keyAsUser(f->DBGrid1, Qt::Key_Escape);
+  EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
+  ASSERT_TRUE(isOpen("art08"));
+  EXPECT_EQ(quantity(f, shoes), "3");
+  msgs().answer(MsgAnswer::Yes);
+  test::keyAsUser(f->ricw, Qt::Key_Escape);
   EXPECT_FALSE(isOpen("art08"));
-  EXPECT_EQ(codeField("2000000000039", "qtaord").toDouble(), 0);
+  EXPECT_EQ(snapshots({"movimenti", "articoli", "codean"}), stored);
+  EXPECT_EQ(orderShown(), (PickedDocument{1, 2012, 5}));
 }
 
 TEST_F(Art08Test, EnterMovesFromTheDescriptionToTheCodeAndOnToTheGrid) {
