@@ -104,7 +104,7 @@ const std::set<std::string>& helperSources() {
       "src/app/Context.cpp",                         // the host that says why a write failed
       "src/app/FailedWrites.cpp",                    // how it says so
       "src/documentforms/DocumentFormParts.cpp",     // the entries' refusals
-      "src/documentforms/MadeHeader.cpp",            // an entry giving back the empty document it made
+      "src/documentforms/MadeHeader.cpp",            // the entries' empty headers given up
       "src/items/pickgrids/PickGridParts.cpp",       // the pick grids' writes
       "src/items/pricelists/printing/ShelfLabels.cpp",  // the rows editor's labels
       "src/master/lookup/CustomerHandOff.cpp",       // the customer look-up's hand-over to a route

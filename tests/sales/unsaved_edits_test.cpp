@@ -614,6 +614,42 @@ TEST_F(UnsavedEditsSession, AnInvoiceAsksAboutACarrierAndAHandedBackCustomerUnti
   EXPECT_TRUE(invoice->close());
 }
 
+// The copies typed in the note's "Stampa" dialog are asked about when the
+// note window is handed another note: No keeps the note, the dialog and the
+// copies; Yes lets them go with it.
+TEST_F(UnsavedEditsSession, CopiesTypedForANotesPrintAreAskedAboutWhenTheNoteWindowIsHandedAnother) {
+  const int year = ctx().ws().annolav;
+  const auto noteOpening = [&](int32_t number) {
+    return DocumentOpening{{unsaved_edits_test::kCompany, year, number, QStringLiteral("BA")},
+                           documents::doccode::kDdtVen};
+  };
+  auto* note = dynamic_cast<sales::bol04*>(ctx().forms().show<DocumentEntryForm>(QStringLiteral("bol04"), noteOpening(3)));
+  ASSERT_NE(note, nullptr);
+  keyAsUser(note->Command4, Qt::Key_Return);
+  Form* print = ctx().forms().find(QStringLiteral("bol01a"));
+  ASSERT_NE(print, nullptr) << fx.msgs().texts().join(u'|').toStdString();
+  auto* copies = print->findChild<QLineEdit*>(QStringLiteral("copiew"));
+  ASSERT_NE(copies, nullptr);
+  const QString typed = copies->text() + QStringLiteral("3");
+  copies->setFocus();
+  QTest::keyClicks(copies, QStringLiteral("3"));
+  ASSERT_TRUE(print->holdsUnsavedEdit());
+  const QPointer<Form> keptNote(note), keptPrint(print);
+
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_EQ(ctx().forms().show<DocumentEntryForm>(QStringLiteral("bol04"), noteOpening(2)), nullptr);
+  EXPECT_EQ(questions(), 1);
+  ASSERT_TRUE(keptNote && keptPrint);
+  EXPECT_EQ(ctx().forms().find(QStringLiteral("bol04")), keptNote.data());
+  EXPECT_EQ(copies->text(), typed);
+
+  fx.msgs().answer(MsgAnswer::Yes);
+  Form* other = ctx().forms().show<DocumentEntryForm>(QStringLiteral("bol04"), noteOpening(2));
+  EXPECT_EQ(questions(), 2);
+  EXPECT_NE(other, nullptr);
+  EXPECT_TRUE(keptPrint.isNull() || ctx().forms().find(QStringLiteral("bol01a")) != keptPrint.data());
+}
+
 // A price typed into the counter sale's grid is written by its Enter: a
 // cell still being typed, or left with its text and not written, is asked
 // about; the line written is not.

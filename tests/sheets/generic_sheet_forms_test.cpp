@@ -250,6 +250,10 @@ TEST_F(GenericSheetFormsTest, AQuantityTypedIsStoredIntoItsOwnDayWhenTheClerkMov
   QTest::keyClick(f->quanw, Qt::Key_Tab);
   EXPECT_EQ(qta02(10).toDouble(), 5);
   EXPECT_NE(QApplication::focusWidget(), f->quanw);
+  // Enter on the field a click emptied empties the day.
+  click(10, 3);
+  QTest::keyClick(f->quanw, Qt::Key_Return);
+  EXPECT_EQ(qta02(10).toDouble(), 0);
 
   // A refused text keeps the clerk on its cell, said, until he corrects it.
   click(11, 3);

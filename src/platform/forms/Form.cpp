@@ -360,7 +360,8 @@ void Form::centreOnScreen() {
 void Form::closeEvent(QCloseEvent* event) {
   // The windows opened for what this form holds settle first (a line
   // editor's unsaved line is asked about before its document goes), then
-  // the form's own typed edit, before its closing, which may show other forms.
+  // the form's own unsaved edit (unless the clerk let it go already, asked
+  // once for every window), before its closing, which may show other forms.
   // Its in-place grids write the row being edited first, as leaving the row
   // would: a text or row they refuse keeps the form open on it.
   if (!forms().closeDependents(*this) || !writeGridRows() ||

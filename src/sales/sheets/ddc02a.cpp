@@ -369,10 +369,11 @@ bool ddc02a::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (watched == quanw) {
-      // Enter writes what was typed for the chosen cell; with nothing
-      // typed for it (the field as the move to it left it) it writes nothing.
+      // Enter writes what was typed for the chosen cell, and an emptied
+      // field empties it; the text a move to another day left in the field
+      // was typed for no day, and writes nothing.
       if (enter) {
-        enterTyped();
+        if (quantityTyped() || quanw->text().trimmed().isEmpty()) agg_qta();
         return true;
       }
       if (key == Qt::Key_Down || key == Qt::Key_Up) {
