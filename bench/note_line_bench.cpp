@@ -17,24 +17,20 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
 
+#include "BenchContext.h"
 #include "BenchSummary.h"
 #include "SearchBenchSupport.h"
 #include "app/Context.h"
 #include "app/FormCatalog.h"
 #include "app/company/StandardDocumentTypes.h"
 #include "app/company/YearCounters.h"
-#include "data/Schemas.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FormRegistry.h"
-#include "platform/forms/MessageService.h"
-#include "platform/print/PrinterService.h"
-#include "platform/types/Clock.h"
 #include "sales/deliverynotes/NoteList.h"
 #include "sales/deliverynotes/bol04.h"
 #include "sales/deliverynotes/bol05.h"
@@ -54,17 +50,10 @@ struct Fixture {
 
   bool setUp() {
     if (const QByteArray n = qgetenv("ORVA_BENCH_NOTES"); !n.isEmpty()) notes = std::max(1000, n.toInt());
-    orva::Context::Services services;
-    services.messages = std::make_unique<orva::ScriptedMessages>();
-    services.clock = std::make_unique<orva::FixedClock>(QDate(2012, 12, 31));
-    services.printers = std::make_unique<orva::ListedPrinters>(QStringList{QStringLiteral("PDF")}, QStringLiteral("PDF"));
-    ctx = std::make_unique<orva::Context>(orva::DriveMap(dir.path(), u'C'), std::move(services));
-    ctx->ws().drvcor = "C";
-    QDir(dir.path()).mkpath(QStringLiteral("DATI"));
-    ctx->ws().pathdati = "C:\\DATI\\dati.mdb";
-    { auto created = orva::db::Database::open(ctx->dataDbPath(), orva::data::dataSchema()); }
+    ctx = bench_context::open(dir, QDate(2012, 12, 31));
+    if (!ctx) return false;
     orva::db::Database* data = ctx->dataDb();
-    if (!data || !orva::app::seedStandardDocumentTypes(*data) || !orva::app::createYearCounters(*data, kCompany, kYear))
+    if (!orva::app::seedStandardDocumentTypes(*data) || !orva::app::createYearCounters(*data, kCompany, kYear))
       return false;
     orva::registerForms(*ctx);
     fill();
