@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchContext.h"
 #include "BenchSummary.h"
 #include "SearchBenchSupport.h"
 #include "app/Context.h"
@@ -51,16 +52,9 @@ struct Fixture {
 
   bool setUp() {
     if (const QByteArray n = qgetenv("ORVA_BENCH_REPRINT"); !n.isEmpty()) invoices = std::max(100, n.toInt());
-    orva::Context::Services services;
-    services.messages = std::make_unique<orva::ScriptedMessages>();
-    services.clock = std::make_unique<orva::FixedClock>(QDate(2012, 12, 31));
-    services.printers = std::make_unique<orva::ListedPrinters>(QStringList{QStringLiteral("PDF")}, QStringLiteral("PDF"));
-    ctx = std::make_unique<orva::Context>(orva::DriveMap(dir.path(), u'C'), std::move(services));
-    ctx->ws().drvcor = "C";
-    QDir(dir.path()).mkpath(QStringLiteral("DATI"));
-    ctx->ws().pathdati = "C:\\DATI\\dati.mdb";
-    { auto created = orva::db::Database::open(ctx->dataDbPath(), orva::data::dataSchema()); }
-    if (!ctx->dataDb() || !orva::app::seedStandardDocumentTypes(data())) return false;
+    ctx = bench_context::open(dir, QDate(2012, 12, 31));
+    if (!ctx) return false;
+    if (!orva::app::seedStandardDocumentTypes(data())) return false;
     fill();
     return true;
   }

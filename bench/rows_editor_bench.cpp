@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchContext.h"
 #include "BenchSummary.h"
 #include "SearchBenchSupport.h"
 #include "app/Context.h"
@@ -47,16 +48,8 @@ struct Fixture {
 
   bool setUp() {
     if (const QByteArray n = qgetenv("ORVA_BENCH_LIST_ROWS"); !n.isEmpty()) rows = std::max(1000, n.toInt());
-    orva::Context::Services services;
-    services.messages = std::make_unique<orva::ScriptedMessages>();
-    services.clock = std::make_unique<orva::FixedClock>(QDate(2012, 4, 30));
-    services.printers = std::make_unique<orva::ListedPrinters>(QStringList{QStringLiteral("PDF")}, QStringLiteral("PDF"));
-    ctx = std::make_unique<orva::Context>(orva::DriveMap(dir.path(), u'C'), std::move(services));
-    ctx->ws().drvcor = "C";
-    QDir(dir.path()).mkpath(QStringLiteral("DATI"));
-    ctx->ws().pathdati = "C:\\DATI\\dati.mdb";
-    { auto created = orva::db::Database::open(ctx->dataDbPath(), orva::data::dataSchema()); }
-    if (!ctx->dataDb()) return false;
+    ctx = bench_context::open(dir, QDate(2012, 4, 30));
+    if (!ctx) return false;
     orva::registerForms(*ctx);
     fill();
     ctx->ws().lisatt = "01";

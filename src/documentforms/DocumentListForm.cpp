@@ -107,6 +107,12 @@ void DocumentListForm::showRows(const documents::ListQuery& query) {
   showTotals(false);
 }
 
+void DocumentListForm::showRowsAgain(const documents::ListQuery& query) {
+  readAgainAsLaidOut(*flex1, [&] { data1_->readAgain(ctx_.dataDb(), query.sql, query.params); });
+  if (!flex1->currentIndex().isValid()) selectFirstRow(*flex1);
+  showTotals(false);
+}
+
 db::Database* DocumentListForm::countedData() const { return data1_->rowCount() > 0 ? ctx_.dataDb() : nullptr; }
 
 void DocumentListForm::showCount(int documents, Currency parcels) {

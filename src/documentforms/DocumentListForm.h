@@ -106,6 +106,12 @@ class DocumentListForm : public DocumentGridForm {
   // row current, the totals hidden (counted before, they belong to the rows
   // as they were).
   void showRows(const documents::ListQuery& query);
+  // The list read again with `query` after a write of one of its
+  // documents: only the rows that changed shown anew, the columns as they
+  // were laid out (a list an entry writes under on every line does not
+  // measure all its rows again each time), the current row kept (the first
+  // when there is none), the totals hidden.
+  void showRowsAgain(const documents::ListQuery& query);
   // The data a count reads; none when the list is empty or has no database.
   db::Database* countedData() const;
   // The documents and packages counted, in the totals' boxes.

@@ -159,6 +159,69 @@ TEST_F(QueryGridTextTest, AppendedRowsFollowTheRowsHeldAsInsertedRows) {
   EXPECT_EQ(inserted, 3);
 }
 
+// The grid's query read again after a write under it: the views are told
+// only of the rows whose cells changed, then read past the rows held as they
+// are now; a list that held all its rows announces a row added after them
+// as inserted; fewer rows, another query or other values reset the grid.
+TEST_F(QueryGridTextTest, ReadAgainTellsOnlyTheRowsThatChanged) {
+  GridModel grid;
+  ASSERT_TRUE(grid.reload(data.get(), sql, {}));
+  ASSERT_EQ(grid.rowCount(), 256);
+  int resets = 0, inserted = 0;
+  QList<std::pair<int, int>> changed;
+  QObject::connect(&grid, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  QObject::connect(&grid, &QAbstractItemModel::rowsInserted,
+                   [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+  QObject::connect(&grid, &QAbstractItemModel::dataChanged,
+                   [&](const QModelIndex& from, const QModelIndex& to) { changed.append({from.row(), to.row()}); });
+  const auto write = [this](int number, const QVariant& text) {
+    ASSERT_TRUE(data->exec(QStringLiteral("UPDATE righe SET testo = ? WHERE numero = ?"), {text, number}));
+    expected[size_t(number)][0] = text;
+  };
+  write(7, QStringLiteral("SETTE"));
+  write(8, QVariant());
+  write(40, QStringLiteral("QUARANTA"));
+  write(500, QStringLiteral("CINQUECENTO"));  // not yet read by the grid
+  ASSERT_TRUE(grid.readAgain(data.get(), sql, {}));
+  EXPECT_EQ(resets, 0);
+  EXPECT_EQ(changed, (QList<std::pair<int, int>>{{7, 8}, {40, 40}}));
+  EXPECT_EQ(grid.rowCount(), 256);
+  while (grid.canFetchMore()) grid.fetchMore();
+  ASSERT_EQ(grid.rowCount(), kRows);
+  for (int r = 0; r < kRows; ++r) expectRow(grid, r);
+
+  // Nothing changed: nothing told.
+  changed.clear();
+  ASSERT_TRUE(grid.readAgain(data.get(), sql, {}));
+  EXPECT_TRUE(changed.isEmpty());
+  EXPECT_EQ(resets, 0);
+
+  // A short list holding all its rows: a row after them is inserted.
+  const QString some =
+      QStringLiteral("SELECT numero, testo, altro FROM righe WHERE numero < ? OR numero > 10000 ORDER BY numero");
+  ASSERT_TRUE(grid.reload(data.get(), some, {20}));
+  ASSERT_EQ(grid.rowCount(), 20);
+  resets = 0;
+  inserted = 0;
+  changed.clear();
+  ASSERT_TRUE(data->exec(QStringLiteral("INSERT INTO righe (numero, testo, altro) VALUES (20000, 'ULTIMA', 'X')")));
+  ASSERT_TRUE(grid.readAgain(data.get(), some, {20}));
+  EXPECT_EQ(resets, 0);
+  EXPECT_EQ(inserted, 1);
+  EXPECT_TRUE(changed.isEmpty());
+  ASSERT_EQ(grid.rowCount(), 21);
+  EXPECT_EQ(grid.value(20, 1).toString(), "ULTIMA");
+  // A row fewer, or other values: read anew.
+  ASSERT_TRUE(data->exec(QStringLiteral("DELETE FROM righe WHERE numero = 3")));
+  ASSERT_TRUE(grid.readAgain(data.get(), some, {20}));
+  EXPECT_EQ(resets, 1);
+  ASSERT_EQ(grid.rowCount(), 20);
+  EXPECT_EQ(grid.value(3, 0).toInt(), 4);
+  ASSERT_TRUE(grid.readAgain(data.get(), some, {10}));
+  EXPECT_EQ(resets, 2);
+  EXPECT_EQ(grid.rowCount(), 10);
+}
+
 TEST_F(QueryGridTextTest, EachCellKeepsItsOwnKindOfValue) {
   const QString mixed = QStringLiteral(
       "SELECT numero, CASE numero % 6 WHEN 0 THEN 5 WHEN 1 THEN '5' WHEN 2 THEN NULL WHEN 3 THEN CAST('5' AS BLOB) "

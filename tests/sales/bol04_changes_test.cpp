@@ -1,4 +1,5 @@
 #include "documents/DocumentChange.h"
+#include "documents/MasterChanges.h"
 #include "sales/bol04_fixture.h"
 #include "sales/deferred/DeferredRun.h"
 #include "sales/deliverynotes/bol01a.h"
@@ -19,6 +20,34 @@ class NoteChangesTest : public NoteEntryTest {
   }
   static QStringList listed(sales::bol10* list) { return column(list->flex1, "Numero"); }
 };
+
+// A window that keeps every change told to it.
+class HearingStandIn : public StandInForm, public ChangeListener {
+ public:
+  using StandInForm::StandInForm;
+  void recordChanged(const RecordChange& change) override { heard << change; }
+  QList<RecordChange> heard;
+};
+
+// A line typed into a note is told, once the loop turns, as its note's
+// change and its item's (the stock counters of the item and of its
+// barcode), each once; nothing of it as many rows of the items or the
+// barcodes, so no list of them reads itself again for every line.
+TEST_F(NoteChangesTest, ATypedLineIsToldAsItsNoteAndItsItemOnce) {
+  writeNote(7, {"1"});
+  app.ctx().forms().registerForm(QStringLiteral("spia"),
+                                 [this] { return new HearingStandIn(app.ctx(), QStringLiteral("spia")); });
+  bol04* f = openExisting(7);
+  ASSERT_NE(f, nullptr);
+  auto* spy = dynamic_cast<HearingStandIn*>(app.ctx().forms().show(QStringLiteral("spia")));
+  ASSERT_NE(spy, nullptr);
+  f->Eanw->setText(QStringLiteral("8000000000017"));
+  typeLine(f, "A", "2", "2");
+  ASSERT_EQ(count("SELECT COUNT(*) FROM bolmo WHERE bnumer = 7"), 2) << texts().join(u'|').toStdString();
+  EXPECT_EQ(spy->heard, (QList<RecordChange>{documents::documentChange(documents::kDeliveryNotes, note(7)),
+                                             documents::itemChange(QStringLiteral("A"))}));
+  EXPECT_EQ(barcodeStock("8000000000017"), "47.0000");
+}
 
 TEST_F(NoteChangesTest, DeletingTheNoteAsksGivesStockAndTheLastNumberBackAndRefreshesTheList) {
   setLastNumber(10);

@@ -146,10 +146,14 @@ sqlite3_stmt* GridModel::start(db::Database* db, const QString& sql, const QVari
     names_.clear();
     for (int c = 0; c < columns; ++c) names_ << QString::fromUtf8(sqlite3_column_name(stmt, c));
   }
+  findDateColumns();
+  return stmt;
+}
+
+void GridModel::findDateColumns() {
   dateIndexes_.clear();
   for (const QString& name : std::as_const(dateColumns_))
     if (const int c = columnIndex(name); c >= 0) dateIndexes_.insert(c);
-  return stmt;
 }
 
 bool GridModel::reload(db::Database* db, const QString& sql, const QVariantList& params) {
@@ -190,6 +194,88 @@ bool GridModel::appendRows(db::Database* db, const QString& sql, const QVariantL
     endInsertRows();
   }
   return true;
+}
+
+bool GridModel::readAgain(db::Database* db, const QString& sql, const QVariantList& params) {
+  if (counted_ || !pool_ || sql != sql_ || params != params_) return reload(db, sql, params);
+  // Read aside first: the views see these rows until the new ones are in.
+  GridModel fresh;
+  if (!fresh.reload(db, sql, params)) return reload(db, sql, params);
+  const int known = rows_;
+  const int held = fresh.stepTo(known);
+  if (held < known || fresh.names_ != names_) {
+    fresh.rows_ = held;
+    beginResetModel();
+    takeRowsOf(fresh);
+    endResetModel();
+    queryChange();
+    return true;
+  }
+  std::vector<int> changed;
+  for (int row = 0; row < known; ++row)
+    if (!sameRow(fresh, row)) changed.push_back(row);
+  fresh.rows_ = known;
+  takeRowsOf(fresh);
+  queryChange();
+  // Rows the query gives now past those known (a short list that had
+  // them all): announced as rows inserted.
+  if (held > known) {
+    beginInsertRows({}, known, held - 1);
+    rows_ = held;
+    endInsertRows();
+  }
+  const int last = int(names_.size()) - 1;
+  for (size_t i = 0; i < changed.size();) {
+    size_t j = i;
+    while (j + 1 < changed.size() && changed[j + 1] == changed[j] + 1) ++j;
+    emit dataChanged(index(changed[i], 0), index(changed[j], std::max(0, last)));
+    i = j + 1;
+  }
+  return true;
+}
+
+bool GridModel::sameRow(const GridModel& other, int row) const {
+  const CellAt mine = fetchedCell(row, 0);
+  const CellAt theirs = other.fetchedCell(row, 0);
+  for (size_t c = 0; c < size_t(names_.size()); ++c) {
+    const uint8_t type = mine.block->types[mine.index + c];
+    if (type != theirs.block->types[theirs.index + c]) return false;
+    const Cell a = mine.block->cells[mine.index + c];
+    const Cell b = theirs.block->cells[theirs.index + c];
+    switch (type) {
+      case SQLITE_NULL: break;
+      case SQLITE_INTEGER:
+        if (a.integer != b.integer) return false;
+        break;
+      case SQLITE_FLOAT:
+        if (std::memcmp(&a.real, &b.real, sizeof a.real) != 0) return false;
+        break;
+      default:
+        if (a.slice.size != b.slice.size ||
+            std::memcmp(mine.block->bytes.data() + a.slice.offset, theirs.block->bytes.data() + b.slice.offset,
+                        a.slice.size) != 0)
+          return false;
+    }
+  }
+  return true;
+}
+
+void GridModel::takeRowsOf(GridModel& other) {
+  std::swap(fetched_, other.fetched_);
+  std::swap(fetchedBlocks_, other.fetchedBlocks_);
+  std::swap(stmt_, other.stmt_);
+  std::swap(atEnd_, other.atEnd_);
+  std::swap(pool_, other.pool_);
+  // The values stay with the statement bound to them.
+  std::swap(params_, other.params_);
+  std::swap(rows_, other.rows_);
+  blocks_.clear();
+  lastTexts_.clear();
+  other.lastTexts_.clear();
+  if (names_ != other.names_) {
+    names_ = other.names_;
+    findDateColumns();
+  }
 }
 
 bool GridModel::reloadCounted(db::Database* db, const QString& sql, const QVariantList& params, int rows) {
@@ -474,6 +560,25 @@ void widenToContents(QTableView& grid, int first, int last, int widest) {
     const int fit = grid.columnWidth(column);
     grid.setColumnWidth(column, std::max(laidOut, widest > 0 ? std::min(fit, widest) : fit));
   }
+}
+
+void widenToRow(QTableView& grid, int row, int first, int last, int widest) {
+  const QAbstractItemModel* model = grid.model();
+  if (!model || row < 0 || row >= model->rowCount()) return;
+  for (int column = first; column <= last; ++column) {
+    const int fit = grid.sizeHintForIndex(model->index(row, column)).width() + (grid.showGrid() ? 1 : 0);
+    const int wanted = widest > 0 ? std::min(fit, widest) : fit;
+    if (wanted > grid.columnWidth(column)) grid.setColumnWidth(column, wanted);
+  }
+}
+
+void readAgainAsLaidOut(QTableView& grid, const std::function<void()>& read) {
+  const QHeaderView& header = *grid.horizontalHeader();
+  QList<int> widths;
+  for (int column = 0; column < header.count(); ++column) widths << header.sectionSize(column);
+  read();
+  for (int column = 0; column < widths.size() && column < header.count(); ++column)
+    grid.setColumnWidth(column, widths[column]);
 }
 
 void selectFirstRow(QTableView& grid) {

@@ -79,6 +79,13 @@ class GridModel : public QAbstractTableModel {
   // the grid unchanged, otherwise or when the query fails or gives other
   // columns. The grid's own query stays the one of its last reload.
   bool appendRows(db::Database* db, const QString& sql, const QVariantList& params);
+  // Reads `sql` with `params` on `db` (a write under the grid since). When
+  // they are the query of the last reload and it gives at least as many
+  // rows as the views know, with the same columns, the views are told only
+  // of the rows whose cells changed (and of rows added after the last):
+  // a row written repaints alone, and the views keep their current row and
+  // their column widths. Otherwise, and for a counted grid, as reload().
+  bool readAgain(db::Database* db, const QString& sql, const QVariantList& params);
   // No rows, no columns.
   void clear();
 
@@ -161,6 +168,12 @@ class GridModel : public QAbstractTableModel {
   CellAt fetchedCell(int row, int column) const;
   void endQuery();
   void resetRows();
+  // True when row `row` holds the same cells here and in `other` (both
+  // stepped that far, with the same columns).
+  bool sameRow(const GridModel& other, int row) const;
+  // Takes the rows `other` read (and gives it these), with its columns.
+  void takeRowsOf(GridModel& other);
+  void findDateColumns();
 
   QString sql_;
   QVariantList params_;  // bound without copying: kept while the query runs
@@ -229,6 +242,12 @@ void setGridWidths(QTableView& grid, int selectorTwips, const QList<int>& column
 // widen to show their contents, never narrower than laid out, and, when
 // `widest` (pixels) is not 0, no wider than that unless laid out wider.
 void widenToContents(QTableView& grid, int first, int last, int widest = 0);
+// The same for the one row `row` (a row written since the columns were laid
+// out): columns `first` to `last` widen to show its cells, within `widest`.
+void widenToRow(QTableView& grid, int row, int first, int last, int widest = 0);
+// The model read again by `read` with the columns as they were laid out
+// (a reset of the model gives them their default widths back).
+void readAgainAsLaidOut(QTableView& grid, const std::function<void()>& read);
 // Makes the first row the current one (the row Enter chooses), when there
 // is one.
 void selectFirstRow(QTableView& grid);

@@ -153,7 +153,6 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   void reloadLines();
   void positionLines(int countedLines);
   bool editable();
-  // Tells the open lists and forms that the note was written or deleted.
 
   // key_: the number is the one under which the note has a header (0
   // until a new note is saved).

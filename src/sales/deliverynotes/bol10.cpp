@@ -19,6 +19,19 @@
 
 namespace orva::sales {
 
+namespace bol10_detail {
+
+// The date and the number show whole, the names as far as a reasonable
+// width goes.
+struct Widened {
+  int first;
+  int last;
+  int widest;
+};
+constexpr Widened kWidened[] = {{0, 1, 0}, {2, 3, 360}};
+
+}  // namespace bol10_detail
+
 bol10::bol10(Context& ctx)
     : DocumentListForm(ctx, QStringLiteral("bol10"),
                        {QStringLiteral("Gestione DDT"), QStringLiteral("bol05"), QStringLiteral("Totale Bolle"),
@@ -48,23 +61,32 @@ void bol10::recordChanged(const RecordChange& change) {
   const int row = current.isValid() ? current.row() : -1;
   const QVariant number = gridValue(*data1_, row, QStringLiteral("Numero"));
   const QVariant series = gridValue(*data1_, row, QStringLiteral("codtipdoc"));
-  refresh();
-  if (!number.isValid()) return;
-  for (int r = 0; r < data1_->rowCount(); ++r) {
-    if (gridValue(*data1_, r, QStringLiteral("Numero")) == number &&
-        gridValue(*data1_, r, QStringLiteral("codtipdoc")) == series) {
-      flex1->setCurrentIndex(data1_->index(r, 0));
-      return;
-    }
+  if (change.key.isEmpty()) {
+    // Many notes (a run): read and laid out afresh.
+    refresh();
+  } else {
+    // One note (a line typed, a header saved): read again as laid out, its
+    // row widened where it needs.
+    showRowsAgain(noteListQuery(filter_));
+    const int written = rowOfNote(change.key.value(2), change.key.value(3));
+    for (const bol10_detail::Widened& w : bol10_detail::kWidened) widenToRow(*flex1, written, w.first, w.last, w.widest);
   }
+  if (const int again = rowOfNote(number, series); again >= 0) flex1->setCurrentIndex(data1_->index(again, 0));
+}
+
+int bol10::rowOfNote(const QVariant& number, const QVariant& series) const {
+  if (!number.isValid()) return -1;
+  for (int r = 0; r < data1_->rowCount(); ++r) {
+    if (gridValue(*data1_, r, QStringLiteral("Numero")).toLongLong() == number.toLongLong() &&
+        gridValue(*data1_, r, QStringLiteral("codtipdoc")).toString().trimmed() == series.toString().trimmed())
+      return r;
+  }
+  return -1;
 }
 
 void bol10::vedo() {
   setGridWidths(*flex1, 250, {1000, 800, 2200, 2500});
-  // The date and the number show whole, the names as far as a reasonable
-  // width goes.
-  widenToContents(*flex1, 0, 1);
-  widenToContents(*flex1, 2, 3, 360);
+  for (const bol10_detail::Widened& w : bol10_detail::kWidened) widenToContents(*flex1, w.first, w.last, w.widest);
 }
 
 void bol10::openNote(int row) {

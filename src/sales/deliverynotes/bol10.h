@@ -45,7 +45,7 @@ class bol10 : public DocumentListForm, public ChangeListener {
   void refresh() override;
   // A delivery note written or deleted elsewhere (the entry, the finishing,
   // the deferred invoicing): the list reads its notes again, where it
-  // stands behind the other windows.
+  // stands behind the other windows, on the note it stood on.
   void recordChanged(const RecordChange& change) override;
 
   const NoteListFilter& filter() const { return filter_; }
@@ -54,6 +54,10 @@ class bol10 : public DocumentListForm, public ChangeListener {
   void onLoad() override;
 
  private:
+  // The row of the note `number` of `series` among the rows read; -1 when
+  // none.
+  int rowOfNote(const QVariant& number, const QVariant& series) const;
+
   std::optional<NoteListFilter> opening_;
   NoteListFilter filter_;
 };
