@@ -59,6 +59,17 @@ class OrderFormsTest : public test::OrdersFixture {
                                          DocumentOpening{order(number), documents::doccode::kOrdCli});
   }
   bool isOpen(const char* form) { return app.ctx().forms().isOpen(QString::fromLatin1(form)); }
+  // The one order the list shows, opened from it as the clerk does: the
+  // selection set up by `choose`, "Gestione", the row picked.
+  ven02* openFromList(const std::function<void(ven05&)>& choose) {
+    auto* selection = show<ven05>("ven05");
+    choose(*selection);
+    selection->gestione();
+    auto* list = app.ctx().forms().findAs<ven06>(QStringLiteral("ven06"));
+    if (!list || list->flex1->model()->rowCount() != 1) return nullptr;
+    list->openRow(0);
+    return app.ctx().forms().findAs<ven02>(QStringLiteral("ven02"));
+  }
   static void enter(QLineEdit* box, const QString& text) { test::enterText(box, text); }
   static void press(QWidget* field, int key) { test::pressInForm(field, key); }
   // Typed over what the box holds, as after a Tab into it, and confirmed.
@@ -543,20 +554,17 @@ TEST_F(OrderFormsTest, DeletingAsksAndTakesTheWholeOrder) {
 TEST_F(OrderFormsTest, TheOpenListFollowsWhatTheEntryWrites) {
   addOrder(5, 1);
   addOrderLine(5, 1, "A", QVariant(), 2);
-  auto* selection = show<ven05>("ven05");
-  selection->data1w->clear();
-  selection->data2w->clear();
-  selection->gestione();
-  auto* list = app.ctx().forms().findAs<ven06>(QStringLiteral("ven06"));
-  ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->flex1->model()->rowCount(), 1);
-  list->openRow(0);
-  ven02* f = app.ctx().forms().findAs<ven02>(QStringLiteral("ven02"));
+  ven02* f = openFromList([](ven05& selection) {
+    selection.data1w->clear();
+    selection.data2w->clear();
+  });
   ASSERT_NE(f, nullptr);
+  QPointer<ven06> list = app.ctx().forms().findAs<ven06>(QStringLiteral("ven06"));
+  ASSERT_NE(list, nullptr);
   app.msgs().answer(MsgAnswer::Yes);
   f->elimina();
   test::afterTheAction();
-  ASSERT_EQ(app.ctx().forms().findAs<ven06>(QStringLiteral("ven06")), list);
+  ASSERT_EQ(app.ctx().forms().findAs<ven06>(QStringLiteral("ven06")), list.data());
   EXPECT_EQ(list->flex1->model()->rowCount(), 0);
 
   f = app.ctx().forms().show<ven02>(QStringLiteral("ven02"),
@@ -679,14 +687,7 @@ TEST_F(OrderFormsTest, AnOrderOpenedFromTheHandedOnListTakesNoLine) {
     addOrderLine(6, 1, "A", "8000000000017", 2);
     ASSERT_TRUE(data.exec("UPDATE testa SET flagfa = ?", {QString::fromLatin1(c.state)}));
     const QStringList before = test::tableRows(data, {"testa", "movimenti"});
-    auto* selection = show<ven05>("ven05");
-    (selection->*c.option)->click();
-    selection->gestione();
-    auto* list = app.ctx().forms().findAs<ven06>(QStringLiteral("ven06"));
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->flex1->model()->rowCount(), 1);
-    list->openRow(0);
-    ven02* f = app.ctx().forms().findAs<ven02>(QStringLiteral("ven02"));
+    ven02* f = openFromList([&](ven05& selection) { (selection.*c.option)->click(); });
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->orderNumber(), 6);
     app.msgs().clear();
