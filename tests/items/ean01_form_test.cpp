@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include "platform/PlatformMessages.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "items/barcodes/ean01.h"
 #include "logistic_fixture.h"
@@ -177,6 +179,30 @@ TEST_F(Ean01Test, ChoosingARowFillsTheFieldsAndOffersDeletion) {
   EXPECT_EQ(f->tagliaw->text(), "M");
   EXPECT_EQ(f->desforw->text(), "PASTIFICIO VERDI");
   EXPECT_TRUE(f->Command3->isVisibleTo(f));
+}
+
+// A code typed and not added is asked about before a row chosen in the
+// grid takes its boxes: No keeps what was typed, Yes shows the row.
+TEST_F(Ean01Test, ARowChosenOverATypedCodeAsksFirst) {
+  addBarcode("8001234567897", "1234");
+  ean01* f = form();
+  f->Eanw->setFocus();
+  f->Eanw->selectAll();
+  QTest::keyClicks(f->Eanw, QStringLiteral("8001234567903"));
+  msgs().clear();
+  msgs().answer(MsgAnswer::No);
+  choose(f, "8001234567897");
+  EXPECT_EQ(msgs().texts(), QStringList{kMsgConfirmExit});
+  EXPECT_EQ(f->Eanw->text(), "8001234567903");
+  EXPECT_TRUE(f->holdsUnsavedEdit());
+  EXPECT_EQ(codes("1234"), 1);
+
+  msgs().answer(MsgAnswer::Yes);
+  f->DBGrid1->setCurrentIndex({});
+  choose(f, "8001234567897");
+  EXPECT_EQ(msgs().texts().size(), 2);
+  EXPECT_EQ(f->Eanw->text(), "8001234567897");
+  EXPECT_FALSE(f->holdsUnsavedEdit());
 }
 
 // What the form adds and deletes is what it shows, whatever another window

@@ -1,5 +1,7 @@
 #include "items/barcodes/ean01.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -295,6 +297,12 @@ void ean01::vedo() {
 
 void ean01::rowChosen(int row) {
   if (row < 0 || row >= codes_->storedRows()) return;
+  // A code typed and not added is asked about before a stored one takes
+  // its boxes; kept, the boxes stay as typed.
+  const QList<QWidget*> entry = entryBoxes();
+  const bool typed =
+      std::any_of(entry.cbegin(), entry.cend(), [this](const QWidget* box) { return differsFromWritten(box); });
+  if (typed && !letGoOfUnsavedEdit()) return;
   WorkingState& ws = ctx_.ws();
   using ean01_detail::cell;
   const QString code = cell(*codes_, row, "eanare");
