@@ -1,7 +1,13 @@
 #include "support/DemoSession.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <memory>
 
 #include "app/FormCatalog.h"
 #include "demo/DemoInstallation.h"
@@ -11,13 +17,57 @@
 
 namespace orva::test {
 
+namespace demo_session {
+
+// Making the demo installation is most of what a log-in costs: it is made
+// once per test program, in a folder of its own, and each fixture's root
+// gets a copy of its files. The installation names its archives by drive
+// paths, never by its folder, so a copy is the same installation.
+const QString& demoMadeOnce(QString* error) {
+  static std::unique_ptr<QTemporaryDir> made;
+  static QString path;
+  static QString why;
+  if (!made) {
+    made = std::make_unique<QTemporaryDir>();
+    const admin::Outcome outcome =
+        admin::createDemo(made->path(), QStringLiteral("demo"), QDate(2012, 3, 14), PasswordCost::minimal());
+    if (outcome.ok) path = made->path();
+    else why = outcome.message;
+  }
+  if (path.isEmpty() && error) *error = why;
+  return path;
+}
+
+// Every folder of `from` (the empty exchange folders too) and every file.
+bool copyFolder(const QString& from, const QString& to) {
+  QDirIterator entries(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (entries.hasNext()) {
+    const QString entry = entries.next();
+    const QString target = to + u'/' + QDir(from).relativeFilePath(entry);
+    const bool copied = entries.fileInfo().isDir() ? QDir().mkpath(target)
+                                                   : QDir().mkpath(QFileInfo(target).path()) && QFile::copy(entry, target);
+    if (!copied) return false;
+  }
+  return true;
+}
+
+}  // namespace demo_session
+
 main* logInToDemo(AppFixture& fx, QString* error) {
   const auto fail = [error](const QString& why) -> main* {
     if (error) *error = why;
     return nullptr;
   };
-  const admin::Outcome made = admin::createDemo(fx.root(), QStringLiteral("demo"), QDate(2012, 3, 14), PasswordCost::minimal());
-  if (!made.ok) return fail(made.message);
+  if (QFileInfo::exists(fx.root() + QStringLiteral("/client.mdb"))) {
+    const admin::Outcome made =
+        admin::createDemo(fx.root(), QStringLiteral("demo"), QDate(2012, 3, 14), PasswordCost::minimal());
+    if (!made.ok) return fail(made.message);
+  } else {
+    QString why;
+    const QString& made = demo_session::demoMadeOnce(&why);
+    if (made.isEmpty()) return fail(why);
+    if (!demo_session::copyFolder(made, fx.root())) return fail(QStringLiteral("the demo installation cannot be copied"));
+  }
   registerForms(fx.ctx());
   auto* login = dynamic_cast<com02*>(fx.ctx().forms().show(QStringLiteral("com02")));
   if (!login) return fail(QStringLiteral("the log-in window does not open"));
