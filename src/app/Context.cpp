@@ -23,8 +23,12 @@ Context::Context(DriveMap drives, Services services)
   if (!printerChooser_) printerChooser_ = std::make_unique<PrinterChoiceWindow>(*this);
   if (!clock_) clock_ = std::make_unique<Clock>();
   log_ = std::make_unique<ProgramLog>(drives_.root(), *clock_);
-  // No form hears a change while a transaction of the archives is open.
-  forms_.holdTellingWhile([this] { return (data_ && data_->inTransaction()) || (client_ && client_->inTransaction()); });
+  // No form hears a change while a transaction of the archives is open, nor
+  // while the clerk is answering a message (its event loop turns).
+  forms_.holdTellingWhile([this] {
+    return (data_ && data_->inTransaction()) || (client_ && client_->inTransaction()) ||
+           (messages_ && messages_->showing());
+  });
 }
 
 int Context::workingYear() const { return ws_.annolav != 0 ? ws_.annolav : clock_->today().year(); }

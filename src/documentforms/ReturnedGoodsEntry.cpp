@@ -310,7 +310,7 @@ ReturnedGoodsEntry::TypedHeader ReturnedGoodsEntry::typedHeader() const {
 
 bool ReturnedGoodsEntry::carica() {
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!data) return false;
   TypedLine line;
   line.header = typedHeader();
@@ -472,7 +472,7 @@ void ReturnedGoodsEntry::switchNote() {
 
 void ReturnedGoodsEntry::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!data || !deleteLine(*data, takenBack_)) {
     reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
     return;

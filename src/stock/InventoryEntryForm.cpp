@@ -362,7 +362,7 @@ bool InventoryEntryForm::writeTypedCounts() {
   const int row = typedRow_;
   typedRow_ = -1;
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!data) return false;
   const int quantity = counted_->columnIndex(QStringLiteral("Quantita"));
   const int cost = counted_->columnIndex(QStringLiteral("Costo"));
@@ -526,7 +526,7 @@ void InventoryEntryForm::dear() {
 
 void InventoryEntryForm::carica() {
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!data || !writeTypedCounts()) return;
   if (kind_.headerDateTyped) typedNumber();
   // A whole inventory's line taken back changes only its count and cost;
@@ -579,7 +579,7 @@ void InventoryEntryForm::printInventory() {
 
 void InventoryEntryForm::deleteLine() {
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!data || taken_ == 0 || !writeTypedCounts()) return;
   if (deleteInventoryLine(*data, kind_, key_, taken_) == InventoryDeletion::Failed)
     reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);

@@ -155,7 +155,7 @@ TEST_F(ChangeNoticesTest, AWindowHearsWhatAnActionCommittedOnceItHasReturned) {
        {{QStringLiteral("bolmo"), {}}}},
       {"the entry's own write: heard once, by the list only",
        [](ChangeNoticesTest& t) {
-         const FormRegistry::OwnWrites own(t.app.ctx().forms(), t.entry);
+         const WriteDoor own(*t.entry, {});
          ASSERT_TRUE(t.writeLine(7, 2));
          ASSERT_TRUE(t.writeLine(7, 3));
        },
@@ -163,7 +163,7 @@ TEST_F(ChangeNoticesTest, AWindowHearsWhatAnActionCommittedOnceItHasReturned) {
        {}},
       {"a line's stock counters: told as its item, beside its note",
        [](ChangeNoticesTest& t) {
-         const FormRegistry::OwnWrites own(t.app.ctx().forms(), t.entry);
+         const WriteDoor own(*t.entry, {});
          const db::ChangedRecord changed(t.data, noteChange(7), {"bolte", "bolmo"});
          db::Transaction tx(t.data);
          ASSERT_TRUE(t.writeLine(7, 4));

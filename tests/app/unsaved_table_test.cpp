@@ -110,6 +110,7 @@ const std::set<std::string>& helperSources() {
       "src/master/lookup/CustomerHandOff.cpp",       // the customer look-up's hand-over to a route
       "src/platform/forms/ConfirmedDeletion.cpp",    // the cards' deletions
       "src/platform/forms/Form.cpp",                 // the frame
+      "src/platform/forms/WriteDoor.cpp",            // the door a failed write is said through
       "src/platform/forms/InPlaceGrid.cpp",          // the in-place grids' rows
       "src/purchase/orders/Ord01dLines.cpp",         // the supplier line editor's lines
       "src/purchase/orders/ReceiptFormParts.cpp",    // the receipts' shared steps

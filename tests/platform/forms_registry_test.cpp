@@ -310,7 +310,7 @@ TEST_F(FormRegistryTest, ACommitReachesEveryListenerButTheFormWhoseWritesAreUnde
   Form* entry = host.registry.show("bol04");
   const QList<RecordChange> commit{{"bolte", {1, 2012, 7, "BA"}}, {"articoli", {}}};
   {
-    const FormRegistry::OwnWrites own(host.registry, entry);
+    const WriteDoor own(*entry, {});
     host.registry.announceCommitted(commit);
   }
   EXPECT_TRUE(heard["bol10"].isEmpty()) << "told when the event loop turns, not inside the commit";
@@ -368,7 +368,7 @@ TEST_F(FormRegistryTest, ChangesCommittedBeforeTheLoopTurnsAreToldMergedByTableA
   } cases[] = {
       {"a record committed twice, by its entry: once, to the list only",
        [&] {
-         const FormRegistry::OwnWrites own(host.registry, entry);
+         const WriteDoor own(*entry, {});
          host.registry.announceCommitted({note7, item});
          host.registry.announceCommitted({note7});
        },
@@ -377,7 +377,7 @@ TEST_F(FormRegistryTest, ChangesCommittedBeforeTheLoopTurnsAreToldMergedByTableA
       {"a record the entry and another window wrote: told to both",
        [&] {
          {
-           const FormRegistry::OwnWrites own(host.registry, entry);
+           const WriteDoor own(*entry, {});
            host.registry.announceCommitted({note7});
          }
          host.registry.announceCommitted({note7, note8});
@@ -393,7 +393,7 @@ TEST_F(FormRegistryTest, ChangesCommittedBeforeTheLoopTurnsAreToldMergedByTableA
        {item, {"bolte", {}}}},
       {"more records of a table than are told one by one: many",
        [&] {
-         const FormRegistry::OwnWrites own(host.registry, entry);
+         const WriteDoor own(*entry, {});
          for (int n = 1; n <= kRecordsToldOneByOne + 1; ++n) host.registry.announceCommitted({{"bolte", {1, 2012, n, "BA"}}});
        },
        {{"bolte", {}}},

@@ -43,10 +43,14 @@ class SavingCard : public Form {
     tick = make<QCheckBox>(QStringLiteral("tick"));
     fieldsLayout()->addRow(tick);
     setEntryOrder({codw, namew, list, tick});
-    writesBoxes({namew, list, tick});
+    writesItsBoxes();
+    notWritten({codw}, NotWritten::Search);
   }
-  // Writes what the boxes show.
-  void save() { valuesWritten(); }
+  // Writes what the boxes show: a commit through the card's door.
+  void save() {
+    const WriteDoor door(*this);
+    forms().announceCommitted({{QStringLiteral("clienti"), {1}}});
+  }
 
   QLineEdit* codw = nullptr;
   QLineEdit* namew = nullptr;

@@ -383,7 +383,7 @@ void ean01::aggiungi() {
   entry.supplier = desforw->text();
   entry.supplierCode = padded(opening_.supplierItem);
   // The grid shows the code added itself, below.
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   switch (writeBarcode(*db, entry)) {
     case BarcodeWrite::Written: break;
     case BarcodeWrite::OtherItem:
@@ -405,7 +405,7 @@ void ean01::elimina() {
   DBGrid1->finishEditing();
   // The code of the row chosen in the grid, whatever code another window
   // took in hand since.
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   switch (deleteBarcode(*db, opening_.item.trimmed(), chosen_.trimmed())) {
     case BarcodeDeletion::NotFound: return;
     case BarcodeDeletion::Moved: messages().critical(kMsgMoved); return;
@@ -441,7 +441,7 @@ void ean01::blocca() {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!toggleBarcodeState(*db, opening_.item.trimmed(), Eanw->text().trimmed())) return;
   messages().show({kMsgBarcodeBlocked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
   reloadCodes();
@@ -512,7 +512,7 @@ void ean01::labelRun(LabelKind kind) {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   reloadCodes();
   QList<QString> passed;
   for (const LabelRunCode& code : labelRunCodes(*db, opening_.item.trimmed())) {

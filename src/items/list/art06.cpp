@@ -357,7 +357,7 @@ void art06::elimina() {
     return;
   }
   // The list shows the deletion itself.
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   switch (items::deleteItem(*data, code)) {
     case items::ItemDeleteStatus::Deleted:
       runAndLayout();

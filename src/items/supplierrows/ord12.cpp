@@ -335,7 +335,7 @@ bool ord12::carica() {
   const QString item = FixedText<15>(codarw->text()).str();
   const items::SupplierRowValues values{listCode(), item, cost, smw->text(), ivaw->text(), *valid};
   // The grid shows the row stored itself, below.
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   switch (items::writeSupplierRow(*db, values)) {
     case items::SupplierRowWrite::NoItem: return false;
     case items::SupplierRowWrite::UnknownVat:
@@ -377,7 +377,7 @@ void ord12::elimina() {
     messages().critical(kMsgCannotDelete);
     return;
   }
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!items::deleteSupplierRow(*db, listCode(), code)) {
     reportFailedWrite(WriteAction::Delete, db, kMsgCannotDelete);
     return;

@@ -111,6 +111,7 @@ void Form::setEntryOrder(const QList<QWidget*>& fields) {
       connect(w, &QObject::destroyed, this, [this, w] { dateYears_.remove(w); });
       continue;
     }
+    if (watchedTypeable_.contains(w)) continue;
     w->removeEventFilter(this);
   }
   entries_.clear();
@@ -155,6 +156,45 @@ void Form::writesBoxes(const QList<QWidget*>& boxes) {
   for (QWidget* box : boxes) written_.declare(box);
 }
 
+void Form::writesItsBoxes() {
+  declared_ = true;
+  written_.countEvery();
+  written_.take();
+}
+
+void Form::notWritten(const QList<QWidget*>& boxes, NotWritten why) { written_.markNotWritten(boxes, why); }
+
+void Form::showStored(const std::function<void()>& fill) {
+  // The clerk's edits as they stand, put back over what the archive says;
+  // what it says becomes what they are compared with.
+  QList<QPair<QPointer<QWidget>, QString>> edits;
+  for (QWidget* box : written_.differing()) edits.append({box, WrittenValues::valueOf(*box)});
+  if (fill) fill();
+  QList<QWidget*> shown = written_.boxes();
+  QList<QPair<QPointer<QWidget>, QString>> putBack;
+  for (const auto& [box, typed] : std::as_const(edits)) {
+    if (!box) continue;
+    // A box the refresh left alone keeps what it was compared with.
+    if (WrittenValues::valueOf(*box) == typed) shown.removeAll(box.data());
+    else putBack.append({box, typed});
+  }
+  written_.take(shown);
+  for (const auto& [box, typed] : std::as_const(putBack))
+    if (box) WrittenValues::setValueOf(*box, typed);
+}
+
+void Form::showRecord(const std::function<void()>& fill, const QList<QWidget*>& boxes) {
+  if (fill) fill();
+  if (boxes.isEmpty()) written_.take();
+  else written_.take(boxes);
+  watchTypeable();
+}
+
+QString Form::heldName() const {
+  const QString caption = windowTitle().simplified();
+  return caption.isEmpty() ? formName() : caption;
+}
+
 void Form::watchGrid(QAbstractItemView* grid, std::function<bool()> unwritten) {
   declared_ = true;
   if (grid) grids_.append({grid, std::move(unwritten)});
@@ -163,9 +203,20 @@ void Form::watchGrid(QAbstractItemView* grid, std::function<bool()> unwritten) {
 void Form::valuesWritten() {
   valuesTaken_ = true;
   written_.take();
+  watchTypeable();
 }
 
 void Form::valuesWritten(const QList<QWidget*>& boxes) { written_.take(boxes); }
+
+void Form::watchTypeable() {
+  if (!written_.countsEvery()) return;
+  watchedTypeable_.removeAll(QPointer<QWidget>());
+  for (QWidget* box : findChildren<QWidget*>()) {
+    if (!WrittenValues::holdsValue(*box) || watchedTypeable_.contains(box)) continue;
+    watchedTypeable_.append(box);
+    box->installEventFilter(this);
+  }
+}
 
 bool Form::holdsUnsavedEdit() const {
   if (written_.differ()) return true;
@@ -269,6 +320,9 @@ void Form::pressKey(QWidget* field, int key) {
 bool Form::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   auto* field = qobject_cast<QWidget*>(watched);
+  // A box the program filled while it was read-only holds no edit of the
+  // clerk's when it takes typing.
+  if (type == QEvent::ReadOnlyChange && field && written_.counts(field)) written_.take({field});
   auto* dateBox = dateYears_.contains(field) ? static_cast<QLineEdit*>(field) : nullptr;
   if (dateBox && type == QEvent::FocusOut) {
     // Leaving the box (a click on a button, Tab) takes what is a date; what
@@ -365,7 +419,18 @@ void Form::closeEvent(QCloseEvent* event) {
   // Its in-place grids write the row being edited first, as leaving the row
   // would: a text or row they refuse keeps the form open on it.
   if (!forms().closeDependents(*this) || !writeGridRows() ||
-      (!letGo_ && holdsUnsavedEdit() && !letGoOfUnsavedEdit()) || !queryClose()) {
+      (!letGo_ && holdsUnsavedEdit() && !letGoOfUnsavedEdit())) {
+    event->ignore();
+    return;
+  }
+  // What the closing writes (a document saved or given back) is the form's
+  // own.
+  bool closes = false;
+  {
+    const WriteDoor door(*this);
+    closes = queryClose();
+  }
+  if (!closes) {
     event->ignore();
     return;
   }

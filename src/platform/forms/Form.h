@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/forms/WrittenValues.h"
+#include "platform/forms/WriteDoor.h"
 
 class QAbstractItemView;
 class QCloseEvent;
@@ -67,6 +68,7 @@ class FormHost {
 // form's focus widget, possibly null.
 class Form : public QWidget {
   friend class FormRegistry;
+  friend class WriteDoor;
 
  public:
   Form(FormHost& host, const QString& name, QWidget* parent = nullptr);
@@ -124,32 +126,31 @@ class Form : public QWidget {
   // box is empty or holds no date.
   std::optional<QDate> typedDate(const QLineEdit* box) const;
 
-  // What the form has not yet written: a box its writes write (see
-  // writesBoxes) showing other than what was last written or read, or a
+  // What the form has not yet written: a box of its save (see
+  // writesItsBoxes) showing other than what was last written or read, or a
   // grid cell typed and not yet written (see watchGrid). Closing the form,
   // however it comes (its X, its exit, the registry opening it on another
   // document, the program ending), asks "Sei sicuro di voler uscire ..."
   // while it holds such an edit: Yes leaves, dropping it; No keeps the
   // window and the edit as they are.
   virtual bool holdsUnsavedEdit() const;
-  // The boxes the form declared as written by its writes; those of them
-  // that show other than what was written.
+  // The boxes of the form's save, as they count now; those of them that
+  // show other than what was written; those the form marked as none, each
+  // with why.
   QList<QWidget*> writtenBoxes() const { return written_.boxes(); }
   QList<QWidget*> editedBoxes() const { return written_.differing(); }
-  // True once the form said what its writes write: boxes, grids, or that
-  // they write nothing typed in it (writesNoBoxes).
+  QList<QPair<QWidget*, NotWritten>> boxesNotWritten() const { return written_.marked(); }
+  // True once the form said what its writes write: its boxes, grids, or
+  // that they write nothing typed in it (writesNoBoxes).
   bool declaresWrittenBoxes() const { return declared_; }
-  // What the declared boxes show now is written: after a write that
-  // succeeded, a record read into them, a document deleted; or only what
-  // `boxes` show (an entry's header written, a line written).
-  void valuesWritten();
-  void valuesWritten(const QList<QWidget*>& boxes);
-  // True when the declared `box` shows other than what was written; when a
-  // declared box other than `besides` does (a list box that is also where
-  // the clerk looks for the next record).
+  // True when every box of the form counts but those it marks.
+  bool countsEveryBox() const { return written_.countsEvery(); }
+  // True when the box of the save `box` shows other than what was written;
+  // when one other than `besides` does (a list box that is also where the
+  // clerk looks for the next record).
   bool differsFromWritten(const QWidget* box) const { return written_.differs(box); }
   bool editedBesides(const QWidget* besides) const;
-  // What the declared `box` showed when it was last written or read.
+  // What the box `box` showed when it was last written or read.
   QString writtenValue(const QWidget* box) const { return written_.written(box); }
   // The closing's question: true when the clerk lets go of what the form
   // holds unwritten.
@@ -157,6 +158,13 @@ class Form : public QWidget {
   // Before the form shows another record in its boxes: true when it holds
   // no unsaved edit, or the clerk lets it go, asked as the closing asks.
   bool mayDropUnsavedEdit();
+  // How the question on leaving the program names this window: by what it
+  // holds (an entry its document), else by its caption.
+  virtual QString heldName() const;
+
+  // Transitional: what the listed boxes show now is written.
+  void valuesWritten();
+  void valuesWritten(const QList<QWidget*>& boxes);
 
   // Builds a child widget with its established name.
   template <class W>
@@ -185,16 +193,33 @@ class Form : public QWidget {
   // between the last box and the choices under it.
   void tabInScreenOrder() { tabInScreenOrder_ = true; }
 
-  // The boxes (text boxes, lists, ticks, text areas) the form's writes
-  // write. What they show when the form has loaded, and whenever the form
-  // says valuesWritten, is what is written; a box that shows anything else
-  // holds an unsaved edit, whoever changed it: the clerk's typing, a
-  // look-up's hand-back, a pick, a list choice. Typing then erasing is no
-  // edit.
+  // The form's writes write its boxes: every box the clerk can type into
+  // (text boxes and areas not read-only, lists, ticks) is a box of its
+  // save, but those it marks with notWritten. What they show when the form
+  // has loaded, and whenever a write through its door stored its record, is
+  // what is written; a box that shows anything else holds an unsaved edit,
+  // whoever changed it: the clerk's typing, a look-up's hand-back, a pick, a
+  // list choice. Typing then erasing is no edit.
+  void writesItsBoxes();
+  // `boxes` are no boxes of the save, for `why`: a search box, a filter, a
+  // run's parameter, a box that only shows what was read. Leaving never
+  // asks about them.
+  void notWritten(const QList<QWidget*>& boxes, NotWritten why);
+  // Transitional: only `boxes` are boxes of the save.
   void writesBoxes(const QList<QWidget*>& boxes);
   // A form whose actions write nothing the clerk keeps in its boxes (a run
   // over the range its boxes choose, a selection): leaving never asks.
   void writesNoBoxes() { declared_ = true; }
+  // The form shows values as the archive holds them again (a notice of
+  // another window's write, a recomputation): `fill` sets the boxes; a box
+  // that held an edit keeps the clerk's value and stays unsaved, every
+  // other one shows what `fill` set, taken as written.
+  void showStored(const std::function<void()>& fill);
+  // The form shows a record in its boxes in place of what they held (a
+  // record chosen once the clerk let go of any edit, a new blank card, a
+  // line given up, a line's defaults): `fill` sets the boxes, and what the
+  // boxes of the save (or only `boxes`) show then is written.
+  void showRecord(const std::function<void()>& fill, const QList<QWidget*>& boxes = {});
   // A grid whose cells the clerk types into, which the form writes itself
   // (Enter in a cell recomputing its line): a cell whose editor holds a
   // text other than the cell's counts as unwritten, and so does whatever
@@ -262,7 +287,11 @@ class Form : public QWidget {
   bool lineEditsGuarded_ = false;
   bool tabInScreenOrder_ = false;
   bool tabOrdered_ = false;
-  WrittenValues written_;
+  WrittenValues written_{*this};
+  // The boxes whose turning typeable the form watches: a box the program
+  // filled while read-only starts from what it shows when it takes typing.
+  QList<QPointer<QWidget>> watchedTypeable_;
+  void watchTypeable();
   bool declared_ = false;
   // The form's values were taken as written once loaded.
   bool valuesTaken_ = false;

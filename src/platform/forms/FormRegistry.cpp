@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/GuardedApplication.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/RecordChange.h"
 #include "platform/PlatformMessages.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <stdexcept>
 
 namespace orva {
@@ -35,18 +34,31 @@ class QuitGuard : public QObject {
   FormRegistry& registry_;
 };
 
-// How a window is named in the question: its caption, else its name.
-QString shownName(const Form& form) {
-  const QString caption = form.windowTitle().simplified();
-  return caption.isEmpty() ? form.formName() : caption;
-}
-
-// How often a held telling looks again whether it may tell.
-constexpr int kHeldTellingRetryMs = 5;
 
 }  // namespace form_registry
 
-FormRegistry::FormRegistry() : quitGuard_(std::make_unique<form_registry::QuitGuard>(*this)) {}
+FormRegistry::FormRegistry()
+    : quitGuard_(std::make_unique<form_registry::QuitGuard>(*this)),
+      changes_({[this] { return QList<QPointer<QWidget>>(open_.cbegin(), open_.cend()); },
+                [this](const QWidget* form) { return isOpenInstance(form); }}) {
+  // A commit made while a form's handler runs and no door of a form is
+  // open is noted against that form.
+  changes_.noteHandlersWith([this]() -> const Form* {
+    const GuardedApplication* app = GuardedApplication::running();
+    for (QWidget* w = app ? app->handlingWidget() : nullptr; w; w = w->parentWidget()) {
+      if (auto* form = dynamic_cast<const Form*>(w->window()); form && isOpenInstance(form)) return form;
+      if (w->isWindow()) break;
+    }
+    return nullptr;
+  });
+}
+
+bool FormRegistry::isOpenInstance(const QWidget* form) const {
+  if (!form) return false;
+  for (const QPointer<QWidget>& open : open_)
+    if (open.data() == form) return true;
+  return false;
+}
 
 FormRegistry::~FormRegistry() {
   // Forms closed but not yet deleted, and forms still open, must not outlive
@@ -153,6 +165,8 @@ Form* FormRegistry::build(const QString& name, const Handing* handing) {
   form->setAttribute(Qt::WA_DeleteOnClose);
   open_.insert(name, form.data());
   try {
+    // What the form writes as it loads is its own: its load reads it.
+    const ChangeDelivery::Writing own(changes_, form.data());
     form->onLoad();
   } catch (...) {
     // A load that did not end leaves no half-loaded window under the name.
@@ -168,7 +182,7 @@ Form* FormRegistry::build(const QString& name, const Handing* handing) {
   // What the form shows once loaded is what it read, or proposes: written.
   form->valuesWritten();
   // What committed until now, its load read (or wrote itself).
-  builtAfter_.insert(form.data(), gatherings_);
+  changes_.formLoaded(form.data());
   return form;
 }
 
@@ -183,97 +197,6 @@ Form* FormRegistry::reload(const QString& name) {
   return show(name);
 }
 
-void FormRegistry::announce(const RecordChange& change, const Form* from) { tell(change, from, ~quint64(0)); }
-
-void FormRegistry::tell(const RecordChange& change, const Form* from, quint64 serial) {
-  // A listener may close or open forms as it refreshes: work on a copy.
-  // A form built since the change was gathered read it at its load.
-  QList<QPointer<QWidget>> open;
-  for (const QPointer<QWidget>& form : std::as_const(open_))
-    if (form && form.data() != from && builtAfter_.value(form.data()) < serial) open << form;
-  for (const QPointer<QWidget>& form : std::as_const(open)) {
-    auto* listener = dynamic_cast<ChangeListener*>(form.data());
-    if (!listener) continue;
-    // What a form writes as it reads itself again (a route rebuilt from the
-    // records that changed) is not told back to it.
-    const OwnWrites own(*this, dynamic_cast<const Form*>(form.data()));
-    listener->recordChanged(change);
-  }
-}
-
-void FormRegistry::announceCommitted(const QList<RecordChange>& changes) {
-  // The writer is compared with the open forms only: it is never written to.
-  auto* writer = const_cast<Form*>(writing_);
-  ++gatherings_;
-  for (const RecordChange& change : changes) gather(change, writer, gatherings_);
-  if (gathered_.isEmpty() || deliveryPosted_) return;
-  deliveryPosted_ = true;
-  QMetaObject::invokeMethod(
-      &delivery_,
-      [this] {
-        deliveryPosted_ = false;
-        deliverCommitted();
-      },
-      Qt::QueuedConnection);
-}
-
-void FormRegistry::gather(const RecordChange& change, QWidget* writer, quint64 serial) {
-  qsizetype first = -1;
-  int records = 0;
-  for (qsizetype i = 0; i < gathered_.size(); ++i) {
-    Gathered& held = gathered_[i];
-    if (held.change.table != change.table) continue;
-    // The record again, or a table gathered as many already: one change,
-    // told to the writer unless it wrote all of it.
-    if (held.change.key.isEmpty() || held.change == change) {
-      if (held.notTold != writer) held.notTold = nullptr;
-      held.serial = serial;
-      return;
-    }
-    if (first < 0) first = i;
-    ++records;
-  }
-  if (!change.key.isEmpty() && records < kRecordsToldOneByOne) {
-    gathered_ << Gathered{change, writer, serial};
-    return;
-  }
-  // Many records of the table: its records gathered so far become one
-  // change of many, where the first of them stood.
-  Gathered many{RecordChange{change.table, {}}, writer, serial};
-  for (qsizetype i = gathered_.size() - 1; i >= 0; --i) {
-    if (gathered_[i].change.table != change.table) continue;
-    if (gathered_[i].notTold != writer) many.notTold = nullptr;
-    gathered_.removeAt(i);
-  }
-  gathered_.insert(first < 0 ? gathered_.size() : first, many);
-}
-
-void FormRegistry::deliverCommitted() {
-  if (gathered_.isEmpty()) return;
-  if (tellingHeld_ && tellingHeld_()) {
-    // Looked at again shortly (a transaction lasts no longer than the
-    // action that opened it), and at once by the commit that ends it.
-    if (retryArmed_) return;
-    retryArmed_ = true;
-    QTimer::singleShot(form_registry::kHeldTellingRetryMs, &delivery_, [this] {
-      retryArmed_ = false;
-      deliverCommitted();
-    });
-    return;
-  }
-  // What the listeners write as they hear is gathered afresh, and told in a
-  // turn of its own.
-  const QList<Gathered> told = std::exchange(gathered_, {});
-  for (const Gathered& g : told) tell(g.change, static_cast<const Form*>(g.notTold.data()), g.serial);
-}
-
-FormRegistry::OwnWrites::OwnWrites(FormRegistry& registry, const Form* form)
-    : registry_(registry), outer_(registry.writing_) {
-  registry.writing_ = form;
-}
-
-FormRegistry::OwnWrites::~OwnWrites() { registry_.writing_ = outer_; }
-
 bool FormRegistry::letGoOfEdits(const Form* keep) {
   QList<QPointer<Form>> holding;
   QStringList names;
@@ -281,7 +204,7 @@ bool FormRegistry::letGoOfEdits(const Form* keep) {
     auto* form = static_cast<Form*>(open.data());
     if (!form || form == keep || form->letGo_ || !form->holdsUnsavedEdit()) continue;
     holding << form;
-    names << form_registry::shownName(*form);
+    names << form->heldName();
   }
   if (holding.isEmpty()) return true;
   names.sort();
@@ -377,7 +300,7 @@ bool FormRegistry::closeDependents(const Form& owner) {
 
 void FormRegistry::forget(const QString& name, Form* form) {
   bindings_.removeIf([form](const Binding& b) { return !b.dependent || b.dependent == form || b.owner == form; });
-  builtAfter_.remove(form);
+  changes_.formGone(form);
   const auto it = open_.find(name);
   if (it != open_.end() && (it->isNull() || it->data() == form)) {
     open_.erase(it);

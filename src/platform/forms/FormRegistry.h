@@ -13,6 +13,7 @@
 #include <typeinfo>
 
 #include "platform/db/RecordChange.h"
+#include "platform/forms/ChangeDelivery.h"
 
 class QWidget;
 
@@ -122,47 +123,23 @@ class FormRegistry {
   // through its own action. True when `name` is not left open.
   bool closeFrom(const Form& dependent, const QString& name);
 
+  // The telling of what the archives' commits changed to the open forms
+  // (see ChangeDelivery): the archives hand it their commits, the forms'
+  // doors mark their own writes.
+  ChangeDelivery& changes() { return changes_; }
   // Announces that `change` was written, now: every open form that listens
   // for changes (a ChangeListener) but `from` hears it and shows what it
-  // lists or holds afresh when the change is its own. The archives tell it
-  // what each commit changed (`announceCommitted`), so no writer announces
-  // by hand and none reaches into another form by name to refresh it.
-  void announce(const RecordChange& change, const Form* from = nullptr);
-  // What a commit changed. Nothing is told at once: the changes are
-  // gathered and told once the event loop turns, after the action that
-  // wrote them has returned and outside any transaction, so no listener
-  // runs (nor shows a message) inside another window's write, and a window
-  // never hears its own action half-way. Until they are told, the changes
-  // gathered are merged: each record once, a table written as many (or with
-  // more records than are worth telling one by one) once as many, in the
-  // order first written. A change is told to every listener but the form
-  // whose own writes committed it (OwnWrites); one another form committed
-  // too is told to all. A form loaded after the commit is not told: its
-  // load read it.
-  void announceCommitted(const QList<RecordChange>& changes);
-  // Tells at once what is gathered and not yet told (the event loop does
-  // it when it turns), unless the telling is held.
-  void deliverCommitted();
-  // While `held` answers true nothing is told: the owner of the archives
-  // holds the telling while one of their transactions is open (a run that
-  // lets the events through as it goes, a question asked inside its
-  // transaction), and it is told once the transaction has ended.
-  void holdTellingWhile(std::function<bool()> held) { tellingHeld_ = std::move(held); }
-  // While it lives, what `form`'s writes commit is not told to `form`
-  // itself: a form that shows its own write its own way (a line added to
-  // its grid, its totals put afresh) does not read it again after the
-  // action that wrote. Every other form still hears it.
-  class OwnWrites {
-   public:
-    OwnWrites(FormRegistry& registry, const Form* form);
-    ~OwnWrites();
-    OwnWrites(const OwnWrites&) = delete;
-    OwnWrites& operator=(const OwnWrites&) = delete;
-
-   private:
-    FormRegistry& registry_;
-    const Form* outer_;
-  };
+  // lists or holds afresh when the change is its own.
+  void announce(const RecordChange& change, const Form* from = nullptr) { changes_.announce(change, from); }
+  // What a commit changed, told once the event loop turns (ChangeDelivery).
+  void announceCommitted(const QList<RecordChange>& changes) { changes_.announceCommitted(changes); }
+  // Tells at once what is gathered and not yet told, unless the telling is
+  // held.
+  void deliverCommitted() { changes_.deliverCommitted(); }
+  // While `held` answers true nothing is told (ChangeDelivery).
+  void holdTellingWhile(std::function<bool()> held) { changes_.holdTellingWhile(std::move(held)); }
+  // True when `form` is the open instance of its name.
+  bool isOpenInstance(const QWidget* form) const;
   // Closes every open form but `keep` (end of the run, end of a test),
   // also those that closing forms show (a list shows its selection as it
   // goes). The windows holding an unsaved edit are asked about once, all
@@ -241,28 +218,6 @@ class FormRegistry {
   // closeAll does, asked once; kept, the program goes on.
   std::unique_ptr<QObject> quitGuard_;
   QString reopening_;  // the form settling before its reopening
-  const Form* writing_ = nullptr;  // the form whose own writes are under way
-  // A change committed and not yet told, with the one form not to tell:
-  // the form whose own writes committed it (none when another's did too,
-  // or the form has gone).
-  struct Gathered {
-    RecordChange change;
-    QPointer<QWidget> notTold;
-    quint64 serial = 0;  // the last commit that gathered it
-  };
-  void gather(const RecordChange& change, QWidget* writer, quint64 serial);
-  // Tells the open listeners but `from` and those loaded after the commit
-  // `serial` (their load read it).
-  void tell(const RecordChange& change, const Form* from, quint64 serial);
-  QList<Gathered> gathered_;
-  quint64 gatherings_ = 0;  // the commits gathered so far
-  // Per form loaded, the commits gathered by the end of its load.
-  QHash<const QWidget*, quint64> builtAfter_;
-  // The delivery posted to the event loop, dropped with the registry.
-  QObject delivery_;
-  bool deliveryPosted_ = false;
-  bool retryArmed_ = false;  // a held telling looks again
-  std::function<bool()> tellingHeld_;
   QList<QPointer<QWidget>> built_;
   // Each open window shown for an owner, with that owner.
   struct Binding {
@@ -270,6 +225,8 @@ class FormRegistry {
     QPointer<Form> owner;
   };
   QList<Binding> bindings_;
+  // Last, so that it goes first: no telling outlives the forms' names.
+  ChangeDelivery changes_;
 };
 
 }  // namespace orva

@@ -11,7 +11,32 @@ GuardedApplication* GuardedApplication::running() {
   return dynamic_cast<GuardedApplication*>(QCoreApplication::instance());
 }
 
+QWidget* GuardedApplication::handlingWidget() const {
+  for (qsizetype i = handling_.size() - 1; i >= 0; --i)
+    if (handling_[i]) return handling_[i].data();
+  return nullptr;
+}
+
+GuardedApplication::Handling::Handling(QWidget* widget) : app_(running()) {
+  if (app_) app_->handling_.append(widget);
+}
+
+GuardedApplication::Handling::~Handling() {
+  if (app_) app_->handling_.removeLast();
+}
+
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  // Which form's handler runs: the widgets whose events are on their way.
+  struct Delivering {
+    QList<QPointer<QWidget>>* handling = nullptr;
+    ~Delivering() {
+      if (handling) handling->removeLast();
+    }
+  } delivering;
+  if (receiver && receiver->isWidgetType()) {
+    handling_.append(static_cast<QWidget*>(receiver));
+    delivering.handling = &handling_;
+  }
   if (!report_) return QApplication::notify(receiver, event);
   try {
     return QApplication::notify(receiver, event);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 namespace orva {
@@ -27,6 +30,22 @@ class GuardedApplication : public QApplication {
   // The running application, when it is one of these; null otherwise.
   static GuardedApplication* running();
 
+  // The widget whose event is being handled now, the innermost one: the
+  // form whose handler runs is its window. Null between events.
+  QWidget* handlingWidget() const;
+  // While it lives, `widget` counts as handling an event, as if the toolkit
+  // had delivered one to it (a click made by code, as a test makes it).
+  class Handling {
+   public:
+    explicit Handling(QWidget* widget);
+    ~Handling();
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+   private:
+    GuardedApplication* app_;
+  };
+
   // While it lives, the exceptions that escape are handed to `report`; the
   // report in place before comes back when it goes.
   class Reporting {
@@ -45,6 +64,8 @@ class GuardedApplication : public QApplication {
   void escaped(QObject* receiver, const QString& what);
 
   EscapeReport report_;
+  // The widgets whose events are being delivered, the innermost last.
+  QList<QPointer<QWidget>> handling_;
 };
 
 }  // namespace orva

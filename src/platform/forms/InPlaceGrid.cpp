@@ -405,9 +405,9 @@ const Form* InPlaceTableModel::ownerForm() const {
 // of them as another's change (it would read itself again halfway through).
 struct InPlaceTableModel::OwnRows {
   explicit OwnRows(const InPlaceTableModel& model) {
-    if (const Form* form = model.ownerForm()) own.emplace(form->forms(), form);
+    if (const Form* form = model.ownerForm()) own.emplace(form->forms().changes(), form);
   }
-  std::optional<FormRegistry::OwnWrites> own;
+  std::optional<ChangeDelivery::Writing> own;
 };
 
 bool InPlaceTableModel::write(Row& row, QString* refusal) {

@@ -23,7 +23,15 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
 
 }  // namespace message_box
 
-MsgAnswer QtMessageService::show(const MessageRequest& request) {
+MsgAnswer MessageService::show(const MessageRequest& request) {
+  struct Showing {
+    int& depth;
+    ~Showing() { --depth; }
+  } showing{++showing_};
+  return present(request);
+}
+
+MsgAnswer QtMessageService::present(const MessageRequest& request) {
   QMessageBox box;
   box.setIcon(message_box::qtIcon(request.icon));
   // A box without a title of its own carries the program's name, so the
@@ -62,7 +70,7 @@ MsgAnswer QtMessageService::show(const MessageRequest& request) {
   }
 }
 
-MsgAnswer ScriptedMessages::show(const MessageRequest& request) {
+MsgAnswer ScriptedMessages::present(const MessageRequest& request) {
   shown_.append(request);
   // A box with only OK has nothing to decide: it does not use up an answer.
   if (request.buttons == MsgButtons::Ok) return MsgAnswer::Ok;

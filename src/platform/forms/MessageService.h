@@ -25,7 +25,11 @@ struct MessageRequest {
 class MessageService {
  public:
   virtual ~MessageService() = default;
-  virtual MsgAnswer show(const MessageRequest& request) = 0;
+  // Shows the message and answers what the clerk chose.
+  MsgAnswer show(const MessageRequest& request);
+  // True while a message is shown: the clerk is answering it, and what
+  // turns of the event loop come meanwhile are the message's own.
+  bool showing() const { return showing_ > 0; }
 
   // Shorthands.
   void info(const QString& text, const QString& title = {}) {
@@ -39,23 +43,31 @@ class MessageService {
            MsgAnswer defaultAnswer = MsgAnswer::Yes) {
     return show({text, title, icon, MsgButtons::YesNo, defaultAnswer}) == MsgAnswer::Yes;
   }
+
+ protected:
+  virtual MsgAnswer present(const MessageRequest& request) = 0;
+
+ private:
+  int showing_ = 0;
 };
 
 class QtMessageService : public MessageService {
- public:
-  MsgAnswer show(const MessageRequest& request) override;
+ protected:
+  MsgAnswer present(const MessageRequest& request) override;
 };
 
 // Test double: records every message and answers from a queue (the default
 // answer of the request when the queue is empty).
 class ScriptedMessages : public MessageService {
  public:
-  MsgAnswer show(const MessageRequest& request) override;
   void answer(MsgAnswer a) { answers_.push_back(a); }
   const QList<MessageRequest>& shown() const { return shown_; }
   QStringList texts() const;
   QString lastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
   void clear() { shown_.clear(); answers_.clear(); }
+
+ protected:
+  MsgAnswer present(const MessageRequest& request) override;
 
  private:
   QList<MessageRequest> shown_;

@@ -1,6 +1,8 @@
 #include "platform/forms/WrittenValues.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +20,21 @@ QString WrittenValues::valueOf(const QWidget& box) {
   return {};
 }
 
+void WrittenValues::setValueOf(QWidget& box, const QString& value) {
+  if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+    line->setText(value);
+  } else if (auto* list = qobject_cast<QComboBox*>(&box)) {
+    if (list->isEditable()) list->setEditText(value);
+    else list->setCurrentIndex(list->findText(value));
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&box)) {
+    plain->setPlainText(value);
+  } else if (auto* rich = qobject_cast<QTextEdit*>(&box)) {
+    rich->setPlainText(value);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(&box); button && button->isCheckable()) {
+    button->setChecked(value == QStringLiteral("1"));
+  }
+}
+
 bool WrittenValues::holdsValue(const QWidget& box) {
   if (qobject_cast<const QLineEdit*>(&box) || qobject_cast<const QComboBox*>(&box) ||
       qobject_cast<const QPlainTextEdit*>(&box) || qobject_cast<const QTextEdit*>(&box))
@@ -26,46 +43,100 @@ bool WrittenValues::holdsValue(const QWidget& box) {
   return button && button->isCheckable();
 }
 
+bool WrittenValues::takesTyping(const QWidget& box) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(&box)) return !line->isReadOnly();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&box)) return !plain->isReadOnly();
+  if (const auto* rich = qobject_cast<const QTextEdit*>(&box)) return !rich->isReadOnly();
+  return true;
+}
+
+QList<QWidget*> WrittenValues::valueBoxes() const {
+  QList<QWidget*> boxes;
+  for (QWidget* w : window_.findChildren<QWidget*>()) {
+    if (w->window() != &window_ || !holdsValue(*w)) continue;
+    // The text box of a list or a spin box is the list's; an editor open
+    // in a grid or a list is the grid's, which the window watches itself.
+    bool inner = false;
+    for (const QWidget* up = w->parentWidget(); up && up != &window_ && !inner; up = up->parentWidget())
+      inner = qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
+              qobject_cast<const QAbstractItemView*>(up);
+    if (!inner) boxes.append(w);
+  }
+  return boxes;
+}
+
 void WrittenValues::declare(QWidget* box) {
   // A button or a grid among the boxes (an entry order) holds no value.
   if (!box || !holdsValue(*box)) return;
-  if (!written_.contains(box)) boxes_.append(box);
+  if (!written_.contains(box) || !listed_.contains(box)) listed_.append(box);
   written_.insert(box, valueOf(*box));
 }
 
+void WrittenValues::markNotWritten(const QList<QWidget*>& boxes, NotWritten why) {
+  for (QWidget* box : boxes)
+    if (box) marked_.insert(box, why);
+}
+
+QList<QPair<QWidget*, NotWritten>> WrittenValues::marked() const {
+  QList<QPair<QWidget*, NotWritten>> found;
+  for (QWidget* box : valueBoxes())
+    if (const auto it = marked_.constFind(box); it != marked_.cend()) found.append({box, *it});
+  return found;
+}
+
+bool WrittenValues::counts(const QWidget* box) const {
+  if (!box || marked_.contains(box)) return false;
+  if (!every_) {
+    for (const QPointer<QWidget>& listed : listed_)
+      if (listed.data() == box) return true;
+    return false;
+  }
+  return holdsValue(*box) && takesTyping(*box) && valueBoxes().contains(box);
+}
+
+QList<QWidget*> WrittenValues::boxes() const {
+  QList<QWidget*> counted;
+  if (!every_) {
+    for (const QPointer<QWidget>& box : listed_)
+      if (box && !marked_.contains(box.data())) counted.append(box.data());
+    return counted;
+  }
+  for (QWidget* box : valueBoxes())
+    if (!marked_.contains(box) && takesTyping(*box)) counted.append(box);
+  return counted;
+}
+
 void WrittenValues::take() {
-  for (const QPointer<QWidget>& box : std::as_const(boxes_))
+  // Every box holding a value is taken, counted or not now: a box the
+  // window makes typeable later starts from what it showed.
+  if (every_) {
+    for (QWidget* box : valueBoxes()) written_.insert(box, valueOf(*box));
+    return;
+  }
+  for (const QPointer<QWidget>& box : std::as_const(listed_))
     if (box) written_.insert(box.data(), valueOf(*box));
 }
 
 void WrittenValues::take(const QList<QWidget*>& boxes) {
   for (QWidget* box : boxes)
-    if (box && written_.contains(box)) written_.insert(box, valueOf(*box));
+    if (box && holdsValue(*box) && (every_ || written_.contains(box))) written_.insert(box, valueOf(*box));
 }
 
 bool WrittenValues::differs(const QWidget* box) const {
+  if (!counts(box)) return false;
   const auto it = written_.constFind(box);
-  return box && it != written_.cend() && valueOf(*box) != *it;
+  return it != written_.cend() && valueOf(*box) != *it;
 }
 
-bool WrittenValues::differ() const {
-  for (const QPointer<QWidget>& box : boxes_)
-    if (box && differs(box.data())) return true;
-  return false;
-}
+bool WrittenValues::differ() const { return !differing().isEmpty(); }
 
 QList<QWidget*> WrittenValues::differing() const {
   QList<QWidget*> edited;
-  for (const QPointer<QWidget>& box : boxes_)
-    if (box && differs(box.data())) edited.append(box.data());
+  for (QWidget* box : boxes()) {
+    const auto it = written_.constFind(box);
+    if (it != written_.cend() && valueOf(*box) != *it) edited.append(box);
+  }
   return edited;
-}
-
-QList<QWidget*> WrittenValues::boxes() const {
-  QList<QWidget*> alive;
-  for (const QPointer<QWidget>& box : boxes_)
-    if (box) alive.append(box.data());
-  return alive;
 }
 
 }  // namespace orva

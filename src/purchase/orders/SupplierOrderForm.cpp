@@ -326,7 +326,7 @@ void SupplierOrderForm::lineClicked(int row) {
 
 void SupplierOrderForm::confermaQuantita() {
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!data || lines_->rowCount() == 0) return;
   if (!confirmAllQuantities(*data, key_, ctx_.clock().today(), kind_.splits))
     reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);

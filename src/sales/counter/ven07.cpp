@@ -240,7 +240,7 @@ void ven07::anagr() {
 }
 
 void ven07::creota() {
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const SaleChange outcome = updateCounterSaleHeader(*data, sale_, customer_, ctx_.clock().today());
@@ -303,7 +303,7 @@ void ven07::caltot() {
 
 void ven07::carica() {
   // The sale shows its own writes as it makes them (a scan adds its row).
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   ws.eansel = Eanw->text();
@@ -350,7 +350,7 @@ void ven07::carica() {
 }
 
 void ven07::scontoGenerale() {
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   db::Database* data = ctx_.dataDb();
   if (perscow->text().trimmed().isEmpty()) perscow->setText(QStringLiteral("0"));
   if (data && sale_.number != 0 &&
@@ -428,7 +428,7 @@ void ven07::fattura() {
 }
 
 void ven07::elimina() {
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   db::Database* data = ctx_.dataDb();
   // An invoiced sale is not offered for deletion (the write refuses it all the same).
   if (data && counterSaleInvoiced(*data, sale_)) {
@@ -479,7 +479,7 @@ void ven07::lineChosen(int row) {
 }
 
 void ven07::calcola() {
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   using namespace counter_form;
   const int row = DBGrid1->currentIndex().row();
   db::Database* data = ctx_.dataDb();

@@ -137,7 +137,7 @@ bool bol04::carica() {
   NoteLineResult result;
   {
     // The entry shows its line and totals itself, below.
-    const FormRegistry::OwnWrites own(forms(), this);
+    const WriteDoor own(*this, {});
     if (data) result = writeNoteLine(*data, request);
   }
   const bool written = result.written();
@@ -231,7 +231,7 @@ void bol04::switchNote() {
 
 void bol04::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   const NoteChange done = data ? deleteNoteLine(*data, key_, state_, stockSwitch_, takenBack_) : NoteChange::Failed;
   if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
     reportFailedWrite(WriteAction::Delete, data, refusal);

@@ -261,7 +261,7 @@ bool fat02::creot() {
     return false;
   }
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!data) return false;
   followPartyBox();
   InvoiceHeaderRequest r = headerRequest(fat02_lines::boxNumber(numerw), *date);
@@ -357,7 +357,7 @@ bool fat02::numberConfirmed(QLineEdit* box, QWidget* next) {
 bool fat02::carica() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!data) return false;
   const std::optional<QDate> date = typedDate();
   followPartyBox();
@@ -479,7 +479,7 @@ void fat02::switchNote() {
 
 void fat02::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   const InvoiceLineDeletion d =
       data ? deleteInvoiceLine(*data, key_, takenBack_, stockSwitch_, shownStampDuty()) : InvoiceLineDeletion{};
   if (d.change == InvoiceChange::Locked) {

@@ -144,7 +144,7 @@ OrderItemContext ven02::itemContext() const {
 
 bool ven02::carica() {
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   OrderLineRequest request = orderOfLine();
   request.textLine = lineKind_ == documents::line_kind::kText;
   request.takenBack = rigsel_;
@@ -260,7 +260,7 @@ void ven02::switchNote() {
 
 void ven02::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (data && rigsel_ != 0) {
     const OrderLinesChange deleted = deleteOrderLine(*data, key_, rigsel_);
     if (!deleted.written) {
@@ -277,7 +277,7 @@ void ven02::cancellaRiga() {
 void ven02::scontoOrdine() {
   if (perscow->text().trimmed().isEmpty()) perscow->setText(QStringLiteral("0"));
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (data && key_.number != 0 &&
       refuseAmount(*this,
                    documents::checkDiscountOnLines(documents::DocumentStore(*data, documents::kCustomerOrders), key_,

@@ -284,7 +284,7 @@ void creaord::chooseRoute(int row) {
 void creaord::crea_sgiro() {
   // The route rebuilt is shown below; what the rebuild writes is not
   // heard back as another's change.
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   WorkingState& ws = ctx_.ws();
   flex1->show();
   db::Database* data = ctx_.dataDb();

@@ -54,7 +54,7 @@ void creaord::setRunning(bool running) {
 
 void creaord::creo_ddc() {
   // The route shows what its own commands write as they go.
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   using namespace route_commands;
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
@@ -107,7 +107,7 @@ void creaord::creo_ddc() {
 }
 
 void creaord::eliminaDoppi() {
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!route_commands::confirmed(messages(), kAskRemoveDoubles, kTitleRemoveDoubles)) return;
@@ -119,7 +119,7 @@ void creaord::eliminaDoppi() {
 }
 
 void creaord::cancellaArticolo() {
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!chosen_ || chosen_->row.stopRow) {
@@ -135,7 +135,7 @@ void creaord::cancellaArticolo() {
 }
 
 void creaord::eliminaCliente() {
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!chosen_) {
@@ -153,7 +153,7 @@ void creaord::eliminaCliente() {
 void creaord::cambioGiro() { forms().reload(QStringLiteral("creaord")); }
 
 void creaord::eliminaGiro() {
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!route_commands::confirmed(messages(), kAskRemoveRoute, kTitleRemoveRoute)) return;
@@ -168,7 +168,7 @@ void creaord::carico() {
 }
 
 void creaord::calcolo_carico() {
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!computeTruckLoad(*data, route_)) {

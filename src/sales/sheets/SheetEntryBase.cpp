@@ -311,7 +311,7 @@ void SheetEntryBase::customerConfirmed() {
   customer_ = selectionNumber(codcliw);
   ctx_.ws().clisel = customer_;
   anagr();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!customerFound_) {
     messages().critical(kMsgSheetCustomerMissing);
     codcliw->setFocus();

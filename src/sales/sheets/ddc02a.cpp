@@ -263,7 +263,7 @@ bool ddc02a::agg_qta() {
     return false;
   }
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!data) return false;
   const int day = row_ + 1;
   const QDate date(key_.year, month_, day);

@@ -360,7 +360,7 @@ void art12::clickRow(int row) {
   ctx_.ws().artsel = code;
   // The row of the list it shows (with no list chosen the grid shows the
   // rows of every list): the cell shows what is stored now.
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (db::Database* data = ctx_.dataDb()) {
     if (const auto stored = flipRowMark(*data, model_->cellText(row, column::codlis), code))
       model_->setCellText(row, column::Sel, *stored);
@@ -471,7 +471,7 @@ void art12::carica() {
   entry.vatCode = ivaw->text();
   entry.validFrom = validFrom.value_or(QDate());
   // The grid shows the row stored itself, below.
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   const RowStored stored = storeRow(*data, entry);
   if (stored == RowStored::UnknownItem) {
     messages().critical(kMsgUnknownItem);
@@ -542,7 +542,7 @@ void art12::ric_calc() {
   const Decimal amount = parseDecimal(valw->text()).value_or(Decimal());
   db::Database* data = ctx_.dataDb();
   if (!data || model_->rowCount() == 0) return;
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   if (!items::raiseListPrices(*data, query_.tableRowsSql(), query_.params(), amount)) {
     reportFailedWrite(WriteAction::Save, data, kMsgPricesNotRecalculated);
     // Nothing changed: the recalculation can be asked again.
@@ -601,7 +601,7 @@ void art12::sta_etichette(PrintSurface& surface) {
 void art12::eliminaSelezionati() {
   const int first = firstVisibleRow();
   db::Database* data = ctx_.dataDb();
-  const FormRegistry::OwnWrites own(forms(), this);
+  const WriteDoor own(*this, {});
   reloadGrid(*model_, data, query_.markedSql(), RowsQuery::markedParams(list_));
   vedo();
   const MessageRequest ask{kAskDeleteMarked, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
