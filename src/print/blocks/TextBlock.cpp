@@ -47,8 +47,9 @@ void TextBlock::draw(PageContext& page) const {
       s.setForeColor(t.ink != kInkInForce ? QColor::fromRgba(t.ink) : ink);
       QString text = values.fill(QString::fromUtf8(t.text));
       // A text that is also cut is set no smaller than still reads as its row's.
-      if (t.fitTo > 0) shrinkToWidth(s, text, t.fitTo - x, t.cutAt > 0 ? smallestBeforeCut(t.size) : 1);
-      if (t.cutAt > 0) text = cutToWidth(s, text, t.cutAt - x);
+      if (t.fitTo > 0 && t.cutAt > 0) text = shrinkThenCut(s, text, t.cutAt - x);
+      else if (t.fitTo > 0) shrinkToWidth(s, text, t.fitTo - x);
+      else if (t.cutAt > 0) text = cutToWidth(s, text, t.cutAt - x);
       double top = y + t.dy;
       if (t.bottom > 0) top = std::min(top, t.bottom - s.textHeight(text));
       s.moveTo(x, top);
