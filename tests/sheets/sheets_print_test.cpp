@@ -453,7 +453,7 @@ TEST_F(SheetListPrintTest, AnEmptyListPrintsNothingAndSaysSo) {
   EXPECT_TRUE(app.prints().lastRecorder()->find("ROSSI SNC", true));
 }
 
-TEST_F(SheetListPrintTest, BothLayoutsWriteARealPdf) {
+TEST_F(SheetListPrintTest, EachLayoutWritesARealPdf) {
   test::TempDir dir;
   addSheets(60);
   const struct {
@@ -464,6 +464,8 @@ TEST_F(SheetListPrintTest, BothLayoutsWriteARealPdf) {
     const char* text;
   } cases[] = {
       {"ddc", print::deliverySheetLayout(), printed(), 2, 2, "CONSEGNARE ENTRO LE 7"},
+      // The batch copy's year a blank after its label on paper too.
+      {"ddc-batch", print::deliverySheetLayout(print::SheetPrinter::Batch), printed(), 1, 1, "Anno 2012"},
       {"elenco", print::sheetListLayout(), list(filter()), 1, 2, "VERDI SPA"},
   };
   for (const auto& c : cases) {
