@@ -5,6 +5,7 @@
 
 #include "platform/print/PdfSurface.h"
 #include "print/OpenBalance.h"
+#include "print/blocks/TextFit.h"
 #include "print/layouts/Layout89Layouts.h"
 #include "print_fixture.h"
 
@@ -268,6 +269,45 @@ TEST_F(Layout89InvoiceTest, ContinuousMarksAndWideFigures) {
   EXPECT_EQ(textAtPlace(*r, 1, 348, ys[2]), "<none>");
   // Wider than its eleven characters: whole, never without its decimals.
   EXPECT_TRUE(r->find("1.234.567,89", true));
+}
+
+// The layout "9" form leaves the unit 13 units before the parcels: a unit
+// too wide for them prints whole in a smaller type (cut, "MQ" would read
+// as "M"), and the expenses row's word stays whole after its tax, both
+// short of the texts they would run into.
+TEST_F(Layout89InvoiceTest, Layout9ContinuousPrintsTheUnitAndTheExpensesWordWhole) {
+  addInvoice(45, {{"spese", 5.0}, {"imspes", 1.1}, {"ivaspe", "22"}});
+  struct Case {
+    const char* unit;
+    QVariant parcels;
+  };
+  const Case cases[] = {{"KG", 2}, {"KG", QVariant()}, {"MQ", 1}, {"MM", QVariant()}, {"PZ", 3}};
+  int bns = 1;
+  for (const Case& c : cases) addInvoiceLine(45, bns++, {{"unitam", c.unit}, {"colli", c.parcels}});
+  const auto r = print(print::layout9InvoiceContinuousLayout(), 45);
+  const QList<double> ys = textsDownAt(*r, 1, 28, 80, 220);
+  ASSERT_EQ(ys.size(), qsizetype(std::size(cases)));
+  for (qsizetype k = 0; k < ys.size(); ++k) {
+    SCOPED_TRACE(cases[k].unit);
+    const PrintItem* unit = nullptr;
+    for (const PrintItem& i : r->itemsOnPage(1))
+      if (i.kind == PrintItem::Kind::Text && i.at == QPointF(272, ys[k])) unit = &i;
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->text, QString::fromLatin1(cases[k].unit));
+    EXPECT_GE(unit->font.size, 8);
+    EXPECT_LE(inkOf(*unit, 520, 280).right(), 285);
+  }
+  // "PZ" is narrow enough for its room: it keeps the rows' size.
+  EXPECT_EQ(textsOnPage(*r, 1, "PZ").value(0).font.size, 10);
+
+  // The expenses' row under the goods' slot: its word after the tax, whole,
+  // left of the totals at 355.
+  const QList<PrintItem> expenses = textsOnPage(*r, 1, "Spese");
+  ASSERT_EQ(expenses.size(), 1);
+  EXPECT_EQ(expenses[0].y(), 244);
+  EXPECT_EQ(textAtPlace(*r, 1, 307, 244), "1,10");
+  EXPECT_LE(inkOf(expenses[0], 520, 280).right(), 355);
+  EXPECT_GE(expenses[0].font.size, print::smallestBeforeCut(10));
 }
 
 TEST_F(Layout89InvoiceTest, ContinuousRowsAndPages) {

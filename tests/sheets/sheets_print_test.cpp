@@ -311,21 +311,41 @@ TEST_F(SheetPrintTest, TheHeadingsStayInsideTheirBoxes) {
   }
 }
 
+// The batch copy's number line keeps its blank counts: the labels in one
+// run, the values from the same X in another; a value its blanks would
+// start over its label's word (the values are bold, wider) stands a blank
+// after it instead, never against it ("Anno2012").
 TEST_F(SheetPrintTest, TheBatchCopySpacesItsNumberLineWithBlanks) {
   auto r = record(print::deliverySheetLayout(print::SheetPrinter::Batch), printed());
-  QList<PrintItem> line;
+  QList<PrintItem> labels, values;
   for (const PrintItem& item : r->itemsOnPage(1))
-    if (item.kind == PrintItem::Kind::Text && item.at == QPointF(205, 60)) line << item;
-  ASSERT_EQ(line.size(), 2);
-  EXPECT_EQ(line[0].text, "D.d.C." + QString(15, ' ') + "Mese " + QString(25, ' ') + "Anno  ");
-  EXPECT_EQ(line[0].color, QColor(Qt::blue));
-  EXPECT_FALSE(line[0].font.bold);
+    if (item.kind == PrintItem::Kind::Text && item.y() == 60 && item.x() >= 205)
+      (item.font.bold ? values : labels) << item;
+  ASSERT_EQ(labels.size(), 3);
+  ASSERT_EQ(values.size(), 3);
+  QString labelLine, valueLine;
+  for (const PrintItem& l : labels) {
+    labelLine += l.text;
+    EXPECT_EQ(l.color, QColor(Qt::blue));
+  }
+  for (const PrintItem& v : values) {
+    valueLine += v.text;
+    EXPECT_EQ(v.color, QColor(Qt::black));
+  }
+  EXPECT_EQ(labels[0].at, QPointF(205, 60));
+  EXPECT_EQ(labelLine, "D.d.C." + QString(15, ' ') + "Mese " + QString(25, ' ') + "Anno  ");
   // The number and the year as plain numbers, the month in its twelve
   // characters.
-  EXPECT_EQ(line[1].text, QString(10, ' ') + " " + QString::number(sheet) + " " + QString(20, ' ') + "Marzo       " +
-                              QString(12, ' ') + " 2012 ");
-  EXPECT_EQ(line[1].color, QColor(Qt::black));
-  EXPECT_TRUE(line[1].font.bold);
+  EXPECT_EQ(valueLine, QString(10, ' ') + " " + QString::number(sheet) + " " + QString(20, ' ') + "Marzo       " +
+                           QString(12, ' ') + " 2012 ");
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(labels[k].text.trimmed().toStdString());
+    const QRectF label = test::inkOf(labels[k], 450, 655);
+    const QRectF value = test::inkOf(values[k], 450, 655);
+    EXPECT_GE(value.left(), label.right() + 1);
+    // In the gap after its label, before the next one.
+    if (k < 2) EXPECT_LT(value.right(), test::inkOf(labels[k + 1], 450, 655).left());
+  }
 }
 
 TEST_F(SheetPrintTest, TheBatchCopyNamesTheFirmsKindAgriculturalWhenTheCompanyStatesNone) {
@@ -433,7 +453,7 @@ TEST_F(SheetListPrintTest, AnEmptyListPrintsNothingAndSaysSo) {
   EXPECT_TRUE(app.prints().lastRecorder()->find("ROSSI SNC", true));
 }
 
-TEST_F(SheetListPrintTest, BothLayoutsWriteARealPdf) {
+TEST_F(SheetListPrintTest, EachLayoutWritesARealPdf) {
   test::TempDir dir;
   addSheets(60);
   const struct {
@@ -444,6 +464,8 @@ TEST_F(SheetListPrintTest, BothLayoutsWriteARealPdf) {
     const char* text;
   } cases[] = {
       {"ddc", print::deliverySheetLayout(), printed(), 2, 2, "CONSEGNARE ENTRO LE 7"},
+      // The batch copy's year a blank after its label on paper too.
+      {"ddc-batch", print::deliverySheetLayout(print::SheetPrinter::Batch), printed(), 1, 1, "Anno 2012"},
       {"elenco", print::sheetListLayout(), list(filter()), 1, 2, "VERDI SPA"},
   };
   for (const auto& c : cases) {

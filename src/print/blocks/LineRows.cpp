@@ -345,12 +345,8 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
         case Content::Kind::Text:
           if (c.fit == Fit::Wrap || c.fit == Fit::Flow) texts = wrapToWidth(s, t.text, edge - x, edge - nextX);
           else if (c.fit == Fit::Shrink) shrinkToWidth(s, t.text, edge - x);
-          else if (c.fit == Fit::ShrinkThenCut) {
-            shrinkToWidth(s, t.text, edge - x, smallestBeforeCut(t.size));
-            texts = {cutToWidth(s, t.text, edge - x)};
-          } else {
-            texts = {cutToWidth(s, t.text, edge - x)};
-          }
+          else if (c.fit == Fit::ShrinkThenCut) texts = {shrinkThenCut(s, t.text, edge - x)};
+          else texts = {cutToWidth(s, t.text, edge - x)};
           break;
       }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/print/PrintSurface.h"
 #include "print/blocks/LayoutNames.h"
@@ -30,7 +31,10 @@ void TextBlock::draw(PageContext& page) const {
       case RowY::Kind::Clear: y = std::max(row.y.y, roundedY(s) + row.y.gap); break;
     }
     previousRow = y;
-    for (const PlacedText& t : row.texts) {
+    // Where the ink of each text of the row ends (none for one not printed).
+    QList<std::optional<double>> inkEnds(row.texts.size());
+    for (qsizetype n = 0; n < row.texts.size(); ++n) {
+      const PlacedText& t = row.texts.at(n);
       if (t.when && !values.holds(QString::fromUtf8(t.when))) continue;
       double x = 0;
       switch (t.x.kind) {
@@ -46,14 +50,24 @@ void TextBlock::draw(PageContext& page) const {
       s.setFontBold(t.style == Style::Bold);
       s.setForeColor(t.ink != kInkInForce ? QColor::fromRgba(t.ink) : ink);
       QString text = values.fill(QString::fromUtf8(t.text));
+      if (t.clear >= 0 && t.clear < n && inkEnds.at(t.clear)) {
+        qsizetype blanks = 0;
+        while (blanks < text.size() && text.at(blanks) == u' ') ++blanks;
+        const double inkStart = x + s.textWidth(text.left(blanks));
+        x += std::max(0.0, *inkEnds.at(t.clear) + s.textWidth(QStringLiteral(" ")) - inkStart);
+      }
       // A text that is also cut is set no smaller than still reads as its row's.
-      if (t.fitTo > 0) shrinkToWidth(s, text, t.fitTo - x, t.cutAt > 0 ? smallestBeforeCut(t.size) : 1);
-      if (t.cutAt > 0) text = cutToWidth(s, text, t.cutAt - x);
+      if (t.fitTo > 0 && t.cutAt > 0) text = shrinkThenCut(s, text, t.cutAt - x);
+      else if (t.fitTo > 0) shrinkToWidth(s, text, t.fitTo - x);
+      else if (t.cutAt > 0) text = cutToWidth(s, text, t.cutAt - x);
       double top = y + t.dy;
       if (t.bottom > 0) top = std::min(top, t.bottom - s.textHeight(text));
       s.moveTo(x, top);
       lastStart = x;
       lastEnd = x + s.textWidth(text);
+      QString inked = text;
+      while (inked.endsWith(u' ')) inked.chop(1);
+      inkEnds[n] = x + s.textWidth(inked);
       if (t.end == End::LineEnd) s.print(text);
       else s.printInline(text);
     }

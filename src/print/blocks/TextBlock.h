@@ -40,6 +40,15 @@ struct PlacedText {
     t.bottom = bottom;
     return t;
   }
+  // The same text standing at least a blank clear of the ink of the row's
+  // earlier text `index`: where its own leading blanks would start its ink
+  // sooner (a value spaced by blanks after a label, in a wider type), it
+  // starts further right.
+  PlacedText clearOf(int index) const {
+    PlacedText t = *this;
+    t.clear = index;
+    return t;
+  }
   // The same text in `colour`, or in another font than the block's.
   PlacedText inked(QRgb colour) const {
     PlacedText t = *this;
@@ -62,6 +71,7 @@ struct PlacedText {
   double fitTo = 0;  // the X the text must not pass, set smaller; 0: none
   double cutAt = 0;  // the X where the text is cut (with fitTo: once set as small as it reads); 0: none
   double bottom = 0;  // the Y its line must not pass; 0: none
+  int clear = -1;  // the row's text whose ink it stands clear of; -1: none
   QRgb ink = kInkInForce;    // the text's colour; none: the colour in force
   const char* face = nullptr;  // the text's font; none: the block's
 };

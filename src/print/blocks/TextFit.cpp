@@ -82,6 +82,11 @@ void shrinkToWidth(PrintSurface& s, const QString& text, double room, double sma
 
 double smallestBeforeCut(double size) { return size * 7 / 8; }
 
+QString shrinkThenCut(PrintSurface& s, const QString& text, double room) {
+  shrinkToWidth(s, text, room, smallestBeforeCut(s.fontSize()));
+  return cutToWidth(s, text, room);
+}
+
 double baselineDrop(PrintSurface& s, double size) {
   const double set = s.fontSize();
   if (set >= size) return 0;

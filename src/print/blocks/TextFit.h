@@ -38,6 +38,13 @@ void shrinkToWidth(PrintSurface& surface, const QString& text, double room, doub
 // cut: it still reads as a text of its row.
 double smallestBeforeCut(double size);
 
+// A text kept inside `room`: when too wide in the surface's font in force
+// it is first set smaller, down to smallestBeforeCut() of that size, and
+// cut (cutToWidth) only when even that does not hold it. A text a little
+// too long prints whole, one far too long keeps its start; the size is left
+// in force for drawing it.
+QString shrinkThenCut(PrintSurface& surface, const QString& text, double room);
+
 // How much lower a text set smaller than `size` (the surface's font in
 // force) starts so that it stands on the baseline it had at `size`, as the
 // texts of its row do.

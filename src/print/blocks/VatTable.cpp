@@ -64,9 +64,15 @@ void VatTable::draw(PageContext& page) const {
       }
       s.setFontSize(size);
       if (c.right > 0) {
+        // A figure is never cut; a description a little too long is set
+        // smaller before it is cut; a code is cut.
         const double room = c.right - s.currentX();
-        const bool figure = c.field == VatColumn::Field::Taxable || c.field == VatColumn::Field::Tax;
-        text = figure ? fitFigure(s, text, room) : cutToWidth(s, text, room);
+        switch (c.field) {
+          case VatColumn::Field::Taxable:
+          case VatColumn::Field::Tax: text = fitFigure(s, text, room); break;
+          case VatColumn::Field::Description: text = shrinkThenCut(s, text, room); break;
+          case VatColumn::Field::Code: text = cutToWidth(s, text, room); break;
+        }
       }
       s.printInline(text);
     }

@@ -8,7 +8,8 @@ namespace orva::print {
 
 // A column of a VAT table: what it prints and where (a negative x: one blank
 // after the column before), and the edge its text does not pass (0: none;
-// a text is cut there, a figure set smaller).
+// a code is cut there, a figure set smaller, a description set a little
+// smaller and cut only when that does not hold it).
 struct VatColumn {
   enum class Field { Code, Description, Taxable, Tax };
   Field field;

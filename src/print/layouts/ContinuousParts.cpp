@@ -130,7 +130,7 @@ LineRows continuousField11Rows(const Field11RowPlaces& p) {
           .wrapping(p.unitX),
       Column(Place::at(p.lotX), Content::of("{line.lotto}"), p.textSize, Bold::Reference, "line.lotto")
           .within(p.unitX),
-      Column(Place::at(p.unitX), Content::of("{line.unitam}"), 10, Bold::Off).within(285),
+      Column(Place::at(p.unitX), Content::of("{line.unitam}"), 10, Bold::Off).shrinking(285),
       Column(Place::at(285), Content::of("{line.colli:n}"), 10, Bold::Off, "line.colli"),
       Column(Place::advance(p.quantityStep), Content::number("line.quantita", p.quantityPattern, Align::Field11), 10,
              Bold::Off, "line.quantita", End::KeepLine, "line.quantita"),

@@ -68,8 +68,9 @@ struct Field11RowPlaces {
 
 // The rows of the layouts "8" and "9" on continuous forms, 5 units apart
 // from the page's rows top, 22 to a page: the code at 28, the description
-// at 68 and the lot (bold on a reference line), the unit, the parcels at
-// 285, then the bases running on from there: the quantity (a line without
+// at 68 and the lot (bold on a reference line), the unit (smaller where
+// the room before the parcels is short: a unit cut would name another),
+// the parcels at 285, then the bases running on from there: the quantity (a line without
 // one moves the rest to the left), the price 50 further, the discounts
 // ("10,0 + 5,0") or the free-goods mark at a fixed place, the amount (or
 // "Sconto Merce") and the VAT code; each figure in eleven characters moved

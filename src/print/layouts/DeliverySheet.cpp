@@ -80,13 +80,15 @@ const TextBlock& letterhead(SheetPrinter printer) {
 TextRow numberLine(SheetPrinter printer) {
   if (batch(printer))
     // The labels, then the values from the same X over them: the blanks
-    // put each value in the gap after its label.
+    // put each value in the gap after its label, and a value its blanks
+    // would start over its label (bold is wider) stands a blank after it.
     return TextRow(RowY::at(60), {
-        PlacedText(Place::at(205), 10, Style::Plain, "D.d.C.               Mese                          Anno  ")
-            .inked(kBlue),
-        PlacedText(Place::at(205), 10, Style::Bold,
-                   "          {doc.numero:n}                    {doc.desmese:12}            {doc.anno:n}")
-            .inked(kBlack),
+        PlacedText(Place::at(205), 10, Style::Plain, "D.d.C.               ").inked(kBlue),
+        PlacedText(Place::cursor(), 10, Style::Plain, "Mese                          ").inked(kBlue),
+        PlacedText(Place::cursor(), 10, Style::Plain, "Anno  ").inked(kBlue),
+        PlacedText(Place::at(205), 10, Style::Bold, "          {doc.numero:n}").inked(kBlack).clearOf(0),
+        PlacedText(Place::cursor(), 10, Style::Bold, "                    {doc.desmese:12}").inked(kBlack).clearOf(1),
+        PlacedText(Place::cursor(), 10, Style::Bold, "            {doc.anno:n}").inked(kBlack).clearOf(2),
     });
   // Each value stands after its label.
   return TextRow(RowY::at(60), {
