@@ -186,5 +186,41 @@ TEST_F(Ali04Test, ClosingTheFormWritesTheRowBeingEdited) {
   EXPECT_EQ(stored("testos", "ORDFOR").toString(), QStringLiteral("ORDINE"));
 }
 
+// A type a stored delivery sheet, return or inventory keeps is not typed
+// over, as the VAT table keeps its codes: the closing that writes the row
+// says the code is in use and the type stays; a type nothing keeps is
+// renamed by the same steps.
+TEST_F(Ali04Test, ATypeADocumentKeepsIsNotTypedOverWhenTheFormCloses) {
+  const struct {
+    const char* table;
+    const char* code;
+  } documents[] = {{"ddctes", "DDC"}, {"reste", "DDTRESFOR"}, {"invte", "INVENTARIO"}};
+  for (const auto& d : documents) {
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO %1 (codutente, anno, numero, tipodoc) VALUES (1, 2026, 1, ?)")
+                             .arg(QLatin1String(d.table)),
+                         {QString::fromLatin1(d.code).leftJustified(13)}));
+  }
+  // "7" typed over the code in the grid's first cell, then the window closed.
+  const auto renameAndClose = [this](const char* code) {
+    if (!fx.ctx().forms().isOpen(QStringLiteral("ali04"))) {
+      form = dynamic_cast<ali04*>(fx.ctx().forms().show(QStringLiteral("ali04")));
+      ASSERT_NE(form, nullptr);
+      m = form->Data1;
+    }
+    fx.msgs().clear();
+    type(rowOf(code), "coddoc", QStringLiteral("7"));
+    form->close();
+  };
+  for (const auto& d : documents) {
+    renameAndClose(d.code);
+    EXPECT_EQ(fx.msgs().lastText(), kMsgGridKeyInUse) << d.table;
+    EXPECT_TRUE(stored("dscdoc", d.code).isValid()) << d.table;
+    EXPECT_FALSE(stored("dscdoc", "7").isValid()) << d.table;
+  }
+  renameAndClose("ORDFOR");
+  EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
+  EXPECT_EQ(stored("dscdoc", "7").toString(), QStringLiteral("Ordine a fornitore"));
+}
+
 }  // namespace
 }  // namespace orva
