@@ -21,7 +21,7 @@ namespace {
 const char* const kWorkTables[] = {"stati01", "stati02",  "stati03", "stati03a", "stati04", "stafo01",
                                    "stafo02", "ctrbolle", "variati", "ctrcli",   "codeana", "trxsost"};
 
-// Tables keyed by one column that no other row names by that key.
+// Tables keyed by one column that are no code table, each with why.
 struct NotACodeTable {
   const char* table;
   const char* why;
