@@ -55,6 +55,7 @@ void declareCompanyTables(Schema& s) {
   // Documents and the carriers' own document types name a type.
   s.addReferences(QStringLiteral("tipodoc"), {{QStringLiteral("coddoc")}, {
       {"bolte", {"tipodoc"}}, {"fatte", {"tipodoc"}}, {"testao", {"tipodoc"}}, {"testaof", {"tipodoc"}},
+      {"ddctes", {"tipodoc"}}, {"reste", {"tipodoc"}}, {"invte", {"tipodoc"}},
       {"trasportatori", {"tipdocbo"}}, {"trasportatori", {"tipdocfa"}},
   }});
 }

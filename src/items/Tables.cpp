@@ -47,6 +47,8 @@ void declareItems(Schema& s) {
   s.addReferences(QStringLiteral("articoli"), {{QStringLiteral("codart")}, {
       {"bolmo", {"articoli"}}, {"movimenti", {"articoli"}}, {"ordini", {"articoli"}}, {"resmo", {"articoli"}},
       {"fatmo", {"articoli"}}, {"ordinif", {"articoli"}},
+      // Sold at the counter.
+      {"venmot", {"articoli"}}, {"venmo", {"articoli"}}, {"abbuoni", {"articoli"}},
       // Delivered on a route, loaded on a van.
       {"sgiro", {"articoli"}}, {"carico", {"articoli"}},
       // The item of a product column of the delivery sheets.

@@ -80,9 +80,11 @@ TEST_F(Ali04Test, EveryTypeAndFieldInCodeOrder) {
   const int twips[] = {1800, 2800, 500, 500, 500, 500, 500, 2000, 500};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(form->DBGrid1->columnWidth(i), twips[i] / 15) << i;
   EXPECT_EQ(m->data(m->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
-  for (QPushButton* b : {form->Command1, form->Command2}) {
-    EXPECT_EQ(b->toolTip(), QStringLiteral("Uscita programma"));
-  }
+  // One exit button.
+  EXPECT_EQ(form->Command2->toolTip(), QStringLiteral("Uscita programma"));
+  int exits = 0;
+  for (const QPushButton* b : form->findChildren<QPushButton*>()) exits += b->toolTip() == u"Uscita programma";
+  EXPECT_EQ(exits, 1);
   form->Command2->click();
   EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("ali04")));
 }
@@ -182,8 +184,44 @@ TEST_F(Ali04Test, ClosingTheFormWritesTheRowBeingEdited) {
   const int row = rowOf("ORDFOR");
   type(row, "testos", QStringLiteral("ORDINE"));
   EXPECT_EQ(stored("testos", "ORDFOR").toString(), QStringLiteral("ORDINE A FORNITORE"));
-  form->Command1->click();
+  form->Command2->click();
   EXPECT_EQ(stored("testos", "ORDFOR").toString(), QStringLiteral("ORDINE"));
+}
+
+// A type a stored delivery sheet, return or inventory keeps is not typed
+// over, as the VAT table keeps its codes: the closing that writes the row
+// says the code is in use and the type stays; a type nothing keeps is
+// renamed by the same steps.
+TEST_F(Ali04Test, ATypeADocumentKeepsIsNotTypedOverWhenTheFormCloses) {
+  const struct {
+    const char* table;
+    const char* code;
+  } documents[] = {{"ddctes", "DDC"}, {"reste", "DDTRESFOR"}, {"invte", "INVENTARIO"}};
+  for (const auto& d : documents) {
+    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO %1 (codutente, anno, numero, tipodoc) VALUES (1, 2026, 1, ?)")
+                             .arg(QLatin1String(d.table)),
+                         {QString::fromLatin1(d.code).leftJustified(13)}));
+  }
+  // "7" typed over the code in the grid's first cell, then the window closed.
+  const auto renameAndClose = [this](const char* code) {
+    if (!fx.ctx().forms().isOpen(QStringLiteral("ali04"))) {
+      form = dynamic_cast<ali04*>(fx.ctx().forms().show(QStringLiteral("ali04")));
+      ASSERT_NE(form, nullptr);
+      m = form->Data1;
+    }
+    fx.msgs().clear();
+    type(rowOf(code), "coddoc", QStringLiteral("7"));
+    form->close();
+  };
+  for (const auto& d : documents) {
+    renameAndClose(d.code);
+    EXPECT_EQ(fx.msgs().lastText(), kMsgGridKeyInUse) << d.table;
+    EXPECT_TRUE(stored("dscdoc", d.code).isValid()) << d.table;
+    EXPECT_FALSE(stored("dscdoc", "7").isValid()) << d.table;
+  }
+  renameAndClose("ORDFOR");
+  EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
+  EXPECT_EQ(stored("dscdoc", "7").toString(), QStringLiteral("Ordine a fornitore"));
 }
 
 }  // namespace

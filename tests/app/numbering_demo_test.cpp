@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 
 #include "app/FormCatalog.h"
 #include "demo/DemoInstallation.h"
@@ -12,6 +13,7 @@
 #include "app/company/num01.h"
 #include "app/company/num02.h"
 #include "platform/db/Database.h"
+#include "platform/PlatformMessages.h"
 #include "support/AppFixture.h"
 
 namespace orva {
@@ -73,6 +75,35 @@ TEST_F(NumberingDemoTest, TheNewYearsRunOpensTheNextYear) {
             app::standardSeries().size());
   // The demo years are open already: a run there adds nothing.
   EXPECT_EQ(app::createYearCounters(db, 1, 2012), 0);
+}
+
+// The demo's delivery sheet, return to a supplier and inventory keep their
+// types, as its notes and invoices keep theirs: typed over in the grid or
+// deleted there, each type stays with the grid's sentence.
+TEST_F(NumberingDemoTest, TheTypesTheDemoDocumentsKeepStayInTheirTable) {
+  auto* types = dynamic_cast<ali04*>(fx.ctx().forms().show(QStringLiteral("ali04")));
+  ASSERT_NE(types, nullptr);
+  InPlaceTableModel* m = types->Data1;
+  db::Database& db = *fx.ctx().dataDb();
+  const auto rowOf = [m](const char* code) {
+    for (int r = 0; r < m->storedRows(); ++r)
+      if (m->text(r, QStringLiteral("coddoc")).trimmed() == QLatin1String(code)) return r;
+    return -1;
+  };
+  for (const char* code : {"DDC", "DDTRESFOR", "INVENTARIO", "DDTVEN", "FATTIMM"}) {
+    const int row = rowOf(code);
+    ASSERT_GE(row, 0) << code;
+    fx.msgs().clear();
+    ASSERT_TRUE(m->setData(m->index(row, m->fieldIndex(QStringLiteral("coddoc"))), QStringLiteral("7")));
+    EXPECT_FALSE(m->writePendingRow()) << code;
+    EXPECT_EQ(fx.msgs().lastText(), kMsgGridKeyInUse) << code;
+    types->DBGrid1->selectRow(rowOf(code));
+    QTest::keyClick(types->DBGrid1, Qt::Key_Delete);
+    EXPECT_EQ(fx.msgs().lastText(), kMsgGridRowInUse) << code;
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tipodoc WHERE coddoc = ?"), {QLatin1String(code)}).toInt(), 1)
+        << code;
+  }
+  EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tipodoc WHERE coddoc = '7'")).toInt(), 0);
 }
 
 }  // namespace

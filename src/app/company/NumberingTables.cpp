@@ -17,9 +17,10 @@ void declareNumberingTables(Schema& s) {
   s.add({QStringLiteral("numtipo"), {
       textCol("tipo", 2), textCol("descrizione", 40),
   }, {{QStringLiteral("primary"), {QStringLiteral("tipo")}, true}}});
-  // Document types are numbered in a series, and delivery notes keep theirs.
+  // Document types are numbered in a series, and the delivery notes,
+  // invoices and delivery sheets numbered in one keep it.
   s.addReferences(QStringLiteral("numtipo"), {{QStringLiteral("tipo")}, {
-      {"tipodoc", {"numeratore"}}, {"bolte", {"codtipdoc"}},
+      {"tipodoc", {"numeratore"}}, {"bolte", {"codtipdoc"}}, {"fatte", {"codtipdoc"}}, {"ddctes", {"codtipdoc"}},
   }});
 }
 

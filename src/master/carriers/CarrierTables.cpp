@@ -27,9 +27,10 @@ void declareCarrierTables(Schema& s) {
       // The list's and the look-up's searches as you type.
       {QStringLiteral("dsctraspo"), {QStringLiteral("dsctraspo")}, false},
   }});
-  // The document headers that carry a carrier.
+  // The document headers that carry a carrier, counter sales' too.
   s.addReferences(QStringLiteral("trasportatori"), {{QStringLiteral("codtra")}, {
       {"bolte", {"codtra"}}, {"fatte", {"codtra"}}, {"testa", {"codtra"}}, {"ddctes", {"codtra"}},
+      {"ventet", {"codtra"}}, {"vente", {"codtra"}},
   }});
 }
 

@@ -79,7 +79,8 @@ void declareCategoriesModelsUnits(Schema& s) {
   s.addReferences(QStringLiteral("unitam"), {{QStringLiteral("coduni")}, {
       {"articoli", {"umart"}}, {"articoli", {"umvrt"}}, {"listi01", {"umart"}}, {"listi02", {"umart"}},
       {"ean128", {"umart"}}, {"bolmo", {"unitam"}}, {"movimenti", {"unitam"}}, {"ordini", {"unitam"}},
-      {"ordini", {"unitamod"}}, {"resmo", {"unitam"}}, {"fatmo", {"unitam"}},
+      {"ordini", {"unitamod"}}, {"resmo", {"unitam"}}, {"fatmo", {"unitam"}}, {"ordinif", {"unitam"}},
+      {"venmot", {"unitam"}}, {"venmo", {"unitam"}}, {"abbuoni", {"unitam"}}, {"invmo", {"unitam"}},
   }});
 }
 

@@ -27,6 +27,8 @@ void declarePaymentTables(Schema& s) {
   s.addReferences(QStringLiteral("tabsca"), {{QStringLiteral("tcod")}, {
       {"clienti", {"codpagamento"}}, {"clienti", {"codpagamento2"}}, {"fornitori", {"codpagamento"}},
       {"bolte", {"codpagamento"}}, {"testa", {"codpagamento"}}, {"fatte", {"codpagamento"}},
+      {"ddctes", {"codpagamento"}}, {"ventet", {"codpagamento"}}, {"vente", {"codpagamento"}},
+      {"reste", {"codpagamento"}},
       {"scadenze", {"codpagamento"}}, {"pnota", {"codpagamento"}},
   }});
 }

@@ -53,6 +53,8 @@ void declareCustomers(Schema& s) {
   s.addReferences(QStringLiteral("clienti"), {{QStringLiteral("codcliente")}, {
       {"scadenze", {"codclifor"}, "tipmov = 'C'"},
       {"bolte", {"cliente"}}, {"fatte", {"cliente"}}, {"testa", {"cliente"}}, {"ddctes", {"cliente"}},
+      // An invoice made out to the customer another one is invoiced to.
+      {"fatte", {"codfat"}},
       // A supplier order of goods for a customer.
       {"testao", {"cliente"}},
       {"vente", {"cliente"}}, {"ventet", {"cliente"}},

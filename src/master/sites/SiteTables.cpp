@@ -34,6 +34,7 @@ void declareSiteTables(Schema& s) {
   s.addReferences(QStringLiteral("sedi"), {{QStringLiteral("codcliente"), QStringLiteral("codsed")}, {
       {"bolte", {"cliente", "codsede"}}, {"testa", {"cliente", "codsede"}}, {"fatte", {"cliente", "codsede"}},
       {"ddctes", {"cliente", "codsede"}}, {"testao", {"cliente", "codsede"}},
+      {"ventet", {"cliente", "codsede"}}, {"vente", {"cliente", "codsede"}},
       {"sgiro", {"codcliente", "codsede"}},
   }});
 }

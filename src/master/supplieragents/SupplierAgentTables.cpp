@@ -14,10 +14,10 @@ void declareSupplierAgentTables(Schema& s) {
   // The purchase statistics read pro1.
   s.add(itemCommissionTable(QStringLiteral("provviartf"), 45, 70));
   // The supplier card names its supplier's agent, and so do a supplier
-  // order and a counter-invoice.
+  // order, a counter-invoice and a return.
   s.addReferences(QStringLiteral("agentif"),
                   {{QStringLiteral("codage")},
-                   {{"fornitori", {"agefor"}}, {"testao", {"agente"}}, {"testaof", {"agente"}}}});
+                   {{"fornitori", {"agefor"}}, {"testao", {"agente"}}, {"testaof", {"agente"}}, {"reste", {"agente"}}}});
 
   // The supplier price-list headers, one per two-character code; the rows
   // of a list are the listi02 rows under the same code.
