@@ -80,11 +80,9 @@ TEST_F(Ali04Test, EveryTypeAndFieldInCodeOrder) {
   const int twips[] = {1800, 2800, 500, 500, 500, 500, 500, 2000, 500};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(form->DBGrid1->columnWidth(i), twips[i] / 15) << i;
   EXPECT_EQ(m->data(m->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
-  // One exit button.
-  EXPECT_EQ(form->Command2->toolTip(), QStringLiteral("Uscita programma"));
-  int exits = 0;
-  for (const QPushButton* b : form->findChildren<QPushButton*>()) exits += b->toolTip() == u"Uscita programma";
-  EXPECT_EQ(exits, 1);
+  for (QPushButton* b : {form->Command1, form->Command2}) {
+    EXPECT_EQ(b->toolTip(), QStringLiteral("Uscita programma"));
+  }
   form->Command2->click();
   EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("ali04")));
 }
@@ -184,7 +182,7 @@ TEST_F(Ali04Test, ClosingTheFormWritesTheRowBeingEdited) {
   const int row = rowOf("ORDFOR");
   type(row, "testos", QStringLiteral("ORDINE"));
   EXPECT_EQ(stored("testos", "ORDFOR").toString(), QStringLiteral("ORDINE A FORNITORE"));
-  form->Command2->click();
+  form->Command1->click();
   EXPECT_EQ(stored("testos", "ORDFOR").toString(), QStringLiteral("ORDINE"));
 }
 

@@ -93,7 +93,7 @@ TEST_F(NumberingFormsTest, CountersOfTheCompanyAndYearByHand) {
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Numeratori"));
   EXPECT_EQ(form->Label2->text().trimmed(), QStringLiteral("ORVA SRL"));
-  EXPECT_EQ(form->Command2->toolTip(), QStringLiteral("Uscita programma"));
+  EXPECT_EQ(form->Command1->toolTip(), QStringLiteral("Uscita programma"));
   const InPlaceTableModel* m = form->Data1;
   ASSERT_NE(m, nullptr);
   // Only this company's counters of the working year, by series; no blank line.

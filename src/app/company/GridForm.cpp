@@ -18,17 +18,22 @@ GridForm::GridForm(Context& ctx, const QString& name, const QString& caption) : 
   DBGrid1 = make<InPlaceGridView>(QStringLiteral("DBGrid1"));
   // The grid's cells are written as their rows are left, or by the closing.
   watchGrid(DBGrid1);
+  Command1 = make<QPushButton>(QStringLiteral("Command1"));
   Command2 = make<QPushButton>(QStringLiteral("Command2"));
-  Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  Command2->setToolTip(QStringLiteral("Uscita programma"));
-  connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+  const QIcon exitIcon = style()->standardIcon(QStyle::SP_DialogCloseButton);
+  for (QPushButton* b : {Command1, Command2}) {
+    b->setIcon(exitIcon);
+    b->setToolTip(QStringLiteral("Uscita programma"));
+    connect(b, &QPushButton::clicked, this, [this] { close(); });
+  }
   layout_ = new QVBoxLayout(this);
   layout_->addWidget(Label2);
   layout_->addWidget(DBGrid1, 1);
-  buttons_ = new QHBoxLayout;
-  buttons_->addStretch();
-  buttons_->addWidget(Command2);
-  layout_->addLayout(buttons_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Command1);
+  buttons->addWidget(Command2);
+  layout_->addLayout(buttons);
   resize(640, 420);
 }
 

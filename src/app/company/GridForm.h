@@ -3,7 +3,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormWidgets.h"
 
-class QHBoxLayout;
 class QVBoxLayout;
 
 namespace orva {
@@ -13,14 +12,14 @@ class Context;
 class InPlaceGridView;
 class InPlaceTableModel;
 
-// The shape the table forms edited in place share (VAT codes, document
-// types, counters, series, the sheets' column tables): the company's name, a
-// grid that edits one table of the data database in place, and one picture
-// button that closes the form. Closing writes the row being edited.
+// The shape the numbering and document-type forms share: the company's name,
+// a grid that edits one table of the data database in place, and two picture
+// buttons that close the form. Closing writes the row being edited.
 class GridForm : public Form {
  public:
   QLabel* Label2;                 // the current company's name
   InPlaceGridView* DBGrid1;
+  QPushButton* Command1;          // "Uscita programma" (num02: runs the creation)
   QPushButton* Command2;          // "Uscita programma"
 
  protected:
@@ -34,7 +33,6 @@ class GridForm : public Form {
 
   Context& ctx_;
   QVBoxLayout* layout_;
-  QHBoxLayout* buttons_;          // right-aligned, the exit button last
 };
 
 }  // namespace orva

@@ -1,6 +1,5 @@
 #include "app/company/num02.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -22,11 +21,10 @@ num02::num02(Context& ctx) : GridForm(ctx, QStringLiteral("num02"), QStringLiter
   Label3->hide();
   layout_->insertWidget(layout_->indexOf(DBGrid1) + 1, Label3, 1);
 
-  Command1 = make<QPushButton>(QStringLiteral("Command1"));
+  // Command1 runs the creation here instead of closing.
+  disconnect(Command1, &QPushButton::clicked, this, nullptr);
   Command1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
   Command1->setToolTip(QStringLiteral("Crea i numeratori dell'anno di lavoro"));
-  buttons_->insertWidget(buttons_->indexOf(Command2), Command1);
-  setTabOrder(Command1, Command2);
   connect(Command1, &QPushButton::clicked, this, [this] { creaNumeratori(); });
 }
 

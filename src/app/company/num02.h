@@ -15,7 +15,6 @@ class num02 : public GridForm {
 
   InPlaceTableModel* Data2 = nullptr;  // numtipo, by series
   QLabel* Label3;                           // shown once the counters are created
-  QPushButton* Command1;                    // runs the creation, beside the exit button
 
   // The series grid's columns.
   void vedo();
