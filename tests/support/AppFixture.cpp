@@ -1,6 +1,8 @@
 #include "support/AppFixture.h"
 
 #include <QFileInfo>
+#include <cstdio>
+#include <gtest/gtest.h>
 
 #include "data/Schemas.h"
 #include "platform/db/Database.h"
@@ -31,6 +33,15 @@ AppFixture::AppFixture(QDate today, QStringList printers, Boxes boxes) {
   services.printerChooser = std::move(chooser);
   ctx_ = std::make_unique<Context>(DriveMap(dir_.path(), u'C'), std::move(services));
   ctx_->ws().drvcor = "C";
+}
+
+AppFixture::~AppFixture() {
+  for (const auto& outside : ctx_->forms().changes().writesOutsideTheDoor()) {
+    if (qEnvironmentVariableIsSet("ORVA_DOOR_SURVEY"))
+      fprintf(stderr, "DOOR-SURVEY %s %s %s\n", ::testing::UnitTest::GetInstance()->current_test_info()
+                                               ? ::testing::UnitTest::GetInstance()->current_test_info()->name() : "",
+              qPrintable(outside.form), qPrintable(outside.tables.join(u',')));
+  }
 }
 
 db::Database& AppFixture::withDataDb() {

@@ -23,6 +23,9 @@ class AppFixture {
   explicit AppFixture(QDate today = QDate(2012, 4, 30),
                       QStringList printers = {QStringLiteral("HP-Ufficio"), QStringLiteral("Epson-Magazzino")},
                       Boxes boxes = Boxes::Scripted);
+  // Fails the test when a form wrote outside its door (a commit made from
+  // one of its handlers with no door open).
+  ~AppFixture();
 
   Context& ctx() { return *ctx_; }
   WorkingState& ws() { return ctx_->ws(); }

@@ -5,11 +5,13 @@
 
 namespace orva {
 
-bool deleteConfirmed(const Form& form, const QString& question, const QString& refusal, db::Database* db,
+bool deleteConfirmed(Form& form, const QString& question, const QString& refusal, db::Database* db,
                      const std::function<bool()>& remove) {
   if (!form.messages().ask(question, {}, MsgIcon::None, MsgAnswer::Yes)) return false;
+  // No box is written by a deletion: the form shows the next record itself.
+  const WriteDoor door(form, {});
   if (remove()) return true;
-  form.reportFailedWrite(WriteAction::Delete, db, refusal);
+  door.failed(WriteAction::Delete, db, refusal);
   return false;
 }
 

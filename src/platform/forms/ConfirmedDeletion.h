@@ -15,8 +15,10 @@ class Database;
 // went; when it did not, the form reports it (Form::reportFailedWrite: its
 // `refusal`, or why the archive failed) and stays as it is. `refusal` is
 // read once `remove` has run, so `remove` may set it to what kept the
-// record. True when the record went.
-bool deleteConfirmed(const Form& form, const QString& question, const QString& refusal, db::Database* db,
+// record. The deletion goes through the form's door (its own write); what
+// the form shows once the record went is its own to show. True when the
+// record went.
+bool deleteConfirmed(Form& form, const QString& question, const QString& refusal, db::Database* db,
                      const std::function<bool()>& remove);
 
 }  // namespace orva

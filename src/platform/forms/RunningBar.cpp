@@ -40,6 +40,8 @@ RunningBar::~RunningBar() { QObject::disconnect(stopClicked_); }
 
 RunningBar::Running::Running(RunningBar& owner)
     : owner_(owner), guard_(running_bar::allowedDuringRun(owner.stopButton_)) {
+  QWidget* shown = owner.bar_ ? static_cast<QWidget*>(owner.bar_.data()) : owner.stopButton_.data();
+  if (auto* form = shown ? dynamic_cast<Form*>(shown->window()) : nullptr) door_ = std::make_unique<WriteDoor>(*form);
   owner_.stopped_ = false;
   owner_.lastRepaint_ = -1;
   if (owner_.bar_) {

@@ -3,11 +3,13 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
 #include "platform/RunStepReport.h"
 #include "platform/forms/InputGuard.h"
+#include "platform/forms/WriteDoor.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -64,6 +66,8 @@ class RunningBar {
    private:
     RunningBar& owner_;
     InputGuard guard_;
+    // The run writes through the door of the window it runs in.
+    std::unique_ptr<WriteDoor> door_;
   };
 
   bool step(int done, int total, const QString& what);
