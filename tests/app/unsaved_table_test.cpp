@@ -30,7 +30,8 @@
 #include "support/UserKeys.h"
 
 // Every window of the program that reports a failed save (the sources that
-// call reportFailedWrite) declares what its writes write, and what the
+// write through a form's door, or report a failed save) declares what its
+// writes write, and what the
 // clerk types there is never dropped in silence: opened on the demo, a box
 // of its save typed, left each way (its X, its exit, Escape, the registry
 // opening it anew, the program's end), it asks; No keeps the window and
@@ -59,7 +60,7 @@ std::map<std::string, std::set<QString>> sourcesReportingFailedSaves() {
   for (const std::filesystem::path& file : sourceFilesUnder()) {
     if (file.extension() != ".cpp") continue;
     const std::string text = fileText(file);
-    if (text.find("reportFailedWrite(") == std::string::npos) continue;
+    if (text.find("reportFailedWrite(") == std::string::npos && text.find("WriteDoor ") == std::string::npos) continue;
     std::set<QString>& classes = found[sourceName(file)];
     for (auto it = ctor.globalMatch(QString::fromStdString(text)); it.hasNext();) classes.insert(it.next().captured(1));
   }
@@ -111,6 +112,8 @@ const std::set<std::string>& helperSources() {
       "src/platform/forms/ConfirmedDeletion.cpp",    // the cards' deletions
       "src/platform/forms/Form.cpp",                 // the frame
       "src/platform/forms/WriteDoor.cpp",            // the door a failed write is said through
+      "src/platform/forms/RunningBar.cpp",           // the runs' door
+      "src/platform/forms/ChangeDelivery.cpp",       // the notices' delivery
       "src/platform/forms/InPlaceGrid.cpp",          // the in-place grids' rows
       "src/purchase/orders/Ord01dLines.cpp",         // the supplier line editor's lines
       "src/purchase/orders/ReceiptFormParts.cpp",    // the receipts' shared steps
