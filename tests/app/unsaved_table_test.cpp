@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -224,17 +225,57 @@ const std::map<QString, const char*>& exitButtons() {
 
 // ---- One window, typed and left ------------------------------------------------
 
-// A box of the window's save the clerk can type a digit after what it
-// shows; null when none.
-QLineEdit* typeableBox(Form& form) {
+// A box of the window's save the clerk can change, with where its text is
+// typed (an editable list's text box); a list or a tick is changed with its
+// key instead.
+struct TypedBox {
+  QWidget* box = nullptr;     // the box of the save
+  QLineEdit* keys = nullptr;  // where its text is typed, null for a list or a tick
+};
+
+QList<TypedBox> typeableBoxes(Form& form) {
+  QList<TypedBox> found;
   for (QWidget* box : form.writtenBoxes()) {
+    if (!box->isVisibleTo(&form) || !box->isEnabled()) continue;
     QLineEdit* line = qobject_cast<QLineEdit*>(box);
     if (auto* list = qobject_cast<QComboBox*>(box); list && list->isEditable()) line = list->lineEdit();
-    if (!line || !box->isVisibleTo(&form) || !box->isEnabled() || line->isReadOnly()) continue;
-    if (line->maxLength() <= line->text().size()) continue;
-    return line;
+    if (line) {
+      if (line->isReadOnly() || line->maxLength() <= line->text().size()) continue;
+      found.append({box, line});
+    } else if (auto* list = qobject_cast<QComboBox*>(box); list && list->count() > 1) {
+      found.append({box, nullptr});
+    } else if (auto* tick = qobject_cast<QAbstractButton*>(box); tick && tick->isCheckable()) {
+      found.append({box, nullptr});
+    }
   }
+  return found;
+}
+
+// The first box of the save a digit can be typed after what it shows.
+QLineEdit* typeableBox(Form& form) {
+  for (const TypedBox& b : typeableBoxes(form))
+    if (b.keys) return b.keys;
   return nullptr;
+}
+
+// Changes the box as the clerk does (a digit typed after its text, the next
+// entry of a list, a tick's Space); `back` undoes it the same way.
+void changeWithKeys(const TypedBox& b, bool back) {
+  QWidget* target = b.keys ? static_cast<QWidget*>(b.keys) : b.box;
+  target->setFocus();
+  if (b.keys) {
+    QTest::keyClick(b.keys, Qt::Key_End);
+    if (back) QTest::keyClick(b.keys, Qt::Key_Backspace);
+    else QTest::keyClicks(b.keys, QStringLiteral("7"));
+  } else if (auto* list = qobject_cast<QComboBox*>(b.box)) {
+    // The next entry, or the one before at the end of the list; back again.
+    const bool last = list->currentIndex() == list->count() - 1;
+    const bool first = list->currentIndex() == 0;
+    const int step = back ? (first ? 1 : -1) : (last ? -1 : 1);
+    list->setCurrentIndex(list->currentIndex() + step);
+  } else {
+    QTest::keyClick(b.box, Qt::Key_Space);
+  }
 }
 
 // What this connection has written to the archive since it opened.
@@ -252,13 +293,16 @@ int questionsIn(const ScriptedMessages& msgs) {
 // The program asked to end as the desktop asks it, inside its event loop.
 void quitProgram() {
   QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-  // A refused quit leaves the loop running: it is ended here.
-  QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+  // A refused quit leaves the loop running: it is ended here, once the quit
+  // has been answered.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
   QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
 }
 
 enum class Leaving { Closed, Exit, Escape, OpenedAnew, ProgramEnds };
+constexpr Leaving kEveryWay[] = {Leaving::Closed, Leaving::Exit, Leaving::Escape, Leaving::OpenedAnew,
+                                 Leaving::ProgramEnds};
 
 const char* nameOf(Leaving way) {
   switch (way) {
@@ -277,6 +321,7 @@ struct Window {
   QString cls;
   bool declares = false;
   bool writesBoxes = false;  // false: its runs write nothing typed in it
+  bool countsEvery = false;  // every box it shows counts, but those it marks
 };
 
 // What the demo shows of the windows and the sources: found once, on one
@@ -286,35 +331,48 @@ struct Survey {
   std::set<std::string> uncovered;  // sources that report a failed save for no window reached
 };
 
+// How many windows were left each way with an edit, and how many boxes were
+// changed.
+struct Tried {
+  std::map<Leaving, int> typedAndLeft;
+  int boxesTyped = 0;
+};
+
 class UnsavedTable {
  public:
-  explicit UnsavedTable(Leaving way) : way_(way) {}
-
   static const Survey& survey() {
     static const Survey found = takeSurvey();
     return found;
   }
 
-  // Each saving window with boxes of its save (or each of them), opened as
-  // the clerk reaches it, on one demo (a fresh one when the program ends).
-  void everyWindow(bool withBoxesOnly, const std::function<void(AppFixture&, const QString&, Form&)>& each) {
+  // The saving windows of `part` of `parts` (every parts-th of the survey),
+  // each visited once on one demo for every case that leaves the archive as
+  // it was; a fresh log-in only where the program ended.
+  static Tried visitEveryWindow(int part, int parts) {
+    Tried tried;
     std::unique_ptr<AppFixture> fx;
+    int index = 0;
     for (const Window& w : survey().windows) {
-      if (!w.declares || (withBoxesOnly && !w.writesBoxes)) continue;
-      SCOPED_TRACE(w.name.toStdString() + " (" + w.cls.toStdString() + "), " + nameOf(way_));
-      if (!fx || way_ == Leaving::ProgramEnds) {
-        fx = std::make_unique<AppFixture>();
-        QString error;
-        ASSERT_NE(logInToDemo(*fx, &error), nullptr) << error.toStdString();
+      if (!w.declares || index++ % parts != part) continue;
+      UnsavedTable visit(fx, w);
+      visit.untouched();
+      if (w.writesBoxes) {
+        visit.everyBoxTyped(tried);
+        visit.typedAndLeftEachWay(tried);
       }
-      bool ready = false;
-      Form* form = open(fx->ctx(), w.name, &ready);
-      ASSERT_NE(form, nullptr);
-      if (ready || !withBoxesOnly) each(*fx, w.name, *form);
-      closeAllLettingGo(fx->ctx().forms(), fx->msgs());
-      fx->msgs().clear();
-      if (!fx->ctx().forms().isOpen(QStringLiteral("com02"))) fx.reset();
+      visit.leaveAll();
+      if (::testing::Test::HasFatalFailure()) break;
     }
+    return tried;
+  }
+
+  // The number of windows of `part` of `parts` that save boxes.
+  static int windowsWithBoxes(int part, int parts) {
+    int index = 0;
+    int found = 0;
+    for (const Window& w : survey().windows)
+      if (w.declares && index++ % parts == part && w.writesBoxes) ++found;
+    return found;
   }
 
   // Opens the window as the clerk reaches it; `ready` says whether it then
@@ -331,12 +389,36 @@ class UnsavedTable {
     return ctx.forms().find(name) == form ? form : nullptr;
   }
 
-  // Leaves the window the table's way; false when the window had no such way.
-  bool leave(AppFixture& fx, const QString& name, Form& form, QLineEdit* box) {
-    switch (way_) {
+ private:
+  UnsavedTable(std::unique_ptr<AppFixture>& fx, const Window& w) : fx_(fx), w_(w) {}
+
+  // The window opened afresh as the clerk reaches it, on a demo where the
+  // log-in is (made anew after the program ended); null when it does not
+  // open.
+  Form* freshWindow(bool* ready = nullptr) {
+    if (!fx_ || !fx_->ctx().forms().isOpen(QStringLiteral("com02"))) {
+      fx_.reset();
+      fx_ = std::make_unique<AppFixture>();
+      QString error;
+      EXPECT_NE(logInToDemo(*fx_, &error), nullptr) << error.toStdString();
+    }
+    leaveAll();
+    bool prepared = false;
+    Form* form = open(fx_->ctx(), w_.name, &prepared);
+    if (ready) *ready = prepared;
+    return form;
+  }
+
+  std::string trace(Leaving way) const {
+    return w_.name.toStdString() + " (" + w_.cls.toStdString() + "), " + nameOf(way);
+  }
+
+  // Leaves the window `way`; false when the window has no such way.
+  bool leave(Leaving way, Form& form, QLineEdit* box) {
+    switch (way) {
       case Leaving::Closed: form.close(); return true;
       case Leaving::Exit: {
-        const auto exit = exitButtons().find(name);
+        const auto exit = exitButtons().find(w_.name);
         if (exit == exitButtons().end()) return false;
         auto* button = form.findChild<QPushButton*>(QString::fromLatin1(exit->second));
         if (!button) return false;
@@ -348,13 +430,141 @@ class UnsavedTable {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Escape);
         return true;
-      case Leaving::OpenedAnew: fx.ctx().forms().reload(name); return true;
+      case Leaving::OpenedAnew: fx_->ctx().forms().reload(w_.name); return true;
       case Leaving::ProgramEnds: quitProgram(); return true;
     }
     return false;
   }
 
- private:
+  bool gone(const QPointer<Form>& held) const {
+    return held.isNull() || fx_->ctx().forms().find(w_.name) != held.data();
+  }
+
+  // Opened and left with nothing typed (by its X with a digit typed and
+  // erased first): no question, and the window goes.
+  void untouched() {
+    for (Leaving way : {Leaving::Closed, Leaving::Exit, Leaving::OpenedAnew, Leaving::ProgramEnds}) {
+      SCOPED_TRACE(trace(way) + ", untouched");
+      Form* form = freshWindow();
+      ASSERT_NE(form, nullptr);
+      const QPointer<Form> held(form);
+      QLineEdit* box = typeableBox(*form);
+      if (box && way == Leaving::Closed) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, QStringLiteral("7"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_FALSE(form->holdsUnsavedEdit()) << box->objectName().toStdString();
+      }
+      fx_->msgs().clear();
+      if (!leave(way, *form, box)) continue;
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      EXPECT_EQ(questionsIn(fx_->msgs()), 0) << fx_->msgs().texts().join(u'|').toStdString();
+      EXPECT_TRUE(gone(held));
+    }
+  }
+
+  // Every box of the save changed as the clerk does: the window holds an
+  // edit and its X asks; No keeps the window and what was typed; a box
+  // typed then erased holds none. One window for all its boxes, opened
+  // afresh only where a change filled other boxes (a code's name).
+  void everyBoxTyped(Tried& tried) {
+    bool ready = false;
+    Form* form = freshWindow(&ready);
+    ASSERT_NE(form, nullptr);
+    if (!ready) return;
+    const qsizetype count = typeableBoxes(*form).size();
+    ASSERT_GT(count, 0) << w_.name.toStdString() << ": no box of the save takes typing";
+    for (qsizetype i = 0; i < count; ++i) {
+      if (!form || fx_->ctx().forms().find(w_.name) != form) form = freshWindow(&ready);
+      ASSERT_NE(form, nullptr);
+      const QList<TypedBox> boxes = typeableBoxes(*form);
+      if (i >= boxes.size()) break;
+      const TypedBox& b = boxes[i];
+      SCOPED_TRACE(w_.name.toStdString() + ", box " + b.box->objectName().toStdString());
+      const QPointer<Form> held(form);
+      const qint64 before = writesSoFar(fx_->ctx());
+      const QString shown = WrittenValues::valueOf(*b.box);
+      changeWithKeys(b, false);
+      const QString typed = WrittenValues::valueOf(*b.box);
+      if (typed == shown) continue;  // a list of one entry, a box full
+      EXPECT_TRUE(form->holdsUnsavedEdit());
+      fx_->msgs().clear();
+      fx_->msgs().answer(MsgAnswer::No);
+      form->close();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(questionsIn(fx_->msgs()), 1) << fx_->msgs().texts().join(u'|').toStdString();
+      ASSERT_TRUE(held) << "the window went though the clerk kept it";
+      EXPECT_EQ(WrittenValues::valueOf(*b.box), typed);
+      EXPECT_EQ(writesSoFar(fx_->ctx()), before) << "something was written of what the clerk kept";
+      ++tried.boxesTyped;
+      changeWithKeys(b, true);
+      if (b.keys && WrittenValues::valueOf(*b.box) == shown) EXPECT_FALSE(form->differsFromWritten(b.box));
+      if (form->holdsUnsavedEdit()) form = nullptr;
+    }
+  }
+
+  // A box of the save typed, the window left each way: it asks; No keeps
+  // the window and the text typed; Yes leaves, nothing written.
+  void typedAndLeftEachWay(Tried& tried) {
+    for (Leaving way : kEveryWay) {
+      SCOPED_TRACE(trace(way));
+      bool ready = false;
+      Form* form = freshWindow(&ready);
+      ASSERT_NE(form, nullptr);
+      if (!ready) return;
+      QLineEdit* box = typeableBox(*form);
+      ASSERT_NE(box, nullptr) << "no box of the save takes typing";
+      const QPointer<Form> held(form);
+      const qint64 before = writesSoFar(fx_->ctx());
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_End);
+      const QString typed = box->text() + QStringLiteral("7");
+      QTest::keyClicks(box, QStringLiteral("7"));
+      ASSERT_EQ(box->text(), typed) << box->objectName().toStdString();
+      ASSERT_TRUE(form->holdsUnsavedEdit()) << box->objectName().toStdString();
+      fx_->msgs().clear();
+      fx_->msgs().answer(MsgAnswer::No);
+      if (!leave(way, *form, box)) continue;
+      QCoreApplication::processEvents();
+      ++tried.typedAndLeft[way];
+      if (way == Leaving::Escape && questionsIn(fx_->msgs()) == 0) {
+        // Escape is no way out of this window: it stays with what was typed.
+        ASSERT_TRUE(held) << "left by Escape without a question";
+        EXPECT_EQ(box->text(), typed);
+        continue;
+      }
+      EXPECT_EQ(questionsIn(fx_->msgs()), 1) << fx_->msgs().texts().join(u'|').toStdString();
+      ASSERT_TRUE(held) << "the window went though the clerk kept it";
+      EXPECT_EQ(fx_->ctx().forms().find(w_.name), held.data());
+      EXPECT_EQ(box->text(), typed);
+      EXPECT_TRUE(form->holdsUnsavedEdit());
+
+      fx_->msgs().clear();
+      fx_->msgs().answer(MsgAnswer::Yes);
+      leave(way, *form, box);
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      EXPECT_EQ(questionsIn(fx_->msgs()), 1) << fx_->msgs().texts().join(u'|').toStdString();
+      EXPECT_TRUE(gone(held)) << "the window stays after Yes";
+      if (fx_->ctx().dataDb()) {
+        EXPECT_EQ(writesSoFar(fx_->ctx()), before) << "something was written of what the clerk let go";
+      }
+    }
+  }
+
+  // Every window but the log-in and the menu goes, letting go of what it
+  // holds: the next one starts on the same demo.
+  void leaveAll() {
+    if (!fx_) return;
+    FormRegistry& forms = fx_->ctx().forms();
+    for (const QString& name : forms.names()) {
+      if (name == QStringLiteral("com02") || name == QStringLiteral("main")) continue;
+      if (Form* open = forms.find(name)) closeLettingGo(*open, fx_->msgs());
+    }
+    QCoreApplication::processEvents();
+    fx_->msgs().clear();
+  }
+
   static Survey takeSurvey() {
     Survey survey;
     const auto sources = sourcesReportingFailedSaves();
@@ -381,7 +591,8 @@ class UnsavedTable {
           }
         }
         if (saves)
-          survey.windows.push_back({name, cls, form->declaresWrittenBoxes(), !form->writtenBoxes().isEmpty()});
+          survey.windows.push_back({name, cls, form->declaresWrittenBoxes(), !form->writtenBoxes().isEmpty(),
+                                    form->countsEveryBox()});
       }
       closeAllLettingGo(fx.ctx().forms(), fx.msgs());
       fx.msgs().clear();
@@ -391,74 +602,13 @@ class UnsavedTable {
     return survey;
   }
 
-  Leaving way_;
+  std::unique_ptr<AppFixture>& fx_;
+  const Window& w_;
 };
 
-// A box of the save typed, the window left: it asks; No keeps the window and
-// the text typed; Yes leaves, nothing written.
-void typedAndLeft(Leaving way) {
-  UnsavedTable table(way);
-  int tried = 0;
-  table.everyWindow(true, [&](AppFixture& fx, const QString& name, Form& form) {
-    QLineEdit* box = typeableBox(form);
-    ASSERT_NE(box, nullptr) << "no box of the save takes typing";
-    const QPointer<Form> held(&form);
-    const qint64 before = writesSoFar(fx.ctx());
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_End);
-    const QString typed = box->text() + QStringLiteral("7");
-    QTest::keyClicks(box, QStringLiteral("7"));
-    ASSERT_EQ(box->text(), typed) << box->objectName().toStdString();
-    ASSERT_TRUE(form.holdsUnsavedEdit()) << box->objectName().toStdString();
-    fx.msgs().clear();
-    fx.msgs().answer(MsgAnswer::No);
-    if (!table.leave(fx, name, form, box)) return;
-    QCoreApplication::processEvents();
-    ++tried;
-    if (way == Leaving::Escape && questionsIn(fx.msgs()) == 0) {
-      // Escape is no way out of this window: it stays with what was typed.
-      ASSERT_TRUE(held) << "left by Escape without a question";
-      EXPECT_EQ(box->text(), typed);
-      return;
-    }
-    EXPECT_EQ(questionsIn(fx.msgs()), 1) << fx.msgs().texts().join(u'|').toStdString();
-    ASSERT_TRUE(held) << "the window went though the clerk kept it";
-    EXPECT_EQ(fx.ctx().forms().find(name), held.data());
-    EXPECT_EQ(box->text(), typed);
-    EXPECT_TRUE(form.holdsUnsavedEdit());
-
-    fx.msgs().clear();
-    fx.msgs().answer(MsgAnswer::Yes);
-    table.leave(fx, name, form, box);
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    EXPECT_EQ(questionsIn(fx.msgs()), 1) << fx.msgs().texts().join(u'|').toStdString();
-    EXPECT_TRUE(held.isNull() || fx.ctx().forms().find(name) != held.data()) << "the window stays after Yes";
-    EXPECT_EQ(writesSoFar(fx.ctx()), before) << "something was written of what the clerk let go";
-  });
-  EXPECT_GE(tried, way == Leaving::Exit ? 50 : 55);
-}
-
-// Opened and left with nothing typed, or with a digit typed and erased: no
-// question, and the window goes.
-void untouchedAndLeft(Leaving way) {
-  UnsavedTable table(way);
-  table.everyWindow(false, [&](AppFixture& fx, const QString& name, Form& form) {
-    const QPointer<Form> held(&form);
-    QLineEdit* box = typeableBox(form);
-    if (box && way == Leaving::Closed) {
-      box->setFocus();
-      QTest::keyClick(box, Qt::Key_End);
-      QTest::keyClicks(box, QStringLiteral("7"));
-      QTest::keyClick(box, Qt::Key_Backspace);
-      EXPECT_FALSE(form.holdsUnsavedEdit()) << box->objectName().toStdString();
-    }
-    fx.msgs().clear();
-    if (!table.leave(fx, name, form, box)) return;
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    EXPECT_EQ(questionsIn(fx.msgs()), 0) << fx.msgs().texts().join(u'|').toStdString();
-    if (way != Leaving::Escape) EXPECT_TRUE(held.isNull() || fx.ctx().forms().find(name) != held.data());
-  });
-}
+// The table in parts, each its own test, so that the shards of the test
+// program share it.
+constexpr int kParts = 4;
 
 }  // namespace unsaved_table_test
 
@@ -476,13 +626,35 @@ TEST(UnsavedTableTest, EveryWindowThatSavesDeclaresWhatItWrites) {
   for (const std::string& file : survey.uncovered) ADD_FAILURE() << file << " reports a failed save for no window";
 }
 
-TEST(UnsavedTableTest, TypedAndClosedAsksAndNoKeepsIt) { unsaved_table_test::typedAndLeft(Leaving::Closed); }
-TEST(UnsavedTableTest, TypedAndLeftByItsExitAsks) { unsaved_table_test::typedAndLeft(Leaving::Exit); }
-TEST(UnsavedTableTest, TypedAndEscapeNeverLeavesInSilence) { unsaved_table_test::typedAndLeft(Leaving::Escape); }
-TEST(UnsavedTableTest, TypedAndOpenedAnewAsks) { unsaved_table_test::typedAndLeft(Leaving::OpenedAnew); }
-TEST(UnsavedTableTest, TypedAndTheProgramEndingAsks) { unsaved_table_test::typedAndLeft(Leaving::ProgramEnds); }
-// What was typed and then saved is written: the window, left by its X
-// afterwards when its save keeps it open, asks nothing.
+// Each saving window, visited once on one demo: opened and left every way
+// with nothing typed (or a digit typed and erased), it asks nothing; every
+// box of its save changed as the clerk does, its X asks and No keeps it; a
+// box typed and the window left every way (its X, its exit, Escape, the
+// registry opening it anew, the program's end), it asks, No keeps the
+// window and what was typed, Yes leaves with nothing written.
+class UnsavedTableParts : public ::testing::TestWithParam<int> {};
+
+TEST_P(UnsavedTableParts, EveryWindowAsksAboutEveryBoxOfItsSaveLeftEachWay) {
+  const int part = GetParam();
+  const unsaved_table_test::Tried tried = UnsavedTable::visitEveryWindow(part, unsaved_table_test::kParts);
+  // Every window with boxes of its save is left by its X, opened anew and
+  // by the program's end but those that need a record the demo lacks; by
+  // its exit, those that have one; by Escape, those with a box typed.
+  const int windows = UnsavedTable::windowsWithBoxes(part, unsaved_table_test::kParts);
+  const auto times = [&](Leaving way) {
+    const auto it = tried.typedAndLeft.find(way);
+    return it == tried.typedAndLeft.end() ? 0 : it->second;
+  };
+  EXPECT_GE(times(Leaving::Closed), windows - 2);
+  EXPECT_GE(times(Leaving::OpenedAnew), windows - 2);
+  EXPECT_GE(times(Leaving::ProgramEnds), windows - 2);
+  EXPECT_GE(times(Leaving::Escape), windows - 2);
+  EXPECT_GE(times(Leaving::Exit), windows - 4);
+  EXPECT_GE(tried.boxesTyped, 2 * windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quarter, UnsavedTableParts, ::testing::Range(0, unsaved_table_test::kParts));
+
 TEST(UnsavedTableTest, TypedAndSavedLeavesWithoutAQuestion) {
   const struct {
     const char* form;
@@ -539,17 +711,6 @@ TEST(UnsavedTableTest, TypedAndSavedLeavesWithoutAQuestion) {
     EXPECT_EQ(unsaved_table_test::questionsIn(fx.msgs()), 0) << fx.msgs().texts().join(u'|').toStdString();
     EXPECT_TRUE(held.isNull() || fx.ctx().forms().find(QString::fromLatin1(c.form)) != held.data());
   }
-}
-
-TEST(UnsavedTableTest, UntouchedOrErasedLeavesWithoutAQuestion) {
-  unsaved_table_test::untouchedAndLeft(Leaving::Closed);
-}
-TEST(UnsavedTableTest, UntouchedLeftByItsExitAsksNothing) { unsaved_table_test::untouchedAndLeft(Leaving::Exit); }
-TEST(UnsavedTableTest, UntouchedAndOpenedAnewAsksNothing) {
-  unsaved_table_test::untouchedAndLeft(Leaving::OpenedAnew);
-}
-TEST(UnsavedTableTest, UntouchedAndTheProgramEndingAsksNothing) {
-  unsaved_table_test::untouchedAndLeft(Leaving::ProgramEnds);
 }
 
 }  // namespace orva::test
