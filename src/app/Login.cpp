@@ -46,7 +46,7 @@ bool recordLogin(Context& ctx, int year) {
                                  {ws.codoper, ws.codsoc});
   if (rs.eof()) rs.addNew(); else rs.edit();
   rs.setField(QStringLiteral("operatore"), ws.desoper);
-  rs.setField(QStringLiteral("desute"), QString(ws.dessoc.str()).replace(QChar(u'\0'), QChar(u' ')));
+  rs.setField(QStringLiteral("desute"), ws.dessoc.shown());
   rs.setField(QStringLiteral("annox"), year);
   rs.setField(QStringLiteral("annoy"), year);
   rs.setField(QStringLiteral("codute"), ws.codsoc);

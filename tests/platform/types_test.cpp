@@ -25,6 +25,30 @@ TEST(FixedTextTest, FreshHoldsNulsAndNeverEqualsEmptyOrBlanks) {
   EXPECT_EQ(list.shown(), "02  ");
 }
 
+// What a column stores and a print shows of a fixed text: the text it
+// holds with its blanks, nothing of one never assigned, never a NUL.
+TEST(FixedTextTest, TheTextStoredHoldsNoNul) {
+  FixedText<2> unset;
+  EXPECT_EQ(unset.text(), "");
+  EXPECT_EQ(unset.trimmed(), "");
+  FixedText<4> list("02");
+  EXPECT_EQ(list.text(), "02  ");
+  EXPECT_EQ(list.trimmed(), "02");
+  FixedText<2> blanks("");
+  EXPECT_EQ(blanks.text(), "  ");
+  EXPECT_EQ(blanks.trimmed(), "");
+  // A wider text that took a text never assigned keeps its NUL, then the
+  // blanks of its width; what is stored of it has none.
+  FixedText<3> wider;
+  wider = FixedText<1>();
+  ASSERT_EQ(wider.str(), QString(QChar(u'\0')) + QStringLiteral("  "));
+  EXPECT_EQ(wider.text(), "  ");
+  EXPECT_EQ(wider.trimmed(), "");
+  FixedText<3> inside(QStringLiteral("A") + QChar(u'\0') + QStringLiteral("B"));
+  EXPECT_EQ(inside.text(), "AB");
+  EXPECT_EQ(inside.trimmed(), "AB");
+}
+
 TEST(FixedTextTest, AssignmentPadsAndCuts) {
   FixedText<13> docsel;
   docsel = "DDTVEN";

@@ -39,12 +39,24 @@ class FixedText {
   const QString& str() const { return value_; }
   operator const QString&() const { return value_; }  // NOLINT: reads as the text it is
 
-  // The value without trailing blanks and NULs: what goes into a database
-  // field or a text box.
+  // The text it holds, as a column stores it and a print shows it: the N
+  // characters assigned, blanks included, and nothing for one never
+  // assigned. A NUL is no character of a stored or printed text: those it
+  // holds (it was never assigned, or took them from a text never assigned)
+  // are left out.
+  QString text() const {
+    if (!value_.contains(QChar(u'\0'))) return value_;
+    QString s = value_;
+    return s.remove(QChar(u'\0'));
+  }
+
+  // The text it holds without its trailing blanks: a code as a database
+  // field or a text box takes it.
   QString trimmed() const {
-    int end = N;
-    while (end > 0 && (value_[end - 1] == u' ' || value_[end - 1] == u'\0')) --end;
-    return value_.left(end);
+    const QString s = text();
+    qsizetype end = s.size();
+    while (end > 0 && s[end - 1] == u' ') --end;
+    return s.left(end);
   }
 
   // All N characters as a box shows them: a text never assigned reads as

@@ -192,7 +192,7 @@ bool ord04b::readCharges(ConfirmationCharges& c) {
     }
     *b.value = *v;
   }
-  c.expensesCode = ctx_.ws().ivatrasp.str();
+  c.expensesCode = ctx_.ws().ivatrasp.text();
   return true;
 }
 

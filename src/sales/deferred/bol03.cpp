@@ -463,7 +463,7 @@ std::optional<DeferredRunRequest> bol03::runRequest() {
   r.documentType = app::doccode::kFattDiff;
   r.site = site;
   r.siteName = siteName;
-  r.stampDutyCode = ws.ivabolli.trimmed();
+  r.stampDutyCode = ws.ivabolli.text();
   return r;
 }
 

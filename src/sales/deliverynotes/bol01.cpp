@@ -140,7 +140,7 @@ bool bol01::elabora() {
   r.transport = transport();
   // A new note is to invoice unless its reason says otherwise.
   r.reasonState = reason().mark.trimmed().isEmpty() ? documents::state::kToInvoice : reason().mark.trimmed();
-  r.expensesVatCode = ws.ivatrasp.str();
+  r.expensesVatCode = ws.ivatrasp.text();
   const NotesFromOrderResult made = makeNotesFromOrder(*data, r);
   if (made.outcome != NotesFromOrderOutcome::Made) {
     reportFailedWrite(WriteAction::Save, data, notesFromOrderMessage(made.outcome));

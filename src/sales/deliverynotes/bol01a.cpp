@@ -101,7 +101,7 @@ bool bol01a::elabora() {
   documents::DocumentKey key = note_.key;
   key.year = int(val(annobow->text()));
   key.number = int32_t(val(numbow->text()));
-  const NoteFinishRequest request{key, transport(), reason().mark.trimmed(), ws.ivatrasp.str()};
+  const NoteFinishRequest request{key, transport(), reason().mark.trimmed(), ws.ivatrasp.text()};
   const NoteFinishOutcome done = data ? finishNote(*data, request) : NoteFinishOutcome::Failed;
   if (done != NoteFinishOutcome::Written) {
     reportFailedWrite(WriteAction::Save, data, noteFinishMessage(done));

@@ -122,7 +122,7 @@ void InvoiceDialog::calcola() {
   const Currency expenses = parseTypedAmount(spesew->text()).value_or(Currency());
   db::Database* data = ctx_.dataDb();
   if (expenses.isZero() || ws.ivatrasp.trimmed().isEmpty() || !data) return;
-  expensesVat_ = documents::expensesVat(expenses, ws.ivatrasp.str(), documents::VatRates::fromTable(*data));
+  expensesVat_ = documents::expensesVat(expenses, ws.ivatrasp.text(), documents::VatRates::fromTable(*data));
 }
 
 void InvoiceDialog::creaFattura() {
@@ -149,8 +149,8 @@ std::optional<InvoiceRunRequest> InvoiceDialog::request() {
   r.typedNumber = typed->number;
   r.transport = transport();
   r.stampDuty = stampDuty_;
-  r.stampDutyCode = ws.ivabolli.str();
-  r.expensesCode = ws.ivatrasp.str();
+  r.stampDutyCode = ws.ivabolli.text();
+  r.expensesCode = ws.ivatrasp.text();
   r.expensesVat = expensesVat_;
   return r;
 }

@@ -94,7 +94,7 @@ void bol02a::onLoad() {
   key_ = {invoice.key.company, year, invoice.key.number, series};
   fillLists();
   fillPaymentTerms(DBCombo5);
-  const FinishingLoad load = data ? loadFinishing(*data, key_, ws.ivabolli.str()) : FinishingLoad{};
+  const FinishingLoad load = data ? loadFinishing(*data, key_, ws.ivabolli.text()) : FinishingLoad{};
   found_ = load.found;
   const QDate today = ctx_.clock().today();
   data1w->setText(formatDate(load.documentDate));
@@ -137,7 +137,7 @@ void bol02a::calcola() {
   if (!data) return;
   const Currency expenses = parseTypedAmount(spesew->text()).value_or(Currency());
   const FinishingFigures f =
-      finishingFigures(*data, goodsTaxable_, goodsVat_, stampDuty_, expenses, ctx_.ws().ivatrasp.str());
+      finishingFigures(*data, goodsTaxable_, goodsVat_, stampDuty_, expenses, ctx_.ws().ivatrasp.text());
   impostraw->setText(bol02a_dialog::amountText(f.expensesVat));
   totatraw->setText(bol02a_dialog::amountText(f.transportTotal));
   totimpw->setText(plainNumber(f.taxable));
@@ -179,10 +179,10 @@ bool bol02a::elabora() {
   e.payment = payment_;
   // The document date is the invoice's: an empty one keeps the stored date.
   if (!e.documentDate.isValid()) {
-    const FinishingLoad load = loadFinishing(*data, key_, ws.ivabolli.str());
+    const FinishingLoad load = loadFinishing(*data, key_, ws.ivabolli.text());
     e.documentDate = load.documentDate;
   }
-  switch (writeFinishing(*data, key_, e, ws.ivatrasp.str(), ws.ivabolli.str())) {
+  switch (writeFinishing(*data, key_, e, ws.ivatrasp.text(), ws.ivabolli.text())) {
     case FinishingOutcome::Missing: return false;
     case FinishingOutcome::Locked: messages().info(kMsgFinishingLocked); break;
     case FinishingOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return false;

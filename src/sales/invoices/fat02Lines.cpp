@@ -504,7 +504,7 @@ void fat02::cancellaRiga() {
 // An empty stamp-duty box counts as none; it stays empty so that the
 // customer's stamp duty can still be proposed into it.
 StampDuty fat02::shownStampDuty() const {
-  return {parseTypedAmount(bolliw->text()).value_or(Currency()), ctx_.ws().ivabolli.str()};
+  return {parseTypedAmount(bolliw->text()).value_or(Currency()), ctx_.ws().ivabolli.text()};
 }
 
 // Shows the invoice's figures; writes nothing, so opening or browsing an

@@ -68,8 +68,8 @@ void creaord::creo_ddc() {
   request.invoiceDate = datafaw->text();
   request.deliveryDate = dataw->text();
   request.today = today;
-  request.transportVat = ws.ivatrasp.str();
-  request.stampDutyVat = ws.ivabolli.str();
+  request.transportVat = ws.ivatrasp.text();
+  request.stampDutyVat = ws.ivabolli.text();
   const RoutePlan plan = planRouteDocuments(*data, request);
   if (plan.stopRows == 0) return;
   if (!plan.runRefusal.isEmpty()) {

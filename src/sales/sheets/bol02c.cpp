@@ -146,7 +146,7 @@ bool bol02c::calcola() {
   Currency expenses;
   if (!readAmount(spesew, &expenses)) return false;
   if (db::Database* data = ctx_.dataDb())
-    ivaspese_ = finishingFigures(*data, {}, {}, {}, expenses, ctx_.ws().ivatrasp.str()).expensesVat;
+    ivaspese_ = finishingFigures(*data, {}, {}, {}, expenses, ctx_.ws().ivatrasp.text()).expensesVat;
   return true;
 }
 
@@ -237,7 +237,7 @@ bool bol02c::elabora() {
   r.payment = payment_;
   r.invoiceTo = invoiceTo_;
   r.stampDuty = stampDuty_;
-  r.transportVat = ws.ivatrasp.str();
+  r.transportVat = ws.ivatrasp.text();
   const SheetInvoiceResult done = kind_.run(*data, r);
   if (done.outcome == SheetInvoiceOutcome::Failed) {
     reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
