@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -9,6 +10,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/GuardedApplication.h"
 #include "platform/forms/MessageService.h"
 
 namespace orva::test {
@@ -17,6 +19,23 @@ namespace orva::test {
 // the work the program left for then is done, the change notices of what
 // the action committed among it.
 inline void afterTheAction() { QCoreApplication::sendPostedEvents(); }
+
+// A button clicked as the clerk clicks it: the click goes through the
+// toolkit as a mouse press and release on the button (a button not shown,
+// of a window built without the registry, is clicked as the toolkit would
+// hand it the click), and the event loop then turns as it does after every
+// click, so that what the program leaves for then (the change notices among
+// it) has happened before the test looks at the boxes.
+inline void click(QAbstractButton* button) {
+  ASSERT_NE(button, nullptr);
+  if (button->isVisible()) {
+    QTest::mouseClick(button, Qt::LeftButton);
+  } else {
+    const GuardedApplication::Handling handling(button);
+    button->click();
+  }
+  afterTheAction();
+}
 
 // A key pressed as the user does: its window made the active one, the
 // focus on `field`, then the key through the application's own delivery,
