@@ -1,6 +1,9 @@
 #include "support/AppFixture.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <map>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -44,13 +47,32 @@ AppFixture::~AppFixture() {
   }
 }
 
+namespace app_fixture {
+
+// Making an archive's tables is most of what a fixture costs: each empty
+// archive is made once per test program, in a folder of its own, and each
+// fixture gets a copy of the file (its schema is the same, and the program
+// opens it as it opens any archive of its schema).
+void makeEmptyArchive(const QString& path, const db::Schema& schema) {
+  static std::map<const db::Schema*, std::unique_ptr<QTemporaryDir>> made;
+  auto& dir = made[&schema];
+  if (!dir) {
+    dir = std::make_unique<QTemporaryDir>();
+    auto created = db::Database::open(dir->filePath(QStringLiteral("archivio.mdb")), schema);
+  }
+  const QString empty = dir->filePath(QStringLiteral("archivio.mdb"));
+  if (!QFileInfo::exists(empty) || !QFile::copy(empty, path)) {
+    auto created = db::Database::open(path, schema);
+  }
+}
+
+}  // namespace app_fixture
+
 db::Database& AppFixture::withDataDb() {
   QDir(dir_.path()).mkpath(QStringLiteral("DATI"));
   ws().pathdati = "C:\\DATI\\dati.mdb";
   const QString path = ctx_->dataDbPath();
-  if (!QFileInfo::exists(path)) {
-    auto created = db::Database::open(path, data::dataSchema());
-  }
+  if (!QFileInfo::exists(path)) app_fixture::makeEmptyArchive(path, data::dataSchema());
   return *ctx_->dataDb();
 }
 
@@ -61,9 +83,7 @@ db::Database& AppFixture::otherClerk() {
 
 db::Database& AppFixture::withClientDb() {
   const QString path = ctx_->clientDbPath();
-  if (!QFileInfo::exists(path)) {
-    auto created = db::Database::open(path, data::clientSchema());
-  }
+  if (!QFileInfo::exists(path)) app_fixture::makeEmptyArchive(path, data::clientSchema());
   return *ctx_->clientDb();
 }
 

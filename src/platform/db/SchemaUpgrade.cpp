@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -153,6 +154,56 @@ bool upgradeTable(sqlite3* db, const TableDef& t, bool apply, bool* needed, QStr
   return true;
 }
 
+// What the file holds, read at once: every table's columns, every index
+// with its kind and key, every object's SQL. A file opened at each start
+// and by every connection is looked at in three statements rather than in
+// one or two per table and index.
+struct FileSchema {
+  QHash<QString, QSet<QString>> columns;  // table (lower case) -> columns (lower case)
+  QHash<QString, ExistingIndex> indexes;  // index (lower case)
+  QHash<QString, QString> sql;            // object (lower case) -> its SQL
+  bool read = false;
+};
+
+FileSchema readFileSchema(sqlite3* db) {
+  FileSchema file;
+  Statement columns(db, QStringLiteral("SELECT lower(m.name), lower(p.name) FROM sqlite_master m, "
+                                       "pragma_table_info(m.name) p WHERE m.type = 'table'"));
+  Statement indexes(db, QStringLiteral("SELECT lower(l.name), l.\"unique\", lower(i.name) FROM sqlite_master m, "
+                                       "pragma_index_list(m.name) l, pragma_index_info(l.name) i "
+                                       "WHERE m.type = 'table' ORDER BY l.name, i.seqno"));
+  Statement objects(db, QStringLiteral("SELECT lower(name), sql FROM sqlite_master"));
+  if (!columns.ok() || !indexes.ok() || !objects.ok()) return file;
+  while (columns.step()) file.columns[columns.text(0)].insert(columns.text(1));
+  while (indexes.step()) {
+    ExistingIndex& ix = file.indexes[indexes.text(0)];
+    ix.exists = true;
+    ix.unique = indexes.integer(1) != 0;
+    ix.columns.append(indexes.text(2));
+  }
+  while (objects.step()) file.sql.insert(objects.text(0), objects.text(1));
+  file.read = true;
+  return file;
+}
+
+// True when the table, its indexes or its word indexes differ from their
+// declaration in the file read.
+bool tableDiffers(const FileSchema& file, const TableDef& t) {
+  const auto have = file.columns.constFind(t.name.toLower());
+  if (have == file.columns.cend()) return true;
+  for (const Column& c : t.columns)
+    if (!have->contains(c.name.toLower())) return true;
+  for (const Index& ix : t.indexes) {
+    QStringList wanted;
+    for (const QString& col : ix.columns) wanted.append(col.toLower());
+    const auto existing = file.indexes.constFind(sqltext::indexObjectName(t.name, ix.name).toLower());
+    if (existing == file.indexes.cend() || existing->unique != ix.unique || existing->columns != wanted) return true;
+  }
+  for (const QString& column : t.wordColumns)
+    if (file.sql.value(wordIndexName(t.name, column).toLower()) != wordIndexSql(t.name, column).create) return true;
+  return false;
+}
+
 }  // namespace schema_upgrade_detail
 
 bool upgradeSchema(sqlite3* db, const Schema& schema, QString* error) {
@@ -160,8 +211,10 @@ bool upgradeSchema(sqlite3* db, const Schema& schema, QString* error) {
   // Look first without locking: a file already up to date (the usual case)
   // opens even while another connection is in the middle of a write.
   bool needed = false;
+  const d::FileSchema file = d::readFileSchema(db);
   for (const TableDef& t : schema.tables()) {
-    if (!d::upgradeTable(db, t, false, &needed, error)) return false;
+    if (file.read) needed = d::tableDiffers(file, t);
+    else if (!d::upgradeTable(db, t, false, &needed, error)) return false;
     if (needed) break;
   }
   if (!needed) return true;
