@@ -4,6 +4,8 @@
 #include "platform/forms/GuardedApplication.h"
 #include "platform/forms/ItalianTranslations.h"
 
+#include <QFileInfo>
+
 #include <csignal>
 #include <cstring>
 #include <unistd.h>
@@ -40,6 +42,12 @@ int main(int argc, char** argv) {
   // The machine's language must not matter: the tests run in English.
   qputenv("LANGUAGE", "en");
   qputenv("LC_ALL", "C");
+  // The tests' archives and files live in the machine's memory file system
+  // where it has one: the program syncs every commit to its disk, which is
+  // what a test waits on most, and a test's folder goes with the test.
+  if (qEnvironmentVariableIsEmpty("TMPDIR") && QFileInfo(QStringLiteral("/dev/shm")).isDir() &&
+      QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+    qputenv("TMPDIR", "/dev/shm");
   orva::GuardedApplication app(argc, argv);
   orva::installItalianTranslations(app);
   // Many tests hold an archive on purpose to see the refusal: they wait half
