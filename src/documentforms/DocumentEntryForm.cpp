@@ -7,6 +7,7 @@
 
 #include "documents/DocumentStates.h"
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "app/company/FieldColour.h"
 #include "documentforms/DocumentFormParts.h"
 #include "master/lookup/CallerRegister.h"
@@ -93,8 +94,7 @@ void DocumentEntryForm::writesEntry(const QList<QWidget*>& header, const QList<Q
   lineBoxes_ = {codarw, Eanw, descrw, umw, quanw, prezzow, ivaw};
   lineBoxes_ += line;
   lineBoxes_.removeAll(nullptr);
-  writesBoxes(headerBoxes_);
-  writesBoxes(lineBoxes_);
+  writesItsBoxes();
 }
 
 void DocumentEntryForm::lineTakenBack(int row) {
@@ -121,12 +121,15 @@ void DocumentEntryForm::waitIn(QLineEdit* box, const QColor& colour) {
 }
 
 void DocumentEntryForm::textLineDefaults() {
-  ivaw->setText(QStringLiteral("0"));
-  prezzow->setText(QStringLiteral("0"));
-  umw->setText(QStringLiteral("PZ"));
-  quanw->setText(QStringLiteral("0"));
   // The defaults of a text line are no typing.
-  valuesWritten({ivaw, prezzow, umw, quanw});
+  showRecord(
+      [this] {
+        ivaw->setText(QStringLiteral("0"));
+        prezzow->setText(QStringLiteral("0"));
+        umw->setText(QStringLiteral("PZ"));
+        quanw->setText(QStringLiteral("0"));
+      },
+      {ivaw, prezzow, umw, quanw});
 }
 
 void DocumentEntryForm::readyNextLine() {
@@ -156,6 +159,13 @@ bool DocumentEntryForm::isOn(const DocumentOpening& opening) const {
   const documents::DocumentKey& k = opening.key;
   return key_.number != 0 && k.number == key_.number && k.company == key_.company && k.year == key_.year &&
          (k.series.trimmed().isEmpty() || k.series.trimmed() == key_.series.trimmed());
+}
+
+QString DocumentEntryForm::heldName() const {
+  if (frame_.document.isEmpty()) return Form::heldName();
+  const int32_t number = storedNumber();
+  if (number == 0) return frame_.document;
+  return documentCaption(QString(), frame_.document, number, key_.year).trimmed();
 }
 
 void DocumentEntryForm::closeAndShow(const QString& next) {

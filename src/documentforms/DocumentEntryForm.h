@@ -73,17 +73,24 @@ class DocumentEntryForm : public Form {
   // opening, and a new opening builds it anew.
   bool isOn(const DocumentOpening& opening) const;
 
+  // The document held, by its kind, number and year ("Bolla 1/2012"); a new
+  // one not yet stored by its kind alone.
+  QString heldName() const override;
+
  protected:
   // How the line buttons ("Cancella riga", "Annulla") wait while no line
   // is taken back.
   enum class IdleLineButtons { Hidden, Disabled };
   // What differs from form to form: its place in the look-ups' caller
-  // register, the caption of "Note" while text lines are typed, and the
-  // idle line buttons.
+  // register, the caption of "Note" while text lines are typed, the idle
+  // line buttons, and the name of the kind of document it holds ("Bolla"),
+  // which names the window where the program asks about what it holds
+  // (none: its caption does).
   struct Frame {
     int caller;
     QString textLinesCaption;
     IdleLineButtons idleButtons;
+    QString document = {};
   };
   DocumentEntryForm(Context& ctx, const QString& name, const Frame& frame);
 
@@ -97,6 +104,8 @@ class DocumentEntryForm : public Form {
   // The document of a form shown by its name alone: none yet, in the
   // company and the working year.
   DocumentOpening unhandedOpening() const;
+  // The number the document held is stored under; 0 while it has no header.
+  virtual int32_t storedNumber() const { return key_.number; }
 
   // The keys every entry form answers alike; a form handles its own boxes
   // first and leaves the rest to these. F3 in the VAT code: the VAT
@@ -138,16 +147,25 @@ class DocumentEntryForm : public Form {
   // the series its lines are kept under in `tables`; company 0 lists
   // nothing) in line order. The line amounts (`Totale`) show to the cent.
   void readLines(const QString& select, const documents::DocumentTables& tables);
-  // What leaving asks about: the header boxes (the frame's and the form's
-  // own `header`), written when the document's header is, and the boxes of
-  // the entry row (the frame's line boxes and the form's own `line`),
-  // written only by the line's save.
+  // What leaving asks about: every box of the entry the clerk can type into
+  // (Form::writesItsBoxes). The header boxes (the frame's and the form's own
+  // `header`) are written when the document's header is, the boxes of the
+  // entry row (the frame's line boxes and the form's own `line`) only by the
+  // line's save: the doors of those writes name them.
   void writesEntry(const QList<QWidget*>& header, const QList<QWidget*>& line);
-  // The header was written from what its boxes show.
+  // The boxes a write's door takes: a header save writes the header's, a
+  // line written, deleted or discounted the entry row's, a line that makes
+  // the document's header both.
+  const QList<QWidget*>& headerBoxes() const { return headerBoxes_; }
+  const QList<QWidget*>& lineBoxes() const { return lineBoxes_; }
+  QList<QWidget*> entryBoxes() const { return headerBoxes_ + lineBoxes_; }
+  // Transitional, for the entries whose header writes open no door yet:
+  // the header was written from what its boxes show.
   void headerBoxesWritten() { valuesWritten(headerBoxes_); }
-  // The entry row holds nothing of the clerk's: the line written, taken
-  // back from the grid, or given up.
-  void lineSettled() { valuesWritten(lineBoxes_); }
+  // The entry row shows a line that holds nothing of the clerk's: taken
+  // back from the grid, given up, the next line's defaults (inside the door
+  // of a line's write, the blank row after it).
+  void lineSettled() { showRecord({}, lineBoxes_); }
   // Closes the form and shows `next` in its place when the program has it
   // (empty: only closes); nothing when the clerk keeps what he typed.
   void closeAndShow(const QString& next);

@@ -74,8 +74,9 @@ NoteTransportDialog::NoteTransportDialog(Context& ctx, const QString& name) : Fo
 
   setHighlightColours(lightGreen(), lightGrey());
   setEntryOrder({data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, notew, spesew});
-  // The confirmation writes the transport and prints the copies typed.
-  writesBoxes({data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, DBCombo4, notew, spesew, copiew});
+  // The confirmation writes the transport and prints the copies typed: every
+  // box the clerk types into, the dialog's own too.
+  writesItsBoxes();
 
   takeDates(data1w);
   takeDates(data2w);
@@ -134,7 +135,6 @@ void NoteTransportDialog::typeYearAndNumber() {
     if (shown->isReadOnly()) paintFieldBase(shown, lightGrey());
   for (QPlainTextEdit* shown : findChildren<QPlainTextEdit*>())
     if (shown->isReadOnly()) paintFieldBase(shown, lightGrey());
-  writesBoxes({annobow, numbow});
 }
 
 void NoteTransportDialog::hideCopies() {
@@ -305,8 +305,6 @@ void NoteTransportDialog::handToPrintForm(const QString& noteType, const documen
   app::RangePrintOpening opening = app::RangePrintOpening::range(first, last);
   opening.after = after;
   FormRegistry& registry = forms();
-  // What the dialog shows was written by the run that hands it on.
-  valuesWritten();
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show<app::RangePrintTarget>(print, opening);
 }
@@ -322,7 +320,6 @@ bool NoteTransportDialog::enterPressed(QWidget* field) {
 QComboBox* NoteTransportDialog::makePaymentTermsList() {
   auto* list = make<QComboBox>(QStringLiteral("DBCombo5"));
   list->setMinimumContentsLength(25);
-  writesBoxes({list});
   connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list](int) {
     chiaro();
     paintFieldBase(list, Form::yellow());

@@ -117,7 +117,8 @@ class NoteTransportDialog : public Form {
   void takeCopies();
   // The boxes as the runs read them.
   NoteTransport transport() const;
-  // The end of a run: the dialog closes and the print form of the notes of
+  // The end of a run, once its door took what the dialog showed as written:
+  // the dialog closes and the print form of the notes of
   // `noteType` in the layout `prgfat` opens, when it is part of the
   // program, on the notes from `first` to the number `last` of its
   // company, year and series; `after` what its run does when done.

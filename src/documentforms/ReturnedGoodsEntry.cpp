@@ -48,7 +48,8 @@ bool named(const QWidget* w, const QList<const char*>& names) { return w && list
 
 ReturnedGoodsEntry::ReturnedGoodsEntry(Context& ctx, const QString& name, const ReturnedGoodsKind& kind)
     : DocumentEntryForm(ctx, name,
-                        {kind.caller, QString::fromUtf8(kind.textLinesCaption), IdleLineButtons::Hidden}),
+                        {kind.caller, QString::fromUtf8(kind.textLinesCaption), IdleLineButtons::Hidden,
+                         QString::fromUtf8(kind.document)}),
       kind_(kind) {
   lineKind_ = documents::line_kind::kItem;
   setWindowTitle(QString::fromUtf8(kind.title));
@@ -310,8 +311,9 @@ ReturnedGoodsEntry::TypedHeader ReturnedGoodsEntry::typedHeader() const {
 
 bool ReturnedGoodsEntry::carica() {
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
   if (!data) return false;
+  // Every line is written with the document's header.
+  const WriteDoor door(*this, entryBoxes());
   TypedLine line;
   line.header = typedHeader();
   if (boxNumber(partyCode_) == 0) line.header.party = 0;
@@ -327,7 +329,6 @@ bool ReturnedGoodsEntry::carica() {
   line.vat = ivaw->text();
   const LineWritten result = writeLine(*data, line);
   if (result.written) {
-    headerBoxesWritten();
     held_ = result.number;
     key_.number = held_;
     if (kind_.holdsNumber) {
@@ -379,9 +380,11 @@ void ReturnedGoodsEntry::ricalcola() {
   reloadLines();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // The totals stored are no box of the form's.
+  const WriteDoor door(*this, {});
   const ShownTotals t = readTotals(*data, true);
   if (!t.inRange) messages().critical(*kind_.outOfRange);
-  else if (t.headerFound && !t.stored) reportFailedWrite(WriteAction::Save, data, *kind_.writeFailed);
+  else if (t.headerFound && !t.stored) door.failed(WriteAction::Save, data, *kind_.writeFailed);
   showTotals(t);
 }
 
@@ -461,8 +464,12 @@ void ReturnedGoodsEntry::switchNote() {
     waitIn(descrw, Form::yellow());
   } else if (kind_.notes == NoteMode::Toggled) {
     lineKind_ = documents::line_kind::kItem;
-    for (QLineEdit* box : {ivaw, quanw, prezzow, umw}) box->clear();
-    valuesWritten({ivaw, quanw, prezzow, umw});
+    // An item line's boxes start empty: no typing.
+    showRecord(
+        [this] {
+          for (QLineEdit* box : {ivaw, quanw, prezzow, umw}) box->clear();
+        },
+        {ivaw, quanw, prezzow, umw});
     waitIn(codarw, Form::yellow());
   } else {
     return;  // a note already being typed stays as it is
@@ -472,9 +479,10 @@ void ReturnedGoodsEntry::switchNote() {
 
 void ReturnedGoodsEntry::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
+  // The entry row shows the next line once the line went.
+  const WriteDoor door(*this, lineBoxes());
   if (!data || !deleteLine(*data, takenBack_)) {
-    reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
+    door.failed(WriteAction::Delete, data, *kind_.writeFailed);
     return;
   }
   if (kind_.notes == NoteMode::OneLine) {
@@ -488,17 +496,19 @@ void ReturnedGoodsEntry::cancellaRiga() {
 void ReturnedGoodsEntry::cancellaDocumento() {
   if (!messages().ask(*kind_.deleteQuestion, *kind_.deleteTitle, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
-  if (!data || !deleteDocument(*data)) {
-    reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
-    return;
+  {
+    // What was typed went with the document.
+    const WriteDoor door(*this);
+    if (!data || !deleteDocument(*data)) {
+      door.failed(WriteAction::Delete, data, *kind_.writeFailed);
+      return;
+    }
   }
-  // What was typed went with the document.
-  valuesWritten();
   uscita();
 }
 
 void ReturnedGoodsEntry::recordChanged(const RecordChange& change) {
-  if (held_ != 0 && documents::changes(change, *kind_.tables, key_)) caltot();
+  if (held_ != 0 && documents::changes(change, *kind_.tables, key_)) showStored([this] { caltot(); });
 }
 
 
@@ -507,11 +517,13 @@ void ReturnedGoodsEntry::recordChanged(const RecordChange& change) {
 void ReturnedGoodsEntry::regven() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // The collection registered is no box of the form's.
+  const WriteDoor door(*this, {});
   const PaidRegistration r = registerPaid(*data);
   switch (r.change) {
     case PaidChange::AlreadyRegistered: messages().critical(*kind_.alreadyRegistered); return;
     case PaidChange::Missing: messages().critical(*kind_.notSavedYet); return;
-    case PaidChange::Failed: reportFailedWrite(WriteAction::Save, data, *kind_.writeFailed); return;
+    case PaidChange::Failed: door.failed(WriteAction::Save, data, *kind_.writeFailed); return;
     case PaidChange::Done: break;
   }
   if (!r.said.isEmpty()) messages().info(r.said);

@@ -101,6 +101,9 @@ struct ReturnedGoodsKind {
   const QString* deleteQuestion;
   const QString* deleteTitle;
   const QString* vatSummaryIncomplete;  // %1 the codes not shown; null: not said
+  // The kind of document, naming the window where the program asks about
+  // what it holds ("Nota di Credito 3/2012"); null: its caption names it.
+  const char* document = nullptr;
 };
 
 // The entry of a document of goods given back, by a customer (the credit
@@ -207,6 +210,8 @@ class ReturnedGoodsEntry : public DocumentEntryForm, public LookupCaller, public
   // A look-up's choice: into its box; a party chosen is the document's party.
   void receive(const QString& field, const QString& value) override;
   void recordChanged(const RecordChange& change) override;
+  // The document has a number of its own once its first line stored it.
+  int32_t storedNumber() const override { return held_; }
 
   // What the form holds of its document's header besides its key: read from
   // the stored header when it opens, then what the clerk confirms in the

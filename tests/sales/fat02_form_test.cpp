@@ -646,6 +646,30 @@ TEST_F(InvoiceFormTest, DeletingTheLastInvoiceReopensOnThePreviousNumber) {
   EXPECT_EQ(counter(kInvoiceSeries), 41);
 }
 
+// A line deleted leaves the row ready for the next one with nothing of the
+// clerk's in it; a description typed, then the whole invoice deleted, went
+// with the invoice: the entry shows the previous one without asking.
+TEST_F(InvoiceFormTest, WhatADeletionTakesLeavesNothingToAskAbout) {
+  written(line(41, "A", "1", "1"));
+  written(line(42, "A", "2", "1"));
+  written(line(42, "B", "3", "1"));
+  fat02* f = openExisting(42);
+  ASSERT_NE(f, nullptr);
+  f->takeBackLine(0);
+  keyAsUser(f->Command3, Qt::Key_Space);
+  ASSERT_EQ(lines(42), 1);
+  EXPECT_FALSE(f->holdsUnsavedEdit());
+
+  typeKeys(f->descrw, QStringLiteral("CARTA"));
+  ASSERT_TRUE(f->holdsUnsavedEdit());
+  app.msgs().answer(MsgAnswer::Yes);
+  keyAsUser(f->Command6, Qt::Key_Space);
+  EXPECT_EQ(headers(42), 0);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(shown()->numerw->text(), "41");
+  EXPECT_EQ(texts().join(u'|').toStdString(), sales::kAskDeleteInvoice.toStdString());
+}
+
 // An old archive keeps the lines of its 2005 "F1" invoices under "FA": the
 // entry shows them, totals them, and a line typed into such an invoice
 // joins them there, as its deletion leaves them.

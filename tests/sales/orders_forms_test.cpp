@@ -549,6 +549,24 @@ TEST_F(OrderFormsTest, DeletingAsksAndTakesTheWholeOrder) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti"), 0);
 }
 
+// "Cancella riga" takes the line away and leaves the row ready for the
+// next one, with nothing of the clerk's in it: leaving asks nothing.
+TEST_F(OrderFormsTest, ALineDeletedLeavesNothingToAskAbout) {
+  addOrder(5, 1);
+  addOrderLine(5, 1, "A", QVariant(), 2);
+  addOrderLine(5, 2, "B", QVariant(), 3);
+  ven02* f = openExisting(5);
+  ASSERT_NE(f, nullptr);
+  clickGridLine(f, 0);
+  ASSERT_EQ(f->takenBackLine(), 1);
+  test::keyAsUser(f->Command3, Qt::Key_Space);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti"), 1);
+  EXPECT_EQ(f->takenBackLine(), 0);
+  EXPECT_FALSE(f->holdsUnsavedEdit());
+  EXPECT_TRUE(f->close());
+  EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
+
 // The open list shows at once what the entry writes: an order deleted
 // leaves it, a new order's first save enters it.
 TEST_F(OrderFormsTest, TheOpenListFollowsWhatTheEntryWrites) {

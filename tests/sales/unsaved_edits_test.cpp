@@ -449,6 +449,39 @@ TEST_F(UnsavedEditsSession, LeavingTheProgramAsksOnceForEveryWindowHoldingAnEdit
   EXPECT_FALSE(ctx().forms().isOpen(QStringLiteral("com02")));
 }
 
+// Leaving the program names each entry holding an edit by the document it
+// holds: a stored note and invoice by their kind, number and year, a new
+// order not yet numbered by its kind alone. No keeps them all.
+TEST_F(UnsavedEditsSession, LeavingTheProgramNamesEachEntryByItsDocument) {
+  const int year = ctx().ws().annolav;
+  const auto entry = [&](const char* form, const DocumentOpening& opening) {
+    return ctx().forms().show<DocumentEntryForm>(QString::fromLatin1(form), opening);
+  };
+  Form* note = entry("bol04", DocumentOpening{{unsaved_edits_test::kCompany, year, 3, QStringLiteral("BA")},
+                                              documents::doccode::kDdtVen});
+  Form* invoice = entry("fat02", DocumentOpening{{unsaved_edits_test::kCompany, year, 2, QStringLiteral("FA")},
+                                                 documents::doccode::kFattImm});
+  Form* order =
+      entry("ven02", DocumentOpening{{unsaved_edits_test::kCompany, year, 0, {}}, documents::doccode::kOrdCli});
+  ASSERT_TRUE(note && invoice && order);
+  for (Form* held : {note, invoice, order}) {
+    auto* description = held->findChild<QLineEdit*>(QStringLiteral("descrw"));
+    ASSERT_NE(description, nullptr);
+    typeKeys(description, QStringLiteral("CARTA"));
+    ASSERT_TRUE(held->holdsUnsavedEdit()) << held->formName().toStdString();
+  }
+  const QString named = QStringList{QStringLiteral("Bolla 3/%1").arg(year), QStringLiteral("Fattura 2/%1").arg(year),
+                                    QStringLiteral("Ordine Cliente")}
+                            .join(u'\n');
+
+  fx.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(ctx().forms().closeAll());
+  ASSERT_EQ(questions(), 1);
+  EXPECT_EQ(fx.msgs().texts().last().toStdString(),
+            (kMsgUnsavedWindows.arg(named) + QStringLiteral("\n\n") + kMsgConfirmExit).toStdString());
+  for (Form* held : {note, invoice, order}) EXPECT_TRUE(ctx().forms().find(held->formName()) == held);
+}
+
 // An entry's line counts as written only by the line's last box: a note
 // stored with its customer leaves nothing to ask about, an item confirmed
 // with its quantity typed does, the line written does not.

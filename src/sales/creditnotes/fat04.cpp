@@ -94,6 +94,7 @@ const ReturnedGoodsKind kCreditNote{
     .deleteQuestion = &kAskDeleteInvoice,
     .deleteTitle = &kTitleDeleteInvoice,
     .vatSummaryIncomplete = &kMsgVatSummaryIncomplete,
+    .document = "Nota di Credito",
 };
 
 }  // namespace fat04_form
@@ -217,9 +218,11 @@ void fat04::calcola() {
                                  edited_->cellText(row, kPriceColumn), edited_->cellText(row, kPromotionColumn),
                                  edited_->cellText(row, kDiscountColumn)};
   const int lineNo = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  // The grid's line is written from its cells, no box of the form's.
+  const WriteDoor door(*this, {});
   const CreditNoteLineResult result = rewriteCreditNoteGridLine(*data, key_, lineNo, cells);
   if (result.outcome == CreditNoteLineOutcome::Failed)
-    reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
+    door.failed(WriteAction::Save, data, kMsgInvoiceWriteFailed);
   else if (!result.written())
     messages().critical(creditNoteLineRefusal(result).message);
   caltot();

@@ -34,6 +34,8 @@ bol01::bol01(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol01")) {
   notecw->setFocusPolicy(Qt::NoFocus);
   notecw->setMaximumHeight(60);
   notecw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The customer's notes, read from its card, are only shown.
+  notWritten({notecw}, NotWritten::ShownOnly);
   Command2->setText(QStringLiteral("Crea Bolla"));
 
   QGridLayout* head = headGrid(ultimow);
@@ -141,16 +143,21 @@ bool bol01::elabora() {
   // A new note is to invoice unless its reason says otherwise.
   r.reasonState = reason().mark.trimmed().isEmpty() ? documents::state::kToInvoice : reason().mark.trimmed();
   r.expensesVatCode = ws.ivatrasp.text();
-  const NotesFromOrderResult made = makeNotesFromOrder(*data, r);
-  if (made.outcome != NotesFromOrderOutcome::Made) {
-    reportFailedWrite(WriteAction::Save, data, notesFromOrderMessage(made.outcome));
-    // Another clerk's note took the number meanwhile: the counter as it now stands.
-    if (made.outcome == NotesFromOrderOutcome::NumberUsed) {
-      const NoteSeriesNumbers numbers = noteSeriesNumbers(*data, {r.company, series_, r.year});
-      if (numbers.proposed) numbow->setText(QString::number(*numbers.proposed));
-      ultimow->setText(QString::number(numbers.last));
+  NotesFromOrderResult made;
+  {
+    // The notes made hold what the dialog shows.
+    const WriteDoor door(*this);
+    made = makeNotesFromOrder(*data, r);
+    if (made.outcome != NotesFromOrderOutcome::Made) {
+      door.failed(WriteAction::Save, data, notesFromOrderMessage(made.outcome));
+      // Another clerk's note took the number meanwhile: the counter as it now stands.
+      if (made.outcome == NotesFromOrderOutcome::NumberUsed) {
+        const NoteSeriesNumbers numbers = noteSeriesNumbers(*data, {r.company, series_, r.year});
+        if (numbers.proposed) numbow->setText(QString::number(*numbers.proposed));
+        ultimow->setText(QString::number(numbers.last));
+      }
+      return false;
     }
-    return false;
   }
   const documents::DocumentKey order{r.company, r.year, r.order, QString()};
   if (const auto header = documents::DocumentStore(*data, documents::kCustomerOrders).header(order))

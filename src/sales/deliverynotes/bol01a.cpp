@@ -102,10 +102,14 @@ bool bol01a::elabora() {
   key.year = int(val(annobow->text()));
   key.number = int32_t(val(numbow->text()));
   const NoteFinishRequest request{key, transport(), reason().mark.trimmed(), ws.ivatrasp.text()};
-  const NoteFinishOutcome done = data ? finishNote(*data, request) : NoteFinishOutcome::Failed;
-  if (done != NoteFinishOutcome::Written) {
-    reportFailedWrite(WriteAction::Save, data, noteFinishMessage(done));
-    return false;
+  {
+    // The note is finished with what the dialog shows.
+    const WriteDoor door(*this);
+    const NoteFinishOutcome done = data ? finishNote(*data, request) : NoteFinishOutcome::Failed;
+    if (done != NoteFinishOutcome::Written) {
+      door.failed(WriteAction::Save, data, noteFinishMessage(done));
+      return false;
+    }
   }
   // The note entry goes; this dialog carries on to the print.
   forms().closeFrom(*this, QStringLiteral("bol04"));

@@ -37,7 +37,8 @@ namespace orva::sales {
 
 bol04::bol04(Context& ctx)
     : DocumentEntryForm(ctx, QStringLiteral("bol04"),
-                        {callerEntry::bol04, QStringLiteral("Note"), IdleLineButtons::Hidden}) {
+                        {callerEntry::bol04, QStringLiteral("Note"), IdleLineButtons::Hidden,
+                         QStringLiteral("Bolla")}) {
   buildHeader();
   buildLines();
   layOut();
@@ -360,11 +361,13 @@ bool bol04::editable() {
 
 void bol04::recordChanged(const RecordChange& change) {
   if (key_.number == 0 || !documents::changes(change, documents::kDeliveryNotes, key_)) return;
-  if (db::Database* data = ctx_.dataDb()) {
-    if (const auto header = documents::DocumentStore(*data, documents::kDeliveryNotes).header(key_))
-      state_ = header->text(QStringLiteral("flagfa")).trimmed();
-  }
-  caltot();
+  showStored([this] {
+    if (db::Database* data = ctx_.dataDb()) {
+      if (const auto header = documents::DocumentStore(*data, documents::kDeliveryNotes).header(key_))
+        state_ = header->text(QStringLiteral("flagfa")).trimmed();
+    }
+    caltot();
+  });
 }
 
 void bol04::receive(const QString& field, const QString& value) {
@@ -393,15 +396,16 @@ void bol04::elimina() {
   if (!editable()) return;
   if (!messages().ask(kAskNoteDelete, kTitleNoteDelete, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
-  const NoteChange done = data ? deleteNote(*data, key_, state_, stockSwitch_) : NoteChange::Failed;
-  if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
-    reportFailedWrite(WriteAction::Delete, data, refusal);
-    return;
+  {
+    // What was typed went with the note. The lists showing the note read
+    // themselves again; the list the note was opened from stays behind.
+    const WriteDoor door(*this);
+    const NoteChange done = data ? deleteNote(*data, key_, state_, stockSwitch_) : NoteChange::Failed;
+    if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
+      door.failed(WriteAction::Delete, data, refusal);
+      return;
+    }
   }
-  // The lists showing the note read themselves again; the list the note
-  // was opened from stays behind.
-  // What was typed went with the note.
-  valuesWritten();
   storedCustomer_ = customer_;
   close();
 }
@@ -409,10 +413,14 @@ void bol04::elimina() {
 void bol04::blocca() {
   if (!messages().ask(kAskNoteBlock, kTitleNoteBlock, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
-  const NoteChange done = data ? toggleNoteBlock(*data, key_) : NoteChange::Failed;
-  if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
-    reportFailedWrite(WriteAction::Save, data, refusal);
-    return;
+  {
+    // The block is no box of the form's.
+    const WriteDoor door(*this, {});
+    const NoteChange done = data ? toggleNoteBlock(*data, key_) : NoteChange::Failed;
+    if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
+      door.failed(WriteAction::Save, data, refusal);
+      return;
+    }
   }
   closeAndShow(QStringLiteral("bol10"));
 }

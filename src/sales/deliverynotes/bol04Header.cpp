@@ -124,9 +124,10 @@ bool bol04::creot() {
   }
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
+  const WriteDoor door(*this, headerBoxes());
   const NoteHeaderResult result = saveNoteHeader(*data, headerRequest(*date));
   if (!result.saved()) {
-    reportFailedWrite(WriteAction::Save, data, noteHeaderMessage(result.outcome));
+    door.failed(WriteAction::Save, data, noteHeaderMessage(result.outcome));
     if (result.outcome == NoteHeaderOutcome::CarrierMissing) codtraw->setFocus();
     return false;
   }
@@ -149,7 +150,6 @@ void bol04::headerSaved(int32_t number, const QDate& date) {
   // The header stored holds what its boxes show.
   storedCustomer_ = customer_;
   numerw->setText(QString::number(number));
-  headerBoxesWritten();
   ws.datadoc = date;
   // A renumbered note shows the lines of the number it now has.
   if (otherNumber) caltot();

@@ -135,11 +135,10 @@ bool bol04::carica() {
   request.recordsLastPrice = recordsLastPrice_;
   request.clerk = ws.comatt;
   NoteLineResult result;
-  {
-    // The entry shows its line and totals itself, below.
-    const WriteDoor own(*this, {});
-    if (data) result = writeNoteLine(*data, request);
-  }
+  // Every line is written with the note's header; the entry shows its line
+  // and totals itself, below.
+  const WriteDoor door(*this, entryBoxes());
+  if (data) result = writeNoteLine(*data, request);
   const bool written = result.written();
   if (written) {
     headerSaved(result.number, *date);
@@ -231,10 +230,11 @@ void bol04::switchNote() {
 
 void bol04::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
+  // The entry row shows the next line once the line went.
+  const WriteDoor door(*this, lineBoxes());
   const NoteChange done = data ? deleteNoteLine(*data, key_, state_, stockSwitch_, takenBack_) : NoteChange::Failed;
   if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
-    reportFailedWrite(WriteAction::Delete, data, refusal);
+    door.failed(WriteAction::Delete, data, refusal);
     return;
   }
   clearLine();

@@ -53,6 +53,8 @@ InvoiceDialog::InvoiceDialog(Context& ctx, const QString& name) : NoteTransportD
   notecw->setReadOnly(true);
   notecw->setFocusPolicy(Qt::NoFocus);
   notecw->setMaximumHeight(60);
+  // The customer's notes, read from its card, are only shown.
+  notWritten({notecw}, NotWritten::ShownOnly);
   Command2->setText(QStringLiteral("Crea Fattura"));
   hideCopies();
   // The number and the year are the clerk's to change: a number taken is
@@ -173,7 +175,6 @@ bool InvoiceDialog::finishRun(const InvoiceRunResult& result, const InvoiceRunRe
   const QString print = printForm();
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
-  valuesWritten();
   close();
   if (!print.isEmpty() && registry.has(print)) registry.show<app::RangePrintTarget>(print, made);
   else if (!print.isEmpty() || !layoutMayPrintNothing())
@@ -209,7 +210,12 @@ bool bol02::elabora() {
   if (!data) return false;
   const std::optional<InvoiceRunRequest> r = request();
   if (!r) return false;
-  const InvoiceRunResult made = makeInvoiceFromOrder(*data, *r, source(opening_.order.number));
+  InvoiceRunResult made;
+  {
+    // The invoice made holds what the dialog shows.
+    const WriteDoor door(*this);
+    made = makeInvoiceFromOrder(*data, *r, source(opening_.order.number));
+  }
   if (made.outcome == InvoiceRunOutcome::Made) {
     ws.sedsel = 0;
     // The order goes; this dialog carries on to the print.
@@ -222,7 +228,6 @@ bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
   scontrinow = make<QLineEdit>(QStringLiteral("scontrinow"));
   datascow = make<QLineEdit>(QStringLiteral("datascow"));
   takeDates(datascow);
-  writesBoxes({scontrinow, datascow});
   head_->addWidget(new QLabel(QStringLiteral("Scontrino Nr."), this), 4, 0);
   auto* receipt = new QHBoxLayout;
   receipt->addWidget(scontrinow);
@@ -258,7 +263,12 @@ bool bol02d::elabora() {
   const documents::DocumentKey shown = source(opening_.sale.number);
   const CounterSale sale{opening_.sale.day, shown.company, shown.year, shown.number};
   const TillReceipt receipt{scontrinow->text(), typedDate(datascow).value_or(QDate())};
-  const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, *r, sale, receipt, opening_.amount);
+  InvoiceRunResult made;
+  {
+    // The invoice made holds what the dialog shows, the receipt typed too.
+    const WriteDoor door(*this);
+    made = makeInvoiceFromCounterSale(*data, *r, sale, receipt, opening_.amount);
+  }
   if (made.outcome == InvoiceRunOutcome::Made) ws.sedsel = 0;
   return finishRun(made, *r);
 }

@@ -182,11 +182,20 @@ bool bol02a::elabora() {
     const FinishingLoad load = loadFinishing(*data, key_, ws.ivabolli.text());
     e.documentDate = load.documentDate;
   }
-  switch (writeFinishing(*data, key_, e, ws.ivatrasp.text(), ws.ivabolli.text())) {
-    case FinishingOutcome::Missing: return false;
-    case FinishingOutcome::Locked: messages().info(kMsgFinishingLocked); break;
-    case FinishingOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return false;
-    case FinishingOutcome::Written: break;
+  {
+    // The invoice is finished with what the dialog shows.
+    const WriteDoor door(*this);
+    switch (writeFinishing(*data, key_, e, ws.ivatrasp.text(), ws.ivabolli.text())) {
+      case FinishingOutcome::Missing: return false;
+      case FinishingOutcome::Locked:
+        messages().info(kMsgFinishingLocked);
+        // The invoice stays as it was issued, as the clerk is told, and is
+        // printed so: what was typed goes with the dialog.
+        showRecord({});
+        break;
+      case FinishingOutcome::Failed: door.failed(WriteAction::Save, data, kMsgInvoiceWriteFailed); return false;
+      case FinishingOutcome::Written: break;
+    }
   }
   handToInvoicePrintForm();
   return true;
@@ -199,7 +208,6 @@ void bol02a::handToInvoicePrintForm() {
   const QString print = layoutPrintForm(ws.prgfat);
   FormRegistry& registry = forms();
   MessageService& msgs = messages();
-  valuesWritten();
   close();
   if (print.isEmpty()) return;
   if (registry.has(print)) registry.show<app::RangePrintTarget>(print, app::RangePrintOpening::of(key_));

@@ -50,7 +50,8 @@ int32_t boxNumber(const QLineEdit* box) { return int32_t(master::wholeNumber(box
 
 fat02::fat02(Context& ctx)
     : DocumentEntryForm(ctx, QStringLiteral("fat02"),
-                        {callerEntry::fat02, QStringLiteral("Ins.Note"), IdleLineButtons::Disabled}) {
+                        {callerEntry::fat02, QStringLiteral("Ins.Note"), IdleLineButtons::Disabled,
+                         QStringLiteral("Fattura")}) {
   lineKind_ = documents::line_kind::kItem;
   buildHeader();
   buildLines();
@@ -298,7 +299,7 @@ void fat02::showDocumentType() {
 }
 
 void fat02::recordChanged(const RecordChange& change) {
-  if (held_ != 0 && documents::changes(change, documents::kInvoices, key_)) caltot();
+  if (held_ != 0 && documents::changes(change, documents::kInvoices, key_)) showStored([this] { caltot(); });
 }
 
 
@@ -427,30 +428,34 @@ void fat02::annullaFattura() {
   if (!messages().ask(kAskAnnul, kTitleAnnul, MsgIcon::Critical, MsgAnswer::No)) return;
   if (!confirmLocked()) return;
   db::Database* data = ctx_.dataDb();
-  const InvoiceChange done = data ? annulInvoice(*data, key_, stockSwitch_) : InvoiceChange::Failed;
-  switch (done) {
-    case InvoiceChange::Done:
-      messages().show({kMsgAnnulled, kTitleAnnul, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
-      // What was typed went with the invoice.
-      valuesWritten();
-      close();
-      return;
-    case InvoiceChange::AlreadyAnnulled: messages().critical(kMsgAlreadyAnnulled); return;
-    case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleAnnul); return;
-    default: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
+  {
+    // What was typed went with the invoice.
+    const WriteDoor door(*this);
+    const InvoiceChange done = data ? annulInvoice(*data, key_, stockSwitch_) : InvoiceChange::Failed;
+    switch (done) {
+      case InvoiceChange::Done:
+        messages().show({kMsgAnnulled, kTitleAnnul, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
+        break;
+      case InvoiceChange::AlreadyAnnulled: messages().critical(kMsgAlreadyAnnulled); return;
+      case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleAnnul); return;
+      default: door.failed(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
+    }
   }
+  close();
 }
 
 void fat02::bloccaFattura() {
   if (!messages().ask(kAskBlock, kTitleBlock, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
+  // The lock is no box of the form's.
+  const WriteDoor door(*this, {});
   const LockToggle t = data ? toggleInvoiceLock(*data, key_) : LockToggle{};
   switch (t.change) {
     case InvoiceChange::Done:
       messages().info(t.locked ? kMsgBlocked : kMsgUnblocked, kTitleBlock);
       return;
     case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleBlock); return;
-    default: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
+    default: door.failed(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
   }
 }
 
@@ -458,10 +463,15 @@ void fat02::cancellaFattura() {
   if (!messages().ask(kAskDeleteInvoice, kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
   if (!confirmLocked()) return;
   db::Database* data = ctx_.dataDb();
-  const InvoiceDeletion d = data ? deleteInvoice(*data, key_, stockSwitch_) : InvoiceDeletion{};
-  if (d.change == InvoiceChange::Failed) {
-    reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
-    return;
+  InvoiceDeletion d;
+  {
+    // What was typed went with the invoice.
+    const WriteDoor door(*this);
+    if (data) d = deleteInvoice(*data, key_, stockSwitch_);
+    if (d.change == InvoiceChange::Failed) {
+      door.failed(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
+      return;
+    }
   }
   ctx_.ws().clisel = 0;
   reopenOn(d.nextNumber, key_.year);
@@ -538,6 +548,8 @@ bool fat02::queryClose() {
 }
 
 void fat02::dropEmptyHeader() {
+  // The header given back is no box of the form's.
+  const WriteDoor door(*this, {});
   if (made_.leave(*this, ctx_.dataDb(), kMsgInvoiceWriteFailed) == documents::EmptyDocumentDrop::Dropped) held_ = 0;
 }
 

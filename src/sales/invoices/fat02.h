@@ -142,6 +142,8 @@ class fat02 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   bool f12Pressed(QWidget* field) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool queryClose() override;
+  // An invoice opened on a number has one of its own once it is stored.
+  int32_t storedNumber() const override { return held_; }
 
  private:
   // A header this form made for a new invoice that still has no line: the

@@ -244,7 +244,6 @@ bool fat02::offerNextNumber(InvoiceHeaderOutcome outcome) {
 }
 
 void fat02::headerWritten(int32_t number) {
-  headerBoxesWritten();
   const bool renumbered = number != held_;
   if (held_ == 0) made_.made({key_.company, key_.year, number, key_.series});
   held_ = number;
@@ -261,8 +260,8 @@ bool fat02::creot() {
     return false;
   }
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
   if (!data) return false;
+  const WriteDoor door(*this, headerBoxes());
   followPartyBox();
   InvoiceHeaderRequest r = headerRequest(fat02_lines::boxNumber(numerw), *date);
   const StampDuty stamp = shownStampDuty();
@@ -357,8 +356,9 @@ bool fat02::numberConfirmed(QLineEdit* box, QWidget* next) {
 bool fat02::carica() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
   if (!data) return false;
+  // Every line is written with the invoice's header.
+  const WriteDoor door(*this, entryBoxes());
   const std::optional<QDate> date = typedDate();
   followPartyBox();
   InvoiceLineRequest r;
@@ -463,12 +463,15 @@ void fat02::switchNote() {
   if (lineKind_ != documents::line_kind::kItem) return;
   if (codarw->text().isEmpty()) {
     lineKind_ = documents::line_kind::kText;
-    ivaw->clear();
-    umw->clear();
-    prezzow->setText(QStringLiteral("0"));
-    quanw->setText(QStringLiteral("0"));
     // The defaults of a text line are no typing.
-    valuesWritten({ivaw, umw, prezzow, quanw});
+    showRecord(
+        [this] {
+          ivaw->clear();
+          umw->clear();
+          prezzow->setText(QStringLiteral("0"));
+          quanw->setText(QStringLiteral("0"));
+        },
+        {ivaw, umw, prezzow, quanw});
   }
   waitIn(descrw, Form::yellow());
   QPalette p = Command8->palette();
@@ -479,7 +482,8 @@ void fat02::switchNote() {
 
 void fat02::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
+  // The entry row shows the next line once the line went.
+  const WriteDoor door(*this, lineBoxes());
   const InvoiceLineDeletion d =
       data ? deleteInvoiceLine(*data, key_, takenBack_, stockSwitch_, shownStampDuty()) : InvoiceLineDeletion{};
   if (d.change == InvoiceChange::Locked) {
@@ -491,7 +495,7 @@ void fat02::cancellaRiga() {
     return;
   }
   if (d.change == InvoiceChange::Failed) {
-    reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
+    door.failed(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
     return;
   }
   annulla();
@@ -521,13 +525,13 @@ void fat02::storeTotals() {
   reloadLines();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // The totals are stored with the stamp duty typed.
+  const WriteDoor door(*this, {bolliw});
   const InvoiceTotals t = storeInvoiceTotals(*data, key_, shownStampDuty());
   if (!t.summary.inRange)
     messages().critical(kMsgAmountOutOfRange);
   else if (t.headerFound && !t.locked && !t.stored)
-    reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
-  else if (t.stored)
-    valuesWritten({bolliw});
+    door.failed(WriteAction::Save, data, kMsgInvoiceWriteFailed);
   showTotals(t);
 }
 

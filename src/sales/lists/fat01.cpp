@@ -66,6 +66,9 @@ void showInvoiceList(FormRegistry& registry, const InvoiceListFilter& invoices) 
 fat01::fat01(Context& ctx) : DocumentGridForm(ctx, QStringLiteral("fat01"), QStringLiteral("fat03")) {
   using fat01_form::framed;
   setWindowTitle(QStringLiteral("Gestione Documenti"));
+  // A list: what its buttons write (the printers its print forms list) is
+  // nothing typed in it.
+  writesNoBoxes();
   totaw = displayBox(*this, "totaw");
   timpw = displayBox(*this, "timpw");
   tivaw = displayBox(*this, "tivaw");
@@ -185,11 +188,14 @@ void fat01::ristampa() {
   const std::optional<app::RangePrintOpening> opening = currentDocumentOpening();
   if (!opening) return;
   const QString form = invoiceReprintForm(forms(), ctx_.ws().prgfat.str());
+  // The print form opened lists the system's printers afresh as it loads.
+  const WriteDoor door(*this, {});
   if (!form.isEmpty()) forms().show<app::RangePrintTarget>(form, *opening);
 }
 
 void fat01::stampaFatture() {
   const std::optional<app::RangePrintOpening> opening = currentDocumentOpening();
+  const WriteDoor door(*this, {});
   if (opening && forms().has(QStringLiteral("prt09")))
     forms().show<app::RangePrintTarget>(QStringLiteral("prt09"), *opening);
 }

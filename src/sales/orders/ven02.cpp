@@ -41,7 +41,8 @@ namespace orva::sales {
 
 ven02::ven02(Context& ctx)
     : DocumentEntryForm(ctx, QStringLiteral("ven02"),
-                        {callerEntry::ven02, QStringLiteral("Art."), IdleLineButtons::Disabled}) {
+                        {callerEntry::ven02, QStringLiteral("Art."), IdleLineButtons::Disabled,
+                         QStringLiteral("Ordine Cliente")}) {
   buildHeader();
   buildLines();
   layOut();
@@ -372,7 +373,8 @@ bool ven02::f12Pressed(QWidget* field) {
 }
 
 void ven02::recordChanged(const RecordChange& change) {
-  if (key_.number != 0 && documents::changes(change, documents::kCustomerOrders, key_)) caltot();
+  if (key_.number != 0 && documents::changes(change, documents::kCustomerOrders, key_))
+    showStored([this] { caltot(); });
 }
 
 bool ven02::orderSaved() {
@@ -464,9 +466,11 @@ void ven02::elabora() {
     switch (checkOrderSplit(*data, key_)) {
       case OrderSplitCheck::Needed:
         if (messages().ask(kAskOrderSplit, kTitleOrderPrint, MsgIcon::Question, MsgAnswer::No)) {
+          // The split writes no box of the form's.
+          const WriteDoor door(*this, {});
           split = splitPerishableGoods(*data, key_, ctx_.clock().today());
           if (!split) {
-            reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+            door.failed(WriteAction::Save, data, kMsgOrderWriteFailed);
             return;
           }
         }
@@ -487,12 +491,17 @@ void ven02::elabora() {
 void ven02::elimina() {
   if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
-  if (key_.number != 0 && (!data || !deleteOrder(*data, key_))) {
-    reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
-    return;
+  if (key_.number != 0) {
+    // What was typed went with the order.
+    const WriteDoor door(*this);
+    if (!data || !deleteOrder(*data, key_)) {
+      door.failed(WriteAction::Delete, data, kMsgOrderWriteFailed);
+      return;
+    }
+  } else {
+    // An order never saved leaves nothing behind: what was typed goes with it.
+    showRecord({});
   }
-  // What was typed went with the order.
-  valuesWritten();
   close();
 }
 

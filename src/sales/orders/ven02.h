@@ -169,7 +169,7 @@ class ven02 : public DocumentEntryForm, public items::PickedDocumentEntry, publi
   void clearLine();
   void refuseLine(const OrderLineResult& result);
   // A deletion or discount of the order's lines that was not made, said.
-  void sayLinesRefused(const OrderLinesChange& change, WriteAction action);
+  void sayLinesRefused(const WriteDoor& door, const OrderLinesChange& change, WriteAction action);
   void reloadLines();
   bool orderSaved();
   // Tells the open forms that the order changed (after a write commits).

@@ -88,7 +88,7 @@ void ven02::numberConfirmed() {
   if (typed != 0 && typed != key_.number && data && orderExists(*data, other)) {
     // The form is built anew on that order, as its list opens it: the
     // number typed asks for it, and is no edit of this one.
-    valuesWritten({numerw});
+    showRecord({}, {numerw});
     forms().open<DocumentEntryForm>(formName(), DocumentOpening{other, opening().type});
     return;
   }
@@ -104,8 +104,8 @@ bool ven02::creot() {
   }
   if (customer_.state == "S") {
     messages().critical(kMsgOrderSuspended);
-    // A suspended customer's order takes nothing more.
-    valuesWritten();
+    // A suspended customer's order takes nothing more: what was typed goes.
+    showRecord({});
     close();
     return false;
   }
@@ -114,6 +114,7 @@ bool ven02::creot() {
   if (key_.number == 0 && customer_.code == 0) return false;
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
+  const WriteDoor door(*this, headerBoxes());
   const int32_t typed = key_.number == 0 ? ven02_header::boxNumber(numerw) : key_.number;
   const OrderHeaderRequest request{orderKey(key_.company, key_.year, typed, key_.series), key_.number,
                                    headerFields(*date)};
@@ -129,7 +130,6 @@ bool ven02::creot() {
 void ven02::headerSaved(int32_t number) {
   key_.number = number;
   numerw->setText(QString::number(number));
-  headerBoxesWritten();
 }
 
 void ven02::dateConfirmed() {

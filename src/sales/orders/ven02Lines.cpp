@@ -144,7 +144,8 @@ OrderItemContext ven02::itemContext() const {
 
 bool ven02::carica() {
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
+  // The first line of a new order writes its header too.
+  const WriteDoor door(*this, key_.number == 0 ? entryBoxes() : lineBoxes());
   OrderLineRequest request = orderOfLine();
   request.textLine = lineKind_ == documents::line_kind::kText;
   request.takenBack = rigsel_;
@@ -260,11 +261,12 @@ void ven02::switchNote() {
 
 void ven02::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
+  // The entry row shows the next line once the line went.
+  const WriteDoor door(*this, lineBoxes());
   if (data && rigsel_ != 0) {
     const OrderLinesChange deleted = deleteOrderLine(*data, key_, rigsel_);
     if (!deleted.written) {
-      sayLinesRefused(deleted, WriteAction::Delete);
+      sayLinesRefused(door, deleted, WriteAction::Delete);
       return;
     }
   }
@@ -277,7 +279,8 @@ void ven02::cancellaRiga() {
 void ven02::scontoOrdine() {
   if (perscow->text().trimmed().isEmpty()) perscow->setText(QStringLiteral("0"));
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
+  // The discount is written into every line of the order.
+  const WriteDoor door(*this, {perscow});
   if (data && key_.number != 0 &&
       refuseAmount(*this,
                    documents::checkDiscountOnLines(documents::DocumentStore(*data, documents::kCustomerOrders), key_,
@@ -291,8 +294,7 @@ void ven02::scontoOrdine() {
   }
   if (data && key_.number != 0) {
     const OrderLinesChange discounted = applyOrderDiscount(*data, key_, *discount);
-    if (discounted.written) valuesWritten({perscow});
-    else sayLinesRefused(discounted, WriteAction::Save);
+    if (!discounted.written) sayLinesRefused(door, discounted, WriteAction::Save);
   }
   caltot();
   codarw->setFocus();
@@ -300,8 +302,8 @@ void ven02::scontoOrdine() {
 
 // An order handed on keeps its lines: said in its words; a store that
 // refused the change is said and logged.
-void ven02::sayLinesRefused(const OrderLinesChange& change, WriteAction action) {
-  if (change.failed()) reportFailedWrite(action, ctx_.dataDb(), kMsgOrderWriteFailed);
+void ven02::sayLinesRefused(const WriteDoor& door, const OrderLinesChange& change, WriteAction action) {
+  if (change.failed()) door.failed(action, ctx_.dataDb(), kMsgOrderWriteFailed);
   else messages().critical(handedOnOrderMessage(change.handedOn));
 }
 

@@ -95,10 +95,11 @@ void ven09::conferma() {
   if (*last == 0) return messages().info(kMsgRangeLastZero);
   if (*first > *last) return messages().info(kMsgRangeReversed);
   db::Database* data = ctx_.dataDb();
+  const WriteDoor door(*this);
   const OrderRangeDeletion done =
       data ? deleteOrderRange(*data, ctx_.ws().codsoc, *year, *first, *last) : OrderRangeDeletion{};
   if (!done.ok) {
-    reportFailedWrite(WriteAction::Delete, data, kMsgRangeFailed);
+    door.failed(WriteAction::Delete, data, kMsgRangeFailed);
     return;
   }
   if (done.orders == 0 && done.lines == 0) {
