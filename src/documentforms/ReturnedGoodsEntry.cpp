@@ -339,6 +339,9 @@ bool ReturnedGoodsEntry::carica() {
     }
     clearLine();
     readyNextLine();
+  } else if (result.documentGone) {
+    letGoOfDocument();
+    return false;
   } else {
     sayRefusal(*this, data, result.refusal);
     if (QLineEdit* box = result.refusal.focus.isEmpty() ? nullptr : findChild<QLineEdit*>(result.refusal.focus))
@@ -380,6 +383,11 @@ void ReturnedGoodsEntry::ricalcola() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   const ShownTotals t = readTotals(*data, true);
+  // The totals of a document another user deleted are stored nowhere.
+  if (held_ != 0 && !t.headerFound) {
+    letGoOfDocument();
+    return;
+  }
   if (!t.inRange) messages().critical(*kind_.outOfRange);
   else if (t.headerFound && !t.stored) reportFailedWrite(WriteAction::Save, data, *kind_.writeFailed);
   showTotals(t);
@@ -473,7 +481,12 @@ void ReturnedGoodsEntry::switchNote() {
 void ReturnedGoodsEntry::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
   const FormRegistry::OwnWrites own(forms(), this);
-  if (!data || !deleteLine(*data, takenBack_)) {
+  const StoredChange deleted = data ? deleteLine(*data, takenBack_) : StoredChange::Failed;
+  if (deleted == StoredChange::DocumentGone) {
+    letGoOfDocument();
+    return;
+  }
+  if (deleted == StoredChange::Failed) {
     reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
     return;
   }
@@ -488,7 +501,12 @@ void ReturnedGoodsEntry::cancellaRiga() {
 void ReturnedGoodsEntry::cancellaDocumento() {
   if (!messages().ask(*kind_.deleteQuestion, *kind_.deleteTitle, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
-  if (!data || !deleteDocument(*data)) {
+  const StoredChange deleted = data ? deleteDocument(*data) : StoredChange::Failed;
+  if (deleted == StoredChange::DocumentGone) {
+    letGoOfDocument();
+    return;
+  }
+  if (deleted == StoredChange::Failed) {
     reportFailedWrite(WriteAction::Delete, data, *kind_.writeFailed);
     return;
   }
@@ -496,6 +514,8 @@ void ReturnedGoodsEntry::cancellaDocumento() {
   valuesWritten();
   uscita();
 }
+
+void ReturnedGoodsEntry::letGoOfDocument() { letGoOfGoneDocument(*this); }
 
 void ReturnedGoodsEntry::recordChanged(const RecordChange& change) {
   if (held_ != 0 && documents::changes(change, *kind_.tables, key_)) caltot();
@@ -511,6 +531,7 @@ void ReturnedGoodsEntry::regven() {
   switch (r.change) {
     case PaidChange::AlreadyRegistered: messages().critical(*kind_.alreadyRegistered); return;
     case PaidChange::Missing: messages().critical(*kind_.notSavedYet); return;
+    case PaidChange::DocumentGone: letGoOfDocument(); return;
     case PaidChange::Failed: reportFailedWrite(WriteAction::Save, data, *kind_.writeFailed); return;
     case PaidChange::Done: break;
   }

@@ -70,7 +70,7 @@ class KindLinesFixture : public InvoicesFixture {
   sales::CreditNoteLineRequest creditNoteLine(const QString& quantity, const QString& price) const {
     sales::CreditNoteLineRequest r;
     r.header.key = creditNote(11);
-    r.header.heldNumber = 11;
+    r.header.heldNumber = 0;  // a new note, made by its first line
     r.header.dateText = QStringLiteral("15/03/2012");
     r.header.customer = 5;
     r.header.customerName = QStringLiteral("ROSSI SNC");
@@ -111,7 +111,7 @@ class KindLinesFixture : public InvoicesFixture {
   stock::InventoryLineRequest inventoryLine() const {
     stock::InventoryLineRequest r;
     r.header.key = {kCompany, kYear, 12, QStringLiteral("IV")};
-    r.header.heldNumber = 12;
+    r.header.heldNumber = 0;  // a new inventory, made by its first line
     r.header.date = QDate(2012, 4, 30);
     r.header.documentType = QStringLiteral("INVENTARIO");
     r.dateText = QStringLiteral("30/04/2012");

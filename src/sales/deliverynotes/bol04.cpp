@@ -394,6 +394,10 @@ void bol04::elimina() {
   if (!messages().ask(kAskNoteDelete, kTitleNoteDelete, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   const NoteChange done = data ? deleteNote(*data, key_, state_, stockSwitch_) : NoteChange::Failed;
+  if (done == NoteChange::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return;
+  }
   if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
     reportFailedWrite(WriteAction::Delete, data, refusal);
     return;
@@ -410,6 +414,10 @@ void bol04::blocca() {
   if (!messages().ask(kAskNoteBlock, kTitleNoteBlock, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   const NoteChange done = data ? toggleNoteBlock(*data, key_) : NoteChange::Failed;
+  if (done == NoteChange::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return;
+  }
   if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
     reportFailedWrite(WriteAction::Save, data, refusal);
     return;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Context.h"
+#include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentHeader.h"
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianDate.h"
@@ -125,6 +126,10 @@ bool bol04::creot() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const NoteHeaderResult result = saveNoteHeader(*data, headerRequest(*date));
+  if (result.outcome == NoteHeaderOutcome::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return false;
+  }
   if (!result.saved()) {
     reportFailedWrite(WriteAction::Save, data, noteHeaderMessage(result.outcome));
     if (result.outcome == NoteHeaderOutcome::CarrierMissing) codtraw->setFocus();

@@ -145,6 +145,9 @@ bool bol04::carica() {
     headerSaved(result.number, *date);
     clearLine();
     (lineKind_ == documents::line_kind::kItem ? codarw : descrw)->setFocus();
+  } else if (result.outcome == NoteLineOutcome::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return false;
   } else {
     refuseLine(result);
   }
@@ -233,6 +236,10 @@ void bol04::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
   const FormRegistry::OwnWrites own(forms(), this);
   const NoteChange done = data ? deleteNoteLine(*data, key_, state_, stockSwitch_, takenBack_) : NoteChange::Failed;
+  if (done == NoteChange::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return;
+  }
   if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
     reportFailedWrite(WriteAction::Delete, data, refusal);
     return;

@@ -427,7 +427,7 @@ void fat02::annullaFattura() {
   if (!messages().ask(kAskAnnul, kTitleAnnul, MsgIcon::Critical, MsgAnswer::No)) return;
   if (!confirmLocked()) return;
   db::Database* data = ctx_.dataDb();
-  const InvoiceChange done = data ? annulInvoice(*data, key_, stockSwitch_) : InvoiceChange::Failed;
+  const InvoiceChange done = data ? annulInvoice(*data, heldInvoice(), stockSwitch_) : InvoiceChange::Failed;
   switch (done) {
     case InvoiceChange::Done:
       messages().show({kMsgAnnulled, kTitleAnnul, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
@@ -437,6 +437,7 @@ void fat02::annullaFattura() {
       return;
     case InvoiceChange::AlreadyAnnulled: messages().critical(kMsgAlreadyAnnulled); return;
     case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleAnnul); return;
+    case InvoiceChange::DocumentGone: letGoOfGoneDocument(*this, &made_); return;
     default: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
   }
 }
@@ -444,12 +445,13 @@ void fat02::annullaFattura() {
 void fat02::bloccaFattura() {
   if (!messages().ask(kAskBlock, kTitleBlock, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
-  const LockToggle t = data ? toggleInvoiceLock(*data, key_) : LockToggle{};
+  const LockToggle t = data ? toggleInvoiceLock(*data, heldInvoice()) : LockToggle{};
   switch (t.change) {
     case InvoiceChange::Done:
       messages().info(t.locked ? kMsgBlocked : kMsgUnblocked, kTitleBlock);
       return;
     case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleBlock); return;
+    case InvoiceChange::DocumentGone: letGoOfGoneDocument(*this, &made_); return;
     default: reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
   }
 }
@@ -458,7 +460,11 @@ void fat02::cancellaFattura() {
   if (!messages().ask(kAskDeleteInvoice, kTitleDeleteInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
   if (!confirmLocked()) return;
   db::Database* data = ctx_.dataDb();
-  const InvoiceDeletion d = data ? deleteInvoice(*data, key_, stockSwitch_) : InvoiceDeletion{};
+  const InvoiceDeletion d = data ? deleteInvoice(*data, heldInvoice(), stockSwitch_) : InvoiceDeletion{};
+  if (d.change == InvoiceChange::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return;
+  }
   if (d.change == InvoiceChange::Failed) {
     reportFailedWrite(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
     return;

@@ -487,9 +487,12 @@ void ven02::elabora() {
 void ven02::elimina() {
   if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
-  if (key_.number != 0 && (!data || !deleteOrder(*data, key_))) {
-    reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
-    return;
+  if (key_.number != 0) {
+    const OrderLinesChange deleted = data ? deleteOrder(*data, key_) : OrderLinesChange{};
+    if (!deleted.written) {
+      sayLinesRefused(deleted, WriteAction::Delete);
+      return;
+    }
   }
   // What was typed went with the order.
   valuesWritten();
