@@ -84,6 +84,12 @@ class DeletedMeanwhileTest : public test::KindLinesFixture {
     }
   }
 
+  // A line of goods received into `document`, by its editor.
+  Refusal receivedLineGone(purchase::ReceivedDocument document) {
+    const purchase::ReceivedEntryResult r = purchase::writeReceivedEntry(data, receivedLine(document));
+    return {r.outcome == purchase::ReceivedEntryOutcome::NoDocument, purchase::receivedEntryMessage(r, document)};
+  }
+
   // The other program's deletion: header and lines, in one transaction.
   static bool deleteWhole(db::Database& own, const DocumentTables& tables, const DocumentKey& key) {
     db::Transaction tx(own);
@@ -302,15 +308,7 @@ TEST_F(DeletedMeanwhileTest, CounterSales) {
 }
 
 TEST_F(DeletedMeanwhileTest, DeliverySheets) {
-  sales::SheetHeader h;
-  h.date = QDate(2012, 3, 1);
-  h.customer = 5;
-  h.customerName = QStringLiteral("ROSSI SNC");
-  h.priceList = QStringLiteral("01");
-  h.documentType = QStringLiteral("DDC");
-  h.month = 3;
-  h.monthName = QStringLiteral("Marzo");
-  h.divisors.fill(1);
+  const sales::SheetHeader h = marchSheet();
   DocumentKey key;
   const auto make = [&] {
     const sales::SheetSave saved = sales::saveSheet(data, {kCompany, kYear, 0, QStringLiteral("DC")}, h);
@@ -361,13 +359,7 @@ TEST_F(DeletedMeanwhileTest, SupplierOrders) {
                         return Refusal{result.outcome == purchase::SupplierLineOutcome::DocumentGone,
                                        purchase::supplierLineMessage(result)};
                       }},
-                     {"a received line",
-                      [&] {
-                        const purchase::ReceivedEntryResult r =
-                            purchase::writeReceivedEntry(data, receivedLine(purchase::ReceivedDocument::Order));
-                        return Refusal{r.outcome == purchase::ReceivedEntryOutcome::NoDocument,
-                                       purchase::receivedEntryMessage(r, purchase::ReceivedDocument::Order)};
-                      }},
+                     {"a received line", [&] { return receivedLineGone(purchase::ReceivedDocument::Order); }},
                      {"its header",
                       [&] {
                         purchase::SupplierOrderHeaderRequest r;
@@ -431,13 +423,7 @@ TEST_F(DeletedMeanwhileTest, CounterInvoices) {
                         return Refusal{result.outcome == purchase::CounterLineOutcome::NoDocument,
                                        purchase::counterLineMessage(result)};
                       }},
-                     {"a received line",
-                      [&] {
-                        const purchase::ReceivedEntryResult r =
-                            purchase::writeReceivedEntry(data, receivedLine(purchase::ReceivedDocument::CounterInvoice));
-                        return Refusal{r.outcome == purchase::ReceivedEntryOutcome::NoDocument,
-                                       purchase::receivedEntryMessage(r, purchase::ReceivedDocument::CounterInvoice)};
-                      }},
+                     {"a received line", [&] { return receivedLineGone(purchase::ReceivedDocument::CounterInvoice); }},
                      {"its header",
                       [&] {
                         const purchase::CounterInvoiceHeaderRequest r{invoice, 43, 7, QStringLiteral("FORNITORE"),

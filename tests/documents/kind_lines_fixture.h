@@ -7,6 +7,7 @@
 #include "sales/creditnotes/CreditNoteLineWrite.h"
 #include "sales/invoices_fixture.h"
 #include "sales/orders/OrderLineWrite.h"
+#include "sales/sheets/DeliverySheet.h"
 #include "stock/Inventory.h"
 
 namespace orva::test {
@@ -105,6 +106,20 @@ class KindLinesFixture : public InvoicesFixture {
     r.entry = {QStringLiteral("A"), QStringLiteral("8000000000017"), QStringLiteral("RIGA A"), QStringLiteral("2"),
                QStringLiteral("1,50"), QString(), QStringLiteral("04"), QStringLiteral("PZ")};
     return r;
+  }
+
+  // The header of customer 5's March sheet, as its entry writes it.
+  sales::SheetHeader marchSheet() const {
+    sales::SheetHeader h;
+    h.date = QDate(2012, 3, 1);
+    h.customer = 5;
+    h.customerName = QStringLiteral("ROSSI SNC");
+    h.priceList = QStringLiteral("01");
+    h.documentType = QStringLiteral("DDC");
+    h.month = 3;
+    h.monthName = QStringLiteral("Marzo");
+    h.divisors.fill(1);
+    return h;
   }
 
   // Two of item A counted on inventory 12 at a cost of 1,50, VAT "20".
