@@ -355,8 +355,8 @@ void Ord01d::clearForNextLine() {
 void Ord01d::elimina() {
   if (!messages().ask(kAskDeleteOrderLine, kTitleDeleteOrderLine, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
-  const SupplierOrderChange deleted = data && lineNo_ != 0 ? deleteSupplierLine(*data, key_, lineNo_, ctx_.clock().today())
-                                                           : SupplierOrderChange::Done;
+  const SupplierOrderChange deleted =
+      data && lineNo_ != 0 ? deleteSupplierLine(*data, key_, lineNo_, ctx_.clock().today()) : SupplierOrderChange::Done;
   if (deleted == SupplierOrderChange::DocumentGone) {
     letGoOfGoneDocument(*this);
     return;

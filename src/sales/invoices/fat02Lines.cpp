@@ -489,7 +489,8 @@ void fat02::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
   const FormRegistry::OwnWrites own(forms(), this);
   const InvoiceLineDeletion d =
-      data ? deleteInvoiceLine(*data, heldInvoice(), takenBack_, stockSwitch_, shownStampDuty()) : InvoiceLineDeletion{};
+      data ? deleteInvoiceLine(*data, heldInvoice(), takenBack_, stockSwitch_, shownStampDuty())
+           : InvoiceLineDeletion{};
   if (d.change == InvoiceChange::DocumentGone) {
     letGoOfGoneDocument(*this, &made_);
     return;

@@ -100,7 +100,9 @@ static OrderLineResult checkAndWriteOrderLine(db::Database& data, const OrderLin
   if (documents::takeRefusal(result, kFaults, checked)) return result;
 
   documents::LineWrite write =
-      documents::entryLineWrite(request, request.header.key, documents::heldDocument(request.header.key, request.header.heldNumber), request.takenBack);
+      documents::entryLineWrite(request, request.header.key,
+                                documents::heldDocument(request.header.key, request.header.heldNumber),
+                                request.takenBack);
   documents::DocumentLine& line = write.line;
   documents::takeCheckedLine(line, checked);
   line.description = e.description;
