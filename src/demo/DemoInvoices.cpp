@@ -139,7 +139,8 @@ bool writeCreditNote(db::Database& data, int company, int year, const app::Docum
   }
   if (held == 0) return tx.commit();
   const sales::CreditNoteCollection paid = sales::registerCreditNoteCollection(
-      data, {company, year, kCreditNote, type.series.toString().trimmed()}, customer->payment, 0, date);
+      data, documents::DocumentKey{company, year, kCreditNote, type.series.toString().trimmed()}, customer->payment, 0,
+      date);
   if (paid.change != sales::CreditNoteChange::Done) return false;
   return tx.commit();
 }

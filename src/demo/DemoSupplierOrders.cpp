@@ -147,6 +147,7 @@ bool writeOrder(db::Database& data, int company, int year, const QString& series
   header.reference = QString::fromLatin1(o.reference);
   header.delivery = date.addDays(7);
   header.today = date;
+  header.numbered = true;
   if (!purchase::saveSupplierOrderHeader(data, header).saved()) return false;
   if (*o.fulfilment != st::kOpen &&
       !documents::DocumentStore(data, documents::kSupplierOrders)

@@ -1,6 +1,7 @@
 #include "documentforms/DocumentFormParts.h"
 
 #include <QGridLayout>
+#include <QMetaObject>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
+#include "documentforms/MadeHeader.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStates.h"
 #include "app/WorkingState.h"
 #include "app/company/FieldColour.h"
@@ -244,6 +247,14 @@ void sayRefusal(Form& form, db::Database* data, const documents::LineRefusal& re
   else form.messages().critical(refusal.message);
   if (refusal.focus.isEmpty()) return;
   if (auto* box = form.findChild<QWidget*>(refusal.focus)) box->setFocus();
+}
+
+void letGoOfGoneDocument(Form& form, MadeHeader* made) {
+  if (made) made->forget();
+  form.messages().critical(documents::kMsgDocumentGone);
+  form.letGoOfWhatItHolds();
+  // Once the action that wrote is over (its own closing among them).
+  QMetaObject::invokeMethod(&form, [&form] { form.close(); }, Qt::QueuedConnection);
 }
 
 void openSoldItemCard(Form& form, const QString& code) {

@@ -32,6 +32,7 @@ namespace documents {
 struct VatSummary;
 }
 class Form;
+class MadeHeader;
 class MirroredGridModel;
 struct WorkingState;
 
@@ -148,5 +149,14 @@ void sayRefusal(Form& form, db::Database* data, const documents::LineRefusal& re
                 WriteAction action = WriteAction::Save);
 
 void openSoldItemCard(Form& form, const QString& code);
+
+// A write refused because another user deleted the document the window
+// holds (documents::kMsgDocumentGone): the sentence said, and the window
+// lets go of the document as after its own deletion of it: what it shows
+// is no edit to keep, and it closes once the action that wrote is over. A
+// header the window made (`made`) is
+// forgotten first, never given back as it closes: its number may be
+// another document's by now.
+void letGoOfGoneDocument(Form& form, MadeHeader* made = nullptr);
 
 }  // namespace orva

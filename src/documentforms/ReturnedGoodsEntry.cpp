@@ -340,6 +340,9 @@ bool ReturnedGoodsEntry::carica() {
     }
     clearLine();
     readyNextLine();
+  } else if (result.documentGone) {
+    letGoOfDocument();
+    return false;
   } else {
     sayRefusal(*this, data, result.refusal);
     if (QLineEdit* box = result.refusal.focus.isEmpty() ? nullptr : findChild<QLineEdit*>(result.refusal.focus))
@@ -383,6 +386,11 @@ void ReturnedGoodsEntry::ricalcola() {
   // The totals stored are no box of the form's.
   const WriteDoor door(*this, {});
   const ShownTotals t = readTotals(*data, true);
+  // The totals of a document another user deleted are stored nowhere.
+  if (held_ != 0 && !t.headerFound) {
+    letGoOfDocument();
+    return;
+  }
   if (!t.inRange) messages().critical(*kind_.outOfRange);
   else if (t.headerFound && !t.stored) door.failed(WriteAction::Save, data, *kind_.writeFailed);
   showTotals(t);
@@ -481,7 +489,12 @@ void ReturnedGoodsEntry::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
   // The entry row shows the next line once the line went.
   const WriteDoor door(*this, lineBoxes());
-  if (!data || !deleteLine(*data, takenBack_)) {
+  const StoredChange deleted = data ? deleteLine(*data, takenBack_) : StoredChange::Failed;
+  if (deleted == StoredChange::DocumentGone) {
+    letGoOfDocument();
+    return;
+  }
+  if (deleted == StoredChange::Failed) {
     door.failed(WriteAction::Delete, data, *kind_.writeFailed);
     return;
   }
@@ -499,13 +512,20 @@ void ReturnedGoodsEntry::cancellaDocumento() {
   {
     // What was typed went with the document.
     const WriteDoor door(*this);
-    if (!data || !deleteDocument(*data)) {
+    const StoredChange deleted = data ? deleteDocument(*data) : StoredChange::Failed;
+    if (deleted == StoredChange::DocumentGone) {
+      letGoOfDocument();
+      return;
+    }
+    if (deleted == StoredChange::Failed) {
       door.failed(WriteAction::Delete, data, *kind_.writeFailed);
       return;
     }
   }
   uscita();
 }
+
+void ReturnedGoodsEntry::letGoOfDocument() { letGoOfGoneDocument(*this); }
 
 void ReturnedGoodsEntry::recordChanged(const RecordChange& change) {
   if (held_ != 0 && documents::changes(change, *kind_.tables, key_)) showStored([this] { caltot(); });
@@ -523,6 +543,7 @@ void ReturnedGoodsEntry::regven() {
   switch (r.change) {
     case PaidChange::AlreadyRegistered: messages().critical(*kind_.alreadyRegistered); return;
     case PaidChange::Missing: messages().critical(*kind_.notSavedYet); return;
+    case PaidChange::DocumentGone: letGoOfDocument(); return;
     case PaidChange::Failed: door.failed(WriteAction::Save, data, *kind_.writeFailed); return;
     case PaidChange::Done: break;
   }

@@ -11,6 +11,7 @@
 #include "documentforms/DocumentEntryForm.h"
 #include "documentforms/PartyKind.h"
 #include "documents/DocumentTables.h"
+#include "documents/HeldDocument.h"
 #include "documents/LineWrite.h"
 #include "documents/VatBreakdown.h"
 #include "master/lookup/LookupCaller.h"
@@ -175,6 +176,7 @@ class ReturnedGoodsEntry : public DocumentEntryForm, public LookupCaller, public
     int32_t number = 0;  // the document's number once written
     documents::LineRefusal refusal;
     bool changedMeanwhile = false;  // the line taken back was changed by another user
+    bool documentGone = false;      // the document was deleted by another user: the form lets go of it
   };
   // The row of the price list an item is read from.
   struct ListedItem {
@@ -192,7 +194,10 @@ class ReturnedGoodsEntry : public DocumentEntryForm, public LookupCaller, public
     bool headerFound = false;
     bool stored = false;
   };
-  enum class PaidChange { Done, Missing, AlreadyRegistered, Failed };
+  enum class PaidChange { Done, Missing, AlreadyRegistered, DocumentGone, Failed };
+  // How a deletion went: DocumentGone, the document the form holds was
+  // deleted by another user meanwhile.
+  enum class StoredChange { Done, DocumentGone, Failed };
   struct PaidRegistration {
     PaidChange change = PaidChange::Failed;
     QString said;  // what the form tells once it is done; empty: nothing
@@ -238,9 +243,8 @@ class ReturnedGoodsEntry : public DocumentEntryForm, public LookupCaller, public
   virtual std::optional<ListedItem> readItem(db::Database& data) = 0;
   virtual LineWritten writeLine(db::Database& data, const TypedLine& line) = 0;
   virtual ShownTotals readTotals(db::Database& data, bool store) = 0;
-  // False when the archive refused.
-  virtual bool deleteLine(db::Database& data, int lineNo) = 0;
-  virtual bool deleteDocument(db::Database& data) = 0;
+  virtual StoredChange deleteLine(db::Database& data, int lineNo) = 0;
+  virtual StoredChange deleteDocument(db::Database& data) = 0;
   virtual PaidRegistration registerPaid(db::Database& data) = 0;
   // Steps of the line row a kind adds to.
   virtual void lineCleared() {}
@@ -248,6 +252,12 @@ class ReturnedGoodsEntry : public DocumentEntryForm, public LookupCaller, public
   virtual void totalsShown() {}
   // Enter in the grid's typed cells.
   virtual void gridLineTyped() {}
+
+  // The document as its writes take it: stored once it has a header.
+  documents::HeldDocument heldDocument() const { return {key_, held_ != 0}; }
+  // A write refused because another user deleted the document: said, and
+  // the form lets go of it (a kind that made its header forgets it first).
+  virtual void letGoOfDocument();
 
   // The whole number a box holds (0 for none).
   static int32_t boxNumber(const QLineEdit* box);

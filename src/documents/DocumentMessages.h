@@ -26,6 +26,12 @@ inline const QString kMsgLineChangedMeanwhile = QStringLiteral(
     "ATTENZIONE !!!! La riga è stata modificata da un altro utente: la modifica non è stata registrata. "
     "La riga è mostrata com'è ora ...");
 
+// A document the window shows that another user deleted meanwhile: the
+// write is refused, nothing is stored, and the window lets go of it.
+inline const QString kMsgDocumentGone = QStringLiteral(
+    "ATTENZIONE !!!! Il documento è stato eliminato nel frattempo da un altro utente: "
+    "la modifica non è stata registrata ...");
+
 // A sale (a counter sale, a credit note paid back, a return) registered a
 // second time.
 inline const QString kMsgSaleAlreadyRegistered = QStringLiteral("ATTENZIONE !!!! La vendita è stata già registrata ...");

@@ -88,14 +88,15 @@ bool DocumentStore::saveHeader(const DocumentKey& key, const FieldValues& values
     db::DatabaseInternals::noteWriteFailure(db_, 0, QStringLiteral("documento senza tipo"));
     return false;
   }
-  const db::ChangedRecord changed = writing(key);
   std::optional<db::Recordset> found = header(key);
-  if (found) {
-    found->edit();
-    values.writeInto(*found);
-    return found->update();
+  if (!found) {
+    db::DatabaseInternals::noteWriteFailure(db_, 0, QStringLiteral("documento eliminato"));
+    return false;
   }
-  return addHeader(key, values);
+  const db::ChangedRecord changed = writing(key);
+  found->edit();
+  values.writeInto(*found);
+  return found->update();
 }
 
 bool DocumentStore::addHeader(const DocumentKey& key, const FieldValues& values) {

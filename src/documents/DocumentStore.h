@@ -31,11 +31,13 @@ class DocumentStore {
   // The header of `key`, positioned on its row; none when there is none.
   std::optional<db::Recordset> header(const DocumentKey& key) const;
   bool headerExists(const DocumentKey& key) const { return header(key).has_value(); }
-  // Writes `values` into the header of `key`: an existing row is edited,
-  // a missing one added with its key fields first. False on a refusal of
-  // the store, and for a blank `tipodoc` in a kind whose headers keep it.
-  // The edit path of a document the caller holds; a new document is
-  // written with createHeader.
+  // Writes `values` into the header of `key`, which is edited. The edit
+  // path of a document the caller holds; a new document is written with
+  // createHeader. A header that is not there (another user deleted the
+  // document since the caller read it) is never made again: false, with
+  // the refusal noted on the database, so the caller's transaction rolls
+  // back. False too on a refusal of the store, and for a blank `tipodoc`
+  // in a kind whose headers keep it.
   bool saveHeader(const DocumentKey& key, const FieldValues& values);
   // Adds the header of a new document `key` with its key fields first and
   // `values`. A header already under that key is never written over: false,

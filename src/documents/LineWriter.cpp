@@ -249,13 +249,15 @@ LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& ru
   if (!amount) return refuse(LineWriteOutcome::OutOfRange);
   result.total = *amount;
   db::Transaction tx(data);
+  DocumentStore store(data, *rules.tables);
+  // Before the header's save, which would make a deleted header again.
+  if (documentGone(store, write.held)) return refuse(LineWriteOutcome::DocumentGone);
   const HeaderStep header = write.saveHeader ? write.saveHeader() : HeaderStep{true, write.key.number};
   if (!header.saved) return refuse(LineWriteOutcome::HeaderRefused);
   DocumentKey key = write.key;
   key.number = header.number;
   result.number = header.number;
 
-  DocumentStore store(data, *rules.tables);
   // A line taken back is rewritten in place; one no longer there is added
   // after the last line, never over another.
   std::optional<LineStock> before;

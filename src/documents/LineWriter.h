@@ -12,6 +12,7 @@
 #include "documents/DocumentTables.h"
 #include "documents/DocumentVariants.h"
 #include "documents/FieldValues.h"
+#include "documents/HeldDocument.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
 #include "documents/PurchaseLine.h"
@@ -97,6 +98,11 @@ TotalsWrite totalsWriteOf(const VatSummary& summary, bool stored);
 // One line to write into a document.
 struct LineWrite {
   DocumentKey key;          // the document as the form shows it; its number may still be open
+  // The document as the window holds it: a stored one whose header another
+  // user deleted meanwhile refuses the line (DocumentGone) before anything,
+  // its header included, is written; a new one has its header made by
+  // `saveHeader`.
+  HeldDocument held;
   int takenBack = 0;        // the line taken back from the grid; 0 for a new line
   // Set: a line not in the store (a new one, or one taken back that is gone)
   // takes this number when no line has it, rather than the next after the
@@ -133,6 +139,9 @@ enum class LineWriteOutcome {
   // The line taken back was changed by another user since the form read
   // it: nothing was written, the form shows the line as it now is.
   ChangedMeanwhile,
+  // The document the window holds stored was deleted by another user since
+  // the window read it: nothing was written, and it is not made again.
+  DocumentGone,
   Failed,         // the store refused a write; nothing was kept
 };
 
@@ -143,7 +152,7 @@ enum class LineWriteOutcome {
 // that outcome read as its first value (for most kinds, written).
 template <typename Outcome>
 struct KindOutcomes {
-  Outcome written, headerRefused, tooManyLines, outOfRange, changedMeanwhile, failed;
+  Outcome written, headerRefused, tooManyLines, outOfRange, changedMeanwhile, documentGone, failed;
   Outcome of(LineWriteOutcome outcome) const {
     switch (outcome) {
       case LineWriteOutcome::Written: return written;
@@ -151,6 +160,7 @@ struct KindOutcomes {
       case LineWriteOutcome::TooManyLines: return tooManyLines;
       case LineWriteOutcome::OutOfRange: return outOfRange;
       case LineWriteOutcome::ChangedMeanwhile: return changedMeanwhile;
+      case LineWriteOutcome::DocumentGone: return documentGone;
       case LineWriteOutcome::Failed: break;
     }
     return failed;
@@ -158,21 +168,26 @@ struct KindOutcomes {
 };
 
 // The outcomes of a kind that names them as the engine does (Written,
-// HeaderRefused, TooManyLines, OutOfRange, ChangedMeanwhile, Failed): a
-// header save that failed, rather than refused, makes the line Failed.
+// HeaderRefused, TooManyLines, OutOfRange, ChangedMeanwhile, DocumentGone,
+// Failed): a header save that failed, rather than refused, makes the line
+// Failed.
 template <typename Outcome>
 KindOutcomes<Outcome> sameNamedOutcomes(bool headerFailed) {
-  return {Outcome::Written,    headerFailed ? Outcome::Failed : Outcome::HeaderRefused,
-          Outcome::TooManyLines, Outcome::OutOfRange, Outcome::ChangedMeanwhile, Outcome::Failed};
+  return {Outcome::Written,      headerFailed ? Outcome::Failed : Outcome::HeaderRefused,
+          Outcome::TooManyLines, Outcome::OutOfRange,
+          Outcome::ChangedMeanwhile, Outcome::DocumentGone,
+          Outcome::Failed};
 }
 
-// The write of a document entry's line request (LineRequest) under `key`:
-// the line taken back (`takenBack`, 0 for a new line) as the form read it,
-// and whether it is a text line; the kind fills in the rest.
+// The write of a document entry's line request (LineRequest) under `key`
+// into the document the window holds (`held`): the line taken back
+// (`takenBack`, 0 for a new line) as the form read it, and whether it is a
+// text line; the kind fills in the rest.
 template <typename Request>
-LineWrite entryLineWrite(const Request& request, const DocumentKey& key, int takenBack) {
+LineWrite entryLineWrite(const Request& request, const DocumentKey& key, const HeldDocument& held, int takenBack) {
   LineWrite write;
   write.key = key;
+  write.held = held;
   write.takenBack = takenBack;
   write.takenBackState = request.takenBackState;
   write.line.textLine = request.textLine;
@@ -271,8 +286,9 @@ StockWrite bringInLineStock(db::Database& data, const DocumentVariants& kind, co
 // rule; the customer's last price; the stock, moved from the line as it was
 // stored to the line as it is written by the kind's stock rule; and the
 // document's totals. A line whose amount, or a document whose amounts with
-// the line, would leave Currency's range is refused (OutOfRange). Any
-// refusal takes everything back.
+// the line, would leave Currency's range is refused (OutOfRange); a line
+// into a stored document another user deleted, before anything is written
+// (DocumentGone). Any refusal takes everything back.
 LineWriteResult writeDocumentLine(db::Database& data, const DocumentVariants& rules, const LineWrite& write);
 
 }  // namespace orva::documents

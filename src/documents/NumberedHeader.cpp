@@ -4,6 +4,7 @@
 
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
+#include "documents/HeldDocument.h"
 #include "platform/db/Database.h"
 
 namespace orva::documents {
@@ -29,6 +30,7 @@ NumberedHeaderOutcome saveNumberedHeader(db::Database& data, const DocumentTable
   if (write.key.year == 0) return NumberedHeaderOutcome::ZeroYear;
   db::Transaction tx(data);
   DocumentStore store(data, tables);
+  if (documentGone(store, heldDocument(write.key, write.heldNumber))) return NumberedHeaderOutcome::DocumentGone;
   const bool exists = store.headerExists(write.key);
   if (exists && write.key.number != write.heldNumber) return NumberedHeaderOutcome::NumberUsed;
   FieldValues values;

@@ -16,7 +16,9 @@ namespace orva::documents {
 // counters: a header is created under the typed number when no document of
 // the company, year and series has it, and rewritten when it is the one the
 // form holds. A number used by another document is refused before anything
-// is written; the counter only ever moves up.
+// is written, and so is the header the form holds when another user deleted
+// it meanwhile (DocumentGone): it is not made again. The counter only ever
+// moves up.
 struct NumberedHeaderWrite {
   DocumentKey key;          // the typed number among them
   int32_t heldNumber = 0;   // the number the form already holds a header under; 0 for none
@@ -24,7 +26,7 @@ struct NumberedHeaderWrite {
   FieldValues onCreate;     // written only when the header is created
 };
 
-enum class NumberedHeaderOutcome { Created, Rewritten, ZeroNumber, ZeroYear, NumberUsed, Failed };
+enum class NumberedHeaderOutcome { Created, Rewritten, ZeroNumber, ZeroYear, NumberUsed, DocumentGone, Failed };
 
 // In the caller's transaction, or its own.
 NumberedHeaderOutcome saveNumberedHeader(db::Database& data, const DocumentTables& tables,

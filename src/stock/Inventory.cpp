@@ -39,6 +39,7 @@ QString inventorySaveMessage(InventorySave outcome) {
     case InventorySave::ZeroYear: return documents::kMsgYearZero;
     case InventorySave::NumberUsed: return documents::kMsgOrderNumberExists;
     case InventorySave::BadDate: return kMsgBadDate;
+    case InventorySave::DocumentGone: return documents::kMsgDocumentGone;
     case InventorySave::Failed: break;
   }
   return kMsgInventoryNotSaved;
@@ -80,6 +81,7 @@ InventorySave saveInventoryHeader(db::Database& data, const InventoryHeaderWrite
     case documents::NumberedHeaderOutcome::ZeroNumber: return InventorySave::ZeroNumber;
     case documents::NumberedHeaderOutcome::ZeroYear: return InventorySave::ZeroYear;
     case documents::NumberedHeaderOutcome::NumberUsed: return InventorySave::NumberUsed;
+    case documents::NumberedHeaderOutcome::DocumentGone: return InventorySave::DocumentGone;
     case documents::NumberedHeaderOutcome::Failed: break;
   }
   return InventorySave::Failed;
@@ -111,6 +113,7 @@ InventoryRefusal inventoryLineRefusal(const InventoryLineResult& result) {
               result.header == InventorySave::BadDate ? QStringLiteral("dataw") : QString()};
     case InventoryLineOutcome::TooManyLines: return {kMsgInventoryTooManyLines, QString()};
     case InventoryLineOutcome::OutOfRange: return {documents::kMsgAmountOutOfRange, QString()};
+    case InventoryLineOutcome::DocumentGone: return {documents::kMsgDocumentGone, QString()};
     case InventoryLineOutcome::Failed: break;
   }
   return {kMsgInventoryNotSaved, QString()};
@@ -184,6 +187,7 @@ InventoryLineResult writeInventoryLine(db::Database& data, const InventoryLineRe
 
   documents::LineWrite write;
   write.key = request.header.key;
+  write.held = documents::heldDocument(request.header.key, request.header.heldNumber);
   write.takenBack = request.takenBack;
   documents::DocumentLine& line = write.line;
   line.textLine = request.noteLine;
@@ -219,7 +223,7 @@ InventoryLineResult writeInventoryLine(db::Database& data, const InventoryLineRe
       InventoryLineOutcome::TooManyLines, InventoryLineOutcome::OutOfRange,
       // The entry takes no line back under a stored state: another user's
       // change cannot be met here, and is no success if it ever is.
-      InventoryLineOutcome::Failed, InventoryLineOutcome::Failed};
+      InventoryLineOutcome::Failed, InventoryLineOutcome::DocumentGone, InventoryLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   result.number = written.number;
   result.lineNo = written.lineNo;
@@ -274,6 +278,7 @@ GridChange changeCountedLine(db::Database& data, const DocumentKey& key, int lin
   if (!amount) return GridChange::OutOfRange;
   db::Transaction tx(data);
   documents::DocumentStore store(data, documents::kInventories);
+  if (!store.headerExists(key)) return GridChange::DocumentGone;
   std::optional<db::Recordset> line = store.line(key, lineNo);
   if (!line) return GridChange::NoLine;
   if (inventory_store::bringsEighthCode(data, kWholeInventory, key, lineNo, line->text(QStringLiteral("iva")), *amount))
@@ -308,6 +313,7 @@ InventoryRefusal gridChangeRefusal(GridChange change) {
     case GridChange::NegativeCost: same.outcome = InventoryLineOutcome::NegativeCost; break;
     case GridChange::OutOfRange: same.outcome = InventoryLineOutcome::OutOfRange; break;
     case GridChange::EighthVat: same.outcome = InventoryLineOutcome::EighthVat; break;
+    case GridChange::DocumentGone: same.outcome = InventoryLineOutcome::DocumentGone; break;
     case GridChange::NoLine:
     case GridChange::Failed: same.outcome = InventoryLineOutcome::Failed; break;
   }
@@ -327,6 +333,7 @@ InventoryDeletion deleteInventoryLine(db::Database& data, const InventoryKindRul
                                       int lineNo) {
   db::Transaction tx(data);
   documents::DocumentStore store(data, documents::kInventories);
+  if (!store.headerExists(key)) return InventoryDeletion::NoHeader;
   std::optional<db::Recordset> line = store.line(key, lineNo);
   if (!line) return InventoryDeletion::NoLine;
   if (inventory_store::isRegisteredItemLine(*line) && !takeBackRegisteredLine(data, *line))
@@ -334,7 +341,7 @@ InventoryDeletion deleteInventoryLine(db::Database& data, const InventoryKindRul
   line.reset();
   if (!store.deleteLine(key, lineNo)) return InventoryDeletion::Failed;
   const InventoryTotals totals = storeInventoryTotals(data, kind, key);
-  if (store.headerExists(key) && !totals.stored) return InventoryDeletion::Failed;
+  if (!totals.stored) return InventoryDeletion::Failed;
   return tx.commit() ? InventoryDeletion::Deleted : InventoryDeletion::Failed;
 }
 

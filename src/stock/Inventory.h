@@ -31,7 +31,9 @@ struct InventoryHeaderWrite {
   int clerk = 0;               // `comatt`
 };
 
-enum class InventorySave { Created, Rewritten, ZeroNumber, ZeroYear, NumberUsed, BadDate, Failed };
+// DocumentGone: the inventory the form holds was deleted by another user;
+// it is not made again.
+enum class InventorySave { Created, Rewritten, ZeroNumber, ZeroYear, NumberUsed, BadDate, DocumentGone, Failed };
 inline bool saved(InventorySave s) { return s == InventorySave::Created || s == InventorySave::Rewritten; }
 // The refusal the form says; empty for a save.
 QString inventorySaveMessage(InventorySave outcome);
@@ -74,6 +76,7 @@ enum class InventoryLineOutcome {
   HeaderRefused,   // the header's save said why (`header`)
   TooManyLines,
   OutOfRange,
+  DocumentGone,    // the inventory the form holds was deleted by another user since it was read
   Failed,
 };
 
@@ -126,6 +129,7 @@ enum class GridChange {
   OutOfRange,
   NoLine,
   EighthVat,
+  DocumentGone,  // the inventory was deleted by another user since the form read it
   Failed
 };
 GridChange changeCountedLine(db::Database& data, const documents::DocumentKey& key, int lineNo,
@@ -136,7 +140,8 @@ InventoryRefusal gridChangeRefusal(GridChange change);
 
 // Deleting: a registered item line takes back what its registration moved,
 // with or without barcode, and from the barcode even when its item is gone. The whole inventory goes with its lines and its
-// header, the counter lowered when it was the series' last number.
+// header, the counter lowered when it was the series' last number. An
+// inventory whose header another user deleted is NoHeader, nothing written.
 enum class InventoryDeletion { Deleted, NoLine, NoHeader, Stopped, Failed };
 InventoryDeletion deleteInventoryLine(db::Database& data, const InventoryKindRules& kind,
                                       const documents::DocumentKey& key, int lineNo);

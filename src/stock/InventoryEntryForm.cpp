@@ -13,6 +13,7 @@
 
 #include "app/Context.h"
 #include "app/SharedMessages.h"
+#include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentChange.h"
 #include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
@@ -224,6 +225,7 @@ void InventoryEntryForm::onLoad() {
   lineKind_ = documents::line_kind::kItem;
   registerCaller(ws, callerEntry::inv02);
   key_ = opening_.key;
+  read_ = 0;
   type_ = opening_.type;
   setWindowTitle(kCaptionInventoryEntry +
                  QStringLiteral("  %1  %2  %3").arg(key_.company).arg(ws.dessoc.str()).arg(key_.year));
@@ -254,6 +256,13 @@ InventoryHeaderWrite InventoryEntryForm::headerWrite(int32_t held, const QDate& 
   return {key_, held, &kind_, date, type_, leadingNumber(codtraw->text()), agent_, ctx_.ws().comatt};
 }
 
+int32_t InventoryEntryForm::heldNumber(db::Database& data) const {
+  if (read_ != 0 && key_.number == read_) return read_;
+  return data.scalar(QStringLiteral("SELECT numero FROM invte WHERE codutente = ? AND anno = ? AND numero = ?"),
+                     {key_.company, key_.year, key_.number})
+      .toInt();
+}
+
 void InventoryEntryForm::receive(const QString& field, const QString& value) {
   receiveIntoField(*this, field, value);
   if (field == codtraw->objectName()) agent_ = leadingNumber(value);
@@ -278,6 +287,7 @@ void InventoryEntryForm::readStoredInventory() {
   documents::DocumentStore store(*data, documents::kInventories);
   registered_ = false;
   if (std::optional<db::Recordset> header = store.header(key_)) {
+    read_ = key_.number;
     type_ = header->text(QStringLiteral("tipodoc"));
     if (!dataw->isModified()) dataw->setText(formatDate(header->date(QStringLiteral("dataor"))));
     if (!codtraw->isModified())
@@ -370,6 +380,10 @@ bool InventoryEntryForm::writeTypedCounts() {
   const bool costTyped = counted_->typedText(row, cost).has_value();
   const GridChange change =
       changeCountedLine(*data, key_, lineNo, counted_->cellText(row, quantity), counted_->cellText(row, cost));
+  if (change == GridChange::DocumentGone) {
+    letGoOfGoneDocument(*this);
+    return false;
+  }
   const InventoryRefusal refusal = gridChangeRefusal(change);
   if (change == GridChange::NoLine || change == GridChange::Failed)
     reportFailedWrite(WriteAction::Save, data, refusal.message);
@@ -473,15 +487,15 @@ bool InventoryEntryForm::typedNumber() {
 void InventoryEntryForm::creot() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const int32_t held = data->scalar(QStringLiteral("SELECT numero FROM invte WHERE codutente = ? AND anno = ? AND numero = ?"),
-                                    {key_.company, key_.year, key_.number})
-                           .toInt();
+  const int32_t held = heldNumber(*data);
   if (kind_.headerDateTyped) typedNumber();
   const std::optional<QDate> date = kind_.headerDateTyped ? typedDate(dataw) : ctx_.clock().today();
   if (!date) return messages().info(kMsgBadDate);
   ctx_.ws().trasel = leadingNumber(codtraw->text());
   const InventorySave outcome = saveInventoryHeader(*data, headerWrite(held, *date));
-  if (outcome == InventorySave::Failed) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
+  if (saved(outcome)) read_ = key_.number;
+  if (outcome == InventorySave::DocumentGone) letGoOfGoneDocument(*this);
+  else if (outcome == InventorySave::Failed) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
   else if (outcome == InventorySave::BadDate) messages().info(kMsgBadDate);
   else if (!saved(outcome)) messages().critical(inventorySaveMessage(outcome));
   else headerBoxesWritten();
@@ -533,6 +547,7 @@ void InventoryEntryForm::carica() {
   // written, the strip waits for the next item as after a typed line.
   if (kind_.gridEditable && taken_ != 0 && lineKind_ == documents::line_kind::kItem) {
     const GridChange change = changeCountedLine(*data, key_, taken_, quanw->text(), prezzow->text());
+    if (change == GridChange::DocumentGone) return letGoOfGoneDocument(*this);
     if (change != GridChange::Written)
       return refuse(gridChangeRefusal(change), change == GridChange::NoLine || change == GridChange::Failed);
     reloadInventory();
@@ -540,9 +555,7 @@ void InventoryEntryForm::carica() {
     codarw->setFocus();
     return;
   }
-  const int32_t held = data->scalar(QStringLiteral("SELECT numero FROM invte WHERE codutente = ? AND anno = ? AND numero = ?"),
-                                    {key_.company, key_.year, key_.number})
-                           .toInt();
+  const int32_t held = heldNumber(*data);
   InventoryLineRequest request;
   const std::optional<QDate> date = typedDate(dataw);
   request.header = headerWrite(held, kind_.headerDateTyped && date ? *date : ctx_.clock().today());
@@ -552,8 +565,10 @@ void InventoryEntryForm::carica() {
   request.state = takenState_;
   request.entry = {codarw->text(), Eanw->text(), descrw->text(), quanw->text(), prezzow->text(), ivaw->text(), umw->text()};
   const InventoryLineResult result = writeInventoryLine(*data, request);
+  if (result.outcome == InventoryLineOutcome::DocumentGone) return letGoOfGoneDocument(*this);
   if (result.outcome != InventoryLineOutcome::Written)
     return refuse(inventoryLineRefusal(result), result.outcome == InventoryLineOutcome::Failed);
+  read_ = key_.number;
   reloadInventory();
   headerBoxesWritten();
   showTotals(storeInventoryTotals(*data, kind_, key_));
@@ -581,8 +596,9 @@ void InventoryEntryForm::deleteLine() {
   db::Database* data = ctx_.dataDb();
   const WriteDoor own(*this, {});
   if (!data || taken_ == 0 || !writeTypedCounts()) return;
-  if (deleteInventoryLine(*data, kind_, key_, taken_) == InventoryDeletion::Failed)
-    reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
+  const InventoryDeletion deleted = deleteInventoryLine(*data, kind_, key_, taken_);
+  if (deleted == InventoryDeletion::NoHeader) return letGoOfGoneDocument(*this);
+  if (deleted == InventoryDeletion::Failed) reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
   reloadInventory();
   // A line taken out of a confirmed inventory: it no longer stands as
   // confirmed whole.
@@ -602,6 +618,7 @@ void InventoryEntryForm::deleteWhole() {
   stopButton->setText(QStringLiteral("Annulla"));
   stopButton->setVisible(kind_.kind == InventoryKind::SingleItems);
   if (done == InventoryDeletion::Stopped) return messages().info(kMsgInventoryStopped);
+  if (done == InventoryDeletion::NoHeader && read_ != 0) return letGoOfGoneDocument(*this);
   if (done == InventoryDeletion::Failed) return reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
   clearLeftovers();
   // What was typed went with the inventory.

@@ -120,6 +120,11 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   InventoryOpening heldInventory() const;
   // The header as the form holds it, dated `date`.
   InventoryHeaderWrite headerWrite(int32_t held, const QDate& date) const;
+  // The number a write names as the one the form holds a header under: the
+  // inventory it read or wrote, while the number box shows it (another
+  // user's deletion of it is then refused, never made again); else the one
+  // typed when it is stored; 0 for none.
+  int32_t heldNumber(db::Database& data) const;
   const InventoryKindRules& kind_;
   InventoryOpening opening_;
   QString type_;  // the inventory's document type
@@ -133,6 +138,7 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   QString takenState_;
   bool registered_ = false;
   int32_t agent_ = 0;  // stored as the header's `agente` (`agesel`'s role): 0, or the agent chosen in the look-up
+  int32_t read_ = 0;   // the number of the inventory the form read or wrote a header of; 0 for none
 };
 
 }  // namespace orva::stock

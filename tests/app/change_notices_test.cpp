@@ -84,8 +84,10 @@ class ChangeNoticesTest : public ::testing::Test {
   static documents::DocumentKey note(int number) { return {kCompany, kYear, number, QStringLiteral("BA")}; }
   static RecordChange noteChange(int number) { return documents::documentChange(documents::kDeliveryNotes, note(number)); }
   bool writeNote(int number) {
-    return documents::DocumentStore(data, documents::kDeliveryNotes)
-        .saveHeader(note(number), documents::FieldValues().set(QStringLiteral("tipodoc"), "DDTVEN"));
+    documents::DocumentStore notes(data, documents::kDeliveryNotes);
+    const documents::FieldValues header = documents::FieldValues().set(QStringLiteral("tipodoc"), "DDTVEN");
+    return notes.headerExists(note(number)) ? notes.saveHeader(note(number), header)
+                                            : notes.createHeader(note(number), header);
   }
   bool writeLine(int number, int lineNo) {
     return documents::DocumentStore(data, documents::kDeliveryNotes)

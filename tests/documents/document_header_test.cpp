@@ -47,7 +47,7 @@ TEST_F(DocumentHeaderTest, EveryFieldIsWrittenAndReadBackAsTyped) {
   h.taxable = Currency::fromRaw(10123400);
   h.tax = Currency::fromRaw(2227100);
   h.total = Currency::fromRaw(12370500);
-  ASSERT_TRUE(invoices.saveHeader(key, headerFields(h)));
+  ASSERT_TRUE(invoices.createHeader(key, headerFields(h)));
 
   const DocumentHeader back = stored(invoices);
   EXPECT_EQ(back.date, h.date);
@@ -84,7 +84,7 @@ TEST_F(DocumentHeaderTest, AFieldLeftUnsetKeepsWhatTheRowHolds) {
   first.customer = 5;
   first.site = 2;
   first.date = QDate(2026, 1, 2);
-  ASSERT_TRUE(notes.saveHeader(key, headerFields(first)));
+  ASSERT_TRUE(notes.createHeader(key, headerFields(first)));
 
   DocumentHeader second;
   second.site = 4;

@@ -21,7 +21,12 @@ class DocumentStoreTest : public ::testing::Test {
 
 TEST_F(DocumentStoreTest, HeaderIsAddedWithItsKeyThenEditedInPlace) {
   EXPECT_FALSE(notes.headerExists(key));
-  ASSERT_TRUE(notes.saveHeader(key, FieldValues().set("cliente", 5).set("flagfa", "B")));
+  // The edit path makes no header: a missing one (another user deleted the
+  // document) is refused, the refusal noted, so the caller's action is undone.
+  EXPECT_FALSE(notes.saveHeader(key, FieldValues().set("cliente", 5).set("flagfa", "B")));
+  EXPECT_EQ(data.takeWriteFailure().kind, db::WriteFailure::Kind::Refused);
+  EXPECT_FALSE(notes.headerExists(key));
+  ASSERT_TRUE(notes.createHeader(key, FieldValues().set("cliente", 5).set("flagfa", "B")));
   ASSERT_TRUE(notes.saveHeader(key, FieldValues().set("cliente", 6)));
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 1);
   auto h = notes.header(key);
@@ -49,7 +54,7 @@ TEST_F(DocumentStoreTest, AHeaderWithABlankDocumentTypeIsRefused) {
       EXPECT_EQ(data.takeWriteFailure().kind, db::WriteFailure::Kind::Refused) << k.table;
       EXPECT_FALSE(k.store->headerExists(key)) << k.table;
     }
-    ASSERT_TRUE(k.store->saveHeader(key, FieldValues().set("cliente", 5).set("tipodoc", "DDTVEN       ")));
+    ASSERT_TRUE(k.store->createHeader(key, FieldValues().set("cliente", 5).set("tipodoc", "DDTVEN       ")));
     EXPECT_FALSE(k.store->saveHeader(key, FieldValues().set("cliente", 6).set("tipodoc", "")));
     auto h = k.store->header(key);
     ASSERT_TRUE(h);
@@ -58,7 +63,7 @@ TEST_F(DocumentStoreTest, AHeaderWithABlankDocumentTypeIsRefused) {
   }
   // A kind whose headers keep no type is not concerned.
   DocumentStore orders{data, kCustomerOrders};
-  EXPECT_TRUE(orders.saveHeader({1, 2012, 7, QString()}, FieldValues().set("cliente", 5)));
+  EXPECT_TRUE(orders.createHeader({1, 2012, 7, QString()}, FieldValues().set("cliente", 5)));
 }
 
 // Creating a document never edits a row it finds: a header or a line
@@ -97,7 +102,7 @@ TEST_F(DocumentStoreTest, CreatingADocumentUnderAKeyInUseIsRefusedAndLeavesTheRo
 
 TEST_F(DocumentStoreTest, AZeroIsStoredAsTheNumberZero) {
   // A literal 0 is a number, not a null text the store would refuse.
-  ASSERT_TRUE(notes.saveHeader(key, FieldValues().set("codtra", 0).set("agente", 0).set("cliente", 5)));
+  ASSERT_TRUE(notes.createHeader(key, FieldValues().set("codtra", 0).set("agente", 0).set("cliente", 5)));
   auto h = notes.header(key);
   ASSERT_TRUE(h);
   EXPECT_FALSE(h->isNull("codtra"));
@@ -133,7 +138,7 @@ TEST_F(DocumentStoreTest, ALineIsRewrittenUnderItsNumberAndDeletedWithTheNote) {
 TEST_F(DocumentStoreTest, OrdersAreKeyedWithoutSeries) {
   DocumentStore orders(data, kCustomerOrders);
   const DocumentKey order{1, 2012, 3, QString()};
-  ASSERT_TRUE(orders.saveHeader(order, FieldValues().set("flagfa", "L")));
+  ASSERT_TRUE(orders.createHeader(order, FieldValues().set("flagfa", "L")));
   ASSERT_TRUE(orders.saveLine(order, 1, FieldValues().set("quantita", 2)));
   EXPECT_TRUE(orders.headerExists(order));
   EXPECT_EQ(orders.lastLineNumber(order), 1);
@@ -163,7 +168,7 @@ TEST(InvoiceLineSeriesTest, OnlyTheLinesOfF1InvoicesOf2005AreKeptUnderFA) {
 TEST_F(DocumentStoreTest, TheLinesOfA2005F1InvoiceAreReadAndWrittenUnderFA) {
   DocumentStore invoices{data, kInvoices};
   const DocumentKey f1{1, 2005, 7, QStringLiteral("F1")};
-  ASSERT_TRUE(invoices.saveHeader(f1, FieldValues().set("cliente", 5).set("tipodoc", "FATTIMM")));
+  ASSERT_TRUE(invoices.createHeader(f1, FieldValues().set("cliente", 5).set("tipodoc", "FATTIMM")));
   for (int n : {1, 2})
     ASSERT_TRUE(data.exec("INSERT INTO fatmo (codute, bannoc, bnumer, codtipdoc, bns, descrizione) "
                           "VALUES (1, 2005, 7, 'FA', ?, ?)",

@@ -7,6 +7,7 @@
 #include "sales/creditnotes/CreditNoteLineWrite.h"
 #include "sales/invoices_fixture.h"
 #include "sales/orders/OrderLineWrite.h"
+#include "sales/sheets/DeliverySheet.h"
 #include "stock/Inventory.h"
 
 namespace orva::test {
@@ -70,7 +71,7 @@ class KindLinesFixture : public InvoicesFixture {
   sales::CreditNoteLineRequest creditNoteLine(const QString& quantity, const QString& price) const {
     sales::CreditNoteLineRequest r;
     r.header.key = creditNote(11);
-    r.header.heldNumber = 11;
+    r.header.heldNumber = 0;  // a new note, made by its first line
     r.header.dateText = QStringLiteral("15/03/2012");
     r.header.customer = 5;
     r.header.customerName = QStringLiteral("ROSSI SNC");
@@ -107,11 +108,25 @@ class KindLinesFixture : public InvoicesFixture {
     return r;
   }
 
+  // The header of customer 5's March sheet, as its entry writes it.
+  sales::SheetHeader marchSheet() const {
+    sales::SheetHeader h;
+    h.date = QDate(2012, 3, 1);
+    h.customer = 5;
+    h.customerName = QStringLiteral("ROSSI SNC");
+    h.priceList = QStringLiteral("01");
+    h.documentType = QStringLiteral("DDC");
+    h.month = 3;
+    h.monthName = QStringLiteral("Marzo");
+    h.divisors.fill(1);
+    return h;
+  }
+
   // Two of item A counted on inventory 12 at a cost of 1,50, VAT "20".
   stock::InventoryLineRequest inventoryLine() const {
     stock::InventoryLineRequest r;
     r.header.key = {kCompany, kYear, 12, QStringLiteral("IV")};
-    r.header.heldNumber = 12;
+    r.header.heldNumber = 0;  // a new inventory, made by its first line
     r.header.date = QDate(2012, 4, 30);
     r.header.documentType = QStringLiteral("INVENTARIO");
     r.dateText = QStringLiteral("30/04/2012");

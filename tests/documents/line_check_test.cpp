@@ -306,7 +306,7 @@ const LineCheckCase kCases[] = {
      Box::Ordered},
     {"supplier_unknown_item", {F::UnknownItem}, Sup::UnknownItem, kMsgUnknownItem},
     {"supplier_limits_before_item", {F::UnknownItem, F::NegativeCost}, Sup::NotNumeric, kBaseNegative, Box::Base},
-    {"supplier_order_gone", {F::DocumentGone}, Sup::Failed, kMsgOrderWriteFailed},
+    {"supplier_order_gone", {F::DocumentGone}, Sup::DocumentGone, documents::kMsgDocumentGone},
     {"supplier_no_vat_check", {F::ZeroVat}, Sup::Written},
 
     // Counter-invoices with price lists: the same, but the received
@@ -322,7 +322,7 @@ const LineCheckCase kCases[] = {
     {"counter_locked", {F::Closed}, Cin::Locked, purchase::kMsgCounterInvoiceLocked},
     {"counter_numbers_before_lock", {F::Closed, F::LettersInQuantity}, Cin::NotNumeric, kNotNumeric,
      Box::Received},
-    {"counter_gone", {F::DocumentGone}, Cin::NoDocument, purchase::kMsgCounterInvoiceMissing},
+    {"counter_gone", {F::DocumentGone}, Cin::NoDocument, documents::kMsgDocumentGone},
 
     // The received-line editors: every box blank (0) or a number, an item
     // line's ordered quantity, the counter-invoice's VAT code, the limits
@@ -432,13 +432,17 @@ class LineCheckTable : public test::KindLinesFixture, public ::testing::WithPara
 
   InvoiceLineOutcome run(InvoiceLineOutcome) {
     sales::InvoiceLineRequest r = line(11, "A", "2", "1,50");
+    // Once a line made the invoice, the entry holds it under its number.
     storeOtherCodes(kOtherCodes, [&](const QString& code) {
       sales::InvoiceLineRequest other = r;
       other.entry.vat = code;
-      return write(other).written();
+      const bool ok = write(other).written();
+      r.header.heldNumber = 11;
+      return ok;
     });
     if (has(F::Closed) || has(F::OtherItemTakenBack)) {
       written(r);
+      r.header.heldNumber = 11;
       if (has(F::Closed)) EXPECT_TRUE(data.exec("UPDATE fatte SET fl1ts = 'T'"));
       r.takenBack = 1;
       if (has(F::OtherItemTakenBack)) r.entry.item = QStringLiteral("C");
@@ -455,7 +459,9 @@ class LineCheckTable : public test::KindLinesFixture, public ::testing::WithPara
     storeOtherCodes(kOtherCodes, [&](const QString& code) {
       sales::CreditNoteLineRequest other = r;
       other.entry.vat = code;
-      return sales::writeCreditNoteLine(data, other).written();
+      const bool ok = sales::writeCreditNoteLine(data, other).written();
+      r.header.heldNumber = 11;
+      return ok;
     });
     QString discount;
     typeFaults(r.entry, r.entry.quantity, r.entry.price, &discount);
@@ -591,7 +597,9 @@ class LineCheckTable : public test::KindLinesFixture, public ::testing::WithPara
     storeOtherCodes(kOtherInventoryCodes, [&](const QString& code) {
       stock::InventoryLineRequest other = r;
       other.entry.vat = code;
-      return stock::writeInventoryLine(data, other).outcome == InventoryLineOutcome::Written;
+      const bool ok = stock::writeInventoryLine(data, other).outcome == InventoryLineOutcome::Written;
+      r.header.heldNumber = 12;
+      return ok;
     });
     typeFaults(r.entry, r.entry.quantity, r.entry.cost, nullptr);
     r.dateText = dateFault(r.dateText);

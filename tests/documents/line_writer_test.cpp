@@ -37,6 +37,8 @@ class LineWriterTest : public ::testing::Test {
   LineWrite itemLine(int quantity, int takenBack = 0) {
     LineWrite w;
     w.key = key;
+    // A new note, its header made with the line (by saveHeader, or none at all).
+    w.held = {key, false};
     w.takenBack = takenBack;
     w.line.item = QStringLiteral("A");
     w.line.ean = QStringLiteral("8000000000017");
@@ -46,8 +48,10 @@ class LineWriterTest : public ::testing::Test {
     w.line.discount = Currency::fromInt(10);
     w.line.vat = QStringLiteral("04");
     w.saveHeader = [this]() {
-      DocumentStore(data, kDeliveryNotes).saveHeader(key, FieldValues().set("cliente", 5));
-      return HeaderStep{true, key.number};
+      DocumentStore notes(data, kDeliveryNotes);
+      const FieldValues header = FieldValues().set("cliente", 5);
+      const bool saved = notes.headerExists(key) ? notes.saveHeader(key, header) : notes.createHeader(key, header);
+      return HeaderStep{saved, key.number};
     };
     w.stockSwitch = QStringLiteral("SI");
     w.recordsLastPrice = true;

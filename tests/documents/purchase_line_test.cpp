@@ -35,6 +35,7 @@ class PurchaseLineTest : public ::testing::Test {
   LineWrite received(int quantity, const QString& stockSwitch, int takenBack = 0) {
     LineWrite w;
     w.key = key;
+    w.held = {key, false};  // the lines alone: no header is read
     w.takenBack = takenBack;
     PurchaseLine line;
     line.item = QStringLiteral("A");

@@ -168,15 +168,7 @@ class RunsAtTheEdgeTest : public KindLinesFixture, public ::testing::WithParamIn
   void sheetOfTwoDays(bool past) {
     ASSERT_TRUE(data.exec("DELETE FROM ddctab"));
     addRow("ddctab", {{"colonna", 10}, {"articolo", "A"}, {"desart", "PASTA"}});
-    sales::SheetHeader h;
-    h.date = QDate(2012, 3, 1);
-    h.customer = 5;
-    h.customerName = QStringLiteral("ROSSI SNC");
-    h.priceList = QStringLiteral("01");
-    h.documentType = QStringLiteral("DDC");
-    h.month = 3;
-    h.divisors.fill(1);
-    const sales::SheetSave saved = sales::saveSheet(data, {kCompany, kYear, 0, QStringLiteral("DC")}, h);
+    const sales::SheetSave saved = sales::saveSheet(data, {kCompany, kYear, 0, QStringLiteral("DC")}, marchSheet());
     ASSERT_EQ(saved.outcome, sales::SheetSaveOutcome::Created);
     sheet = saved.number;
     for (int day : {1, 2})

@@ -127,6 +127,7 @@ TEST_F(StoredVatCode, ACodeByItsNumberAndTheSameCodeAsWrittenShareTheSummarysSlo
   sales::CreditNoteLineRequest r = creditNoteLine(QStringLiteral("2"), QStringLiteral("1,50"));
   r.entry.vat = QStringLiteral("4");
   ASSERT_TRUE(sales::writeCreditNoteLine(data, r).written());
+  r.header.heldNumber = 11;  // the entry holds the note its first line made
   r.entry.vat = QStringLiteral("04");
   ASSERT_TRUE(sales::writeCreditNoteLine(data, r).written());
   EXPECT_EQ(value("SELECT iva01 FROM fatte").toString().trimmed(), "04");

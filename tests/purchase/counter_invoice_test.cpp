@@ -220,6 +220,7 @@ TEST_F(CounterInvoiceTest, ANewHeaderOnlyRaisesTheCounterAndASecondSaveKeepsNumb
 TEST_F(CounterInvoiceTest, AUsedNumberOrAnUnknownSupplierIsRefusedAndChangesNothing) {
   setInvoiceCounter(4);
   addInvoice(5);
+  addInvoice(6);
   const QString before = fileState();
   struct Case {
     const char* name;

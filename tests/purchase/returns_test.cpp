@@ -248,7 +248,9 @@ TEST_F(ReturnsTest, RegistrationWritesTheTotalWithTheSupplierTermsUnderTheNextCo
 }
 
 TEST_F(ReturnsTest, RegistrationNeedsAnUnmarkedStoredHeader) {
-  EXPECT_EQ(registerReturnPaid(data, returnKey(12), 0, QDate(2012, 4, 30)).change, ReturnChange::Missing);
+  // None yet, or none any more of the one the form held.
+  EXPECT_EQ(registerReturnPaid(data, {returnKey(12), false}, 0, QDate(2012, 4, 30)).change, ReturnChange::Missing);
+  EXPECT_EQ(registerReturnPaid(data, returnKey(12), 0, QDate(2012, 4, 30)).change, ReturnChange::DocumentGone);
   ASSERT_EQ(saveReturnHeader(data, header(12)), ReturnHeaderOutcome::Created);
   ASSERT_TRUE(data.exec("UPDATE reste SET regis = NULL"));
   EXPECT_EQ(registerReturnPaid(data, returnKey(12), 0, QDate(2012, 4, 30)).change, ReturnChange::AlreadyRegistered);

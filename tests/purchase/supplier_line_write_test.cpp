@@ -211,7 +211,7 @@ TEST_F(SupplierLineWriteTest, AFulfilledOrdersLinesMoveStockByItsOwnStateWhateve
   const SupplierLineResult open = write(request(QStringLiteral("A"), "5", "5", "2"));
   ASSERT_EQ(open.outcome, SupplierLineOutcome::Written);
   EXPECT_EQ(stockOf("A"), "100.0000");
-  ASSERT_TRUE(deleteSupplierLine(data, order(42), open.lineNo, QDate(2012, 4, 30)));
+  ASSERT_EQ(deleteSupplierLine(data, order(42), open.lineNo, QDate(2012, 4, 30)), SupplierOrderChange::Done);
   EXPECT_EQ(stockOf("A"), "100.0000") << "an open order had moved nothing";
 
   // Its delivery note recorded: the goods it holds came in, a change moves
@@ -224,7 +224,7 @@ TEST_F(SupplierLineWriteTest, AFulfilledOrdersLinesMoveStockByItsOwnStateWhateve
   EXPECT_EQ(stockOf("A"), "103.0000");
   ASSERT_TRUE(data.exec("INSERT INTO ordean (codutente, bannoc, bnumer, bns, eanare, codare, qord, qcon) "
                         "VALUES (1, 2012, 50, 1, '8000000000017', 'A', 8, 8)"));
-  ASSERT_TRUE(deleteSupplierLine(data, order(50), 1, QDate(2012, 4, 30)));
+  ASSERT_EQ(deleteSupplierLine(data, order(50), 1, QDate(2012, 4, 30)), SupplierOrderChange::Done);
   EXPECT_EQ(stockOf("A"), "95.0000");
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 50"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordean WHERE bnumer = 50"), 0);

@@ -95,9 +95,9 @@ TEST_F(SupplierOrderLogicTest, DeletingAnOrderTakesItsLinesAndSplitsAndGivesBack
   EXPECT_EQ(deleteSupplierOrder(data, order(45)), SupplierOrderDeletion::Fulfilled);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 45"), 1);
 
-  // Lines without their header still go.
+  // Lines without their header still go, from a form that holds no header.
   addLine(46, 1, "A", 2, 0.0, 1.0);
-  EXPECT_EQ(deleteSupplierOrder(data, order(46)), SupplierOrderDeletion::Deleted);
+  EXPECT_EQ(deleteSupplierOrder(data, {order(46), false}), SupplierOrderDeletion::Deleted);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 46"), 0);
 }
 
@@ -118,7 +118,7 @@ TEST_F(SupplierOrderLogicTest, ConfirmingEveryQuantityFillsOnlyWhatWasNotReceive
       {4, 3, QVariant(), 0.125, "", "0.0000", "0.3800"},     // Null received: not confirmed, ordered priced
   };
   for (const auto& l : lines) addLine(42, l.bns, "A", l.ordered, l.received, l.cost);
-  ASSERT_TRUE(confirmAllQuantities(data, order(42), QDate(2012, 4, 30)));
+  ASSERT_EQ(confirmAllQuantities(data, order(42), QDate(2012, 4, 30)), SupplierOrderChange::Done);
   for (const auto& l : lines) {
     const QVariant received = lineField(42, l.bns, "quanci");
     EXPECT_EQ(received.isNull() ? std::string() : money(Currency::fromVariant(received)), l.receivedAfter) << l.bns;
@@ -134,13 +134,13 @@ TEST_F(SupplierOrderLogicTest, AConfirmationRefusedAtItsThirdLineChangesNoLineNo
   for (int bns : {1, 2, 3}) addLine(42, bns, "A", 10, 0.0, 1.0);
   ASSERT_TRUE(data.exec("CREATE TRIGGER refuse3 BEFORE UPDATE ON ordini WHEN NEW.bns = 3 "
                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-  EXPECT_FALSE(confirmAllQuantities(data, order(42), QDate(2012, 4, 30)));
+  EXPECT_EQ(confirmAllQuantities(data, order(42), QDate(2012, 4, 30)), SupplierOrderChange::Failed);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE quanci <> 0"), 0);
   EXPECT_EQ(stockOf("A"), "100.0000");
 
   // Without the refusal the fulfilled order's goods come in with the confirmation.
   ASSERT_TRUE(data.exec("DROP TRIGGER refuse3"));
-  ASSERT_TRUE(confirmAllQuantities(data, order(42), QDate(2012, 4, 30)));
+  ASSERT_EQ(confirmAllQuantities(data, order(42), QDate(2012, 4, 30)), SupplierOrderChange::Done);
   EXPECT_EQ(stockOf("A"), "130.0000");
 }
 
@@ -149,11 +149,11 @@ TEST_F(SupplierOrderLogicTest, LotsAreTheOrderAndLineNumbersAndAreGivenOnce) {
   addLine(12, 3, "A", 1, 0.0, 1.0);
   addLine(12, 4, "A", 1, 0.0, 1.0, QStringLiteral("L-OLD"));
   addLine(12, 5, "A", 1, 0.0, 1.0, QVariant());
-  ASSERT_TRUE(createOrderLots(data, order(12)));
+  ASSERT_EQ(createOrderLots(data, order(12)), SupplierOrderChange::Done);
   EXPECT_EQ(lineField(12, 3, "lotto").toString(), "00012003");
   EXPECT_EQ(lineField(12, 4, "lotto").toString(), "L-OLD");
   EXPECT_TRUE(lineField(12, 5, "lotto").isNull());
-  ASSERT_TRUE(createOrderLots(data, order(12)));
+  ASSERT_EQ(createOrderLots(data, order(12)), SupplierOrderChange::Done);
   EXPECT_EQ(lineField(12, 3, "lotto").toString(), "00012003");
   EXPECT_EQ(orderLineLot(123456, 1000), "1234561000");
 }

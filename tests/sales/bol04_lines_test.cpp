@@ -146,7 +146,11 @@ TEST_F(NoteLineEntryTest, ARefusedLineSaysWhyAndKeepsTheFocusWhereItIsCorrected)
     EXPECT_EQ(f->focusWidget()->objectName(), c.focus);
     EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 0);
     EXPECT_EQ(stockOf("A"), "100.0000");
-    f->close();
+    // The next case on a note of its own: this window, left with the refused
+    // line as typed, is gone first (a note emptied under an open window is
+    // another user's deletion, which the window would be told of).
+    f->valuesWritten();
+    ASSERT_TRUE(f->close());
     ASSERT_TRUE(data.exec("DELETE FROM bolte"));
     setLastNumber(6);
   }

@@ -154,9 +154,12 @@ TEST_F(CounterSaleTest, TheOverallDiscountRepricesEveryLineAndTheTotalsFollow) {
 
 TEST_F(CounterSaleTest, RegisteringMarksTheSaleAndWritesTheCashRowOnlyAfterTheChecks) {
   const QDate today(kYear, 4, 30);
-  // A sale that is not on file registers nothing.
-  EXPECT_EQ(registerCounterSale(data, {true, kCompany, kYear, 9}, Currency::fromInt(5), today),
+  // A sale that is not on file registers nothing: none yet, or one another
+  // user deleted.
+  EXPECT_EQ(registerCounterSale(data, {true, kCompany, kYear, 0}, Currency::fromInt(5), today),
             RegisterOutcome::NotFound);
+  EXPECT_EQ(registerCounterSale(data, {true, kCompany, kYear, 9}, Currency::fromInt(5), today),
+            RegisterOutcome::DocumentGone);
   ASSERT_TRUE(scan("8000000000017").written);
   // No amount: refused before anything is written.
   EXPECT_EQ(registerCounterSale(data, sale, std::nullopt, today), RegisterOutcome::NoAmount);

@@ -22,7 +22,8 @@ class CreditNotesTest : public test::InvoicesFixture {
                                 const QString& price, const QString& vat = QStringLiteral("04")) {
     CreditNoteLineRequest r;
     r.header.key = creditNote(number);
-    r.header.heldNumber = number;
+    // As the entry holds it: under its number once stored, new before.
+    r.header.heldNumber = headers(number, kCreditSeries) > 0 ? number : 0;
     r.header.dateText = QStringLiteral("15/03/2012");
     r.header.customer = 5;
     r.header.customerName = QStringLiteral("ROSSI SNC");
@@ -306,8 +307,10 @@ TEST_F(CreditNotesTest, CollectionCodesFollowTheCompanysHighest) {
 }
 
 TEST_F(CreditNotesTest, NoCollectionWithoutAHeader) {
-  EXPECT_EQ(registerCreditNoteCollection(data, creditNote(11), 3, 0, QDate(2012, 4, 30)).change,
+  EXPECT_EQ(registerCreditNoteCollection(data, {creditNote(11), false}, 3, 0, QDate(2012, 4, 30)).change,
             CreditNoteChange::Missing);
+  EXPECT_EQ(registerCreditNoteCollection(data, creditNote(11), 3, 0, QDate(2012, 4, 30)).change,
+            CreditNoteChange::DocumentGone);
   EXPECT_EQ(count("SELECT COUNT(*) FROM scadenze"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM pnota"), 0);
 }

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <tuple>
 
 #include "app/MainStartup.h"
 #include "print/prt10.h"
@@ -24,7 +25,10 @@ class DocumentBrowsingTest : public InvoiceEntryTest {
     refillPrinters(app.ctx());
     addRow("utenti", {{"codutente", kCompany}, {"dscutente", "ORVA DEMO SRL"}});
     addRow("agenti", {{"codage", 2}, {"dscagente", "MARIO NERI"}});
-    for (sales::InvoiceLineRequest r : {line(42, "C", "3", "2.50", "22"), line(42, "A", "2", "1.10")}) {
+    // Each line as the entry writes it: the second into the invoice the first made.
+    for (const auto& [item, quantity, price, vat] :
+         {std::tuple{"C", "3", "2.50", "22"}, std::tuple{"A", "2", "1.10", "04"}}) {
+      sales::InvoiceLineRequest r = line(42, item, quantity, price, vat);
       r.stamp = {Currency::fromRaw(18100), QStringLiteral("22")};
       written(r);
     }

@@ -74,7 +74,9 @@ TEST_F(InvoiceCommandsTest, AnnulGivesTheStockBackOnceInAll) {
 }
 
 TEST_F(InvoiceCommandsTest, AnnulWithoutAHeaderDoesNothing) {
-  EXPECT_EQ(annulInvoice(data, invoice(77), "SI"), InvoiceChange::Missing);
+  // A new invoice has none yet; the one the form held, none any more.
+  EXPECT_EQ(annulInvoice(data, {invoice(77), false}, "SI"), InvoiceChange::Missing);
+  EXPECT_EQ(annulInvoice(data, invoice(77), "SI"), InvoiceChange::DocumentGone);
   expectStockTaken();
 }
 
@@ -87,7 +89,8 @@ TEST_F(InvoiceCommandsTest, TheLockTogglesBothWaysAndClearsTheImportMark) {
   EXPECT_EQ(header(42, "trxbloc").toString(), " ");
   EXPECT_FALSE(toggleInvoiceLock(data, invoice(42)).locked);
   EXPECT_EQ(header(42, "fl1ts").toString(), "F");
-  EXPECT_EQ(toggleInvoiceLock(data, invoice(77)).change, InvoiceChange::Missing);
+  EXPECT_EQ(toggleInvoiceLock(data, {invoice(77), false}).change, InvoiceChange::Missing);
+  EXPECT_EQ(toggleInvoiceLock(data, invoice(77)).change, InvoiceChange::DocumentGone);
 }
 
 TEST_F(InvoiceCommandsTest, DeletingTheLastInvoiceLowersTheCounterAndShowsThePrevious) {

@@ -40,7 +40,8 @@ class InvoicesFixture : public NotesFixture {
                                  const QString& vat = QStringLiteral("04")) {
     sales::InvoiceLineRequest r;
     r.header.key = invoice(number);
-    r.header.heldNumber = number;
+    // As the entry holds it: under its number once stored, new before.
+    r.header.heldNumber = headers(number) > 0 ? number : 0;
     r.header.customer = 5;
     r.header.date = QDate(2012, 3, 10);
     r.header.fields.set(QStringLiteral("dsccliente"), QStringLiteral("ROSSI SNC"));
@@ -55,7 +56,18 @@ class InvoicesFixture : public NotesFixture {
     return r;
   }
   sales::InvoiceLineResult write(const sales::InvoiceLineRequest& r) { return sales::writeInvoiceLine(data, r); }
+  // The same for a request the test goes on with: once written, the entry
+  // holds the invoice under its number, as the form does after a line.
+  sales::InvoiceLineResult write(sales::InvoiceLineRequest& r) {
+    const sales::InvoiceLineResult result = sales::writeInvoiceLine(data, r);
+    if (result.written()) r.header.heldNumber = r.header.key.number;
+    return result;
+  }
   void written(const sales::InvoiceLineRequest& r) {
+    const sales::InvoiceLineResult result = write(r);
+    ASSERT_TRUE(result.written()) << sales::invoiceLineRefusal(result).message.toStdString();
+  }
+  void written(sales::InvoiceLineRequest& r) {
     const sales::InvoiceLineResult result = write(r);
     ASSERT_TRUE(result.written()) << sales::invoiceLineRefusal(result).message.toStdString();
   }

@@ -46,6 +46,7 @@ TEST_F(InvoiceHeaderTest, ANumberOfAnotherInvoiceIsRefusedAndAddsNothing) {
   EXPECT_EQ(headers(40), 1);
   EXPECT_EQ(header(40, "cliente").toInt(), 6);
   // Held under another number and retyped onto a used one: refused too.
+  ASSERT_EQ(save(request(39)), InvoiceHeaderOutcome::Created);
   EXPECT_EQ(save(request(40, 5, 39)), InvoiceHeaderOutcome::NumberUsed);
   // The same number in another series is another document.
   InvoiceHeaderRequest other = request(40);

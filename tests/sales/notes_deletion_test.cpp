@@ -12,7 +12,9 @@ class NoteDeletionTest : public test::NotesFixture {
   void addLine(int32_t number, const QString& quantity, bool text = false) {
     NoteLineRequest r;
     r.header.key = note(number);
-    r.header.heldNumber = number;
+    // As the entry holds it: under its number once stored, new before.
+    r.header.heldNumber =
+        documents::DocumentStore(data, documents::kDeliveryNotes).headerExists(note(number)) ? number : 0;
     r.header.state = QStringLiteral("B");
     r.textLine = text;
     r.entry.item = text ? QString() : QStringLiteral("A");
@@ -76,7 +78,10 @@ TEST_F(NoteDeletionTest, BlockSwitchesBetweenToInvoiceAndBlockedButNeverReopensA
   ASSERT_TRUE(data.exec("UPDATE bolte SET flagfa = 'F'"));
   EXPECT_EQ(toggleNoteBlock(data, note(7)), NoteChange::InvoicedStays);
   EXPECT_EQ(state(), "F");
-  EXPECT_EQ(toggleNoteBlock(data, note(8)), NoteChange::Missing);
+  // A numbered note not on file is one another user deleted; a note not
+  // yet numbered has nothing to switch.
+  EXPECT_EQ(toggleNoteBlock(data, note(8)), NoteChange::DocumentGone);
+  EXPECT_EQ(toggleNoteBlock(data, note(0)), NoteChange::Missing);
 }
 
 }  // namespace

@@ -120,7 +120,9 @@ class NotesFixture : public ::testing::Test {
                                          const QString& quantity, const QString& price, int takenBack = 0) const {
     sales::NoteLineRequest r;
     r.header.key = note(number);
-    r.header.heldNumber = number;
+    // As the entry holds it: under its number once stored, new before.
+    r.header.heldNumber =
+        documents::DocumentStore(data, documents::kDeliveryNotes).headerExists(note(number)) ? number : 0;
     r.header.state = QStringLiteral("B");
     r.header.fields.set(QStringLiteral("cliente"), 5);
     r.takenBack = takenBack;

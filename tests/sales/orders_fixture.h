@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/DocumentStore.h"
+
 #include "app/FormCatalog.h"
 #include "sales/deliverynotes/NotesFromOrder.h"
 #include "sales/invoices/InvoiceRuns.h"
@@ -73,7 +75,9 @@ class OrdersFixture : public NotesFixture {
                                   int takenBack = 0) {
     sales::OrderLineRequest r;
     r.header.key = order(number);
-    r.header.heldNumber = number;
+    // As the entry holds it: under its number once stored, new before.
+    r.header.heldNumber =
+        documents::DocumentStore(data, documents::kCustomerOrders).headerExists(order(number)) ? number : 0;
     r.header.fields.set(QStringLiteral("cliente"), 5).set(QStringLiteral("dsccliente"), QStringLiteral("ROSSI SNC"))
         .set(QStringLiteral("dataor"), QDate(2012, 4, 15)).set(QStringLiteral("codlis"), QStringLiteral("01"));
     r.textLine = text;

@@ -12,6 +12,7 @@
 #include "app/FailedWrites.h"
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentTypes.h"
 #include "items/pickgrids/art07.h"
 #include "master/customers/cli05.h"
@@ -20,6 +21,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "sales/deliverynotes/bol01.h"
 #include "sales/invoices/InvoiceFromOrder.h"
+#include "sales/orders/OrderDeletion.h"
 #include "sales/orders/OrderMessages.h"
 #include "sales/orders/ven02.h"
 #include "sales/orders/ven05.h"
@@ -400,6 +402,27 @@ TEST_F(OrderFormsTest, ALineAnotherUserChangedSinceItWasTakenBackIsNotWrittenOve
   press(f->scow, Qt::Key_Return);
   EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
   EXPECT_EQ(orderLineField(5, 1, "quantita").toDouble(), 8);
+}
+
+// Two clerks on one order: the other deletes it while this window shows
+// it. A line typed then is refused with the one sentence, the window lets go
+// of the order, and no line is left under no header.
+TEST_F(OrderFormsTest, ALineIntoAnOrderAnotherClerkDeletedIsRefusedAndTheWindowLetsGo) {
+  addOrder(5, 1);
+  ASSERT_TRUE(typeLine(5, itemLine("C", QString(), "2", "10")).written());
+  ven02* f = openExisting(5);
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(deleteOrder(app.otherClerk(), order(5)).written);
+  app.msgs().clear();
+  enter(f->codarw, "A");
+  f->quanw->setText("8");
+  press(f->prezzow, Qt::Key_Return);
+  press(f->scow, Qt::Key_Return);
+  EXPECT_EQ(app.msgs().lastText(), documents::kMsgDocumentGone);
+  test::afterTheAction();
+  EXPECT_FALSE(isOpen("ven02"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM testa"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti"), 0);
 }
 
 // A second discount comes off its line's amount: one left in its box from

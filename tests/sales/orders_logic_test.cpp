@@ -40,7 +40,7 @@ class OrdersLogicTest : public test::OrdersFixture {
 TEST_F(OrdersLogicTest, ANewOrderIsNumberedAfterTheHighestOrderOfItsCompanyAndYear) {
   // The first order of a year is 1, whatever the counters say.
   ASSERT_EQ(saveHeader(0).number, 1);
-  ASSERT_TRUE(deleteOrder(data, order(1)));
+  ASSERT_TRUE(deleteOrder(data, order(1)).written);
   addOrder(3, 1);
   addOrder(9, 1);  // out of sequence: the highest counts, not the last added
   addOrder(5, 1);
@@ -459,7 +459,7 @@ TEST_F(OrdersLogicTest, DeletingAnOrderTakesLinesAndHeaderAndNoOtherCompanysOrde
   addOrderLine(3, 2, "B", QVariant(), 1);
   addRow("testa", {{"codutente", 2}, {"anno", kYear}, {"numero", 3}, {"cliente", 5}, {"flagfa", "F"}});
   addRow("movimenti", {{"codute", 2}, {"bannoc", kYear}, {"bnumer", 3}, {"bns", 1}, {"articoli", "A"}});
-  ASSERT_TRUE(deleteOrder(data, order(3)));
+  ASSERT_TRUE(deleteOrder(data, order(3)).written);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa WHERE codutente = 1"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE codute = 1"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testa WHERE codutente = 2"), 1);

@@ -318,7 +318,7 @@ TEST_F(SheetInvoiceTest, DeletingTheInvoiceOpensTheSheetAgain) {
   // Another sheet of the same number in another year stays as it is.
   ASSERT_TRUE(data.exec("INSERT INTO ddctes (codutente, anno, numero, codtipdoc, flagfa) VALUES (1, 2011, ?, 'DC', 'F')",
                         {sheet}));
-  EXPECT_EQ(deleteInvoice(data, {kCompany, kYear, 58, kInvoiceSeries}, "NO").change, InvoiceChange::Done);
+  EXPECT_EQ(deleteInvoice(data, documents::DocumentKey{kCompany, kYear, 58, kInvoiceSeries}, "NO").change, InvoiceChange::Done);
   EXPECT_EQ(sheetField(sheet, "flagfa").toString(), "L");
   EXPECT_EQ(count("SELECT COUNT(*) FROM ddctes WHERE anno = 2011 AND flagfa = 'F'"), 1);
   // Open again, it can be invoiced again.

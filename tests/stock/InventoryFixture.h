@@ -60,11 +60,17 @@ class InventoryFixture : public ::testing::Test {
     return w;
   }
 
+  // The number an entry on inventory `number` holds a header under: its
+  // own once stored, none before.
+  int heldNumber(int number) {
+    return this->number("SELECT COUNT(*) FROM invte WHERE numero = ?", {number}) > 0 ? number : 0;
+  }
+
   InventoryLineResult line(int number, const QString& item, const QString& quantity, const QString& cost,
                            const QString& vat = QStringLiteral("20"), const QString& ean = {},
                            const InventoryKindRules& kind = kSingleItemsInventory, int takenBack = 0) {
     InventoryLineRequest r;
-    r.header = header(number, kind, number);
+    r.header = header(number, kind, heldNumber(number));
     r.takenBack = takenBack;
     r.entry = {item, ean, QStringLiteral("riga ") + item, quantity, cost, vat, QStringLiteral("PZ")};
     return writeInventoryLine(data, r);

@@ -161,7 +161,7 @@ TEST_F(InventoryEntryTest, TheEntryRowIsCheckedBeforeAnythingIsWritten) {
   };
   for (const Case& c : cases) {
     InventoryLineRequest r;
-    r.header = header(12, kSingleItemsInventory, 12);
+    r.header = header(12, kSingleItemsInventory, heldNumber(12));
     r.dateText = QString::fromLatin1(c.date);
     r.entry = {c.item, c.ean, "ACQUA", c.quantity, c.cost, c.vat, "PZ"};
     const QString before = snapshot();

@@ -194,7 +194,9 @@ void ListPickGrid::conferma() {
   }
   tellPicksRun(*this, db, run);
   // Refused or failed, the quantities typed stay in the grid for another
-  // confirmation; with none, the grid has nothing left to do.
+  // confirmation; with none, or for a document another user deleted, the
+  // grid has nothing left to do.
+  if (run.outcome == PickOutcome::DocumentGone) rows_->dropHeldValues();
   if (!holdsTypedQuantities(*rows_)) close();
 }
 

@@ -14,6 +14,7 @@
 #include "app/Context.h"
 #include "app/SharedMessages.h"
 #include "documents/AmountMessages.h"
+#include "documents/DocumentMessages.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "items/pickgrids/PickMessages.h"
 #include "platform/db/Database.h"
@@ -109,6 +110,7 @@ bool tellPickFailure(const Form& form, db::Database* db, PickOutcome outcome) {
   switch (outcome) {
     case PickOutcome::LineLimit: form.messages().critical(kMsgPicksLineLimit); return true;
     case PickOutcome::OutOfRange: form.messages().critical(documents::kMsgAmountOutOfRange); return true;
+    case PickOutcome::DocumentGone: form.messages().critical(documents::kMsgDocumentGone); return true;
     case PickOutcome::Failed: form.reportFailedWrite(WriteAction::Save, db, kMsgPicksNotWritten); return true;
     case PickOutcome::Written:
     case PickOutcome::NothingPicked: return false;

@@ -22,6 +22,9 @@ enum class PickOutcome {
   // A line's amount, the document's sums or a stock counter the goods move
   // would pass what an amount holds.
   OutOfRange,
+  // The document was deleted by another user since its entry opened the
+  // grid: nothing is written, and the grid lets go of it.
+  DocumentGone,
   Failed,         // the database refused a write
 };
 

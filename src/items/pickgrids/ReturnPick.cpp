@@ -20,6 +20,7 @@ ReturnPickRun confirmReturnPick(db::Database& db, const QString& ean, const Pick
     case PickOutcome::Written: break;
     case PickOutcome::LineLimit: run.outcome = ReturnPickOutcome::LineLimit; return run;
     case PickOutcome::OutOfRange: run.outcome = ReturnPickOutcome::OutOfRange; return run;
+    case PickOutcome::DocumentGone: run.outcome = ReturnPickOutcome::DocumentGone; return run;
     case PickOutcome::NothingPicked:
     case PickOutcome::Failed:
       if (!written.refusal.isEmpty()) run.outcome = ReturnPickOutcome::Refused;

@@ -16,6 +16,7 @@ enum class ReturnPickOutcome {
   Refused,      // the return refused the piece as it refuses the line typed: `refusal`
   LineLimit,    // the return has no line number left
   OutOfRange,   // the line, the return's totals or a stock counter would pass what an amount holds
+  DocumentGone, // the return was deleted by another user since its entry read it
   Failed,       // the database refused a write
 };
 

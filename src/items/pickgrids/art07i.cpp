@@ -36,6 +36,7 @@ void art07i::conferma() {
   // of a run that wrote nothing. The quantities typed stay for another
   // confirmation; with none, the grid has nothing left to do.
   tellPicksRun(*this, db, run);
+  if (run.outcome == PickOutcome::DocumentGone) rows()->dropHeldValues();
   if (!holdsTypedQuantities(*rows())) close();
 }
 

@@ -69,6 +69,8 @@ void art08::conferma() {
   // Nothing picked closes the grid without a word; refused or failed, the
   // quantities typed stay in the grid for another confirmation.
   if (run.outcome != PickOutcome::NothingPicked) tellPicksRun(*this, ctx_.dataDb(), run);
+  // A document another user deleted takes none of them.
+  if (run.outcome == PickOutcome::DocumentGone) codes_->dropHeldValues();
   if (!holdsTypedQuantities(*codes_)) close();
 }
 

@@ -105,6 +105,9 @@ void art11::choose(int row) {
     case ReturnPickOutcome::OutOfRange:
       tellPickFailure(*this, ctx_.dataDb(), PickOutcome::OutOfRange);
       break;
+    case ReturnPickOutcome::DocumentGone:
+      tellPickFailure(*this, ctx_.dataDb(), PickOutcome::DocumentGone);
+      break;
     case ReturnPickOutcome::Failed:
       tellPickFailure(*this, ctx_.dataDb(), PickOutcome::Failed);
       break;

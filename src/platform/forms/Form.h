@@ -158,6 +158,10 @@ class Form : public QWidget {
   // Before the form shows another record in its boxes: true when it holds
   // no unsaved edit, or the clerk lets it go, asked as the closing asks.
   bool mayDropUnsavedEdit();
+  // What the form shows is of a record no longer stored (another program
+  // deleted it, and the clerk was told): nothing it holds can be written
+  // any more, and its closing asks nothing.
+  void letGoOfWhatItHolds() { letGo_ = true; }
   // How the question on leaving the program names this window: by what it
   // holds (an entry its document), else by its caption.
   virtual QString heldName() const;

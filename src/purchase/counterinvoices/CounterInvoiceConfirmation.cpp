@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentVariants.h"
@@ -104,7 +105,7 @@ QString confirmationMessage(const ConfirmationResult& r) {
   switch (r.outcome) {
     case Outcome::Confirmed: return {};
     case Outcome::NotNumeric: return kMsgNotNumeric;
-    case Outcome::NoHeader: return kMsgCounterInvoiceMissing;
+    case Outcome::NoHeader: return documents::kMsgDocumentGone;
     case Outcome::Locked: return kMsgCounterInvoiceLocked;
     case Outcome::UnknownVatCode: return kMsgConfirmationUnknownVat.arg(r.line).arg(r.code);
     case Outcome::TooManyVatCodes: return kMsgConfirmationTooManyVat.arg(r.line).arg(r.code);

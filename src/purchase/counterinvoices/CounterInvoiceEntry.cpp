@@ -107,6 +107,7 @@ CounterInvoiceHeaderOutcome saveCounterInvoiceHeader(db::Database& data, const C
     case N::ZeroNumber: return Outcome::ZeroNumber;
     case N::ZeroYear: return Outcome::ZeroYear;
     case N::NumberUsed: return Outcome::NumberUsed;
+    case N::DocumentGone: return Outcome::DocumentGone;
     case N::Failed: break;
   }
   return Outcome::Failed;

@@ -60,6 +60,7 @@ enum class CounterInvoiceHeaderOutcome {
   ZeroNumber,
   ZeroYear,
   NumberUsed,       // a new counter-invoice's number another has taken (another user saved first)
+  DocumentGone,     // the counter-invoice the form holds was deleted by another user: not made again
   Failed,
 };
 
@@ -67,8 +68,9 @@ enum class CounterInvoiceHeaderOutcome {
 // dated today, and the series' counter raised to it (never lowered); the
 // header the form holds (whatever its type) takes the supplier and type
 // again with an empty reference and contract date. Nothing without a
-// supplier on file, and nothing for a new counter-invoice whose number
-// another counter-invoice of the company and year has.
+// supplier on file, nothing for a new counter-invoice whose number
+// another counter-invoice of the company and year has, and nothing for the
+// one the form holds when another user deleted it.
 CounterInvoiceHeaderOutcome saveCounterInvoiceHeader(db::Database& data, const CounterInvoiceHeaderRequest& request);
 
 enum class BlockChange { Blocked, Unblocked, NoHeader, Failed };

@@ -94,7 +94,7 @@ QString counterLineMessage(const CounterLineResult& result) {
     case CounterLineOutcome::NotNumeric: return lineCostMessage({result.box, result.fault});
     case CounterLineOutcome::UnknownVat: return documents::kMsgUnknownVat;
     case CounterLineOutcome::UnknownItem: return kMsgUnknownItem;
-    case CounterLineOutcome::NoDocument: return kMsgCounterInvoiceMissing;
+    case CounterLineOutcome::NoDocument: return documents::kMsgDocumentGone;
     case CounterLineOutcome::Locked: return kMsgCounterInvoiceLocked;
     case CounterLineOutcome::ItemsDiffer: return kMsgItemsDiffer;
     case CounterLineOutcome::OutOfRange: return documents::kMsgAmountOutOfRange;

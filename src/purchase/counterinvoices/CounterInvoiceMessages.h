@@ -23,8 +23,6 @@ inline const QString kTitleDeleteCounterInvoice = QStringLiteral("Cancellazione 
 // The second question before a locked counter-invoice goes.
 inline const QString kAskDeleteLockedCounterInvoice = QStringLiteral(
     "ATTENZIONE !!!! La Controfattura è Bloccata (trasmessa in contabilità). Cancellarla comunque ?");
-inline const QString kMsgCounterInvoiceMissing =
-    QStringLiteral("ATTENZIONE !!!! La Controfattura non esiste più: nulla è stato modificato ...");
 inline const QString kMsgCounterInvoiceLocked =
     QStringLiteral("ATTENZIONE !!!  Controffatura Fornitore già confermata ");
 inline const QString kMsgCounterInvoiceWriteFailed =

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "app/Context.h"
+#include "documentforms/DocumentFormParts.h"
 #include "master/lookup/CallerRegister.h"
 #include "platform/db/Database.h"
 #include "platform/forms/EntryBoxes.h"
@@ -95,6 +96,7 @@ bool Ord01c::carica() {
       messages().critical(counterLineMessage(result));
       ivaw->setFocus();
       return false;
+    case CounterLineOutcome::NoDocument: letGoOfGoneDocument(*this); return false;
     default: messages().critical(counterLineMessage(result)); return false;
   }
   clearForNextLine();
@@ -108,6 +110,10 @@ void Ord01c::elimina() {
     const CounterLineOutcome done = deleteCounterInvoiceLine(*data, key_, lineNo_, ctx_.clock().today());
     if (done == CounterLineOutcome::Failed) {
       reportFailedWrite(WriteAction::Delete, data, counterLineMessage({done}));
+      return;
+    }
+    if (done == CounterLineOutcome::NoDocument) {
+      letGoOfGoneDocument(*this);
       return;
     }
     if (done != CounterLineOutcome::Written) {

@@ -91,7 +91,7 @@ void ord05a::elabora() {
   switch (result.outcome) {
     case NoteImportOutcome::Imported: break;
     case NoteImportOutcome::NoSupplier: messages().critical(kMsgChooseSupplier); return;
-    case NoteImportOutcome::NoHeader: messages().critical(kMsgCounterInvoiceMissing); return;
+    case NoteImportOutcome::NoHeader: letGoOfGoneDocument(*this); return;
     case NoteImportOutcome::Locked: messages().critical(kMsgCounterInvoiceLocked); return;
     case NoteImportOutcome::Stopped: messages().info(kMsgImportStopped); return;
     case NoteImportOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed); return;

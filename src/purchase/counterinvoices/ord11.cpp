@@ -291,6 +291,7 @@ bool ord11::creot() {
       return false;
     case CounterInvoiceHeaderOutcome::ZeroNumber: messages().critical(documents::kMsgNumberZero); return false;
     case CounterInvoiceHeaderOutcome::ZeroYear: messages().critical(documents::kMsgYearZero); return false;
+    case CounterInvoiceHeaderOutcome::DocumentGone: letGoOfGoneDocument(*this, &made_); return false;
     case CounterInvoiceHeaderOutcome::Failed:
       reportFailedWrite(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed);
       return false;
@@ -462,9 +463,13 @@ void ord11::bloccaSblocca() {
       cmd7->hide();
       messages().info(kMsgCounterInvoiceUnblocked, kTitleBlockCounterInvoice);
       return;
-    case BlockChange::NoHeader: messages().critical(kMsgCounterInvoiceMissing); return;
+    case BlockChange::NoHeader: letGoOfStored(); return;
     case BlockChange::Failed: reportFailedWrite(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed); return;
   }
+}
+
+void ord11::letGoOfStored() {
+  if (held_ != 0) letGoOfGoneDocument(*this, &made_);
 }
 
 void ord11::tick() {
@@ -480,7 +485,7 @@ void ord11::cancellaFattura() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   switch (deleteCounterInvoice(*data, key_, ctx_.clock().today())) {
-    case CounterInvoiceDeletion::NoHeader: messages().critical(kMsgCounterInvoiceMissing); return;
+    case CounterInvoiceDeletion::NoHeader: letGoOfStored(); return;
     case CounterInvoiceDeletion::Failed:
       reportFailedWrite(WriteAction::Delete, data, kMsgCounterInvoiceWriteFailed);
       return;

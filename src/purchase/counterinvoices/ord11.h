@@ -145,6 +145,10 @@ class ord11 : public Form, public LookupCaller, public ChangeListener {
   void openLineEditor(int line, const QString& item);
   void openSupplierLookup();
   void proposeNextNumber();
+  // No header under the form's number: the counter-invoice the form holds
+  // was deleted by another user, and the form lets go of it; a new one has
+  // none yet.
+  void letGoOfStored();
 
   Context& ctx_;
   GridModel* lines_;

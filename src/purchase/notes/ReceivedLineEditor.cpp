@@ -433,7 +433,11 @@ bool ReceivedLineEditor::carica(bool zeroRefused) {
   e.zeroOrderedRefused = zeroRefused;
   e.today = ctx_.clock().today();
   const ReceivedEntryResult r = writeReceivedEntry(*data, e);
-  if (r.outcome == ReceivedEntryOutcome::Failed || r.outcome == ReceivedEntryOutcome::NoDocument) {
+  if (r.outcome == ReceivedEntryOutcome::NoDocument) {
+    letGoOfGoneDocument(*this);
+    return false;
+  }
+  if (r.outcome == ReceivedEntryOutcome::Failed) {
     reportFailedWrite(WriteAction::Save, data, receivedEntryMessage(r, kind_.document));
     return false;
   }
@@ -473,6 +477,10 @@ void ReceivedLineEditor::elimina() {
     const ReceivedLineOutcome r = deleteReceivedLine(*data, kind_.document, key_, lineNo_, ctx_.clock().today());
     if (r == ReceivedLineOutcome::Locked) {
       messages().critical(receivedEntryMessage({ReceivedEntryOutcome::Locked}, kind_.document));
+      return;
+    }
+    if (r == ReceivedLineOutcome::NoDocument) {
+      letGoOfGoneDocument(*this);
       return;
     }
     if (r != ReceivedLineOutcome::Written) {

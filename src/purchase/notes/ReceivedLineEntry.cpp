@@ -32,7 +32,7 @@ QString receivedEntryMessage(const ReceivedEntryResult& result, ReceivedDocument
         case ReceivedDocument::CounterInvoice: return kMsgCounterInvoiceLineLocked;
       }
       break;
-    case O::NoDocument:
+    case O::NoDocument: return documents::kMsgDocumentGone;
     case O::Failed: break;
   }
   return kMsgReceiptWriteFailed;

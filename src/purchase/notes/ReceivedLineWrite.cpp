@@ -86,6 +86,7 @@ ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite
   }
   LineWrite write;
   write.key = w.key;
+  write.held = w.key;
   write.takenBack = w.lineNo;
   write.newLineNumber = w.newLineNumber;
   write.purchase = w.line;
@@ -94,6 +95,7 @@ ReceivedLineResult writeReceivedLine(db::Database& data, const ReceivedLineWrite
   write.receipt = state.receipt;
   const LineWriteResult written = writeDocumentLine(data, kind, write);
   if (written.outcome == LineWriteOutcome::OutOfRange) return {Outcome::OutOfRange};
+  if (written.outcome == LineWriteOutcome::DocumentGone) return {Outcome::NoDocument};
   if (written.outcome != LineWriteOutcome::Written) return {Outcome::Failed};
   // A changed cost revalues what had come in before at the new cost. An
   // order's line hands its costs to the item at every write and revalues

@@ -32,7 +32,7 @@ struct ReceivedLineWrite {
 
 enum class ReceivedLineOutcome {
   Written,
-  NoDocument,   // its header is gone
+  NoDocument,   // its header is gone: another user deleted the document meanwhile
   Locked,       // a note in a counter-invoice, a counter-invoice handed to accounting, a fulfilled order
   ItemsDiffer,  // the line loaded holds another item: delete it first
   OutOfRange,   // the line, the document's totals or a stock counter would pass what an amount holds: nothing written

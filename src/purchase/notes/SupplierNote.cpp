@@ -42,17 +42,20 @@ NoteCancellation cancelSupplierNote(db::Database& data, const documents::Documen
   return tx.commit() ? NoteCancellation::Cancelled : NoteCancellation::Failed;
 }
 
-bool saveSupplierNoteHeader(db::Database& data, const documents::DocumentKey& key, const SupplierNoteHeader& h,
-                            const QDate& today) {
+SupplierNoteSave saveSupplierNoteHeader(db::Database& data, const documents::HeldDocument& held,
+                                        const SupplierNoteHeader& h, const QDate& today) {
   using namespace documents;
+  using enum SupplierNoteSave;
+  const DocumentKey& key = held.key;
   db::Transaction tx(data);
   DocumentStore orders(data, kSupplierOrders);
+  if (documentGone(orders, held)) return DocumentGone;
   FieldValues f;
   const bool adding = !orders.headerExists(key);
   Numbering numbering(data);
   if (adding) {
     if (numbering.checkNew(key.counter(), key.number, kSupplierOrders.numbering()) != NumberCheck::Accepted)
-      return false;
+      return Failed;
     f.set(QStringLiteral("dataor"), QVariant(today))
         .set(QStringLiteral("fl2ts"), supplier_order::kOrdered)
         .set(QStringLiteral("fl1ts"), supplier_order::kOpen);
@@ -62,9 +65,9 @@ bool saveSupplierNoteHeader(db::Database& data, const documents::DocumentKey& ke
       .set(QStringLiteral("rifor"), h.reference)
       .set(QStringLiteral("dataco"), h.delivery.isValid() ? QVariant(h.delivery) : QVariant())
       .set(QStringLiteral("tipodoc"), h.type.leftJustified(13));
-  if (!orders.saveHeader(key, f)) return false;
-  if (adding && numbering.afterSave(key.counter(), key.number) == CounterChange::Failed) return false;
-  return tx.commit();
+  if (!(adding ? orders.createHeader(key, f) : orders.saveHeader(key, f))) return Failed;
+  if (adding && numbering.afterSave(key.counter(), key.number) == CounterChange::Failed) return Failed;
+  return tx.commit() ? Saved : Failed;
 }
 
 }  // namespace orva::purchase

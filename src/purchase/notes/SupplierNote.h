@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "documents/DocumentTables.h"
+#include "documents/HeldDocument.h"
 
 namespace orva::db {
 class Database;
@@ -46,10 +47,12 @@ struct SupplierNoteHeader {
   QString type;       // tipodoc
 };
 
-// Writes them on the order of `key`; an order that is not there is added
-// open under that number, dated `today`, when the number is free, and the
-// counter is only raised to it. False when nothing was written.
-bool saveSupplierNoteHeader(db::Database& data, const documents::DocumentKey& key, const SupplierNoteHeader& h,
-                            const QDate& today);
+// Writes them on the order the form holds (`held`); an order the form holds
+// no header of is added open under that number, dated `today`, when the
+// number is free, and the counter is only raised to it. One the form held
+// that another user deleted is not made again (DocumentGone).
+enum class SupplierNoteSave { Saved, DocumentGone, Failed };
+SupplierNoteSave saveSupplierNoteHeader(db::Database& data, const documents::HeldDocument& held,
+                                        const SupplierNoteHeader& h, const QDate& today);
 
 }  // namespace orva::purchase

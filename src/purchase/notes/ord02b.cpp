@@ -158,6 +158,7 @@ void ord02b::findNote() {
   if (data) found = findSupplierNote(*data, opening_.company, opening_.number, opening_.date, series);
   std::optional<db::Recordset> h;
   if (found) h = documents::DocumentStore(*data, documents::kSupplierOrders).header(*found);
+  stored_ = h.has_value();
   if (!h) {
     const QString today = formatDate(ctx_.clock().today());
     dataw->setText(today);
@@ -218,10 +219,12 @@ bool ord02b::creot() {
   h.reference = riforw->text();
   h.delivery = typedDate(datacow).value_or(QDate());
   h.type = type_;
-  if (!saveSupplierNoteHeader(*data, key_, h, ctx_.clock().today())) {
-    reportFailedWrite(WriteAction::Save, data, kMsgReceiptWriteFailed);
-    return false;
+  switch (saveSupplierNoteHeader(*data, {key_, stored_}, h, ctx_.clock().today())) {
+    case SupplierNoteSave::Saved: break;
+    case SupplierNoteSave::DocumentGone: letGoOfGoneDocument(*this); return false;
+    case SupplierNoteSave::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReceiptWriteFailed); return false;
   }
+  stored_ = true;
   valuesWritten();
   return true;
 }
@@ -298,6 +301,12 @@ void ord02b::cancellaBolla() {
     case NoteCancellation::Invoiced: messages().critical(kMsgSupplierNoteInvoiced); return;
     case NoteCancellation::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgReceiptWriteFailed); return;
     case NoteCancellation::NoNote:
+      // The note this form read, deleted by another user meanwhile.
+      if (stored_) {
+        letGoOfGoneDocument(*this);
+        return;
+      }
+      break;
     case NoteCancellation::Cancelled: break;
   }
   valuesWritten();

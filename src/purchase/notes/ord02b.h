@@ -104,6 +104,7 @@ class ord02b : public Form, public LookupCaller, public ChangeListener {
   documents::DocumentKey key_;
   int32_t supplier_ = 0;  // the note's supplier: as stored, or as the look-up chose it
   QString type_;          // its document type, as stored
+  bool stored_ = false;   // the form read or wrote the order's header
 };
 
 }  // namespace orva::purchase

@@ -323,6 +323,7 @@ bool Ord01d::carica() {
     case SupplierLineOutcome::UnknownItem:
     case SupplierLineOutcome::OutOfRange:
     case SupplierLineOutcome::TooManyLines: messages().critical(supplierLineMessage(result)); return false;
+    case SupplierLineOutcome::DocumentGone: letGoOfGoneDocument(*this); return false;
     case SupplierLineOutcome::Failed:
       reportFailedWrite(WriteAction::Save, data, supplierLineMessage(result));
       return false;
@@ -354,7 +355,13 @@ void Ord01d::clearForNextLine() {
 void Ord01d::elimina() {
   if (!messages().ask(kAskDeleteOrderLine, kTitleDeleteOrderLine, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
-  if (data && lineNo_ != 0 && !deleteSupplierLine(*data, key_, lineNo_, ctx_.clock().today())) {
+  const SupplierOrderChange deleted =
+      data && lineNo_ != 0 ? deleteSupplierLine(*data, key_, lineNo_, ctx_.clock().today()) : SupplierOrderChange::Done;
+  if (deleted == SupplierOrderChange::DocumentGone) {
+    letGoOfGoneDocument(*this);
+    return;
+  }
+  if (deleted == SupplierOrderChange::Failed) {
     reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
     return;
   }

@@ -132,6 +132,7 @@ QString supplierLineMessage(const SupplierLineResult& result) {
     case SupplierLineOutcome::UnknownItem: return kMsgUnknownItem;
     case SupplierLineOutcome::OutOfRange: return documents::kMsgAmountOutOfRange;
     case SupplierLineOutcome::TooManyLines: return documents::kMsgTooManyLines;
+    case SupplierLineOutcome::DocumentGone: return documents::kMsgDocumentGone;
     case SupplierLineOutcome::Failed: break;
   }
   return kMsgOrderWriteFailed;
@@ -165,7 +166,7 @@ SupplierLineResult checkAndWrite(db::Database& data, SupplierLineRequest& r) {
   if (pricesLists && r.lists == SalePriceLists::Reference) prices = {referenceListPrices(r, n)};
 
   const SupplierOrderState order = readSupplierOrderState(data, r.key, r.today);
-  if (!order.exists) return {Outcome::Failed, LineField::None, 0};
+  if (!order.exists) return {Outcome::DocumentGone, LineField::None, 0};
   if (pricesLists && r.lists == SalePriceLists::All) {
     const std::optional<QList<ListPrices>> every = everyListPrices(data, r, n);
     if (!every) return {Outcome::Failed, LineField::None, 0};
@@ -173,6 +174,7 @@ SupplierLineResult checkAndWrite(db::Database& data, SupplierLineRequest& r) {
   }
   documents::LineWrite write;
   write.key = r.key;
+  write.held = r.key;
   write.takenBack = r.lineNo;
   write.newLineNumber = r.newLineNumber;
   write.purchase = supplierPurchaseLine(r, item, n);
@@ -184,6 +186,7 @@ SupplierLineResult checkAndWrite(db::Database& data, SupplierLineRequest& r) {
     case documents::LineWriteOutcome::Written: break;
     case documents::LineWriteOutcome::OutOfRange: return {Outcome::OutOfRange, LineField::None, 0};
     case documents::LineWriteOutcome::TooManyLines: return {Outcome::TooManyLines, LineField::None, 0};
+    case documents::LineWriteOutcome::DocumentGone: return {Outcome::DocumentGone, LineField::None, 0};
     default: return {Outcome::Failed, LineField::None, 0};
   }
   for (const ListPrices& p : std::as_const(prices))
@@ -198,19 +201,22 @@ SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& r)
                                                            [&] { return supplier_line_write::checkAndWrite(data, r); });
 }
 
-bool deleteSupplierLine(db::Database& data, const documents::DocumentKey& key, int lineNo, const QDate& today) {
+SupplierOrderChange deleteSupplierLine(db::Database& data, const documents::DocumentKey& key, int lineNo,
+                                       const QDate& today) {
+  using enum SupplierOrderChange;
   db::Transaction tx(data);
   const SupplierOrderState order = readSupplierOrderState(data, key, today);
+  if (!order.exists) return DocumentGone;
   documents::DocumentStore orders(data, documents::kSupplierOrders);
   if (std::optional<db::Recordset> line = orders.line(key, lineNo)) {
     const bool movedBack = documents::takeBackLineStock(data, documents::kSupplierOrderVariants, *line,
                                                         order.stockSwitch, order.receipt);
     line.reset();
-    if (!movedBack) return false;
+    if (!movedBack) return Failed;
   }
   if (!items::deleteOrderSplit(data, {key.company, key.year, key.number, lineNo}) || !orders.deleteLine(key, lineNo))
-    return false;
-  return tx.commit();
+    return Failed;
+  return tx.commit() ? Done : Failed;
 }
 
 }  // namespace orva::purchase

@@ -10,6 +10,7 @@
 #include "platform/types/Decimal.h"
 #include "purchase/orders/SupplierLineCost.h"
 #include "purchase/orders/SupplierLineItem.h"
+#include "purchase/orders/SupplierOrderCommands.h"
 
 namespace orva::db {
 class Database;
@@ -66,7 +67,8 @@ enum class SupplierLineOutcome {
   UnknownItem,  // a code that is no item
   OutOfRange,   // the line's amount or the order's sums would pass what an amount holds: nothing written
   TooManyLines, // the order has no line number left: nothing written
-  Failed,       // the store refused (or the order is gone): nothing written
+  DocumentGone, // the order was deleted by another user since the editor read it: nothing written
+  Failed,       // the store refused: nothing written
 };
 
 struct SupplierLineResult {
@@ -145,7 +147,8 @@ SupplierLineResult writeSupplierLine(db::Database& data, SupplierLineRequest& re
 // Deletes a line of the order in one transaction: the goods it received go
 // out again when the order had brought them in (fulfilled), at its cost,
 // and its split over barcodes goes with it. A line no longer there is no
-// failure. False when the store refused.
-bool deleteSupplierLine(db::Database& data, const documents::DocumentKey& key, int lineNo, const QDate& today);
+// failure; an order another user deleted is (DocumentGone).
+SupplierOrderChange deleteSupplierLine(db::Database& data, const documents::DocumentKey& key, int lineNo,
+                                       const QDate& today);
 
 }  // namespace orva::purchase

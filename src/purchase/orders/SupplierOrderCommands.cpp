@@ -18,9 +18,11 @@ using documents::DocumentKey;
 using documents::DocumentStore;
 using documents::kSupplierOrderVariants;
 
-SupplierOrderDeletion deleteSupplierOrder(db::Database& data, const DocumentKey& key) {
+SupplierOrderDeletion deleteSupplierOrder(db::Database& data, const documents::HeldDocument& held) {
+  const DocumentKey& key = held.key;
   db::Transaction tx(data);
   DocumentStore orders(data, documents::kSupplierOrders);
+  if (documents::documentGone(orders, held)) return SupplierOrderDeletion::DocumentGone;
   if (std::optional<db::Recordset> header = orders.header(key)) {
     if (documents::isFulfilledOrder(header->text(QStringLiteral("fl1ts")))) return SupplierOrderDeletion::Fulfilled;
   }
@@ -57,11 +59,13 @@ bool writeChanges(db::Database& data, const DocumentKey& key, const QList<LineCh
 
 }  // namespace supplier_order_commands
 
-bool confirmAllQuantities(db::Database& data, const DocumentKey& key, const QDate& today,
-                          SplitConfirmation splits) {
+SupplierOrderChange confirmAllQuantities(db::Database& data, const DocumentKey& key, const QDate& today,
+                                         SplitConfirmation splits) {
   using supplier_order_commands::LineChange;
+  using enum SupplierOrderChange;
   db::Transaction tx(data);
   const SupplierOrderState order = readSupplierOrderState(data, key, today);
+  if (!order.exists) return DocumentGone;
   const documents::LineTotalRule& rule = kSupplierOrderVariants.itemLine;
   QList<LineChange> changes;
   {
@@ -91,25 +95,27 @@ bool confirmAllQuantities(db::Database& data, const DocumentKey& key, const QDat
       }
       changes << c;
     }
-    if (!lines.lastError().isEmpty()) return false;
+    if (!lines.lastError().isEmpty()) return Failed;
   }
-  if (!supplier_order_commands::writeChanges(data, key, changes, order)) return false;
+  if (!supplier_order_commands::writeChanges(data, key, changes, order)) return Failed;
   if (splits == SplitConfirmation::Confirmed && !changes.isEmpty() &&
       !items::confirmOrderSplits(data, key.company, key.year, key.number))
-    return false;
-  return tx.commit();
+    return Failed;
+  return tx.commit() ? Done : Failed;
 }
 
 QString orderLineLot(int32_t number, int line) {
   return QStringLiteral("%1%2").arg(number, 5, 10, QChar(u'0')).arg(line, 3, 10, QChar(u'0'));
 }
 
-bool createOrderLots(db::Database& data, const DocumentKey& key) {
+SupplierOrderChange createOrderLots(db::Database& data, const DocumentKey& key) {
   using supplier_order_commands::LineChange;
+  using enum SupplierOrderChange;
   db::Transaction tx(data);
   QList<LineChange> changes;
   {
     DocumentStore orders(data, documents::kSupplierOrders);
+    if (documents::documentGone(orders, key)) return DocumentGone;
     auto lines = orders.lines(key);
     for (; !lines.eof(); lines.moveNext()) {
       if (lines.isNull(QStringLiteral("lotto")) || !lines.text(QStringLiteral("lotto")).isEmpty()) continue;
@@ -118,9 +124,10 @@ bool createOrderLots(db::Database& data, const DocumentKey& key) {
       c.fields.set(QStringLiteral("lotto"), orderLineLot(key.number, c.lineNo));
       changes << c;
     }
-    if (!lines.lastError().isEmpty()) return false;
+    if (!lines.lastError().isEmpty()) return Failed;
   }
-  return supplier_order_commands::writeChanges(data, key, changes, SupplierOrderState{}) && tx.commit();
+  return supplier_order_commands::writeChanges(data, key, changes, SupplierOrderState{}) && tx.commit() ? Done
+                                                                                                       : Failed;
 }
 
 }  // namespace orva::purchase

@@ -216,6 +216,10 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   request.today = ctx_.clock().today();
   request.customer = customer;
   const SupplierOrderHeaderResult result = saveSupplierOrderHeader(*data, request);
+  if (result.outcome == SupplierOrderHeaderOutcome::DocumentGone) {
+    letGoOfGoneDocument(*this);
+    return result;
+  }
   if (!result.saved()) {
     const QString message = supplierOrderHeaderMessage(result.outcome);
     if (result.outcome == SupplierOrderHeaderOutcome::Failed) reportFailedWrite(WriteAction::Save, data, message);
@@ -328,8 +332,11 @@ void SupplierOrderForm::confermaQuantita() {
   db::Database* data = ctx_.dataDb();
   const WriteDoor own(*this, {});
   if (!data || lines_->rowCount() == 0) return;
-  if (!confirmAllQuantities(*data, key_, ctx_.clock().today(), kind_.splits))
-    reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+  switch (confirmAllQuantities(*data, key_, ctx_.clock().today(), kind_.splits)) {
+    case SupplierOrderChange::Done: break;
+    case SupplierOrderChange::DocumentGone: letGoOfGoneDocument(*this); return;
+    case SupplierOrderChange::Failed: reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed); break;
+  }
   // The order shows its lines as they now stand.
   caltot();
 }
@@ -353,8 +360,9 @@ void SupplierOrderForm::elimina() {
   if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Information, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  switch (deleteSupplierOrder(*data, key_)) {
+  switch (deleteSupplierOrder(*data, {key_, hasHeader_})) {
     case SupplierOrderDeletion::Fulfilled: messages().critical(kMsgOrderFulfilled); return;
+    case SupplierOrderDeletion::DocumentGone: letGoOfGoneDocument(*this); return;
     case SupplierOrderDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed); return;
     case SupplierOrderDeletion::Deleted: break;
   }

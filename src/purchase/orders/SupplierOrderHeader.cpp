@@ -1,6 +1,7 @@
 #include "purchase/orders/SupplierOrderHeader.h"
 
 #include "documents/DocumentHeader.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
 #include "documents/DocumentTypes.h"
@@ -23,6 +24,7 @@ QString supplierOrderHeaderMessage(Outcome outcome) {
     case Outcome::ZeroYear: return documents::kMsgYearZero;
     case Outcome::NoCounter: return documents::kMsgYearNotOpen;
     case Outcome::UnknownSupplier: return kMsgSupplierUnknown;
+    case Outcome::DocumentGone: return documents::kMsgDocumentGone;
     case Outcome::Failed: break;
   }
   return kMsgOrderWriteFailed;
@@ -37,7 +39,7 @@ SupplierOrderHeaderResult saveSupplierOrderHeader(db::Database& data, const Supp
   if (!supplier) return {Outcome::UnknownSupplier, 0};
   documents::NumberedHeaderWrite write;
   write.key = r.key;
-  write.heldNumber = r.key.number;
+  write.heldNumber = r.numbered ? 0 : r.key.number;
   if (write.key.number == 0) {
     const std::optional<int32_t> number = documents::nextFreeNumber(data, documents::kSupplierOrders, r.key);
     if (!number) return {Outcome::NoCounter, 0};
@@ -77,6 +79,7 @@ SupplierOrderHeaderResult saveSupplierOrderHeader(db::Database& data, const Supp
       if (!tx.commit()) return {Outcome::Failed, 0};
       return {Outcome::Rewritten, write.key.number};
     case N::ZeroYear: return {Outcome::ZeroYear, 0};
+    case N::DocumentGone: return {Outcome::DocumentGone, 0};
     case N::ZeroNumber:
     case N::NumberUsed:
     case N::Failed: break;

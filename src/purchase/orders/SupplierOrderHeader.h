@@ -38,6 +38,10 @@ struct SupplierOrderHeaderRequest {
   // Set by the order with a customer reference: the header takes these
   // and leaves its agent and price list as they are.
   std::optional<SupplierOrderCustomer> customer;
+  // A new order under the number of `key` (one that numbers its orders
+  // itself, as the demo does): created. Otherwise a number is the order the
+  // form holds stored.
+  bool numbered = false;
 };
 
 enum class SupplierOrderHeaderOutcome {
@@ -47,6 +51,7 @@ enum class SupplierOrderHeaderOutcome {
   UnknownSupplier,  // a code that names no supplier: nothing is saved
   ZeroYear,
   NoCounter,   // a new order whose year has no counter for the series: no number to give
+  DocumentGone,  // the order the form holds was deleted by another user: not made again
   Failed,
 };
 
@@ -68,8 +73,9 @@ QString supplierOrderHeaderMessage(SupplierOrderHeaderOutcome outcome);
 // One transaction: a new order takes the next number of its counter that
 // no order of the company and year has (the counter moves up to it) and is
 // created open ("O", "N", a blank fulfilment) of type "ORDFOR" dated today;
-// an order the form holds is rewritten, or created under its number when
-// its header is missing. Nothing is written on a refusal.
+// an order the form holds is rewritten, and refused when another user
+// deleted it (never made again under its number). Nothing is written on a
+// refusal.
 SupplierOrderHeaderResult saveSupplierOrderHeader(db::Database& data, const SupplierOrderHeaderRequest& request);
 
 }  // namespace orva::purchase

@@ -34,6 +34,7 @@ items::PicksRun writeSupplierOrderPicks(db::Database& data, const SupplierLineRe
       case SupplierLineOutcome::Failed: return {PickOutcome::Failed};
       case SupplierLineOutcome::OutOfRange: return {PickOutcome::OutOfRange};
       case SupplierLineOutcome::TooManyLines: return {PickOutcome::LineLimit};
+      case SupplierLineOutcome::DocumentGone: return {PickOutcome::DocumentGone};
       case SupplierLineOutcome::NotNumeric:
       case SupplierLineOutcome::UnknownVat:
       case SupplierLineOutcome::UnknownItem: return {PickOutcome::Failed, 0, supplierLineMessage(written)};

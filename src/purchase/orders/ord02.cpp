@@ -269,9 +269,10 @@ void ord02::creaLotti() {
   if (!messages().ask(kAskCreateLots, kTitleCreateLots, MsgIcon::Information, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  if (!createOrderLots(*data, key_)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
-    return;
+  switch (createOrderLots(*data, key_)) {
+    case SupplierOrderChange::Done: break;
+    case SupplierOrderChange::DocumentGone: letGoOfGoneDocument(*this); return;
+    case SupplierOrderChange::Failed: reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed); return;
   }
   reloadLines();
   if (lines_->rowCount() > 0) {

@@ -69,6 +69,7 @@ ReturnLineOutcome headerRefusal(ReturnHeaderOutcome outcome) {
     case ReturnHeaderOutcome::ZeroNumber: return ReturnLineOutcome::ZeroNumber;
     case ReturnHeaderOutcome::ZeroYear: return ReturnLineOutcome::ZeroYear;
     case ReturnHeaderOutcome::NumberUsed: return ReturnLineOutcome::NumberUsed;
+    case ReturnHeaderOutcome::DocumentGone: return ReturnLineOutcome::DocumentGone;
     default: return ReturnLineOutcome::Failed;
   }
 }
@@ -107,6 +108,7 @@ ReturnHeaderOutcome saveReturnHeader(db::Database& data, const ReturnHeader& h) 
     case documents::NumberedHeaderOutcome::ZeroNumber: return ReturnHeaderOutcome::ZeroNumber;
     case documents::NumberedHeaderOutcome::ZeroYear: return ReturnHeaderOutcome::ZeroYear;
     case documents::NumberedHeaderOutcome::NumberUsed: return ReturnHeaderOutcome::NumberUsed;
+    case documents::NumberedHeaderOutcome::DocumentGone: return ReturnHeaderOutcome::DocumentGone;
     case documents::NumberedHeaderOutcome::Failed: break;
   }
   return ReturnHeaderOutcome::Failed;
@@ -134,6 +136,7 @@ documents::LineRefusal returnLineRefusal(const ReturnLineResult& r) {
     case ReturnLineOutcome::TooManyLines: return {documents::kMsgTooManyLines, false, {}};
     case ReturnLineOutcome::OutOfRange: return {documents::kMsgAmountOutOfRange, false, {}};
     case ReturnLineOutcome::ChangedMeanwhile: return {documents::kMsgLineChangedMeanwhile, false, {}};
+    case ReturnLineOutcome::DocumentGone: return {documents::kMsgDocumentGone, false, {}};
     case ReturnLineOutcome::Failed: return {kMsgReturnWriteFailed, false, {}};
   }
   return {};
@@ -167,7 +170,8 @@ static ReturnLineResult checkAndWriteReturnLine(db::Database& data, const Return
   if (checked.refusal) return refusedLine(*checked.refusal, check.storedVat);
 
   ReturnHeaderOutcome headerOutcome = ReturnHeaderOutcome::Failed;
-  documents::LineWrite write = documents::entryLineWrite(request, key, check.stored ? request.takenBack : 0);
+  documents::LineWrite write = documents::entryLineWrite(request, key, documents::heldDocument(key, h.heldNumber),
+                                                         check.stored ? request.takenBack : 0);
   documents::DocumentLine& line = write.line;
   line.item = e.item;
   documents::takeCheckedLine(line, checked);
@@ -196,7 +200,8 @@ static ReturnLineResult checkAndWriteReturnLine(db::Database& data, const Return
   const documents::KindOutcomes<ReturnLineOutcome> outcomes{
       ReturnLineOutcome::Written,    headerRefusal(headerOutcome),
       ReturnLineOutcome::TooManyLines, ReturnLineOutcome::OutOfRange,
-      ReturnLineOutcome::ChangedMeanwhile, ReturnLineOutcome::Failed};
+      ReturnLineOutcome::ChangedMeanwhile, ReturnLineOutcome::DocumentGone,
+      ReturnLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (result.written()) {
     result.number = key.number;
@@ -209,9 +214,11 @@ ReturnLineResult writeReturnLine(db::Database& data, const ReturnLineRequest& re
   return documents::checkAndWriteAsOne<ReturnLineResult>(data, ReturnLineOutcome::Failed, [&] { return checkAndWriteReturnLine(data, request); });
 }
 
-ReturnChange deleteReturnLine(db::Database& data, const documents::DocumentKey& key, int lineNo) {
+ReturnChange deleteReturnLine(db::Database& data, const documents::HeldDocument& held, int lineNo) {
+  const documents::DocumentKey& key = held.key;
   DocumentStore returns(data, kSupplierReturns);
   db::Transaction tx(data);
+  if (documents::documentGone(returns, held)) return ReturnChange::DocumentGone;
   {
     const std::optional<db::Recordset> line = returns.line(key, lineNo);
     if (!line) return ReturnChange::Missing;
@@ -223,9 +230,11 @@ ReturnChange deleteReturnLine(db::Database& data, const documents::DocumentKey& 
   return tx.commit() ? ReturnChange::Done : ReturnChange::Failed;
 }
 
-ReturnChange deleteReturn(db::Database& data, const documents::DocumentKey& key) {
+ReturnChange deleteReturn(db::Database& data, const documents::HeldDocument& held) {
+  const documents::DocumentKey& key = held.key;
   DocumentStore returns(data, kSupplierReturns);
   db::Transaction tx(data);
+  if (documents::documentGone(returns, held)) return ReturnChange::DocumentGone;
   const bool exists = returns.headerExists(key);
   {
     auto lines = returns.lines(key);
@@ -254,15 +263,17 @@ documents::EmptyDocumentRule emptyReturnRule() {
   return {.holds = nullptr, .begun = &return_document::notRegistered};
 }
 
-ReturnRegistration registerReturnPaid(db::Database& data, const documents::DocumentKey& key, int clerk,
+ReturnRegistration registerReturnPaid(db::Database& data, const documents::HeldDocument& held, int clerk,
                                       const QDate& today) {
+  const documents::DocumentKey& key = held.key;
   DocumentStore returns(data, kSupplierReturns);
   ReturnRegistration result;
   documents::Collection c;
+  db::Transaction tx(data);
   {
     const std::optional<db::Recordset> header = returns.header(key);
     if (!header) {
-      result.change = ReturnChange::Missing;
+      result.change = held.stored ? ReturnChange::DocumentGone : ReturnChange::Missing;
       return result;
     }
     // A mark that holds anything, a Null among them, is a registration.
@@ -283,7 +294,6 @@ ReturnRegistration registerReturnPaid(db::Database& data, const documents::Docum
   // The rows name the return they settle.
   c.documentNumber = key.number;
   if (!c.documentDate.isValid()) c.documentDate = today;
-  db::Transaction tx(data);
   if (!returns.saveHeader(key, FieldValues().set(QStringLiteral("regis"), QStringLiteral("R")))) return result;
   const std::optional<documents::CollectionCodes> codes = documents::writeCollection(data, c);
   if (!codes || !tx.commit()) return result;

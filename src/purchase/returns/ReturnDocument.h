@@ -10,6 +10,7 @@
 #include "documents/DocumentStates.h"
 #include "documents/DocumentTables.h"
 #include "documents/EmptyDocument.h"
+#include "documents/HeldDocument.h"
 #include "documents/LineCheck.h"
 #include "documents/LineWrite.h"
 #include "documents/TypedAmounts.h"
@@ -41,7 +42,8 @@ struct ReturnHeader {
   int clerk = 0;                // `comatt`
 };
 
-enum class ReturnHeaderOutcome { Created, Rewritten, BadDate, ZeroNumber, ZeroYear, NumberUsed, Failed };
+// DocumentGone: the return the form holds was deleted by another user; it is not made again.
+enum class ReturnHeaderOutcome { Created, Rewritten, BadDate, ZeroNumber, ZeroYear, NumberUsed, DocumentGone, Failed };
 
 // Writes the header: a new return under the typed number (refused when
 // another return of the company and year has it), raising the counter of
@@ -86,6 +88,7 @@ enum class ReturnLineOutcome {
   TooManyLines,
   OutOfRange,
   ChangedMeanwhile,
+  DocumentGone,     // the return the form holds was deleted by another user since it was read
   Failed,
 };
 
@@ -117,17 +120,20 @@ ReturnTotals returnTotals(db::Database& data, const documents::DocumentKey& key)
 // is one): a return without lines totals zero.
 ReturnTotals storeReturnTotals(db::Database& data, const documents::DocumentKey& key);
 
-enum class ReturnChange { Done, Missing, AlreadyRegistered, Failed };
+// DocumentGone: the return the form holds stored has no header any more
+// (another user deleted it): nothing written. Each command takes the return
+// as its form holds it.
+enum class ReturnChange { Done, Missing, AlreadyRegistered, DocumentGone, Failed };
 
 // Deletes line `lineNo`, taking back the goods it sent (value included),
 // and stores the totals again; one transaction. Missing when no such line.
-ReturnChange deleteReturnLine(db::Database& data, const documents::DocumentKey& key, int lineNo);
+ReturnChange deleteReturnLine(db::Database& data, const documents::HeldDocument& held, int lineNo);
 
 // Deletes the return of `key` with its lines, taking back the goods they
 // sent, and lowers the counter of `key.series` when the return had its last
-// number; one transaction. Missing when it has no header (its lines, if
-// any, still go).
-ReturnChange deleteReturn(db::Database& data, const documents::DocumentKey& key);
+// number; one transaction. A return the form holds no header of is Missing
+// (its lines, if any, still go).
+ReturnChange deleteReturn(db::Database& data, const documents::HeldDocument& held);
 
 // A new return its entry leaves without a line goes with its number
 // (documents::dropEmptyDocument); one registered as paid meanwhile stays.
@@ -137,14 +143,15 @@ documents::EmptyDocumentRule emptyReturnRule();
 // due-date row and one cash row in the first note, both with the return's
 // total and its supplier's payment terms, and the return's own number and
 // date as their document's; one transaction. A return without a header is
-// Missing; one already marked (a Null mark too) is AlreadyRegistered.
+// Missing, or DocumentGone when the form holds it stored; one already marked
+// (a Null mark too) is AlreadyRegistered.
 struct ReturnRegistration {
   ReturnChange change = ReturnChange::Failed;
   documents::CollectionCodes codes;
   Currency amount;  // what the rows carry
   QDate date;       // the return's date
 };
-ReturnRegistration registerReturnPaid(db::Database& data, const documents::DocumentKey& key, int clerk,
+ReturnRegistration registerReturnPaid(db::Database& data, const documents::HeldDocument& held, int clerk,
                                       const QDate& today);
 
 // What the item look-up of the entry row fills, from the item's row in the

@@ -20,6 +20,7 @@ items::PicksRun writeReturnPicks(db::Database& data, const ReturnHeader& header,
       case ReturnLineOutcome::Written: ++run.lines; continue;
       case ReturnLineOutcome::TooManyLines: return {PickOutcome::LineLimit};
       case ReturnLineOutcome::OutOfRange: return {PickOutcome::OutOfRange};
+      case ReturnLineOutcome::DocumentGone: return {PickOutcome::DocumentGone};
       case ReturnLineOutcome::Failed: return {PickOutcome::Failed};
       default: break;
     }

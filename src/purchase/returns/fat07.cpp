@@ -10,6 +10,7 @@
 #include "app/Context.h"
 #include "app/SharedMessages.h"
 #include "app/company/DocumentTypes.h"
+#include "documentforms/DocumentFormParts.h"
 #include "documents/AmountMessages.h"
 #include "documents/DocumentMessages.h"
 #include "documents/DocumentStates.h"
@@ -256,6 +257,7 @@ bool fat07::creot() {
       messages().critical(documents::kMsgOrderNumberExists);
       numerw->setFocus();
       return false;
+    case ReturnHeaderOutcome::DocumentGone: letGoOfDocument(); return false;
     case ReturnHeaderOutcome::Failed: break;
   }
   reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed);
@@ -324,7 +326,8 @@ ReturnedGoodsEntry::LineWritten fat07::writeLine(db::Database& data, const Typed
   if (result.written() && r.header.heldNumber == 0)
     made_.made({key_.company, key_.year, result.number, key_.series});
   if (result.written()) return {true, result.number, {}, false};
-  return {false, 0, returnLineRefusal(result), result.outcome == ReturnLineOutcome::ChangedMeanwhile};
+  return {false, 0, returnLineRefusal(result), result.outcome == ReturnLineOutcome::ChangedMeanwhile,
+          result.outcome == ReturnLineOutcome::DocumentGone};
 }
 
 // The totals of the lines, as every change of the lines stores them.
@@ -344,15 +347,30 @@ ReturnedGoodsEntry::ShownTotals fat07::readTotals(db::Database& data, bool store
   return shown;
 }
 
-bool fat07::deleteLine(db::Database& data, int lineNo) {
-  return deleteReturnLine(data, key_, lineNo) != ReturnChange::Failed;
+namespace fat07_form {
+ReturnedGoodsEntry::StoredChange storedChange(ReturnChange change) {
+  switch (change) {
+    case ReturnChange::Failed: return ReturnedGoodsEntry::StoredChange::Failed;
+    case ReturnChange::DocumentGone: return ReturnedGoodsEntry::StoredChange::DocumentGone;
+    default: return ReturnedGoodsEntry::StoredChange::Done;
+  }
+}
+}  // namespace fat07_form
+
+ReturnedGoodsEntry::StoredChange fat07::deleteLine(db::Database& data, int lineNo) {
+  return fat07_form::storedChange(deleteReturnLine(data, heldDocument(), lineNo));
 }
 
-bool fat07::deleteDocument(db::Database& data) { return deleteReturn(data, key_) != ReturnChange::Failed; }
+ReturnedGoodsEntry::StoredChange fat07::deleteDocument(db::Database& data) {
+  return fat07_form::storedChange(deleteReturn(data, heldDocument()));
+}
+
+// The header this form made is another return's number by now, if anyone's.
+void fat07::letGoOfDocument() { letGoOfGoneDocument(*this, &made_); }
 
 // Said with what was written: the rows name the return's own number and date.
 ReturnedGoodsEntry::PaidRegistration fat07::registerPaid(db::Database& data) {
-  const ReturnRegistration r = registerReturnPaid(data, key_, ctx_.ws().comatt, ctx_.clock().today());
+  const ReturnRegistration r = registerReturnPaid(data, heldDocument(), ctx_.ws().comatt, ctx_.clock().today());
   switch (r.change) {
     case ReturnChange::Done:
       return {PaidChange::Done, kMsgReturnRegisteredPaid.arg(key_.number)
@@ -361,6 +379,7 @@ ReturnedGoodsEntry::PaidRegistration fat07::registerPaid(db::Database& data) {
                                     .arg(r.codes.dueDate)
                                     .arg(r.codes.firstNote)};
     case ReturnChange::Missing: return {PaidChange::Missing, {}};
+    case ReturnChange::DocumentGone: return {PaidChange::DocumentGone, {}};
     case ReturnChange::AlreadyRegistered: return {PaidChange::AlreadyRegistered, {}};
     case ReturnChange::Failed: break;
   }

@@ -72,9 +72,10 @@ class fat07 : public ReturnedGoodsEntry, public items::PickedLinesReceiver {
   std::optional<ListedItem> readItem(db::Database& data) override;
   LineWritten writeLine(db::Database& data, const TypedLine& line) override;
   ShownTotals readTotals(db::Database& data, bool store) override;
-  bool deleteLine(db::Database& data, int lineNo) override;
-  bool deleteDocument(db::Database& data) override;
+  StoredChange deleteLine(db::Database& data, int lineNo) override;
+  StoredChange deleteDocument(db::Database& data) override;
   PaidRegistration registerPaid(db::Database& data) override;
+  void letGoOfDocument() override;
   void lineCleared() override;
   void lineTakenBackFrom(int row) override;
   void totalsShown() override;

@@ -5,6 +5,7 @@
 #include "documents/CollectionRows.h"
 #include "documents/DocumentHeader.h"
 #include "documents/DocumentStore.h"
+#include "documents/HeldDocument.h"
 #include "documents/DocumentStates.h"
 #include "documents/LastPrice.h"
 #include "documents/LineStock.h"
@@ -67,6 +68,23 @@ SaleChange committedWithTotals(db::Database& data, const CounterSale& sale, db::
     case documents::TotalsWrite::Failed: break;
   }
   return SaleChange::Failed;
+}
+
+}  // namespace counter_sale
+
+namespace counter_sale {
+
+// A sale the form holds under its number that has no header any more.
+bool saleGone(const DocumentStore& store, const CounterSale& sale) {
+  return sale.number != 0 && documents::documentGone(store, sale.key());
+}
+
+// The refusal of a change of the sale's lines, read in its transaction: a
+// sale another user deleted, or one invoiced; none when it takes the change.
+std::optional<SaleChange> refusedChange(db::Database& data, const DocumentStore& store, const CounterSale& sale) {
+  if (saleGone(store, sale)) return SaleChange::DocumentGone;
+  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
+  return std::nullopt;
 }
 
 }  // namespace counter_sale
@@ -171,6 +189,10 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
   CounterSale sale = given;
   db::Transaction tx(data);
   DocumentStore store(data, sale.tables());
+  if (counter_sale::saleGone(store, sale)) {
+    result.gone = true;
+    return result;
+  }
   if (counterSaleInvoiced(data, sale)) {
     result.invoiced = true;
     return result;
@@ -239,8 +261,8 @@ SaleChange updateCounterSaleHeader(db::Database& data, const CounterSale& sale, 
                                    const QDate& today) {
   DocumentStore store(data, sale.tables());
   db::Transaction tx(data);
-  if (sale.number == 0 || !store.headerExists(sale.key())) return SaleChange::Changed;
-  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
+  if (sale.number == 0) return SaleChange::Changed;
+  if (const auto refused = counter_sale::refusedChange(data, store, sale)) return *refused;
   if (!store.saveHeader(sale.key(), counter_sale::headerFields(customer, today, false))) return SaleChange::Failed;
   return tx.commit() ? SaleChange::Changed : SaleChange::Failed;
 }
@@ -260,7 +282,7 @@ SaleChange recomputeSaleLine(db::Database& data, const CounterSale& sale, int li
                              const QString& discountText, const std::optional<Currency>& stockNote) {
   DocumentStore store(data, sale.tables());
   db::Transaction tx(data);
-  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
+  if (const auto refused = counter_sale::refusedChange(data, store, sale)) return *refused;
   std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
   if (!line) return SaleChange::NotFound;
   const std::optional<LineDiscount> d = lineDiscount(price, discountText, line->money(QStringLiteral("quantita")));
@@ -304,7 +326,7 @@ SaleChange applyOverallDiscount(db::Database& data, const CounterSale& sale, con
   if (!percent) return SaleChange::NotANumber;
   DocumentStore store(data, sale.tables());
   db::Transaction tx(data);
-  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
+  if (const auto refused = counter_sale::refusedChange(data, store, sale)) return *refused;
   struct Repriced {
     int lineNo;
     Currency price, total;
@@ -343,14 +365,14 @@ documents::TotalsWrite storeCounterSaleTotals(db::Database& data, const CounterS
 RegisterOutcome registerCounterSale(db::Database& data, const CounterSale& sale, const std::optional<Currency>& amount,
                                     const QDate& today) {
   DocumentStore store(data, sale.tables());
+  db::Transaction tx(data);
   {
     const std::optional<db::Recordset> header = sale.number ? store.header(sale.key()) : std::nullopt;
-    if (!header) return RegisterOutcome::NotFound;
+    if (!header) return sale.number != 0 ? RegisterOutcome::DocumentGone : RegisterOutcome::NotFound;
     if (!header->text(QStringLiteral("regis")).trimmed().isEmpty()) return RegisterOutcome::AlreadyRegistered;
   }
   if (!amount) return RegisterOutcome::NoAmount;
   const QString cash = QStringLiteral("CONTANTI");
-  db::Transaction tx(data);
   if (!store.saveHeader(sale.key(), FieldValues()
                                         .set(QStringLiteral("regis"), QStringLiteral("R"))
                                         .set(QStringLiteral("tipopag"), cash.leftJustified(25, u' '))))
@@ -371,7 +393,7 @@ RegisterOutcome registerCounterSale(db::Database& data, const CounterSale& sale,
 SaleChange deleteCounterSale(db::Database& data, const CounterSale& sale) {
   DocumentStore store(data, sale.tables());
   db::Transaction tx(data);
-  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
+  if (const auto refused = counter_sale::refusedChange(data, store, sale)) return *refused;
   for (auto rs = store.lines(sale.key()); !rs.eof(); rs.moveNext())
     if (const documents::StockWrite back =
             documents::takeBackLineStock(data, sale.variants(), rs, counter_sale::kStockAlways);
@@ -385,7 +407,7 @@ SaleChange changeSaleLineQuantity(db::Database& data, const CounterSale& sale, i
   if (quantity.isZero()) return SaleChange::ZeroQuantity;
   DocumentStore store(data, sale.tables());
   db::Transaction tx(data);
-  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
+  if (const auto refused = counter_sale::refusedChange(data, store, sale)) return *refused;
   std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
   if (!line) return SaleChange::NotFound;
   const std::optional<documents::LineStock> before = documents::storedLineStock(*line);
@@ -424,7 +446,7 @@ SaleChange changeSaleLine(db::Database& data, const CounterSale& sale, int lineN
 SaleChange deleteSaleLine(db::Database& data, const CounterSale& sale, int lineNo) {
   DocumentStore store(data, sale.tables());
   db::Transaction tx(data);
-  if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
+  if (const auto refused = counter_sale::refusedChange(data, store, sale)) return *refused;
   {
     std::optional<db::Recordset> line = store.line(sale.key(), lineNo);
     if (!line) return SaleChange::NotFound;

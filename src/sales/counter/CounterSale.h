@@ -87,18 +87,23 @@ enum class SaleChange {
   // A line's amount, the sale's totals or a stock counter its goods move
   // would pass what an amount holds: nothing written.
   OutOfRange,
+  // The sale the form holds (it has a number) was deleted by another user
+  // since the form read it: nothing written, and it is not made again.
+  DocumentGone,
   Failed,
 };
 
 struct ScanWrite {
   bool written = false;
   bool invoiced = false;    // refused: the sale is invoiced
+  bool gone = false;        // refused: the sale was deleted by another user
   bool outOfRange = false;  // refused: the sale's totals or the item's counters would pass what an amount holds
   int32_t number = 0;  // the sale's, drawn for a new sale
   int lineNo = 0;
 
   // What a scan that wrote nothing comes to, as a change of the sale.
   SaleChange refusal() const {
+    if (gone) return SaleChange::DocumentGone;
     return invoiced ? SaleChange::Invoiced : outOfRange ? SaleChange::OutOfRange : SaleChange::Failed;
   }
 };
@@ -107,14 +112,18 @@ struct ScanWrite {
 // numbered takes its number and header first; the item (and its barcode)
 // sells one unit at once and its last counter sale is dated. An invoiced
 // sale takes no line, nor does one whose totals, or whose item's counters,
-// the unit would carry past what an amount holds. One transaction, the
+// the unit would carry past what an amount holds, nor a numbered sale
+// another user deleted (it is not made again). One transaction, the
 // invoice checked in it: nothing is written when any step is refused.
 ScanWrite writeScan(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
                     const ScannedLine& line, const QDate& date, const QTime& time);
 
 // Writes the header of a sale that has one from the customer boxes
 // (`creota`): date, customer, list and clerk; a registered sale stays
-// registered, an invoiced one is refused. Nothing for a sale without header.
+// registered, an invoiced one is refused. Nothing for a sale not yet
+// numbered; a numbered one whose header another user deleted is refused
+// (DocumentGone). Every change of a sale's lines below refuses it the same
+// way, read inside its transaction.
 SaleChange updateCounterSaleHeader(db::Database& data, const CounterSale& sale, const CounterCustomer& customer,
                                    const QDate& today);
 
@@ -157,6 +166,7 @@ documents::TotalsWrite storeCounterSaleTotals(db::Database& data, const CounterS
 enum class RegisterOutcome {
   Registered,
   NotFound,           // no header: nothing to register, no receipt
+  DocumentGone,       // the numbered sale was deleted by another user: nothing registered
   AlreadyRegistered,  // "La vendita è stata già registrata"
   NoAmount,           // the net amount is empty or not a number
   Failed,

@@ -1,5 +1,6 @@
 #include "sales/counter/SaleChangeRefusal.h"
 
+#include "documents/DocumentMessages.h"
 #include "sales/counter/CounterSaleMessages.h"
 
 namespace orva::sales {
@@ -13,6 +14,7 @@ bool saleChangeRefused(Form& form, SaleChange outcome, WriteAction action, db::D
     case SaleChange::ZeroQuantity: form.messages().critical(kMsgCounterZeroQuantity); return true;
     case SaleChange::NotANumber: form.messages().critical(kMsgNotNumeric); return true;
     case SaleChange::OutOfRange: form.messages().critical(kMsgAmountOutOfRange); return true;
+    case SaleChange::DocumentGone: form.messages().critical(documents::kMsgDocumentGone); return true;
     case SaleChange::Failed: break;
   }
   form.reportFailedWrite(action, data, kMsgCounterWriteFailed);

@@ -249,7 +249,10 @@ void ven07::creota() {
 
 
 bool ven07::refused(SaleChange outcome, WriteAction action) {
-  return saleChangeRefused(*this, outcome, action, ctx_.dataDb());
+  if (!saleChangeRefused(*this, outcome, action, ctx_.dataDb())) return false;
+  // A sale another user deleted is let go of: the counter starts a new one.
+  if (outcome == SaleChange::DocumentGone) startAgain();
+  return true;
 }
 
 void ven07::recordChanged(const RecordChange& change) {
@@ -390,6 +393,7 @@ void ven07::registra(bool receipt) {
   switch (outcome) {
     case RegisterOutcome::Registered: break;
     case RegisterOutcome::NotFound: messages().critical(kMsgCounterSaleNotFound); return;
+    case RegisterOutcome::DocumentGone: refused(SaleChange::DocumentGone, WriteAction::Save); return;
     case RegisterOutcome::AlreadyRegistered: messages().critical(kMsgSaleAlreadyRegistered); return;
     case RegisterOutcome::NoAmount: messages().critical(receipt ? kMsgCounterBadAmount : kMsgCounterZeroAmount); return;
     case RegisterOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed); return;

@@ -83,9 +83,15 @@ bool ven07e::carica() {
   }
   if (!data) return false;
   // The numbers are sound: a refusal from here on is the sale's or the archive's.
-  if (saleChangeRefused(*this, changeSaleLine(*data, opening_.sale, lineNo_, *price, scow->text(), *quantity),
-                        WriteAction::Save, data))
+  const SaleChange outcome = changeSaleLine(*data, opening_.sale, lineNo_, *price, scow->text(), *quantity);
+  if (saleChangeRefused(*this, outcome, WriteAction::Save, data)) {
+    // A sale another user deleted: the line goes with it, the form too.
+    if (outcome == SaleChange::DocumentGone) {
+      valuesWritten();
+      backToSale();
+    }
     return false;
+  }
   valuesWritten();
   return true;
 }
@@ -96,8 +102,8 @@ void ven07e::eliminaRiga() {
     const bool refused = saleChangeRefused(*this, outcome, WriteAction::Delete, data);
     // An invoiced sale keeps its line, and the form stays on it.
     if (refused && outcome == SaleChange::Invoiced) return;
-    // What the form showed went with the line.
-    if (!refused) valuesWritten();
+    // What the form showed went with the line (or with its sale).
+    if (!refused || outcome == SaleChange::DocumentGone) valuesWritten();
   }
   backToSale();
 }

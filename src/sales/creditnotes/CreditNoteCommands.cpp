@@ -2,6 +2,7 @@
 
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
+#include "documents/HeldDocument.h"
 #include "documents/FieldValues.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
@@ -21,10 +22,15 @@ bool takeBack(db::Database& data, const db::Recordset& line) {
 
 }  // namespace credit_note_commands
 
-CreditNoteLineDeletion deleteCreditNoteLine(db::Database& data, const documents::DocumentKey& key, int lineNo) {
+CreditNoteLineDeletion deleteCreditNoteLine(db::Database& data, const documents::HeldDocument& note, int lineNo) {
+  const documents::DocumentKey& key = note.key;
   DocumentStore notes(data, documents::kInvoices);
   CreditNoteLineDeletion result;
   db::Transaction tx(data);
+  if (documents::documentGone(notes, note)) {
+    result.change = CreditNoteChange::DocumentGone;
+    return result;
+  }
   bool found = false;
   {
     std::optional<db::Recordset> line = notes.line(key, lineNo);
@@ -41,10 +47,12 @@ CreditNoteLineDeletion deleteCreditNoteLine(db::Database& data, const documents:
   return result;
 }
 
-CreditNoteChange deleteCreditNote(db::Database& data, const documents::DocumentKey& key) {
+CreditNoteChange deleteCreditNote(db::Database& data, const documents::HeldDocument& note) {
+  const documents::DocumentKey& key = note.key;
   DocumentStore notes(data, documents::kInvoices);
-  const bool exists = notes.headerExists(key);
   db::Transaction tx(data);
+  if (documents::documentGone(notes, note)) return CreditNoteChange::DocumentGone;
+  const bool exists = notes.headerExists(key);
   if (!reopenInvoiceSources(data, key.company, invoiceSources(notes, key))) return CreditNoteChange::Failed;
   {
     auto lines = notes.lines(key);
@@ -52,6 +60,7 @@ CreditNoteChange deleteCreditNote(db::Database& data, const documents::DocumentK
       if (!credit_note_commands::takeBack(data, lines)) return CreditNoteChange::Failed;
   }
   if (!notes.deleteLines(key)) return CreditNoteChange::Failed;
+  // Lines under no header (a new note's number) go alone.
   if (exists) {
     if (!notes.deleteHeader(key)) return CreditNoteChange::Failed;
     if (documents::Numbering(data).afterDelete(key.counter(), key.number) == documents::CounterChange::Failed)
@@ -61,15 +70,17 @@ CreditNoteChange deleteCreditNote(db::Database& data, const documents::DocumentK
   return exists ? CreditNoteChange::Done : CreditNoteChange::Missing;
 }
 
-CreditNoteCollection registerCreditNoteCollection(db::Database& data, const documents::DocumentKey& key,
+CreditNoteCollection registerCreditNoteCollection(db::Database& data, const documents::HeldDocument& note,
                                                   int32_t payment, int clerk, const QDate& today) {
+  const documents::DocumentKey& key = note.key;
   DocumentStore notes(data, documents::kInvoices);
   CreditNoteCollection result;
   documents::Collection c;
+  db::Transaction tx(data);
   {
     const std::optional<db::Recordset> header = notes.header(key);
     if (!header) {
-      result.change = CreditNoteChange::Missing;
+      result.change = note.stored ? CreditNoteChange::DocumentGone : CreditNoteChange::Missing;
       return result;
     }
     // A mark that holds anything, a Null among them, is a registration.
@@ -89,7 +100,6 @@ CreditNoteCollection registerCreditNoteCollection(db::Database& data, const docu
   c.today = today;
   c.documentNumber = key.number;
   c.moneyOut = true;
-  db::Transaction tx(data);
   if (!notes.saveHeader(key, documents::FieldValues().set(QStringLiteral("regis"), QStringLiteral("R"))))
     return result;
   const std::optional<documents::CollectionCodes> codes = documents::writeCollection(data, c);

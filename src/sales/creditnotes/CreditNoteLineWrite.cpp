@@ -72,6 +72,7 @@ CreditNoteLineOutcome headerRefusal(documents::NumberedHeaderOutcome outcome) {
     case documents::NumberedHeaderOutcome::ZeroNumber: return CreditNoteLineOutcome::ZeroNumber;
     case documents::NumberedHeaderOutcome::ZeroYear: return CreditNoteLineOutcome::ZeroYear;
     case documents::NumberedHeaderOutcome::NumberUsed: return CreditNoteLineOutcome::NumberUsed;
+    case documents::NumberedHeaderOutcome::DocumentGone: return CreditNoteLineOutcome::DocumentGone;
     default: return CreditNoteLineOutcome::Failed;
   }
 }
@@ -97,6 +98,7 @@ documents::LineRefusal creditNoteLineRefusal(const CreditNoteLineResult& result)
     case CreditNoteLineOutcome::TooManyLines: return {kMsgTooManyLines, false, {}};
     case CreditNoteLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
     case CreditNoteLineOutcome::ChangedMeanwhile: return {kMsgLineChangedMeanwhile, false, {}};
+    case CreditNoteLineOutcome::DocumentGone: return {documents::kMsgDocumentGone, false, {}};
     case CreditNoteLineOutcome::Failed: return {kMsgInvoiceWriteFailed, false, {}};
   }
   return {};
@@ -133,7 +135,9 @@ static CreditNoteLineResult checkAndWriteCreditNoteLine(db::Database& data, cons
   const documents::NumberedHeaderWrite header = headerWrite(request.header, checked.date);
   documents::NumberedHeaderOutcome headerOutcome = documents::NumberedHeaderOutcome::Failed;
   const documents::DocumentKey& key = request.header.key;
-  documents::LineWrite write = documents::entryLineWrite(request, key, check.stored ? request.takenBack : 0);
+  documents::LineWrite write =
+      documents::entryLineWrite(request, key, documents::heldDocument(key, request.header.heldNumber),
+                                check.stored ? request.takenBack : 0);
   documents::DocumentLine& line = write.line;
   documents::takeCheckedLine(line, checked);
   line.description = request.entry.description;
@@ -157,7 +161,8 @@ static CreditNoteLineResult checkAndWriteCreditNoteLine(db::Database& data, cons
       documents::writeDocumentLine(data, documents::kCreditNoteVariants, write);
   const documents::KindOutcomes<CreditNoteLineOutcome> outcomes{
       CreditNoteLineOutcome::Written, headerRefusal(headerOutcome), CreditNoteLineOutcome::TooManyLines,
-      CreditNoteLineOutcome::OutOfRange, CreditNoteLineOutcome::ChangedMeanwhile, CreditNoteLineOutcome::Failed};
+      CreditNoteLineOutcome::OutOfRange, CreditNoteLineOutcome::ChangedMeanwhile,
+      CreditNoteLineOutcome::DocumentGone, CreditNoteLineOutcome::Failed};
   result.outcome = outcomes.of(written.outcome);
   if (result.outcome != CreditNoteLineOutcome::Written) return result;
   result.lineNo = written.lineNo;
@@ -190,6 +195,8 @@ CreditNoteLineResult rewriteCreditNoteGridLine(db::Database& data, const documen
   if (!quantity || !price || !promotion || !discount) return refuse(CreditNoteLineOutcome::NotNumeric);
 
   documents::DocumentStore notes(data, documents::kInvoices);
+  db::Transaction tx(data);
+  if (documents::documentGone(notes, {key, true})) return refuse(CreditNoteLineOutcome::DocumentGone);
   bool textLine = false;
   {
     const std::optional<db::Recordset> stored = notes.line(key, lineNo);
@@ -209,7 +216,6 @@ CreditNoteLineResult rewriteCreditNoteGridLine(db::Database& data, const documen
       .set(QStringLiteral("totrig"), *total);
   if (!textLine) fields.set(QStringLiteral("sconto"), *discount);
 
-  db::Transaction tx(data);
   // No goods before or after: the line's stock stays as it is.
   const documents::RunLine rewritten{key, lineNo, std::move(fields), std::nullopt, std::nullopt, QString(),
                                      std::nullopt};

@@ -62,6 +62,7 @@ enum class CreditNoteLineOutcome {
   TooManyLines,
   OutOfRange,  // the amount of the line or of the document would be too large to hold
   ChangedMeanwhile,  // the line taken back was changed by another user since it was read
+  DocumentGone,      // the credit note the form holds was deleted by another user since it was read
   Failed,
 };
 
@@ -88,7 +89,9 @@ struct CreditNoteGridLine {
 // Rewrites stored line `lineNo` of the credit note from the grid's cells:
 // its quantity (and packages), description, price, promotion price and
 // discount (an item line's only), and the amount they make by the credit
-// note's rule; then its totals. One transaction. The line keeps its
+// note's rule; then its totals. One transaction, which reads the credit
+// note first: one another user deleted is refused (DocumentGone). The line
+// keeps its
 // company, year, number and line number, and no stock moves: the goods
 // given back are corrected through the entry row. An empty quantity is
 // refused as the entry row refuses it; an empty price, promotion price or

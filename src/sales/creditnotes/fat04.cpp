@@ -206,7 +206,8 @@ ReturnedGoodsEntry::LineWritten fat04::writeLine(db::Database& data, const Typed
   if (result.written()) {
     return {true, h.key.number, {}, false};
   }
-  return {false, 0, creditNoteLineRefusal(result), result.outcome == CreditNoteLineOutcome::ChangedMeanwhile};
+  return {false, 0, creditNoteLineRefusal(result), result.outcome == CreditNoteLineOutcome::ChangedMeanwhile,
+          result.outcome == CreditNoteLineOutcome::DocumentGone};
 }
 
 void fat04::calcola() {
@@ -221,6 +222,10 @@ void fat04::calcola() {
   // The grid's line is written from its cells, no box of the form's.
   const WriteDoor door(*this, {});
   const CreditNoteLineResult result = rewriteCreditNoteGridLine(*data, key_, lineNo, cells);
+  if (result.outcome == CreditNoteLineOutcome::DocumentGone) {
+    letGoOfDocument();
+    return;
+  }
   if (result.outcome == CreditNoteLineOutcome::Failed)
     door.failed(WriteAction::Save, data, kMsgInvoiceWriteFailed);
   else if (!result.written())
@@ -248,20 +253,31 @@ ReturnedGoodsEntry::ShownTotals fat04::readTotals(db::Database& data, bool store
   return shown;
 }
 
-bool fat04::deleteLine(db::Database& data, int lineNo) {
-  if (deleteCreditNoteLine(data, key_, lineNo).change == CreditNoteChange::Failed) return false;
-  return true;
+namespace fat04_form {
+ReturnedGoodsEntry::StoredChange storedChange(CreditNoteChange change) {
+  switch (change) {
+    case CreditNoteChange::Failed: return ReturnedGoodsEntry::StoredChange::Failed;
+    case CreditNoteChange::DocumentGone: return ReturnedGoodsEntry::StoredChange::DocumentGone;
+    default: return ReturnedGoodsEntry::StoredChange::Done;
+  }
+}
+}  // namespace fat04_form
+
+ReturnedGoodsEntry::StoredChange fat04::deleteLine(db::Database& data, int lineNo) {
+  return fat04_form::storedChange(deleteCreditNoteLine(data, heldDocument(), lineNo).change);
 }
 
-bool fat04::deleteDocument(db::Database& data) {
-  if (deleteCreditNote(data, key_) == CreditNoteChange::Failed) return false;
-  return true;
+ReturnedGoodsEntry::StoredChange fat04::deleteDocument(db::Database& data) {
+  return fat04_form::storedChange(deleteCreditNote(data, heldDocument()));
 }
 
 ReturnedGoodsEntry::PaidRegistration fat04::registerPaid(db::Database& data) {
-  switch (registerCreditNoteCollection(data, key_, customer_.payment, ctx_.ws().comatt, ctx_.clock().today()).change) {
+  switch (registerCreditNoteCollection(data, heldDocument(), customer_.payment, ctx_.ws().comatt,
+                                       ctx_.clock().today())
+              .change) {
     case CreditNoteChange::Done: return {PaidChange::Done, {}};
     case CreditNoteChange::Missing: return {PaidChange::Missing, {}};
+    case CreditNoteChange::DocumentGone: return {PaidChange::DocumentGone, {}};
     case CreditNoteChange::AlreadyRegistered: return {PaidChange::AlreadyRegistered, {}};
     case CreditNoteChange::Failed: break;
   }

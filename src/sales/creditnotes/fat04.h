@@ -50,8 +50,8 @@ class fat04 : public ReturnedGoodsEntry {
   std::optional<ListedItem> readItem(db::Database& data) override;
   LineWritten writeLine(db::Database& data, const TypedLine& line) override;
   ShownTotals readTotals(db::Database& data, bool store) override;
-  bool deleteLine(db::Database& data, int lineNo) override;
-  bool deleteDocument(db::Database& data) override;
+  StoredChange deleteLine(db::Database& data, int lineNo) override;
+  StoredChange deleteDocument(db::Database& data) override;
   PaidRegistration registerPaid(db::Database& data) override;
   void gridLineTyped() override { calcola(); }
 

@@ -2,7 +2,9 @@
 
 #include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
+#include "documents/HeldDocument.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
 #include "documents/FieldValues.h"
@@ -15,12 +17,21 @@ namespace orva::sales {
 
 using documents::DocumentStore;
 
+namespace note_deletion {
+// The stored note `key` (a number: a new note has none) is no longer there.
+bool noteGone(const DocumentStore& notes, const documents::DocumentKey& key) {
+  return key.number != 0 && documents::documentGone(notes, documents::HeldDocument(key));
+}
+}  // namespace note_deletion
+using note_deletion::noteGone;
+
 QString noteChangeMessage(NoteChange change) {
   switch (change) {
     case NoteChange::Done:
     case NoteChange::Missing: return {};
     case NoteChange::NotEditable: return kMsgNoteNotEditable;
     case NoteChange::InvoicedStays: return kMsgNoteInvoicedStaysBlocked;
+    case NoteChange::DocumentGone: return documents::kMsgDocumentGone;
     case NoteChange::Failed: return kMsgNoteWriteFailed;
   }
   return {};
@@ -30,6 +41,7 @@ NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key,
                           const QString& stockSwitch, int lineNo) {
   DocumentStore notes(data, documents::kDeliveryNotes);
   db::Transaction tx(data);
+  if (noteGone(notes, key)) return NoteChange::DocumentGone;
   if (!noteTakesChanges(data, key, state)) return NoteChange::NotEditable;
   {
     std::optional<db::Recordset> line = notes.line(key, lineNo);
@@ -44,6 +56,7 @@ NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, con
                       const QString& stockSwitch) {
   DocumentStore notes(data, documents::kDeliveryNotes);
   db::Transaction tx(data);
+  if (noteGone(notes, key)) return NoteChange::DocumentGone;
   if (!noteTakesChanges(data, key, state)) return NoteChange::NotEditable;
   {
     auto lines = notes.lines(key);
@@ -74,7 +87,7 @@ NoteChange toggleNoteBlock(db::Database& data, const documents::DocumentKey& key
   QString next;
   {
     std::optional<db::Recordset> header = notes.header(key);
-    if (!header) return NoteChange::Missing;
+    if (!header) return key.number != 0 ? NoteChange::DocumentGone : NoteChange::Missing;
     const std::optional<QString> toggled = documents::toggledBlock(header->text(QStringLiteral("flagfa")));
     if (!toggled) return NoteChange::InvoicedStays;
     next = *toggled;

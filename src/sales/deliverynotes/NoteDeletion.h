@@ -16,6 +16,7 @@ enum class NoteChange {
   NotEditable,     // the note is blocked or invoiced
   InvoicedStays,   // unblocking an invoiced note is refused
   Missing,         // the note has no header row
+  DocumentGone,    // the note the form holds was deleted by another user meanwhile
   Failed,          // the store refused; nothing changed
 };
 
@@ -25,7 +26,7 @@ QString noteChangeMessage(NoteChange change);
 
 // Deletes line `lineNo` of the note, giving its stock back. A note its
 // window loaded as, or that is now, blocked or invoiced is refused
-// (noteTakesChanges).
+// (noteTakesChanges), and so is one another user deleted (DocumentGone).
 NoteChange deleteNoteLine(db::Database& data, const documents::DocumentKey& key, const QString& state,
                           const QString& stockSwitch, int lineNo);
 
@@ -40,7 +41,8 @@ NoteChange deleteNote(db::Database& data, const documents::DocumentKey& key, con
 documents::EmptyDocumentRule emptyNoteRule();
 
 // The block/unblock switch: "B" becomes "C" and "C" becomes "B"; an
-// invoiced note is refused.
+// invoiced note is refused, and a stored one another user deleted
+// (DocumentGone).
 NoteChange toggleNoteBlock(db::Database& data, const documents::DocumentKey& key);
 
 }  // namespace orva::sales

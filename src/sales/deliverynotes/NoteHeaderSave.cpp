@@ -2,7 +2,9 @@
 
 #include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
+#include "documents/HeldDocument.h"
 #include "platform/db/Database.h"
 #include "sales/deliverynotes/NoteMessages.h"
 #include "sales/deliverynotes/NoteParties.h"
@@ -21,6 +23,7 @@ QString noteHeaderMessage(NoteHeaderOutcome outcome) {
     case NoteHeaderOutcome::YearZero: return kMsgYearZero;
     case NoteHeaderOutcome::CustomerMissing: return kMsgCustomerMissing;
     case NoteHeaderOutcome::CarrierMissing: return kMsgCarrierMissing;
+    case NoteHeaderOutcome::DocumentGone: return documents::kMsgDocumentGone;
     case NoteHeaderOutcome::Failed: return kMsgNoteWriteFailed;
   }
   return {};
@@ -47,6 +50,8 @@ NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& req
   // another user's change either comes first and is seen, or waits and
   // finds the note.
   db::Transaction tx(data);
+  if (documents::documentGone(data, documents::kDeliveryNotes, documents::heldDocument(key, request.heldNumber)))
+    return {NoteHeaderOutcome::DocumentGone, 0};
   DocumentKey held = key;
   held.number = request.heldNumber;
   if (!noteTakesChanges(data, held, request.state)) return {NoteHeaderOutcome::NotEditable, 0};

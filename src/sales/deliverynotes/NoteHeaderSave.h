@@ -48,6 +48,7 @@ enum class NoteHeaderOutcome {
   YearZero,
   CustomerMissing,
   CarrierMissing,
+  DocumentGone,  // the note the form holds was deleted by another user: not made again
   Failed
 };
 
@@ -63,8 +64,9 @@ QString noteHeaderMessage(NoteHeaderOutcome outcome);
 // Saves the header in one transaction (or the caller's): a number 0 takes
 // ultnum + 1 and writes it to the counter; a typed number is refused when
 // another note of the company, year and series has it, and otherwise raises
-// ultnum when it is greater. Nothing is written on a refusal, the counter
-// included.
+// ultnum when it is greater. The note the form holds (`heldNumber`) that
+// another user deleted is refused, never made again. Nothing is written on
+// a refusal, the counter included.
 NoteHeaderResult saveNoteHeader(db::Database& data, const NoteHeaderRequest& request);
 
 // The number check of the date field: true when a new note's typed number

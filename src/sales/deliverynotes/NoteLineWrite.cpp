@@ -68,6 +68,7 @@ documents::LineRefusal noteLineRefusal(const NoteLineResult& result) {
     case NoteLineOutcome::TooManyLines: return {kMsgLineTooMany, false, {}};
     case NoteLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
     case NoteLineOutcome::ChangedMeanwhile: return {kMsgLineChangedMeanwhile, false, {}};
+    case NoteLineOutcome::DocumentGone: return {documents::kMsgDocumentGone, false, {}};
     case NoteLineOutcome::Failed: return {kMsgNoteWriteFailed, false, {}};
   }
   return {};
@@ -88,7 +89,9 @@ static NoteLineResult checkAndWriteNoteLine(db::Database& data, const NoteLineRe
   if (checked.defaultsShown) result.entry = e;
   if (documents::takeRefusal(result, kFaults, checked)) return result;
 
-  documents::LineWrite write = documents::entryLineWrite(request, request.header.key, request.takenBack);
+  documents::LineWrite write = documents::entryLineWrite(
+      request, request.header.key, documents::heldDocument(request.header.key, request.header.heldNumber),
+      request.takenBack);
   documents::DocumentLine& line = write.line;
   documents::takeCheckedLine(line, checked);
   if (request.textLine) line.item = e.item;

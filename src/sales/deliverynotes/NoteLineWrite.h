@@ -59,6 +59,7 @@ enum class NoteLineOutcome {
   TooManyLines,
   OutOfRange,  // the amount of the line or of the document would be too large to hold
   ChangedMeanwhile,  // the line taken back was changed by another user since it was read
+  DocumentGone,      // the note the form holds was deleted by another user since it was read
   Failed,
 };
 

@@ -401,6 +401,10 @@ void bol04::elimina() {
     // themselves again; the list the note was opened from stays behind.
     const WriteDoor door(*this);
     const NoteChange done = data ? deleteNote(*data, key_, state_, stockSwitch_) : NoteChange::Failed;
+    if (done == NoteChange::DocumentGone) {
+      letGoOfGoneDocument(*this, &made_);
+      return;
+    }
     if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
       door.failed(WriteAction::Delete, data, refusal);
       return;
@@ -417,6 +421,10 @@ void bol04::blocca() {
     // The block is no box of the form's.
     const WriteDoor door(*this, {});
     const NoteChange done = data ? toggleNoteBlock(*data, key_) : NoteChange::Failed;
+    if (done == NoteChange::DocumentGone) {
+      letGoOfGoneDocument(*this, &made_);
+      return;
+    }
     if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
       door.failed(WriteAction::Save, data, refusal);
       return;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Context.h"
+#include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentHeader.h"
 #include "master/codes/CodeStore.h"
 #include "platform/format/ItalianDate.h"
@@ -126,6 +127,10 @@ bool bol04::creot() {
   if (!data) return false;
   const WriteDoor door(*this, headerBoxes());
   const NoteHeaderResult result = saveNoteHeader(*data, headerRequest(*date));
+  if (result.outcome == NoteHeaderOutcome::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return false;
+  }
   if (!result.saved()) {
     door.failed(WriteAction::Save, data, noteHeaderMessage(result.outcome));
     if (result.outcome == NoteHeaderOutcome::CarrierMissing) codtraw->setFocus();

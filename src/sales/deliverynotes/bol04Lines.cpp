@@ -144,6 +144,9 @@ bool bol04::carica() {
     headerSaved(result.number, *date);
     clearLine();
     (lineKind_ == documents::line_kind::kItem ? codarw : descrw)->setFocus();
+  } else if (result.outcome == NoteLineOutcome::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return false;
   } else {
     refuseLine(result);
   }
@@ -233,6 +236,10 @@ void bol04::cancellaRiga() {
   // The entry row shows the next line once the line went.
   const WriteDoor door(*this, lineBoxes());
   const NoteChange done = data ? deleteNoteLine(*data, key_, state_, stockSwitch_, takenBack_) : NoteChange::Failed;
+  if (done == NoteChange::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return;
+  }
   if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
     door.failed(WriteAction::Delete, data, refusal);
     return;

@@ -2,6 +2,7 @@
 
 #include "documents/Numbering.h"
 #include "documents/DocumentStore.h"
+#include "documents/HeldDocument.h"
 #include "documents/DocumentVariants.h"
 #include "documents/LineWriter.h"
 #include "documents/FieldValues.h"
@@ -25,43 +26,59 @@ bool giveBackAllStock(db::Database& data, const DocumentStore& invoices, const d
   return true;
 }
 
-}  // namespace invoice_commands
+// A command's invoice without a header: gone when the form holds it
+// stored, else none yet.
+InvoiceChange missing(const documents::HeldDocument& invoice) {
+  return invoice.stored ? InvoiceChange::DocumentGone : InvoiceChange::Missing;
+}
 
-InvoiceChange annulInvoice(db::Database& data, const documents::DocumentKey& key, const QString& stockSwitch) {
+}  // namespace invoice_commands
+using invoice_commands::missing;
+
+InvoiceChange annulInvoice(db::Database& data, const documents::HeldDocument& invoice, const QString& stockSwitch) {
+  const documents::DocumentKey& key = invoice.key;
   DocumentStore invoices(data, documents::kInvoices);
-  const InvoiceState state = invoiceState(invoices, key);
-  if (!state.exists) return InvoiceChange::Missing;
-  if (state.annulled) return InvoiceChange::AlreadyAnnulled;
   db::Transaction tx(data);
+  const InvoiceState state = invoiceState(invoices, key);
+  if (!state.exists) return missing(invoice);
+  if (state.annulled) return InvoiceChange::AlreadyAnnulled;
   if (!invoices.saveHeader(key, FieldValues().set(QStringLiteral("trxbloc"), invoice_state::kAnnulled)) ||
       !invoice_commands::giveBackAllStock(data, invoices, key, stockSwitch) || !tx.commit())
     return InvoiceChange::Failed;
   return InvoiceChange::Done;
 }
 
-LockToggle toggleInvoiceLock(db::Database& data, const documents::DocumentKey& key) {
+LockToggle toggleInvoiceLock(db::Database& data, const documents::HeldDocument& invoice) {
+  const documents::DocumentKey& key = invoice.key;
   DocumentStore invoices(data, documents::kInvoices);
+  db::Transaction tx(data);
   const InvoiceState state = invoiceState(invoices, key);
-  if (!state.exists) return {InvoiceChange::Missing, false};
+  if (!state.exists) return {missing(invoice), false};
   const bool lock = !state.locked;
   FieldValues f;
   f.set(QStringLiteral("fl1ts"), lock ? invoice_state::kLocked : invoice_state::kUnlocked);
   // The toggle clears the import mark but never the annulment: an annulled
   // invoice has given its stock back and must stay known as such.
   if (!state.annulled) f.set(QStringLiteral("trxbloc"), QStringLiteral(" "));
-  if (!invoices.saveHeader(key, f)) return {InvoiceChange::Failed, state.locked};
+  if (!invoices.saveHeader(key, f) || !tx.commit()) return {InvoiceChange::Failed, state.locked};
   return {InvoiceChange::Done, lock};
 }
 
-InvoiceDeletion deleteInvoice(db::Database& data, const documents::DocumentKey& key, const QString& stockSwitch) {
+InvoiceDeletion deleteInvoice(db::Database& data, const documents::HeldDocument& invoice, const QString& stockSwitch) {
+  const documents::DocumentKey& key = invoice.key;
   DocumentStore invoices(data, documents::kInvoices);
-  const InvoiceState state = invoiceState(invoices, key);
   InvoiceDeletion result;
   result.nextNumber = key.number;
   db::Transaction tx(data);
+  const InvoiceState state = invoiceState(invoices, key);
+  if (documents::documentGone(invoices, invoice)) {
+    result.change = InvoiceChange::DocumentGone;
+    return result;
+  }
   if (!reopenInvoiceSources(data, key.company, invoiceSources(invoices, key))) return result;
   if (!state.annulled && !invoice_commands::giveBackAllStock(data, invoices, key, stockSwitch)) return result;
   if (!invoices.deleteLines(key)) return result;
+  // Lines under no header (a new invoice's number) go alone.
   if (state.exists) {
     if (!invoices.deleteHeader(key)) return result;
     switch (documents::Numbering(data).afterDelete(key.counter(), key.number)) {
@@ -79,11 +96,17 @@ InvoiceDeletion deleteInvoice(db::Database& data, const documents::DocumentKey& 
   return result;
 }
 
-InvoiceLineDeletion deleteInvoiceLine(db::Database& data, const documents::DocumentKey& key, int lineNo,
+InvoiceLineDeletion deleteInvoiceLine(db::Database& data, const documents::HeldDocument& invoice, int lineNo,
                                       const QString& stockSwitch, const StampDuty& stamp) {
+  const documents::DocumentKey& key = invoice.key;
   DocumentStore invoices(data, documents::kInvoices);
-  const InvoiceState state = invoiceState(invoices, key);
   InvoiceLineDeletion result;
+  db::Transaction tx(data);
+  const InvoiceState state = invoiceState(invoices, key);
+  if (documents::documentGone(invoices, invoice)) {
+    result.change = InvoiceChange::DocumentGone;
+    return result;
+  }
   if (state.locked) {
     result.change = InvoiceChange::Locked;
     return result;
@@ -92,7 +115,6 @@ InvoiceLineDeletion deleteInvoiceLine(db::Database& data, const documents::Docum
     result.change = InvoiceChange::Annulled;
     return result;
   }
-  db::Transaction tx(data);
   bool found = false;
   {
     std::optional<db::Recordset> line = invoices.line(key, lineNo);

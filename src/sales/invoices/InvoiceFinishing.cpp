@@ -90,6 +90,9 @@ FinishingOutcome writeFinishing(db::Database& data, const documents::DocumentKey
                                 const QString& transportVatCode, const QString& stampDutyCode) {
   using invoice_finishing::combo;
   documents::DocumentStore invoices(data, documents::kInvoices);
+  // The invoice as stored when the finishing writes: one another user
+  // deleted or locked since the dialog read it takes nothing.
+  db::Transaction tx(data);
   const InvoiceState state = invoiceState(invoices, key);
   if (!state.exists) return FinishingOutcome::Missing;
   if (state.locked) return FinishingOutcome::Locked;
@@ -118,7 +121,6 @@ FinishingOutcome writeFinishing(db::Database& data, const documents::DocumentKey
       .set(QStringLiteral("causa"), combo(entry.reason))
       .set(QStringLiteral("acura"), combo(entry.carriedBy))
       .set(QStringLiteral("note"), entry.note);
-  db::Transaction tx(data);
   if (!invoices.saveHeader(key, f)) return FinishingOutcome::Failed;
   // The same summary as the entry form's, now with the expenses.
   const InvoiceTotals totals = storeInvoiceTotals(data, key, {stampDuty, stampDutyCode});

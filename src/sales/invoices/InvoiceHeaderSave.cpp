@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "documents/DocumentMessages.h"
+#include "documents/HeldDocument.h"
 #include "documents/NumberedHeader.h"
 #include "documents/Numbering.h"
 #include "master/carriers/CarrierStore.h"
@@ -30,6 +32,7 @@ QString invoiceHeaderMessage(InvoiceHeaderOutcome outcome) {
     case InvoiceHeaderOutcome::EarlierDate: return kAskInvoiceEarlierDate;
     case InvoiceHeaderOutcome::Locked: return kMsgInvoiceLocked;
     case InvoiceHeaderOutcome::Annulled: return kMsgInvoiceAnnulled;
+    case InvoiceHeaderOutcome::DocumentGone: return documents::kMsgDocumentGone;
     case InvoiceHeaderOutcome::Failed: return kMsgInvoiceWriteFailed;
     default: return {};
   }
@@ -75,6 +78,8 @@ InvoiceHeaderOutcome saveInvoiceHeader(db::Database& data, const InvoiceHeaderRe
   // another user's deletion either comes first and is seen, or waits and
   // finds the invoice.
   db::Transaction tx(data);
+  if (documents::documentGone(data, documents::kInvoices, documents::heldDocument(key, request.heldNumber)))
+    return InvoiceHeaderOutcome::DocumentGone;
   if (!(request.supplierParty ? readInvoiceSupplier(data, request.customer)
                               : readInvoiceCustomer(data, request.customer)))
     return InvoiceHeaderOutcome::CustomerMissing;
@@ -109,6 +114,7 @@ InvoiceHeaderOutcome saveInvoiceHeader(db::Database& data, const InvoiceHeaderRe
     case NumberedHeaderOutcome::ZeroNumber: return InvoiceHeaderOutcome::ZeroNumber;
     case NumberedHeaderOutcome::ZeroYear: return InvoiceHeaderOutcome::ZeroYear;
     case NumberedHeaderOutcome::NumberUsed: return InvoiceHeaderOutcome::NumberUsed;
+    case NumberedHeaderOutcome::DocumentGone: return InvoiceHeaderOutcome::DocumentGone;
     case NumberedHeaderOutcome::Failed: break;
   }
   return InvoiceHeaderOutcome::Failed;

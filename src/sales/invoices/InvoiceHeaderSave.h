@@ -41,6 +41,7 @@ enum class InvoiceHeaderOutcome {
   EarlierDate,     // a new header dated before the last invoice: ask, then save again confirmed
   Locked,          // the invoice is locked for accounting
   Annulled,        // the invoice is annulled
+  DocumentGone,    // the invoice the form holds was deleted by another user: not made again
   Failed,
 };
 
@@ -54,7 +55,9 @@ QString invoiceHeaderBox(InvoiceHeaderOutcome outcome);
 
 // Saves the header in one transaction (or the caller's). A new header is
 // created with `fl1ts` "F" and raises the counter when its number is
-// greater; nothing is written on a refusal.
+// greater; the invoice the form holds (`heldNumber`) is read first, and one
+// another user deleted is refused before anything else is asked. Nothing
+// is written on a refusal.
 InvoiceHeaderOutcome saveInvoiceHeader(db::Database& data, const InvoiceHeaderRequest& request);
 
 // The first number after `key`'s that no invoice of its company, year and

@@ -72,6 +72,7 @@ documents::LineRefusal invoiceLineRefusal(const InvoiceLineResult& result) {
     case InvoiceLineOutcome::TooManyLines: return {kMsgTooManyLines, false, {}};
     case InvoiceLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
     case InvoiceLineOutcome::ChangedMeanwhile: return {kMsgLineChangedMeanwhile, false, {}};
+    case InvoiceLineOutcome::DocumentGone: return {documents::kMsgDocumentGone, false, {}};
     case InvoiceLineOutcome::Failed: return {kMsgInvoiceWriteFailed, false, {}};
   }
   return {};
@@ -86,7 +87,8 @@ static InvoiceLineResult checkAndWriteInvoiceLine(db::Database& data, const Invo
   const documents::CheckedLine checked = documents::checkLine(data, documents::kInvoiceLineCheck, check);
   if (documents::takeRefusal(result, invoice_line::kFaults, checked)) return result;
 
-  documents::LineWrite write = documents::entryLineWrite(request, key, request.takenBack);
+  documents::LineWrite write = documents::entryLineWrite(
+      request, key, documents::heldDocument(key, request.header.heldNumber), request.takenBack);
   documents::DocumentLine& line = write.line;
   documents::takeCheckedLine(line, checked);
   line.description = e.description;

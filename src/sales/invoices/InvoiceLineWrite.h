@@ -72,6 +72,7 @@ enum class InvoiceLineOutcome {
   TooManyLines,
   OutOfRange,  // the amount of the line or of the document would be too large to hold
   ChangedMeanwhile,  // the line taken back was changed by another user since it was read
+  DocumentGone,      // the invoice the form holds was deleted by another user since it was read
   Failed,
 };
 

@@ -431,13 +431,14 @@ void fat02::annullaFattura() {
   {
     // What was typed went with the invoice.
     const WriteDoor door(*this);
-    const InvoiceChange done = data ? annulInvoice(*data, key_, stockSwitch_) : InvoiceChange::Failed;
+    const InvoiceChange done = data ? annulInvoice(*data, heldInvoice(), stockSwitch_) : InvoiceChange::Failed;
     switch (done) {
       case InvoiceChange::Done:
         messages().show({kMsgAnnulled, kTitleAnnul, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
         break;
       case InvoiceChange::AlreadyAnnulled: messages().critical(kMsgAlreadyAnnulled); return;
       case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleAnnul); return;
+      case InvoiceChange::DocumentGone: letGoOfGoneDocument(*this, &made_); return;
       default: door.failed(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
     }
   }
@@ -449,12 +450,13 @@ void fat02::bloccaFattura() {
   db::Database* data = ctx_.dataDb();
   // The lock is no box of the form's.
   const WriteDoor door(*this, {});
-  const LockToggle t = data ? toggleInvoiceLock(*data, key_) : LockToggle{};
+  const LockToggle t = data ? toggleInvoiceLock(*data, heldInvoice()) : LockToggle{};
   switch (t.change) {
     case InvoiceChange::Done:
       messages().info(t.locked ? kMsgBlocked : kMsgUnblocked, kTitleBlock);
       return;
     case InvoiceChange::Missing: messages().info(kMsgNotSavedYet, kTitleBlock); return;
+    case InvoiceChange::DocumentGone: letGoOfGoneDocument(*this, &made_); return;
     default: door.failed(WriteAction::Save, data, kMsgInvoiceWriteFailed); return;
   }
 }
@@ -467,7 +469,11 @@ void fat02::cancellaFattura() {
   {
     // What was typed went with the invoice.
     const WriteDoor door(*this);
-    if (data) d = deleteInvoice(*data, key_, stockSwitch_);
+    if (data) d = deleteInvoice(*data, heldInvoice(), stockSwitch_);
+    if (d.change == InvoiceChange::DocumentGone) {
+      letGoOfGoneDocument(*this, &made_);
+      return;
+    }
     if (d.change == InvoiceChange::Failed) {
       door.failed(WriteAction::Delete, data, kMsgInvoiceWriteFailed);
       return;

@@ -214,6 +214,10 @@ InvoiceHeaderRequest fat02::headerRequest(int32_t number, const QDate& date) con
 // Answers a refusal of the header write; true when the user confirmed an
 // earlier date and the write is to be made again.
 bool fat02::answerHeader(InvoiceHeaderOutcome outcome) {
+  if (outcome == InvoiceHeaderOutcome::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return false;
+  }
   if (outcome == InvoiceHeaderOutcome::EarlierDate)
     return messages().show({kAskInvoiceEarlierDate, QString(), MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) ==
            MsgAnswer::Yes;
@@ -404,6 +408,10 @@ bool fat02::carica() {
 }
 
 void fat02::refuseLine(const InvoiceLineResult& result) {
+  if (result.outcome == InvoiceLineOutcome::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return;
+  }
   if (result.outcome == InvoiceLineOutcome::HeaderRefused) {
     answerHeader(result.header);
     return;
@@ -485,7 +493,12 @@ void fat02::cancellaRiga() {
   // The entry row shows the next line once the line went.
   const WriteDoor door(*this, lineBoxes());
   const InvoiceLineDeletion d =
-      data ? deleteInvoiceLine(*data, key_, takenBack_, stockSwitch_, shownStampDuty()) : InvoiceLineDeletion{};
+      data ? deleteInvoiceLine(*data, heldInvoice(), takenBack_, stockSwitch_, shownStampDuty())
+           : InvoiceLineDeletion{};
+  if (d.change == InvoiceChange::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return;
+  }
   if (d.change == InvoiceChange::Locked) {
     messages().critical(kMsgInvoiceLocked);
     return;

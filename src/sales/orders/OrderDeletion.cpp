@@ -1,23 +1,27 @@
 #include "sales/orders/OrderDeletion.h"
 
 #include "documents/DocumentStore.h"
+#include "documents/HeldDocument.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace orva::sales {
 
-bool deleteOrder(db::Database& data, const documents::DocumentKey& key) {
+OrderLinesChange deleteOrder(db::Database& data, const documents::DocumentKey& key) {
   db::Transaction tx(data);
+  OrderLinesChange done;
+  done.gone = documents::documentGone(data, documents::kCustomerOrders, key);
+  if (done.gone) return done;
   documents::DocumentStore orders(data, documents::kCustomerOrders);
   // Orders take no counter: a deletion leaves the numbering alone.
-  if (!orders.deleteLines(key) || !orders.deleteHeader(key)) return false;
-  return tx.commit();
+  done.written = orders.deleteLines(key) && orders.deleteHeader(key) && tx.commit();
+  return done;
 }
 
 OrderLinesChange deleteOrderLine(db::Database& data, const documents::DocumentKey& key, int lineNo) {
   db::Transaction tx(data);
   OrderLinesChange done = handedOnOrder(data, key);
-  if (!done.handedOn.isEmpty()) return done;
+  if (done.gone || !done.handedOn.isEmpty()) return done;
   done.written = documents::DocumentStore(data, documents::kCustomerOrders).deleteLine(key, lineNo) && tx.commit();
   return done;
 }

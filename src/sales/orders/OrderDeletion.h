@@ -12,13 +12,14 @@ class Database;
 namespace orva::sales {
 
 // Deletes the order's lines and its header together, or nothing; the
-// numbering is left alone. Orders move no stock, whatever their state.
-// False when the store refused.
-bool deleteOrder(db::Database& data, const documents::DocumentKey& key);
+// numbering is left alone. Orders move no stock, whatever their state. An
+// order another user deleted since the window read it is refused (`gone`).
+OrderLinesChange deleteOrder(db::Database& data, const documents::DocumentKey& key);
 
 // Deletes line `lineNo` of the order ("Cancella riga"), in one transaction
 // with the check of the order's state: an order handed on to a note or an
-// invoice, by this window or another clerk's, keeps its line.
+// invoice, by this window or another clerk's, keeps its line; one deleted
+// meanwhile is refused (`gone`).
 OrderLinesChange deleteOrderLine(db::Database& data, const documents::DocumentKey& key, int lineNo);
 
 // What a range deletion removed.

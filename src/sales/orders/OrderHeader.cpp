@@ -2,7 +2,9 @@
 
 #include "documents/Numbering.h"
 #include "documents/DocumentStates.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStore.h"
+#include "documents/HeldDocument.h"
 #include "master/carriers/CarrierStore.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/sites/SiteStore.h"
@@ -34,6 +36,8 @@ QString handedOnOrderMessage(const QString& state) {
 
 OrderLinesChange handedOnOrder(db::Database& data, const DocumentKey& key) {
   OrderLinesChange change;
+  // A number is a header the window holds: a new order has none.
+  change.gone = key.number != 0 && documents::documentGone(data, documents::kCustomerOrders, key);
   if (const QString state = storedOrderState(data, key); !handedOnOrderMessage(state).isEmpty())
     change.handedOn = state;
   return change;
@@ -51,6 +55,7 @@ documents::LineRefusal orderHeaderRefusal(OrderHeaderOutcome outcome) {
     case OrderHeaderOutcome::CustomerMissing: return {kMsgCustomerMissing, false, QStringLiteral("codcliw")};
     case OrderHeaderOutcome::SiteMissing: return {kMsgSiteMissing, false, QStringLiteral("codsedw")};
     case OrderHeaderOutcome::CarrierMissing: return {kMsgCarrierMissing, false, QStringLiteral("codtraw")};
+    case OrderHeaderOutcome::DocumentGone: return {documents::kMsgDocumentGone, false, {}};
     case OrderHeaderOutcome::Failed: return {kMsgOrderWriteFailed, false, {}};
   }
   return {};
@@ -79,6 +84,8 @@ OrderHeaderResult saveOrderHeader(db::Database& data, const OrderHeaderRequest& 
   DocumentKey key = request.key;
   if (key.year == 0) return {OrderHeaderOutcome::ZeroYear, 0};
   db::Transaction tx(data);
+  if (documents::documentGone(data, documents::kCustomerOrders, documents::heldDocument(key, request.heldNumber)))
+    return {OrderHeaderOutcome::DocumentGone, 0};
   // Asked inside the transaction that writes: a customer, site or carrier
   // another user deletes either goes first and is seen, or waits.
   if (const OrderHeaderOutcome missing = order_header::missingCode(data, request.fields);

@@ -33,16 +33,19 @@ QString storedOrderState(db::Database& data, const documents::DocumentKey& key);
 QString handedOnOrderMessage(const QString& state);
 
 // How a change of an order's stored lines went (a line deleted, the
-// whole-order discount).
+// whole-order discount, the order deleted).
 struct OrderLinesChange {
   bool written = false;
   // The state of an order that took no change because it was handed on
   // (handedOnOrderMessage says it); empty otherwise.
   QString handedOn;
-  bool failed() const { return !written && handedOn.isEmpty(); }
+  // The order was deleted by another user since the window read it.
+  bool gone = false;
+  bool failed() const { return !written && handedOn.isEmpty() && !gone; }
 };
 // A change not yet made, refused with the order's state when the order is
-// handed on (`handedOn` set); read in the caller's transaction.
+// handed on (`handedOn` set), or when its header is gone (`gone`); read in
+// the caller's transaction.
 OrderLinesChange handedOnOrder(db::Database& data, const documents::DocumentKey& key);
 
 // The payment terms an order of `company` takes from its customer: the
@@ -73,6 +76,7 @@ enum class OrderHeaderOutcome {
   CustomerMissing,  // `cliente` is no customer's code
   SiteMissing,      // `codsede` is no site of the customer
   CarrierMissing,   // `codtra` is no carrier's code
+  DocumentGone,     // the order the form holds was deleted by another user: not made again
   Failed,
 };
 
@@ -87,7 +91,8 @@ documents::LineRefusal orderHeaderRefusal(OrderHeaderOutcome outcome);
 
 // In the caller's transaction, or its own: a new order takes the counter's
 // next number (and the counter moves on) or the typed one (raising the
-// counter when greater); nothing is written on a refusal.
+// counter when greater); the order the form holds is read first, and one
+// deleted meanwhile is refused; nothing is written on a refusal.
 OrderHeaderResult saveOrderHeader(db::Database& data, const OrderHeaderRequest& request);
 
 }  // namespace orva::sales

@@ -74,6 +74,7 @@ documents::LineRefusal orderLineRefusal(const OrderLineResult& result) {
     case OrderLineOutcome::TooManyLines: return {kMsgLineTooMany, false, {}};
     case OrderLineOutcome::OutOfRange: return {kMsgAmountOutOfRange, false, {}};
     case OrderLineOutcome::ChangedMeanwhile: return {kMsgLineChangedMeanwhile, false, {}};
+    case OrderLineOutcome::DocumentGone: return {documents::kMsgDocumentGone, false, {}};
     case OrderLineOutcome::Failed: return {kMsgOrderWriteFailed, false, {}};
   }
   return {};
@@ -98,7 +99,10 @@ static OrderLineResult checkAndWriteOrderLine(db::Database& data, const OrderLin
       documents::checkLine(data, documents::kOrderLineCheck, lineCheck(request, e, result.state));
   if (documents::takeRefusal(result, kFaults, checked)) return result;
 
-  documents::LineWrite write = documents::entryLineWrite(request, request.header.key, request.takenBack);
+  documents::LineWrite write =
+      documents::entryLineWrite(request, request.header.key,
+                                documents::heldDocument(request.header.key, request.header.heldNumber),
+                                request.takenBack);
   documents::DocumentLine& line = write.line;
   documents::takeCheckedLine(line, checked);
   line.description = e.description;

@@ -59,6 +59,7 @@ enum class OrderLineOutcome {
   TooManyLines,
   OutOfRange,  // the amount of the line or of the document would be too large to hold
   ChangedMeanwhile,  // the line taken back was changed by another user since it was read
+  DocumentGone,      // the order the form holds was deleted by another user since it was read
   Failed,
 };
 
@@ -72,7 +73,8 @@ documents::LineRefusal orderLineRefusal(const OrderLineResult& result);
 // Checks and writes the line, with the order's header when it has none yet,
 // in one transaction; the state the order holds is read in it, so an order
 // another clerk handed on to a note or an invoice meanwhile takes no line
-// from a window that still shows it in progress. The item typed is the line's item and the barcode
+// from a window that still shows it in progress, and one deleted meanwhile
+// none at all (its header is not made again). The item typed is the line's item and the barcode
 // only its variant (a barcode alone names its item): the line stores the
 // model and size of its own barcode, blank when it has none. The amount
 // follows the order's line rule. Orders move no stock and record no last

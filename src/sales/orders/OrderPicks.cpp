@@ -29,6 +29,7 @@ items::PicksRun writeOrderPicks(db::Database& data, const OrderLineRequest& orde
       case OrderLineOutcome::Written: ++run.lines; continue;
       case OrderLineOutcome::TooManyLines: return {PickOutcome::LineLimit};
       case OrderLineOutcome::OutOfRange: return {PickOutcome::OutOfRange};
+      case OrderLineOutcome::DocumentGone: return {PickOutcome::DocumentGone};
       case OrderLineOutcome::Failed:
       case OrderLineOutcome::HeaderRefused: return {PickOutcome::Failed};
       default: break;

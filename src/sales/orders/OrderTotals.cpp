@@ -15,7 +15,7 @@ OrderLinesChange applyOrderDiscount(db::Database& data, const documents::Documen
   const documents::DocumentVariants& rules = documents::kCustomerOrderVariants;
   db::Transaction tx(data);
   OrderLinesChange done = handedOnOrder(data, key);
-  if (!done.handedOn.isEmpty()) return done;
+  if (done.gone || !done.handedOn.isEmpty()) return done;
   // Every line, those without a line number too.
   for (auto lines = DocumentStore(data, documents::kCustomerOrders).lines(key); !lines.eof(); lines.moveNext()) {
     documents::DocumentLine line = documents::pricedLine(lines.money(QStringLiteral("quantita")),

@@ -20,8 +20,8 @@ using documents::orderTotals;
 // each line stores it as its first discount and its amount again by the
 // order's line rule, with the second discount the line keeps.
 // One transaction, with the check of the order's state: an order handed on
-// to a note or an invoice keeps its lines as they were billed. Nothing
-// changes on a refusal.
+// to a note or an invoice keeps its lines as they were billed, and one
+// another user deleted is refused (`gone`). Nothing changes on a refusal.
 OrderLinesChange applyOrderDiscount(db::Database& data, const documents::DocumentKey& key, Currency discount);
 
 }  // namespace orva::sales

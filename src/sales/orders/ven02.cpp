@@ -494,8 +494,9 @@ void ven02::elimina() {
   if (key_.number != 0) {
     // What was typed went with the order.
     const WriteDoor door(*this);
-    if (!data || !deleteOrder(*data, key_)) {
-      door.failed(WriteAction::Delete, data, kMsgOrderWriteFailed);
+    const OrderLinesChange deleted = data ? deleteOrder(*data, key_) : OrderLinesChange{};
+    if (!deleted.written) {
+      sayLinesRefused(door, deleted, WriteAction::Delete);
       return;
     }
   } else {

@@ -119,6 +119,10 @@ bool ven02::creot() {
   const OrderHeaderRequest request{orderKey(key_.company, key_.year, typed, key_.series), key_.number,
                                    headerFields(*date)};
   const OrderHeaderResult result = saveOrderHeader(*data, request);
+  if (result.outcome == OrderHeaderOutcome::DocumentGone) {
+    letGoOfGoneDocument(*this);
+    return false;
+  }
   if (!result.saved()) {
     sayRefusal(*this, data, orderHeaderRefusal(result.outcome));
     return false;

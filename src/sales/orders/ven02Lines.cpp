@@ -161,6 +161,9 @@ bool ven02::carica() {
     clearLine();
     readyNextLine();
     rigini_ = result.lineNo / ven02_lines::kPageLines * ven02_lines::kPageLines;
+  } else if (result.outcome == OrderLineOutcome::DocumentGone) {
+    letGoOfGoneDocument(*this);
+    return false;
   } else {
     refuseLine(result);
     // Someone else changed the line: it is shown as it now is.
@@ -300,10 +303,12 @@ void ven02::scontoOrdine() {
   codarw->setFocus();
 }
 
-// An order handed on keeps its lines: said in its words; a store that
-// refused the change is said and logged.
+// An order handed on keeps its lines: said in its words; one deleted
+// meanwhile is let go of; a store that refused the change is said and
+// logged.
 void ven02::sayLinesRefused(const WriteDoor& door, const OrderLinesChange& change, WriteAction action) {
-  if (change.failed()) door.failed(action, ctx_.dataDb(), kMsgOrderWriteFailed);
+  if (change.gone) letGoOfGoneDocument(*this);
+  else if (change.failed()) door.failed(action, ctx_.dataDb(), kMsgOrderWriteFailed);
   else messages().critical(handedOnOrderMessage(change.handedOn));
 }
 

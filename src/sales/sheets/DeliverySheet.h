@@ -66,7 +66,7 @@ enum class SheetSaveOutcome {
   NoCounter,   // the series has no counter for the year: no number
   ZeroYear,
   NumberUsed,  // another sheet of the company and year has the counter's next number
-  Missing,     // the sheet held is no longer in the archive
+  Missing,     // the sheet held is no longer in the archive (another user deleted it): not made again
   Failed,      // the store refused: nothing written
 };
 struct SheetSave {

@@ -70,7 +70,8 @@ DayWrite storeGenericDay(db::Database& data, const documents::DocumentKey& sheet
   documents::DocumentStore sheets(data, documents::kDeliverySheets);
   const documents::DocumentKey key{sheet.company, sheet.year, sheet.number, QString()};
   const std::optional<db::Recordset> header = sheets.header(key);
-  if (!header || !sheets.line(key, day)) return DayWrite::Missing;
+  if (!header) return DayWrite::DocumentGone;
+  if (!sheets.line(key, day)) return DayWrite::Missing;
   if (header->text(QStringLiteral("flagfa")).trimmed() == documents::state::kInvoiced) return DayWrite::Invoiced;
   documents::FieldValues f;
   for (int p = 0; p < kGenericProducts; ++p) {

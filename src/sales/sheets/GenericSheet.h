@@ -74,6 +74,7 @@ enum class DayWrite {
   Written,
   NoSuchDay,  // the sheet's month has no such day: nothing is written on it
   Missing,    // the sheet has no row of that day
+  DocumentGone,  // the sheet was deleted by another user since the form read it
   Invoiced,   // the sheet has been invoiced: its days stay as invoiced
   Failed,
 };

@@ -289,7 +289,7 @@ bool SheetEntryBase::creot() {
     case SheetSaveOutcome::NoCounter: messages().critical(kMsgNoteNoNumber); return false;
     case SheetSaveOutcome::ZeroYear: messages().critical(kMsgYearZero); return false;
     case SheetSaveOutcome::NumberUsed: messages().critical(kMsgSheetNumberUsed.arg(saved.number)); return false;
-    case SheetSaveOutcome::Missing: messages().critical(kMsgSheetMissing); return false;
+    case SheetSaveOutcome::Missing: letGoOfSheet(); return false;
     case SheetSaveOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed); return false;
   }
   key_.number = saved.number;
@@ -416,8 +416,8 @@ void SheetEntryBase::elimina() {
   db::Database* data = ctx_.dataDb();
   if (key_.number != 0) {
     switch (data ? deleteSheet(*data, key_.company, key_.year, key_.number) : SheetDeletion::Failed) {
-      case SheetDeletion::Deleted:
-      case SheetDeletion::Missing: break;
+      case SheetDeletion::Deleted: break;
+      case SheetDeletion::Missing: letGoOfSheet(); return;
       case SheetDeletion::Invoiced: messages().critical(kMsgSheetInvoicedStays); return;
       case SheetDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgSheetDeleteFailed); return;
     }
@@ -428,6 +428,8 @@ void SheetEntryBase::elimina() {
   valuesWritten();
   close();
 }
+
+void SheetEntryBase::letGoOfSheet() { letGoOfGoneDocument(*this, &made_); }
 
 void SheetEntryBase::openLookup(const QString& form) { openLookupFor(*this, ctx_.ws(), callerEntry_, form); }
 

@@ -141,7 +141,9 @@ class SheetEntryBase : public Form, public ChangeListener {
                         PerColumn<ColumnPrice>* prices);
   // The recording's answer, said when refused; true when written.
   bool pricesRecorded(db::Database& data, const SheetPrices& written);
-  // Tells the open forms the sheet changed.
+  // A write refused because another user deleted the sheet the form holds:
+  // said, and the form lets go of it (forgetting a header it made).
+  void letGoOfSheet();
   // The customer the sheet holds: stored, or confirmed in its box.
   int32_t customer() const { return customer_; }
 

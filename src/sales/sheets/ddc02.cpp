@@ -15,6 +15,7 @@
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/DocumentSelection.h"
 #include "documents/DocumentStates.h"
+#include "documents/HeldDocument.h"
 #include "documents/LastPrice.h"
 #include "master/customers/CustomerRecord.h"
 #include "master/lookup/CallerRegister.h"
@@ -141,6 +142,18 @@ void ddc02::bindDays() {
   if (!days_) {
     days_ = new InPlaceTableModel([ctx] { return ctx->dataDb(); }, QStringLiteral("ddcmov"), messages(), this);
     days_->setOrder({QStringLiteral("bns")});
+    // A day of a sheet another user deleted is stored nowhere (its row went
+    // with the sheet, and the grid's write finds none): the form says so
+    // and lets go of the sheet.
+    days_->setRowCheck([this, ctx](const QVector<QVariant>&) {
+      db::Database* data = ctx->dataDb();
+      if (!data || key_.number == 0 ||
+          !documents::documentGone(*data, documents::kDeliverySheets,
+                                   documents::DocumentKey{key_.company, key_.year, key_.number, QString()}))
+        return true;
+      letGoOfSheet();
+      return false;
+    });
     DBGrid1->setGridModel(days_);
     connect(DBGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {

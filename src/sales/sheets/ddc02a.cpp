@@ -297,6 +297,7 @@ bool ddc02a::agg_qta() {
       return true;
     case DayWrite::NoSuchDay: messages().critical(kMsgSheetNoSuchDay.arg(day).arg(monthName_)); break;
     case DayWrite::Missing: messages().critical(kMsgSheetMissing); break;
+    case DayWrite::DocumentGone: letGoOfSheet(); return false;
     case DayWrite::Invoiced: messages().critical(kMsgSheetInvoicedStays); break;
     case DayWrite::Failed: reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed); break;
   }
