@@ -142,6 +142,11 @@ class SheetEntryBase : public Form, public ChangeListener {
   // The recording's answer, said when refused; true when written.
   bool pricesRecorded(db::Database& data, const SheetPrices& written);
   // Tells the open forms the sheet changed.
+  // May the sheet go to its "Stampa"? Not while it is not stored, nor
+  // when a day being typed is refused (said); nor when it is a new sheet
+  // with no day filled, which leaving the entry gives back, number and
+  // all, after its paper came out (said). Days typed are stored first.
+  bool printable();
   // The customer the sheet holds: stored, or confirmed in its box.
   int32_t customer() const { return customer_; }
 
