@@ -19,6 +19,10 @@ inline const QString kMsgAmountOutOfRange = QStringLiteral(
     "ATTENZIONE !!!! Importo troppo elevato: la riga o il totale del documento supera il massimo consentito. "
     "La riga non è stata registrata ...");
 
+// A box that holds no number (letters, or nothing where a number is
+// needed): %1 the box, by its caption.
+inline const QString kMsgBoxNotNumeric = QStringLiteral("Il campo %1 non contiene dati numerici validi !!!");
+
 // The boxes those sentences name.
 inline const QString kBoxQuantity = QStringLiteral("Quantità");
 inline const QString kBoxPrice = QStringLiteral("Prezzo");

@@ -383,7 +383,14 @@ void ReceivedLineEditor::orderedConfirmed() {
 bool ReceivedLineEditor::refusedBeforeWriting(bool andLock) {
   const QString code = codarw->text();
   const bool itemLine = itemKind_ && !code.isEmpty() && !code.startsWith(u' ');
-  if (itemLine && parseDecimal(colliw->text()).value_or(Decimal()).isZero()) {
+  const QString ordered = colliw->text();
+  // Letters, or digits no amount holds, are no quantity at all, not one of 0.
+  if (!ordered.trimmed().isEmpty() && !lineBoxNumber(ordered)) {
+    messages().critical(lineCostMessage(documents::numberRefusal(LineField::Ordered, ordered)));
+    colliw->setFocus();
+    return true;
+  }
+  if (itemLine && lineBoxNumber(ordered).value_or(Decimal()).isZero()) {
     messages().critical(receivedEntryMessage({ReceivedEntryOutcome::ZeroOrdered}, kind_.document));
     colliw->setFocus();
     return true;
