@@ -29,5 +29,9 @@ inline const QString kBoxPrice = QStringLiteral("Prezzo");
 inline const QString kBoxDiscount = QStringLiteral("Sconto");
 inline const QString kBoxDiscount2 = QStringLiteral("Secondo sconto");
 inline const QString kBoxStampDuty = QStringLiteral("Bolli");
+// The number boxes of a delivery note's transport data.
+inline const QString kBoxParcels = QStringLiteral("Nr.Colli");
+inline const QString kBoxWeight = QStringLiteral("Peso(Kg)");
+inline const QString kBoxCharges = QStringLiteral("Spese Trasporto");
 
 }  // namespace orva::documents

@@ -566,7 +566,7 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   // nothing stored, and the first of them waits for its number.
   app.msgs().clear();
   dialog->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), QStringLiteral("Il campo non contiene dati numerici validi !!!"));
+  EXPECT_EQ(app.msgs().lastText(), QStringLiteral("Il campo Nr.Colli non contiene dati numerici validi !!!"));
   EXPECT_TRUE(headerField(12, "peso").isNull());
   EXPECT_EQ(dialog->focusWidget(), dialog->colliw);
   EXPECT_EQ(Form::fieldColour(dialog->colliw), dialog->highlightColour());

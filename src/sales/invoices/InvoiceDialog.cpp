@@ -139,7 +139,7 @@ void InvoiceDialog::creaFattura() {
 std::optional<InvoiceRunRequest> InvoiceDialog::request() {
   const WorkingState& ws = ctx_.ws();
   const std::optional<TypedDocumentKey> typed = readTypedInvoiceKey(*this, annobow, numbow);
-  if (!typed) return std::nullopt;
+  if (!typed || !numbersTaken()) return std::nullopt;
   InvoiceRunRequest r;
   r.company = invoice_.company;
   r.year = typed->year;
