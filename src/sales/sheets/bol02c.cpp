@@ -193,6 +193,12 @@ void bol02c::creaFattura() {
     annobow->setFocus();
     return;
   }
+  // So is a date of another year, which the run refuses too.
+  if (date->year() != typed->year) {
+    messages().critical(kMsgInvoiceDateOutsideYear);
+    data1w->setFocus();
+    return;
+  }
   // The expenses' VAT is worked out from the expenses as they are now,
   // whatever key was pressed last.
   Currency packages, weight;
@@ -246,8 +252,10 @@ bool bol02c::elabora() {
   }
   if (!done.written()) {
     messages().critical(sheetInvoiceRefusal(done));
-    // A year the invoices have no counter for is the year box's.
+    // A year the invoices have no counter for is the year box's, a date
+    // of another year the date's.
     if (done.outcome == SheetInvoiceOutcome::NoCounter) annobow->setFocus();
+    if (done.outcome == SheetInvoiceOutcome::DateOutsideYear) data1w->setFocus();
     // An invoice has the number: the next one nobody has is proposed.
     if (done.outcome == SheetInvoiceOutcome::NumberUsed)
       if (const std::optional<int32_t> next =
