@@ -293,6 +293,9 @@ void ven02::scontoOrdine() {
     const OrderLinesChange discounted = applyOrderDiscount(*data, key_, *discount);
     if (discounted.written) valuesWritten({perscow});
     else sayLinesRefused(discounted, WriteAction::Save);
+    // An order handed on never takes the discount: the box shows again what
+    // its lines were last given, not a discount they do not have.
+    if (!discounted.handedOn.isEmpty()) perscow->setText(writtenValue(perscow));
   }
   caltot();
   codarw->setFocus();
