@@ -297,6 +297,45 @@ TEST_F(LineEditorEnterTest, EveryNumberBoxRefusedNamesItselfAndStoresNothing) {
   }
 }
 
+// A line written leaves the counter-invoice's editors for the next line as
+// a new line starts: the goods discount and the VAT code of the item just
+// written go with it, and the next item, without a goods discount of its
+// own, is costed without one.
+TEST_F(LineEditorEnterTest, TheNextLineTakesNoGoodsDiscountOrVatOfTheLineWritten) {
+  ASSERT_TRUE(data.exec("UPDATE articoli SET scomag = '10+1' WHERE codart = 'A'"));
+  ASSERT_TRUE(data.exec("UPDATE articoli SET scomag = NULL WHERE codart = 'B'"));
+  ASSERT_TRUE(data.exec("UPDATE listi02 SET scomag = NULL"));
+  const QString vatOfB = value("SELECT ivart FROM articoli WHERE codart = 'B'").toString();
+  for (const char* form : {"Ord01c", "Ord13"}) {
+    SCOPED_TRACE(form);
+    const bool priced = QString::fromLatin1(form) == u"Ord01c";
+    Form* editor = openNewLine(QString::fromLatin1(form));
+    ASSERT_NE(editor, nullptr);
+    const int before = value("SELECT COUNT(*) FROM ordinif").toInt();
+    typeThenEnter(box(editor, "codarw"), QStringLiteral("A"));
+    ASSERT_EQ(box(editor, "smw")->text(), "10+1");
+    if (priced) {
+      typeThenEnter(box(editor, "quanciw"), QStringLiteral("10"));
+      enterHere();
+      enterHere();
+      enterHere();
+    } else {
+      box(editor, "ivaw")->setText(QStringLiteral("20"));
+      typeThenEnter(box(editor, "colliw"), QStringLiteral("10"));
+      enterHere();
+    }
+    ASSERT_EQ(said(), "");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM ordinif").toInt(), before + 1) << "the line of A written";
+    EXPECT_EQ(value("SELECT bflag2 FROM ordinif ORDER BY rowid DESC LIMIT 1").toString(), "10+1");
+    EXPECT_EQ(box(editor, "smw")->text(), "");
+    EXPECT_EQ(box(editor, "ivaw")->text(), priced ? "" : "0");
+    typeThenEnter(box(editor, "codarw"), QStringLiteral("B"));
+    EXPECT_EQ(box(editor, "smw")->text(), "") << "B has no goods discount";
+    EXPECT_EQ(box(editor, "ivaw")->text(), vatOfB);
+    closeEditors();
+  }
+}
+
 // "Carichi" of the counter-invoice's editor: every counter-invoice line of
 // the item, typed or imported, of every company and year, the latest year
 // and number first.

@@ -456,10 +456,13 @@ bool ReceivedLineEditor::carica(bool zeroRefused) {
   return true;
 }
 
-// The editor stays open for the next line, empty, numbered after the last.
+// The editor stays open for the next line, empty, numbered after the last,
+// its boxes as a new line's load leaves them: no goods discount or VAT code
+// of the line written.
 void ReceivedLineEditor::clearForNextLine() {
   for (QLineEdit* b : {codarw, Eanw, desarw, codfow, umw, umw1, smw}) b->clear();
-  for (QLineEdit* b : {colliw, costobw, costofw, sco1w, sco2w, sco3w, quanciw, conaiw}) b->setText(QStringLiteral("0"));
+  for (QLineEdit* b : {colliw, costobw, costofw, sco1w, sco2w, sco3w, quanciw, conaiw, ivaw})
+    b->setText(QStringLiteral("0"));
   WorkingState& ws = ctx_.ws();
   ws.artsel = "";
   ws.eansel = "";
