@@ -60,14 +60,19 @@ class ReturnFormsTest : public test::ReturnsFixture {
     EXPECT_NE(front, nullptr);
     return front;
   }
-  // A new return from the front's "Nuovo", its supplier 7 typed.
-  fat07* newReturn() {
+  // The entry of a new return, from the front's "Nuovo".
+  fat07* nuovo() {
     fat05* front = showFront();
     if (!front) return nullptr;
     EXPECT_TRUE(front->Command2->isEnabled());
     front->Command2->click();
     auto* entry = find<fat07>("fat07");
     EXPECT_NE(entry, nullptr);
+    return entry;
+  }
+  // A new return from the front's "Nuovo", its supplier 7 typed.
+  fat07* newReturn() {
+    fat07* entry = nuovo();
     if (!entry) return nullptr;
     enterText(entry->codforw, QStringLiteral("7"));
     return entry;
@@ -384,10 +389,7 @@ TEST_F(ReturnFormsTest, ABarcodeTypedWithNoItemCodeBringsInItsItem) {
 
 // A new return without a supplier opens no grid: the supplier is asked for.
 TEST_F(ReturnFormsTest, TheBarcodePickGridWantsTheReturnsSupplier) {
-  fat05* front = showFront();
-  ASSERT_NE(front, nullptr);
-  front->Command2->click();
-  fat07* entry = find<fat07>("fat07");
+  fat07* entry = nuovo();
   ASSERT_NE(entry, nullptr);
   entry->Command12->click();
   EXPECT_EQ(app.msgs().lastText(), documents::kMsgNoCustomer);
@@ -465,10 +467,7 @@ TEST_F(ReturnFormsTest, OpeningAStoredReturnWritesNothing) {
 // cannot type into, skipped by the focus, and grey still after the other
 // boxes took and gave back the highlight.
 TEST_F(ReturnFormsTest, AStoredReturnsNumberIsShownGreyAndTakesNoFocus) {
-  fat05* front = showFront();
-  ASSERT_NE(front, nullptr);
-  front->Command2->click();
-  auto* entry = find<fat07>("fat07");
+  fat07* entry = nuovo();
   ASSERT_NE(entry, nullptr);
   QApplication::setActiveWindow(entry);
   ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
