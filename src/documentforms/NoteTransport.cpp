@@ -1,5 +1,6 @@
 #include "documentforms/NoteTransport.h"
 
+#include "documents/AmountMessages.h"
 #include "documents/DocumentVariants.h"
 #include "documents/VatBreakdown.h"
 #include "platform/format/ItalianDate.h"
@@ -38,7 +39,33 @@ QString exitTime(const QString& text) {
   return text.trimmed();
 }
 
+QString captionOf(TransportBox box) {
+  switch (box) {
+    case TransportBox::Parcels: return documents::kBoxParcels;
+    case TransportBox::Weight: return documents::kBoxWeight;
+    case TransportBox::Charges: return documents::kBoxCharges;
+    case TransportBox::None:
+    case TransportBox::DocumentDate:
+    case TransportBox::ExitDate: break;
+  }
+  return {};
+}
+
 }  // namespace note_transport
+
+std::optional<TransportNumberRefusal> checkTransportNumbers(const NoteTransport& t, bool blankRefused) {
+  for (const auto& [text, box] : {std::pair{&t.parcels, TransportBox::Parcels}, std::pair{&t.weight, TransportBox::Weight},
+                                  std::pair{&t.charges, TransportBox::Charges}}) {
+    if (!blankRefused && text->trimmed().isEmpty()) continue;
+    if (const std::optional<documents::NumberFault> fault = documents::amountTextFault(*text))
+      return TransportNumberRefusal{box, *fault};
+  }
+  return std::nullopt;
+}
+
+QString transportNumberMessage(const TransportNumberRefusal& refusal) {
+  return documents::numberBoxMessage(refusal.fault, note_transport::captionOf(refusal.box));
+}
 
 std::optional<documents::FieldValues> transportFields(const NoteTransport& t) {
   QVariant documentDate, exitDate, weight, parcels, charges;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "documents/FieldValues.h"
+#include "documents/TypedAmounts.h"
 
 namespace orva::documents {
 class VatRates;
@@ -26,6 +27,21 @@ struct NoteTransport {
   QString notes;         // `notew`
   QString charges;       // `spesew`
 };
+
+// The transport boxes a refusal names, in the order they are typed.
+enum class TransportBox { None, DocumentDate, ExitDate, Parcels, Weight, Charges };
+
+// A number box of the transport data refused: which, and why.
+struct TransportNumberRefusal {
+  TransportBox box = TransportBox::None;
+  documents::NumberFault fault = documents::NumberFault::NotNumeric;
+};
+// The first of the packages, the weight and the expenses whose text is no
+// amount: letters, digits no amount holds, or nothing where `blankRefused`
+// (an empty box is 0 otherwise). None when all three hold numbers.
+std::optional<TransportNumberRefusal> checkTransportNumbers(const NoteTransport& transport, bool blankRefused = false);
+// The refusal as every transport dialog says it, naming the box.
+QString transportNumberMessage(const TransportNumberRefusal& refusal);
 
 // The header fields the transport data write (`dataor`, `databo`,
 // `dataus`, `oraus`, `aspetto`, `porto`, `peso`, `colli`, `causa`,

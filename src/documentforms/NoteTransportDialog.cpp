@@ -278,6 +278,34 @@ bool NoteTransportDialog::checkDates() {
   return true;
 }
 
+bool NoteTransportDialog::numbersTaken(bool blankRefused) {
+  const std::optional<TransportNumberRefusal> refused = checkTransportNumbers(transport(), blankRefused);
+  if (!refused) return true;
+  refuseIn(transportNumberMessage(*refused), refused->box);
+  return false;
+}
+
+void NoteTransportDialog::refuseIn(const QString& message, TransportBox box) {
+  messages().info(message);
+  QWidget* at = transportBox(box);
+  if (!at) return;
+  at->setFocus();
+  chiaro();
+  paintFieldBase(at, highlightColour());
+}
+
+QWidget* NoteTransportDialog::transportBox(TransportBox box) const {
+  switch (box) {
+    case TransportBox::DocumentDate: return data1w;
+    case TransportBox::ExitDate: return data2w;
+    case TransportBox::Parcels: return colliw;
+    case TransportBox::Weight: return pesow;
+    case TransportBox::Charges: return spesew;
+    case TransportBox::None: break;
+  }
+  return nullptr;
+}
+
 void NoteTransportDialog::takeCopies() {
   const long copies = std::lround(val(copiew->text()));
   ctx_.ws().ncopie = copies < 1 ? 1 : int(copies);

@@ -113,6 +113,14 @@ class NoteTransportDialog : public Form {
   // its day number; a box that is no date is refused with the date
   // message. `datini`/`datfin` take the day numbers.
   bool checkDates();
+  // The packages, the weight and the expenses hold numbers an amount holds
+  // (checkTransportNumbers; an empty box is 0 unless `blankRefused`): false
+  // once the refusal naming the box is said.
+  bool numbersTaken(bool blankRefused = false);
+  // A refusal of a transport box: said, then the box waits, focused and in
+  // the highlight, for what it lacks.
+  void refuseIn(const QString& message, TransportBox box);
+  QWidget* transportBox(TransportBox box) const;
   // The copies box into `ncopie`, at least 1.
   void takeCopies();
   // The boxes as the runs read them.

@@ -194,7 +194,7 @@ void ReturnedGoodsEntry::onLoad() {
   openDocument(opening());
   keepTypeAndSeries(docType_);
   numerw->setText(QString::number(key_.number));
-  numerw->setReadOnly(kind_.holdsNumber && held_ != 0);
+  lockNumber(kind_.holdsNumber && held_ != 0);
   dataw->setText(formatDate(held_ != 0 ? header_.date : ctx_.clock().today()));
   codlisw->setText(header_.priceList.trimmed());
   showParty();
@@ -204,7 +204,18 @@ void ReturnedGoodsEntry::onLoad() {
   if (held_ != 0) caltot();
   else reloadLines();
   registerCaller(ws, kind_.caller);
-  numerw->setFocus();
+  (numerw->isReadOnly() ? dataw : numerw)->setFocus();
+}
+
+void ReturnedGoodsEntry::chiaro() {
+  DocumentEntryForm::chiaro();
+  if (numerw->isReadOnly()) paintFieldBase(numerw, Form::lightGrey());
+}
+
+void ReturnedGoodsEntry::lockNumber(bool locked) {
+  numerw->setReadOnly(locked);
+  numerw->setFocusPolicy(locked ? Qt::NoFocus : Qt::StrongFocus);
+  paintFieldBase(numerw, locked ? Form::lightGrey() : restColour());
 }
 
 bool ReturnedGoodsEntry::enterPressed(QWidget* field) {
@@ -331,9 +342,7 @@ bool ReturnedGoodsEntry::carica() {
   if (result.written) {
     held_ = result.number;
     key_.number = held_;
-    if (kind_.holdsNumber) {
-      numerw->setReadOnly(true);
-    }
+    if (kind_.holdsNumber) lockNumber(true);
     if (kind_.notes == NoteMode::OneLine) {
       lineKind_ = documents::line_kind::kItem;
       paintNoteButton();

@@ -212,6 +212,11 @@ class ReturnedGoodsEntry : public DocumentEntryForm, public LookupCaller, public
   void onLoad() override;
   bool enterPressed(QWidget* field) override;
   bool f3Pressed(QWidget* field) override;
+  // The rest colours; a locked number box stays the grey of a box only shown.
+  void chiaro() override;
+  // The number box of a document stored under it (`holdsNumber`): only
+  // shown, grey, taking no focus; a new document's is typed into.
+  void lockNumber(bool locked);
   // A look-up's choice: into its box; a party chosen is the document's party.
   void receive(const QString& field, const QString& value) override;
   void recordChanged(const RecordChange& change) override;

@@ -19,11 +19,19 @@ inline const QString kMsgAmountOutOfRange = QStringLiteral(
     "ATTENZIONE !!!! Importo troppo elevato: la riga o il totale del documento supera il massimo consentito. "
     "La riga non è stata registrata ...");
 
+// A box that holds no number (letters, or nothing where a number is
+// needed): %1 the box, by its caption.
+inline const QString kMsgBoxNotNumeric = QStringLiteral("Il campo %1 non contiene dati numerici validi !!!");
+
 // The boxes those sentences name.
 inline const QString kBoxQuantity = QStringLiteral("Quantità");
 inline const QString kBoxPrice = QStringLiteral("Prezzo");
 inline const QString kBoxDiscount = QStringLiteral("Sconto");
 inline const QString kBoxDiscount2 = QStringLiteral("Secondo sconto");
 inline const QString kBoxStampDuty = QStringLiteral("Bolli");
+// The number boxes of a delivery note's transport data.
+inline const QString kBoxParcels = QStringLiteral("Nr.Colli");
+inline const QString kBoxWeight = QStringLiteral("Peso(Kg)");
+inline const QString kBoxCharges = QStringLiteral("Spese Trasporto");
 
 }  // namespace orva::documents

@@ -124,7 +124,8 @@ Step costBoxes(const Run& r) {
     const CostBoxOfLine typed = costBoxOf(r.request, r.line.costs, box.box);
     if (box.blank == BlankBox::Zero && typed.text->trimmed().isEmpty()) continue;
     const std::optional<Decimal> number = purchaseBoxNumber(*typed.text);
-    if (!number || (box.blank == BlankBox::NotZero && number->isZero())) return refusedCost({box.box});
+    if (!number) return refusedCost(numberRefusal(box.box, *typed.text));
+    if (box.blank == BlankBox::NotZero && number->isZero()) return refusedCost({box.box});
     *typed.number = *number;
   }
   return {};

@@ -58,7 +58,7 @@ enum class LineStep : uint8_t {
   Numbered,       // a number (or the counter's next) and a year: ZeroNumber, ZeroYear
   // The purchase lines' own boxes (`costBoxes`, the request's `boxes`).
   CostBoxes,      // each box in turn holds a number, or is blank where the kind takes a blank as 0:
-                  // BadCost (NotNumeric, its box)
+                  // BadCost (NotNumeric or TooLarge, its box)
   OrderedGiven,   // an item line (a code neither empty nor beginning with a blank) has its ordered
                   // quantity typed, and not 0 where the request says `zeroOrderedRefused`: ZeroQuantity
   VatRate,        // the VAT code reads as a rate other than 0: BadVatRate

@@ -14,6 +14,10 @@ std::optional<Decimal> purchaseBoxNumber(const QString& text) {
   return value;
 }
 
+CostRefusal numberRefusal(PurchaseBox box, const QString& text) {
+  return {box, parseDecimal(text) ? CostFault::TooLarge : CostFault::NotNumeric};
+}
+
 CostRefusal checkCostLimits(const CostNumbers& n) {
   using F = CostFault;
   const Decimal wholeDiscount(100);

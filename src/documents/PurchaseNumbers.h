@@ -36,7 +36,8 @@ std::optional<Decimal> purchaseBoxNumber(const QString& text);
 
 // What is wrong with a number of a purchase line's boxes.
 enum class CostFault {
-  NotNumeric,        // no number, or one beyond what the line stores
+  NotNumeric,        // no number (letters, or nothing where a number is needed)
+  TooLarge,          // a number of more whole digits than an amount holds
   Negative,          // a cost or a levy below zero: the item's costs would turn negative
   DiscountAbove100,  // a discount above 100%, which would make the cost negative
   TotalTooLarge,     // the line's total (final cost x quantity) beyond what an amount holds
@@ -50,6 +51,11 @@ struct CostRefusal {
   bool operator==(PurchaseBox other) const { return box == other; }
   explicit operator bool() const { return box != PurchaseBox::None; }
 };
+
+// The refusal of `box`, whose text is no number a purchase line takes
+// (purchaseBoxNumber): too large when it holds a number beyond what an
+// amount holds, else no number.
+CostRefusal numberRefusal(PurchaseBox box, const QString& text);
 
 // The limits of a line's cost boxes, on their numbers: no base cost, levy
 // or final cost below zero, no discount above 100% (a negative discount

@@ -46,6 +46,16 @@ std::optional<Currency> TypedNumber::amount() const {
   return value->toCurrency();
 }
 
+std::optional<NumberFault> amountTextFault(const QString& text) {
+  const TypedNumber typed = readTypedNumber(text);
+  if (typed.amount()) return std::nullopt;
+  return typed.value ? NumberFault::TooLarge : NumberFault::NotNumeric;
+}
+
+QString numberBoxMessage(NumberFault fault, const QString& box) {
+  return (fault == NumberFault::TooLarge ? kMsgAmountTooManyDigits : kMsgBoxNotNumeric).arg(box);
+}
+
 TypedLine readTypedLine(const TypedAmounts& typed, const QString& parcels) {
   return {readTypedNumber(typed.quantity), readTypedNumber(typed.price), readTypedNumber(typed.discount),
           readTypedNumber(typed.discount2), readTypedNumber(parcels)};

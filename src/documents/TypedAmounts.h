@@ -49,6 +49,17 @@ struct TypedNumber {
 };
 TypedNumber readTypedNumber(const QString& text);
 
+// Why the text of a box that takes an amount is none: it holds no number
+// (letters, or nothing), or a number of more whole digits than an amount
+// holds, which is too large rather than something other than a number.
+enum class NumberFault { NotNumeric, TooLarge };
+// None when `text` holds a number an amount holds.
+std::optional<NumberFault> amountTextFault(const QString& text);
+// The refusal of a number box as every form says it, naming the box by
+// its caption (`box`): no number (kMsgBoxNotNumeric) or too large
+// (kMsgAmountTooManyDigits).
+QString numberBoxMessage(NumberFault fault, const QString& box);
+
 // A line's numbers as typed, each read once; a box the form lacks stays blank.
 struct TypedLine {
   TypedNumber quantity, price, discount, discount2, parcels;

@@ -167,6 +167,12 @@ void InventoryEntryForm::layOut() {
   layout->addWidget(uncountedw);
   setEntryOrder({numerw, dataw, codarw, Eanw, descrw, quanw, prezzow, ivaw, umw});
   writesEntry({codtraw}, {});
+  // One highlight at a time: the focus Tab or a click takes to a box, the
+  // grid or a button outside the entry order leaves no entry box lit.
+  QList<QWidget*> outside{codtraw, DBGrid1};
+  for (QPushButton* button : findChildren<QPushButton*>()) outside << button;
+  for (QWidget* w : outside)
+    if (!entryOrder().contains(w)) w->installEventFilter(this);
 }
 
 void InventoryEntryForm::connectButtons() {
@@ -671,6 +677,9 @@ bool InventoryEntryForm::f4Pressed(QWidget* field) {
 }
 
 bool InventoryEntryForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+      !entryOrder().contains(static_cast<QWidget*>(watched)))
+    chiaro();
   // A double-click in an empty item code looks the item up.
   if (watched == codarw && event->type() == QEvent::MouseButtonDblClick && codarw->text().isEmpty()) {
     openLookup(QStringLiteral("Art14"));

@@ -35,6 +35,7 @@ using stock::InventoryLineOutcome;
 enum class Fault {
   BlankQuantity,      // the quantity box left empty
   LettersInQuantity,  // "abc"
+  DigitsInQuantity,   // "99999999999999": a number, more whole digits than an amount holds
   ZeroQuantity,       // "0"
   NegativeQuantity,   // "-2"
   LettersInPrice,     // "x"
@@ -115,7 +116,9 @@ constexpr ReceivedOnOrder rOrd(ReceivedEntryOutcome o) { return {o}; }
 constexpr ReceivedOnNote rNote(ReceivedEntryOutcome o) { return {o}; }
 constexpr ReceivedOnCounterInvoice rCin(ReceivedEntryOutcome o) { return {o}; }
 using Rcv = ReceivedEntryOutcome;
-const QString kNotNumeric = kMsgNotNumeric;
+// A purchase box that holds no number, or too large a number, named.
+QString noNumber(const QString& box) { return documents::numberBoxMessage(documents::NumberFault::NotNumeric, box); }
+QString tooLarge(const QString& box) { return documents::numberBoxMessage(documents::NumberFault::TooLarge, box); }
 const QString kBaseNegative = purchase::kMsgCostNegative.arg(purchase::kBoxBaseCost);
 const QString kDiscountAbove = documents::kMsgAmountDiscountAbove100.arg(purchase::kBoxDiscount1);
 const QString kReceivedTooLarge = documents::kMsgAmountLineTooLarge.arg(purchase::kBoxReceived);
@@ -290,19 +293,21 @@ const LineCheckCase kCases[] = {
     // limits and the total, the item; the order itself when writing.
     {"supplier_written", {}, Sup::Written},
     {"supplier_blank_received", {F::BlankQuantity}, Sup::Written},
-    {"supplier_letters_in_received", {F::LettersInQuantity}, Sup::NotNumeric, kNotNumeric, Box::Received},
-    {"supplier_letters_in_price", {F::LettersInPrice}, Sup::NotNumeric, kNotNumeric, Box::Price},
-    {"supplier_received_before_price", {F::LettersInPrice, F::LettersInQuantity}, Sup::NotNumeric, kNotNumeric,
+    {"supplier_letters_in_received", {F::LettersInQuantity}, Sup::NotNumeric, noNumber(purchase::kBoxReceived), Box::Received},
+    {"supplier_digits_in_received", {F::DigitsInQuantity}, Sup::NotNumeric, tooLarge(purchase::kBoxReceived),
      Box::Received},
-    {"supplier_blank_ordered", {F::BlankOrdered}, Sup::NotNumeric, kNotNumeric, Box::Ordered},
-    {"supplier_zero_ordered", {F::ZeroOrdered}, Sup::NotNumeric, kNotNumeric, Box::Ordered},
-    {"supplier_ordered_before_base", {F::LettersInCost, F::ZeroOrdered}, Sup::NotNumeric, kNotNumeric,
+    {"supplier_letters_in_price", {F::LettersInPrice}, Sup::NotNumeric, noNumber(purchase::kBoxSalePrice), Box::Price},
+    {"supplier_received_before_price", {F::LettersInPrice, F::LettersInQuantity}, Sup::NotNumeric, noNumber(purchase::kBoxReceived),
+     Box::Received},
+    {"supplier_blank_ordered", {F::BlankOrdered}, Sup::NotNumeric, noNumber(purchase::kBoxOrdered), Box::Ordered},
+    {"supplier_zero_ordered", {F::ZeroOrdered}, Sup::NotNumeric, noNumber(purchase::kBoxOrdered), Box::Ordered},
+    {"supplier_ordered_before_base", {F::LettersInCost, F::ZeroOrdered}, Sup::NotNumeric, noNumber(purchase::kBoxOrdered),
      Box::Ordered},
-    {"supplier_letters_in_cost", {F::LettersInCost}, Sup::NotNumeric, kNotNumeric, Box::Base},
+    {"supplier_letters_in_cost", {F::LettersInCost}, Sup::NotNumeric, noNumber(purchase::kBoxBaseCost), Box::Base},
     {"supplier_negative_cost", {F::NegativeCost}, Sup::NotNumeric, kBaseNegative, Box::Base},
     {"supplier_discount_above_100", {F::DiscountAbove100}, Sup::NotNumeric, kDiscountAbove, Box::Discount1},
     {"supplier_total_too_large", {F::TotalTooLarge}, Sup::NotNumeric, kReceivedTooLarge, Box::Received},
-    {"supplier_numbers_before_limits", {F::NegativeCost, F::LettersInOrdered}, Sup::NotNumeric, kNotNumeric,
+    {"supplier_numbers_before_limits", {F::NegativeCost, F::LettersInOrdered}, Sup::NotNumeric, noNumber(purchase::kBoxOrdered),
      Box::Ordered},
     {"supplier_unknown_item", {F::UnknownItem}, Sup::UnknownItem, kMsgUnknownItem},
     {"supplier_limits_before_item", {F::UnknownItem, F::NegativeCost}, Sup::NotNumeric, kBaseNegative, Box::Base},
@@ -313,14 +318,16 @@ const LineCheckCase kCases[] = {
     // quantity typed, the prices blank as 0 and the ordered quantity 0
     // taken; the counter-invoice's lock when writing.
     {"counter_written", {}, Cin::Written},
-    {"counter_blank_received", {F::BlankQuantity}, Cin::NotNumeric, kNotNumeric, Box::Received},
+    {"counter_blank_received", {F::BlankQuantity}, Cin::NotNumeric, noNumber(purchase::kBoxReceived), Box::Received},
+    {"counter_digits_in_received", {F::DigitsInQuantity}, Cin::NotNumeric, tooLarge(purchase::kBoxReceived),
+     Box::Received},
     {"counter_zero_ordered", {F::ZeroOrdered}, Cin::Written},
-    {"counter_letters_in_ordered", {F::LettersInOrdered}, Cin::NotNumeric, kNotNumeric, Box::Ordered},
+    {"counter_letters_in_ordered", {F::LettersInOrdered}, Cin::NotNumeric, noNumber(purchase::kBoxOrdered), Box::Ordered},
     {"counter_negative_cost", {F::NegativeCost}, Cin::NotNumeric, kBaseNegative, Box::Base},
     {"counter_total_too_large", {F::TotalTooLarge}, Cin::NotNumeric, kReceivedTooLarge, Box::Received},
     {"counter_unknown_item", {F::UnknownItem}, Cin::UnknownItem, kMsgUnknownItem},
     {"counter_locked", {F::Closed}, Cin::Locked, purchase::kMsgCounterInvoiceLocked},
-    {"counter_numbers_before_lock", {F::Closed, F::LettersInQuantity}, Cin::NotNumeric, kNotNumeric,
+    {"counter_numbers_before_lock", {F::Closed, F::LettersInQuantity}, Cin::NotNumeric, noNumber(purchase::kBoxReceived),
      Box::Received},
     {"counter_gone", {F::DocumentGone}, Cin::NoDocument, documents::kMsgDocumentGone},
 
@@ -329,16 +336,20 @@ const LineCheckCase kCases[] = {
     // and the total, the item; the counter-invoice's lock first, the
     // order's and the note's when writing.
     {"received_order_written", {}, rOrd(Rcv::Written)},
-    {"received_order_letters_in_received", {F::LettersInQuantity}, rOrd(Rcv::NotNumeric), kNotNumeric,
+    {"received_order_letters_in_received", {F::LettersInQuantity}, rOrd(Rcv::NotNumeric), noNumber(purchase::kBoxReceived),
      Box::Received},
+    {"received_order_digits_in_received", {F::DigitsInQuantity}, rOrd(Rcv::NotNumeric),
+     tooLarge(purchase::kBoxReceived), Box::Received},
     {"received_order_blank_ordered", {F::BlankOrdered}, rOrd(Rcv::ZeroOrdered), documents::kMsgOrderedZero,
      Box::Ordered},
     {"received_order_numbers_before_ordered", {F::BlankOrdered, F::LettersInCost}, rOrd(Rcv::NotNumeric),
-     kNotNumeric, Box::Base},
+     noNumber(purchase::kBoxBaseCost), Box::Base},
     {"received_order_fulfilled", {F::Closed}, rOrd(Rcv::Locked), purchase::kMsgOrderFulfilledLocked},
     {"received_order_zero_vat", {F::ZeroVat}, rOrd(Rcv::Written)},
     {"received_note_written", {}, rNote(Rcv::Written)},
     {"received_note_blank_received", {F::BlankQuantity}, rNote(Rcv::Written)},
+    {"received_note_digits_in_received", {F::DigitsInQuantity}, rNote(Rcv::NotNumeric),
+     tooLarge(purchase::kBoxReceived), Box::Received},
     {"received_note_zero_ordered", {F::ZeroOrdered}, rNote(Rcv::ZeroOrdered), documents::kMsgOrderedZero,
      Box::Ordered},
     {"received_note_negative_cost", {F::NegativeCost}, rNote(Rcv::NotNumeric), kBaseNegative, Box::Base},
@@ -352,6 +363,8 @@ const LineCheckCase kCases[] = {
     {"received_note_item_before_lock", {F::Closed, F::UnknownItem}, rNote(Rcv::UnknownItem),
      kMsgUnknownItem, Box::Item},
     {"received_counter_written", {}, rCin(Rcv::Written)},
+    {"received_counter_digits_in_received", {F::DigitsInQuantity}, rCin(Rcv::NotNumeric),
+     tooLarge(purchase::kBoxReceived), Box::Received},
     {"received_counter_zero_vat", {F::ZeroVat}, rCin(Rcv::WrongVat), purchase::kMsgVatCodeWrong},
     {"received_counter_vat_without_number", {F::VatWithoutNumber}, rCin(Rcv::WrongVat), purchase::kMsgVatCodeWrong},
     {"received_counter_ordered_before_vat", {F::ZeroVat, F::BlankOrdered}, rCin(Rcv::ZeroOrdered),
@@ -525,6 +538,7 @@ class LineCheckTable : public test::KindLinesFixture, public ::testing::WithPara
     purchaseKind_ = true;
     if (has(F::BlankQuantity)) p.received = QString();
     if (has(F::LettersInQuantity)) p.received = QStringLiteral("abc");
+    if (has(F::DigitsInQuantity)) p.received = QStringLiteral("99999999999999");
     if (has(F::LettersInPrice)) p.boxes.price = QStringLiteral("x");
     if (has(F::LettersInOrdered)) p.boxes.ordered = QStringLiteral("q");
     if (has(F::BlankOrdered)) p.boxes.ordered = QString();

@@ -213,6 +213,8 @@ const EarlierYearCase kCases[] = {
            QStringLiteral("bol02"),
            sales::InvoiceFromOrderOpening{{t.company(), kEarlier, 1, {}}, "FATTIMM", 3, F::kCustomerThen});
        t.fx.msgs().answer(MsgAnswer::Yes);
+       // Dated in the year it is numbered in.
+       t.form<sales::bol02>("bol02")->data1w->setText(QStringLiteral("30/12/2011"));
        t.form<sales::bol02>("bol02")->Command2->click();
      },
      "prt10", onSheets, F::kCustomerThen, F::kCustomerNow},

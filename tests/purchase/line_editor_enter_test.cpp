@@ -3,12 +3,16 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <vector>
 
 #include "documents/DocumentStates.h"
+#include "documents/AmountMessages.h"
+#include "documents/TypedAmounts.h"
 #include "platform/PlatformMessages.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/counter_invoice_fixture.h"
 #include "purchase/counterinvoices/CounterInvoiceMessages.h"
+#include "purchase/orders/SupplierOrderMessages.h"
 #include "purchase/counterinvoices/Ord01c.h"
 #include "purchase/notes/ReceivedLineEditor.h"
 #include "purchase/orders/Ord01d.h"
@@ -171,7 +175,7 @@ TEST_F(LineEditorEnterTest, TheCounterInvoicesReceivedQuantityRefusesWhatTheLine
     QString lock;  // the header's fl1ts; empty: none
     QString said;
   } cases[] = {
-      {"nothing received", 0, "A", "", {}, kMsgNotNumeric},
+      {"nothing received", 0, "A", "", {}, documents::kMsgBoxNotNumeric.arg(kBoxReceived)},
       {"another item on a stored line", 2, "B", "3", {}, kMsgItemsDiffer},
       {"a locked counter-invoice", 0, "A", "3", documents::invoice_lock::kLocked, kMsgCounterInvoiceLocked},
   };
@@ -192,6 +196,142 @@ TEST_F(LineEditorEnterTest, TheCounterInvoicesReceivedQuantityRefusesWhatTheLine
     EXPECT_EQ(said(), c.said.toStdString());
     EXPECT_EQ(QApplication::focusWidget(), e->quanciw);
     EXPECT_EQ(e->pvw->text(), "") << "no price proposed";
+    closeEditors();
+  }
+}
+
+// A number box of an editor refused with the clerk's keys: what is typed
+// into it, where Enter (or the confirmation) is pressed, and what is said.
+struct NumberBoxCase {
+  const char* form;
+  const char* box;
+  const char* caption;  // the box as the sentence names it
+  const char* enterIn;  // the box Enter checks it from; "Command3": the confirmation
+};
+
+// Every number box of the purchase line editors that the clerk types into
+// is refused naming it, for letters, for more whole digits than an amount
+// holds (said as too large), and left empty where a number is needed: the
+// focus goes back to it and no line is stored. The item typed first, 5
+// ordered and received and sale prices of 2 and 2,40 (nothing derived over
+// what is typed); a box Enter does not check is checked where the clerk
+// confirms it (the cost that follows, or the confirmation).
+TEST_F(LineEditorEnterTest, EveryNumberBoxRefusedNamesItselfAndStoresNothing) {
+  const NumberBoxCase boxes[] = {
+      {"Ord01c", "quanciw", "Q.Consegnata", "quanciw"},
+      {"Ord01c", "costobw", "Costo Base", "costobw"},
+      {"Ord01c", "sco1w", "1° Sc.", "sco1w"},
+      {"Ord01c", "sco2w", "2° Sc.", "sco2w"},
+      {"Ord01c", "sco3w", "3° Sc.", "sco3w"},
+      {"Ord01c", "conaiw", "Conai", "conaiw"},
+      {"Ord01c", "pvw", "P.Vendita", "pvw"},
+      {"Ord01c", "pviw", "P.V. + Iva", "Command3"},
+      {"Ord01c", "percew", "% Ricarica", "Command3"},
+      {"Ord01c", "colliw", "Q.Ordinata", "Command3"},
+      {"Ord01d", "colliw", "Q.Ordinata", "costobw"},
+      {"Ord01d", "quanciw", "Q.Consegnata", "Command3"},
+      {"Ord01d", "costobw", "Costo Base", "costobw"},
+      {"Ord01d", "sco1w", "1° Sc.", "sco1w"},
+      {"Ord01d", "sco2w", "2° Sc.", "sco2w"},
+      {"Ord01d", "sco3w", "3° Sc.", "sco3w"},
+      {"Ord01d", "conaiw", "Conai", "conaiw"},
+      {"Ord01d", "pvw", "P.Vendita", "pvw"},
+      {"Ord01d", "pviw", "P.V. + Iva", "Command3"},
+      {"Ord01d", "percew", "% Ricarica", "Command3"},
+  };
+  const char* receivedBoxes[][3] = {{"costobw", "Costo Base", "costobw"}, {"sco1w", "1° Sc.", "sco1w"},
+                                    {"sco2w", "2° Sc.", "sco2w"},         {"sco3w", "3° Sc.", "sco3w"},
+                                    {"conaiw", "Conai", "conaiw"},        {"colliw", "Q.Ordinata", "quanciw"},
+                                    {"quanciw", "Q.Consegnata", "quanciw"}};
+  std::vector<NumberBoxCase> cases(std::begin(boxes), std::end(boxes));
+  for (const char* form : {"Ord01", "Ord01b", "Ord13"})
+    for (const auto& b : receivedBoxes) cases.push_back({form, b[0], b[1], b[2]});
+  // What is typed, and the sentence it gets; an empty box only where the
+  // editor needs a number there.
+  enum class Typed { Letters, TooLarge, Empty };
+  const auto emptyRefused = [](const NumberBoxCase& c) {
+    const QString form = QString::fromLatin1(c.form), box = QString::fromLatin1(c.box);
+    if (form == u"Ord01c") return box == u"quanciw" || box == u"costobw" || box.startsWith(u"sco");
+    if (form == u"Ord01d") return box == u"colliw" || box == u"costobw" || box.startsWith(u"sco") || box == u"pviw";
+    return false;
+  };
+  const auto lines = [this] {
+    return value("SELECT COUNT(*) FROM ordini").toInt() + value("SELECT COUNT(*) FROM ordinif").toInt();
+  };
+  for (const NumberBoxCase& c : cases) {
+    for (const Typed typed : {Typed::Letters, Typed::TooLarge, Typed::Empty}) {
+      if (typed == Typed::Empty && !emptyRefused(c)) continue;
+      const QString text = typed == Typed::Letters ? QStringLiteral("abc")
+                           : typed == Typed::TooLarge ? QStringLiteral("99999999999999")
+                                                      : QString();
+      SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(c.form), QString::fromLatin1(c.box), text)
+                       .toStdString());
+      Form* editor = openNewLine(QString::fromLatin1(c.form));
+      ASSERT_NE(editor, nullptr);
+      typeThenEnter(box(editor, "codarw"), QStringLiteral("A"));
+      for (const char* quantity : {"colliw", "quanciw"}) box(editor, quantity)->setText(QStringLiteral("5"));
+      if (QLineEdit* price = box(editor, "pvw")) price->setText(QStringLiteral("2"));
+      if (QLineEdit* price = box(editor, "pviw")) price->setText(QStringLiteral("2,40"));
+      app.msgs().clear();
+      const int before = lines();
+      QLineEdit* refused = box(editor, c.box);
+      refused->setFocus();
+      test::typeKeys(refused, text);
+      if (text.isEmpty()) QTest::keyClick(refused, Qt::Key_Backspace);
+      if (QString::fromLatin1(c.enterIn) == u"Command3") {
+        auto* confirm = editor->findChild<QPushButton*>(QStringLiteral("Command3"));
+        confirm->setFocus();
+        test::keyAsUser(confirm, Qt::Key_Return);
+      } else {
+        test::keyAsUser(box(editor, c.enterIn), Qt::Key_Return);
+      }
+      const QString caption = QString::fromUtf8(c.caption);
+      const QString sentence = typed == Typed::TooLarge
+                                   ? documents::numberBoxMessage(documents::NumberFault::TooLarge, caption)
+                                   : documents::numberBoxMessage(documents::NumberFault::NotNumeric, caption);
+      EXPECT_EQ(said(), sentence.toStdString());
+      EXPECT_EQ(focusName(), c.box);
+      EXPECT_EQ(lines(), before) << "nothing stored";
+      closeEditors();
+    }
+  }
+}
+
+// A line written leaves the counter-invoice's editors for the next line as
+// a new line starts: the goods discount and the VAT code of the item just
+// written go with it, and the next item, without a goods discount of its
+// own, is costed without one.
+TEST_F(LineEditorEnterTest, TheNextLineTakesNoGoodsDiscountOrVatOfTheLineWritten) {
+  ASSERT_TRUE(data.exec("UPDATE articoli SET scomag = '10+1' WHERE codart = 'A'"));
+  ASSERT_TRUE(data.exec("UPDATE articoli SET scomag = NULL WHERE codart = 'B'"));
+  ASSERT_TRUE(data.exec("UPDATE listi02 SET scomag = NULL"));
+  const QString vatOfB = value("SELECT ivart FROM articoli WHERE codart = 'B'").toString();
+  for (const char* form : {"Ord01c", "Ord13"}) {
+    SCOPED_TRACE(form);
+    const bool priced = QString::fromLatin1(form) == u"Ord01c";
+    Form* editor = openNewLine(QString::fromLatin1(form));
+    ASSERT_NE(editor, nullptr);
+    const int before = value("SELECT COUNT(*) FROM ordinif").toInt();
+    typeThenEnter(box(editor, "codarw"), QStringLiteral("A"));
+    ASSERT_EQ(box(editor, "smw")->text(), "10+1");
+    if (priced) {
+      typeThenEnter(box(editor, "quanciw"), QStringLiteral("10"));
+      enterHere();
+      enterHere();
+      enterHere();
+    } else {
+      box(editor, "ivaw")->setText(QStringLiteral("20"));
+      typeThenEnter(box(editor, "colliw"), QStringLiteral("10"));
+      enterHere();
+    }
+    ASSERT_EQ(said(), "");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM ordinif").toInt(), before + 1) << "the line of A written";
+    EXPECT_EQ(value("SELECT bflag2 FROM ordinif ORDER BY rowid DESC LIMIT 1").toString(), "10+1");
+    EXPECT_EQ(box(editor, "smw")->text(), "");
+    EXPECT_EQ(box(editor, "ivaw")->text(), priced ? "" : "0");
+    typeThenEnter(box(editor, "codarw"), QStringLiteral("B"));
+    EXPECT_EQ(box(editor, "smw")->text(), "") << "B has no goods discount";
+    EXPECT_EQ(box(editor, "ivaw")->text(), vatOfB);
     closeEditors();
   }
 }

@@ -4,6 +4,7 @@
 
 #include "documents/DocumentMessages.h"
 #include "items/linesearch/art07o.h"
+#include "documents/AmountMessages.h"
 #include "platform/PlatformMessages.h"
 #include "platform/forms/QueryGrid.h"
 #include "purchase/counterinvoices/CounterInvoiceFromOrder.h"
@@ -128,7 +129,8 @@ TEST_F(ReceivedLineEditorTest, RefusalsWriteNothing) {
       {"an ordered quantity of 0", "Ord01b", 80, 0, "B", "0", "", "20",
        reinterpret_cast<QWidget* ReceivedLineEditor::*>(&ReceivedLineEditor::quanciw), documents::kMsgOrderedZero},
       {"a goods discount adding up to 0", "Ord01b", 80, 0, "B", "10", "1+-1", "20",
-       reinterpret_cast<QWidget* ReceivedLineEditor::*>(&ReceivedLineEditor::quanciw), kMsgNotNumeric},
+       reinterpret_cast<QWidget* ReceivedLineEditor::*>(&ReceivedLineEditor::quanciw),
+       documents::kMsgBoxNotNumeric.arg(kBoxGoodsDiscount)},
       {"a counter-invoice VAT code of 0", "Ord13", 1, 0, "B", "10", "", "00",
        reinterpret_cast<QWidget* ReceivedLineEditor::*>(&ReceivedLineEditor::ivaw), kMsgVatCodeWrong},
       {"the unit of a fulfilled order's line", "Ord01", 80, 1, "A", "10", "", "20",

@@ -60,14 +60,19 @@ class ReturnFormsTest : public test::ReturnsFixture {
     EXPECT_NE(front, nullptr);
     return front;
   }
-  // A new return from the front's "Nuovo", its supplier 7 typed.
-  fat07* newReturn() {
+  // The entry of a new return, from the front's "Nuovo".
+  fat07* nuovo() {
     fat05* front = showFront();
     if (!front) return nullptr;
     EXPECT_TRUE(front->Command2->isEnabled());
     front->Command2->click();
     auto* entry = find<fat07>("fat07");
     EXPECT_NE(entry, nullptr);
+    return entry;
+  }
+  // A new return from the front's "Nuovo", its supplier 7 typed.
+  fat07* newReturn() {
+    fat07* entry = nuovo();
     if (!entry) return nullptr;
     enterText(entry->codforw, QStringLiteral("7"));
     return entry;
@@ -384,10 +389,7 @@ TEST_F(ReturnFormsTest, ABarcodeTypedWithNoItemCodeBringsInItsItem) {
 
 // A new return without a supplier opens no grid: the supplier is asked for.
 TEST_F(ReturnFormsTest, TheBarcodePickGridWantsTheReturnsSupplier) {
-  fat05* front = showFront();
-  ASSERT_NE(front, nullptr);
-  front->Command2->click();
-  fat07* entry = find<fat07>("fat07");
+  fat07* entry = nuovo();
   ASSERT_NE(entry, nullptr);
   entry->Command12->click();
   EXPECT_EQ(app.msgs().lastText(), documents::kMsgNoCustomer);
@@ -457,6 +459,50 @@ TEST_F(ReturnFormsTest, OpeningAStoredReturnWritesNothing) {
   // "Ricalcola Totali" stores what the lines make.
   entry->Command1->click();
   EXPECT_EQ(money(Currency::fromVariant(headerField(12, "totale"))), "10.4000");
+}
+
+// A new return's number is typed into, white, and the entry opens in it;
+// once the return is stored under it, and whenever a stored return is
+// opened, the box only shows the number: grey, as every box the clerk
+// cannot type into, skipped by the focus, and grey still after the other
+// boxes took and gave back the highlight.
+TEST_F(ReturnFormsTest, AStoredReturnsNumberIsShownGreyAndTakesNoFocus) {
+  fat07* entry = nuovo();
+  ASSERT_NE(entry, nullptr);
+  QApplication::setActiveWindow(entry);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+  EXPECT_FALSE(entry->numerw->isReadOnly());
+  EXPECT_EQ(QApplication::focusWidget(), entry->numerw);
+  test::keyAsUser(entry->numerw, Qt::Key_Return);
+  EXPECT_NE(Form::fieldColour(entry->numerw), Form::lightGrey());
+  test::typeKeys(entry->codforw, QStringLiteral("7"));
+  test::keyAsUser(entry->codforw, Qt::Key_Return);
+  ASSERT_EQ(returnCounter(), 12) << "the header stored";
+  const auto shownOnly = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_TRUE(entry->numerw->isReadOnly());
+    EXPECT_EQ(entry->numerw->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(Form::fieldColour(entry->numerw), Form::lightGrey());
+  };
+  shownOnly("stored by the supplier's Enter");
+  test::keyAsUser(entry->codarw, Qt::Key_End);
+  shownOnly("the item's box lit");
+  typeLine(entry, QStringLiteral("A"), QStringLiteral("5"));
+  shownOnly("a line written");
+  ASSERT_TRUE(entry->close());
+
+  entry = app.ctx().forms().show<fat07>(QStringLiteral("fat07"),
+                                        DocumentOpening{returnKey(12), QStringLiteral("DDTRESFOR")});
+  ASSERT_NE(entry, nullptr);
+  QApplication::setActiveWindow(entry);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+  shownOnly("opened stored");
+  EXPECT_EQ(QApplication::focusWidget(), entry->dataw);
+  EXPECT_EQ(Form::fieldColour(entry->dataw), entry->highlightColour());
+  test::keyAsUser(entry->dataw, Qt::Key_Return);
+  shownOnly("the date left");
+  EXPECT_EQ(Form::fieldColour(entry->dataw), entry->restColour());
+  EXPECT_NE(entry->restColour(), Form::lightGrey());
 }
 
 // The return stores the supplier, agent and list it shows, whatever
@@ -566,7 +612,7 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   // nothing stored, and the first of them waits for its number.
   app.msgs().clear();
   dialog->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), QStringLiteral("Il campo non contiene dati numerici validi !!!"));
+  EXPECT_EQ(app.msgs().lastText(), QStringLiteral("Il campo Nr.Colli non contiene dati numerici validi !!!"));
   EXPECT_TRUE(headerField(12, "peso").isNull());
   EXPECT_EQ(dialog->focusWidget(), dialog->colliw);
   EXPECT_EQ(Form::fieldColour(dialog->colliw), dialog->highlightColour());

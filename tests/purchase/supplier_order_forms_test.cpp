@@ -311,13 +311,13 @@ TEST_F(SupplierOrderFormsTest, EnterInTheBaseCostWithoutAnOrderedQuantityNamesTh
   EXPECT_EQ(QApplication::focusWidget(), e->colliw);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 42"), 0);
 
-  // In the box at fault itself the sentence is the plain one.
+  // In the box at fault itself the sentence names it all the same.
   app.msgs().clear();
   e->colliw->setText(QStringLiteral("x"));
   e->costobw->setText(QStringLiteral("2"));
   e->colliw->setFocus();
   e->calcos();
-  EXPECT_EQ(texts(), QStringList{kMsgNotNumeric});
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("Il campo Q.Ordinata non contiene dati numerici validi !!!")});
 
   app.msgs().clear();
   typeAsUser(e->colliw, QStringLiteral("5"));

@@ -173,7 +173,7 @@ TEST_F(Bol01aTest, ANoteThatIsNotThereShowsOnlyItsNumberAndWritesNothing) {
   dialog = openFor(7);
   dialog->pesow->setText("dodici");
   dialog->Command2->click();
-  EXPECT_EQ(app.msgs().lastText(), "Il campo non contiene dati numerici validi !!!");
+  EXPECT_EQ(app.msgs().lastText(), "Il campo Peso(Kg) non contiene dati numerici validi !!!");
   EXPECT_TRUE(noteField(7, "causa").isNull());
   EXPECT_TRUE(isOpen("bol01a"));
 }

@@ -320,7 +320,7 @@ const Kind& kindOf(const char* form) {
 }
 
 // A button of an entry that hands its document to another window, and the
-// window it opens.
+// window it opens (none: it prints the document on the current printer).
 struct HandingOn {
   const char* form;
   const char* button;
@@ -333,9 +333,9 @@ struct HandingOn {
 // The buttons that hand a new document to its invoice, its finishing or
 // its print refuse one that has no line yet, which leaving the entry gives
 // back (closing the entry for the window opened, or later under it): said,
-// the entry kept as it is and no window opened; left afterwards, it still
-// gives back its header and number. Once it holds a line, the same button
-// goes on.
+// the entry kept as it is, no window opened and nothing printed; left
+// afterwards, it still gives back its header and number. Once it holds a
+// line, the same button goes on.
 TEST(EmptyDocumentsTest, ANewDocumentWithoutALineIsNotHandedToItsInvoiceFinishingOrPrint) {
   using empty_documents_test::HandingOn;
   const HandingOn cases[] = {
@@ -344,6 +344,8 @@ TEST(EmptyDocumentsTest, ANewDocumentWithoutALineIsNotHandedToItsInvoiceFinishin
       {"fat02", "Command9", sales::kMsgInvoiceRunNothing, "bol02a"},        // the finishing and print
       {"fat02", "Command5", sales::kMsgInvoiceRunNothing, "prt10r"},        // "Pagamento con Assegno"
       {"fat07", "Command4", documents::kMsgDocumentNothingToPrint, "bol02b"},  // the print, through the DDT
+      {"ord11", "Command4", documents::kMsgDocumentNothingToPrint, nullptr},   // "Stampa"
+      {"ddc02", "Command4", documents::kMsgDocumentNothingToPrint, nullptr},   // "Stampa"
   };
   for (const HandingOn& c : cases) {
     for (const bool withLine : {false, true}) {
@@ -360,17 +362,21 @@ TEST(EmptyDocumentsTest, ANewDocumentWithoutALineIsNotHandedToItsInvoiceFinishin
       auto* button = form->findChild<QPushButton*>(QString::fromLatin1(c.button));
       ASSERT_TRUE(button);
       fx.msgs().clear();
+      fx.prints().clear();
       button->click();
       QCoreApplication::processEvents();
+      const auto handedOn = [&] {
+        return c.opens ? ctx.forms().isOpen(QString::fromLatin1(c.opens)) : !fx.prints().requests().isEmpty();
+      };
       if (withLine) {
-        EXPECT_TRUE(ctx.forms().isOpen(QString::fromLatin1(c.opens))) << fx.msgs().texts().join(u'|').toStdString();
+        EXPECT_TRUE(handedOn()) << fx.msgs().texts().join(u'|').toStdString();
         EXPECT_FALSE(fx.msgs().texts().contains(c.refusal));
         EXPECT_TRUE(empty_documents_test::headerKept(ctx, kind, key));
         closeAllLettingGo(ctx.forms(), fx.msgs());
         continue;
       }
       EXPECT_EQ(fx.msgs().texts(), QStringList{c.refusal});
-      EXPECT_FALSE(ctx.forms().isOpen(QString::fromLatin1(c.opens)));
+      EXPECT_FALSE(handedOn());
       if (!form || ctx.forms().find(QString::fromLatin1(c.form)) != form.data()) {
         ADD_FAILURE() << "the entry closed";
         ctx.forms().closeAll();

@@ -216,6 +216,7 @@ TEST_P(InvoiceDialogYearTest, TheShownDocumentIsInvoicedIntoTheYearTyped) {
   ASSERT_NE(owner, nullptr);
   const QString window = owner->formName();
 
+  typeKeys(dialog->data1w, QStringLiteral("31/01/2013"));
   createInvoice(QStringLiteral("2013"), QStringLiteral("1"));
 
   EXPECT_FALSE(form<NoteTransportDialog>(dialog->formName().toLatin1().constData()))
@@ -225,6 +226,7 @@ TEST_P(InvoiceDialogYearTest, TheShownDocumentIsInvoicedIntoTheYearTyped) {
   EXPECT_EQ(fx.ctx().forms().isOpen(window), c.windowStays);
   EXPECT_FALSE(fx.msgs().texts().contains(kMsgConfirmExit)) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_EQ(invoiceOf2013("cliente").toInt(), customer);
+  EXPECT_EQ(invoiceOf2013("dataor").toDate(), QDate(2013, 1, 31));
   EXPECT_EQ(shown("flagfa").toString().trimmed(), "F");
   EXPECT_EQ(shownRows(otherDocument()), shownRows(other));
   EXPECT_EQ(shownRows(rows(QStringLiteral("SELECT * FROM fatte WHERE anno = 2012 ORDER BY rowid"))),
@@ -298,6 +300,28 @@ TEST_P(InvoiceDialogYearTest, AYearOrANumberThatCannotBeIsRefusedNamingItsBox) {
     createInvoice(QString::fromLatin1(t.year), QString::fromLatin1(t.number));
     EXPECT_EQ(fx.msgs().texts().join(" | ").toStdString(), t.said.toStdString());
     EXPECT_EQ(QApplication::focusWidget(), t.yearBox ? dialog->annobow : dialog->numbow);
+    EXPECT_TRUE(archive() == before);
+    EXPECT_EQ(form<NoteTransportDialog>(dialog->formName().toLatin1().constData()), dialog);
+  }
+}
+
+// An invoice is dated in the year its number is of: a "Data Doc." of
+// another year than the one typed is refused naming both boxes, the focus
+// in the date, before any question; nothing is written and the dialog
+// stays on its document.
+TEST_P(InvoiceDialogYearTest, ADateOfAnotherYearThanTheOneTypedIsRefused) {
+  const QStringList before = archive();
+  const struct {
+    const char* year;
+    const char* date;
+  } typed[] = {{"2013", "29/12/2012"}, {"2012", "02/01/2013"}};
+  for (const auto& t : typed) {
+    SCOPED_TRACE(std::string(t.year) + " / " + t.date);
+    fx.msgs().clear();
+    typeKeys(dialog->data1w, QString::fromLatin1(t.date));
+    createInvoice(QString::fromLatin1(t.year), QStringLiteral("1"));
+    EXPECT_EQ(fx.msgs().texts().join(" | ").toStdString(), sales::kMsgInvoiceDateOutsideYear.toStdString());
+    EXPECT_EQ(QApplication::focusWidget(), dialog->data1w);
     EXPECT_TRUE(archive() == before);
     EXPECT_EQ(form<NoteTransportDialog>(dialog->formName().toLatin1().constData()), dialog);
   }

@@ -681,7 +681,8 @@ TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {
 // still showing it in progress, learns it at its next write, the invoice
 // made right as that write begins. A line typed, a line taken back and
 // deleted and the whole-order discount are each refused in the order's
-// words, the window stays, and the archive is as the invoice left it.
+// words, the window stays, and the archive is as the invoice left it; the
+// discount's box shows none again.
 TEST_F(OrderFormsTest, AnOrderInvoicedByAnotherClerkTakesNoChangeFromTheWindowOpenOnIt) {
   ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 3 WHERE codutente = ? AND tipo = 'FA' AND anno = ?",
                         {kCompany, kYear}));
@@ -708,6 +709,7 @@ TEST_F(OrderFormsTest, AnOrderInvoicedByAnotherClerkTakesNoChangeFromTheWindowOp
   enter(f->perscow, "10");
   EXPECT_EQ(texts(), QStringList(3, kMsgOrderInvoicedUnchanged));
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
+  EXPECT_EQ(f->perscow->text(), "") << "the discount refused is not shown as the order's";
   EXPECT_EQ(test::tableRows(data, {"testa", "movimenti", "fatte", "fatmo"}), invoiced);
   EXPECT_TRUE(isOpen("ven02"));
 }

@@ -525,10 +525,12 @@ TEST_F(UnsavedEditsSession, AnEntryAsksAboutALineUntilItIsWritten) {
   expectClosesWithoutAsking(*note);
 }
 
-// A delivery note's header box is written when the header is stored, not
-// by its Enter: a new note's customer confirmed is asked about until the
-// site's Enter stores the note with it, and so is a carrier confirmed on a
-// stored note; a customer chosen in the look-up likewise.
+// A delivery note's header box is written when the header is stored: a
+// new note's customer confirmed is asked about until the site's Enter
+// stores the note with it, and so is a carrier confirmed while the note
+// has no header; a customer chosen in the look-up likewise. A carrier
+// confirmed on a note that has its header is stored by its Enter, as the
+// order stores its own, and nothing is asked.
 TEST_F(UnsavedEditsSession, ANoteHeaderIsAskedAboutUntilItIsStored) {
   db::Database& data = *ctx().dataDb();
   const int year = ctx().ws().annolav;
@@ -540,6 +542,10 @@ TEST_F(UnsavedEditsSession, ANoteHeaderIsAskedAboutUntilItIsStored) {
   ASSERT_NE(note, nullptr);
   typeKeys(note->codcliw, QStringLiteral("4"));
   pressInForm(note->codcliw, Qt::Key_Return);
+  EXPECT_EQ(notes(), before);
+  // Nor does a carrier's Enter make the header: it waits for the customer's site.
+  typeKeys(note->codtraw, QStringLiteral("1"));
+  pressInForm(note->codtraw, Qt::Key_Return);
   EXPECT_EQ(notes(), before);
   EXPECT_TRUE(note->holdsUnsavedEdit());
   fx.msgs().answer(MsgAnswer::No);
@@ -554,9 +560,13 @@ TEST_F(UnsavedEditsSession, ANoteHeaderIsAskedAboutUntilItIsStored) {
                         {year, number})
                 .toInt(),
             4);
+  EXPECT_EQ(data.scalar(QStringLiteral("SELECT codtra FROM bolte WHERE codutente = 1 AND anno = ? AND numero = ?"),
+                        {year, number})
+                .toInt(),
+            1);
   expectClosesWithoutAsking(*note);
 
-  // A carrier confirmed on note 3 (carrier 2) is stored only with the header.
+  // A carrier confirmed on note 3 (carrier 2) is stored by its Enter.
   const auto carrierOf3 = [&] {
     return data
         .scalar(QStringLiteral("SELECT codtra FROM bolte WHERE codutente = 1 AND anno = ? AND numero = 3 AND "
@@ -572,12 +582,6 @@ TEST_F(UnsavedEditsSession, ANoteHeaderIsAskedAboutUntilItIsStored) {
   EXPECT_FALSE(note->holdsUnsavedEdit());
   typeKeys(note->codtraw, QStringLiteral("1"));
   pressInForm(note->codtraw, Qt::Key_Return);
-  EXPECT_TRUE(note->holdsUnsavedEdit());
-  fx.msgs().answer(MsgAnswer::No);
-  EXPECT_FALSE(note->close());
-  EXPECT_EQ(questions(), 2);
-  EXPECT_EQ(carrierOf3(), 2);
-  pressInForm(note->codsedw, Qt::Key_Return);
   EXPECT_EQ(carrierOf3(), 1);
   EXPECT_FALSE(note->holdsUnsavedEdit());
 
@@ -586,13 +590,13 @@ TEST_F(UnsavedEditsSession, ANoteHeaderIsAskedAboutUntilItIsStored) {
   EXPECT_TRUE(note->holdsUnsavedEdit());
   fx.msgs().answer(MsgAnswer::No);
   EXPECT_FALSE(note->close());
-  EXPECT_EQ(questions(), 3);
+  EXPECT_EQ(questions(), 2);
 }
 
-// The invoice writes its carrier only with its header: a carrier typed and
-// confirmed with Enter, which writes nothing, is asked about, and so is a
-// customer the look-up handed back; the header written, neither is.
-TEST_F(UnsavedEditsSession, AnInvoiceAsksAboutACarrierAndAHandedBackCustomerUntilItsHeaderIsWritten) {
+// The invoice writes a carrier typed and confirmed with Enter into its
+// header at once, as the order does, and nothing is asked; a customer the
+// look-up handed back is asked about until the header is written.
+TEST_F(UnsavedEditsSession, AnInvoiceStoresAConfirmedCarrierAndAsksAboutAHandedBackCustomer) {
   runToolbarKey(ctx(), QStringLiteral("fat"));
   auto* selection = ctx().forms().findAs<sales::fat03>(QStringLiteral("fat03"));
   ASSERT_NE(selection, nullptr);
@@ -610,18 +614,12 @@ TEST_F(UnsavedEditsSession, AnInvoiceAsksAboutACarrierAndAHandedBackCustomerUnti
   };
   const QVariant carrierBefore = storedCarrier();
 
+  ASSERT_NE(carrierBefore.toInt(), 1);
   typeKeys(invoice->codtraw, QStringLiteral("1"));
   pressInForm(invoice->codtraw, Qt::Key_Return);
-  EXPECT_TRUE(invoice->holdsUnsavedEdit());
-  fx.msgs().answer(MsgAnswer::No);
-  EXPECT_FALSE(invoice->close());
-  EXPECT_EQ(questions(), 1);
-  EXPECT_EQ(invoice->codtraw->text(), QStringLiteral("1"));
-  EXPECT_EQ(storedCarrier(), carrierBefore);
-  // The header written again (the date's Enter) takes the carrier with it.
-  pressInForm(invoice->dataw, Qt::Key_Return);
   EXPECT_EQ(storedCarrier().toInt(), 1);
   EXPECT_FALSE(invoice->holdsUnsavedEdit()) << unsaved_edits_test::edited(*invoice);
+  EXPECT_EQ(questions(), 0);
 
   // F3 in the customer box, a customer chosen in the look-up as the clerk does.
   keyAsUser(invoice->codcliw, Qt::Key_F3);
@@ -637,7 +635,7 @@ TEST_F(UnsavedEditsSession, AnInvoiceAsksAboutACarrierAndAHandedBackCustomerUnti
   EXPECT_TRUE(invoice->holdsUnsavedEdit());
   fx.msgs().answer(MsgAnswer::No);
   EXPECT_FALSE(invoice->close());
-  EXPECT_EQ(questions(), 2);
+  EXPECT_EQ(questions(), 1);
   EXPECT_EQ(ctx().dataDb()->scalar(QStringLiteral("SELECT cliente FROM fatte WHERE codutente = 1 AND anno = ? AND "
                                                   "numero = ?"),
                                    {invoice->invoiceKey().year, number})

@@ -693,13 +693,15 @@ TEST_F(SheetInvoiceFormTest, NumbersEmptyOrPastTheCounterAreRefused) {
 }
 
 TEST_F(SheetInvoiceFormTest, PackagesWeightAndExpensesMustBeNumbers) {
-  for (QLineEdit* box : {dialog->colliw, dialog->pesow, dialog->spesew}) {
+  const std::pair<QLineEdit*, const char*> boxes[] = {
+      {dialog->colliw, "Nr.Colli"}, {dialog->pesow, "Peso(Kg)"}, {dialog->spesew, "Spese Trasporto"}};
+  for (const auto& [box, caption] : boxes) {
     SCOPED_TRACE(box->objectName().toStdString());
     const QString kept = box->text();
     box->setText(QStringLiteral("dieci"));
     app.msgs().answer(MsgAnswer::Yes);
     dialog->Command2->click();
-    EXPECT_EQ(app.msgs().lastText(), kMsgNotNumeric);
+    EXPECT_EQ(app.msgs().lastText(), QStringLiteral("Il campo %1 non contiene dati numerici validi !!!").arg(caption));
     EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 1);
     box->setText(kept);
   }

@@ -377,7 +377,24 @@ TEST_F(SheetInvoiceTest, ANumberUsedInTheInvoicesYearAndSeriesIsRefused) {
   ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 50 WHERE anno = 2013 AND tipo = 'FA'"));
   SheetInvoiceRequest nextYear = request(41);
   nextYear.year = 2013;
+  nextYear.date = QDate(2013, 1, 10);
   EXPECT_EQ(run(nextYear).outcome, SheetInvoiceOutcome::NumberUsed);
+}
+
+// An invoice is dated in the year its number is of: a date of another
+// year writes nothing, the sheet staying to invoice.
+TEST_F(SheetInvoiceTest, ADateOfAnotherYearThanTheInvoicesIsRefused) {
+  setDay(sheet, 1, 1, 10);
+  const int before = invoices();
+  SheetInvoiceRequest r = request();
+  r.date = QDate(kYear + 1, 1, 2);
+  const SheetInvoiceResult refused = run(r);
+  EXPECT_EQ(refused.outcome, SheetInvoiceOutcome::DateOutsideYear);
+  EXPECT_EQ(sheetInvoiceRefusal(refused), kMsgInvoiceDateOutsideYear);
+  EXPECT_EQ(invoices(), before);
+  EXPECT_EQ(sheetField(sheet, "flagfa").toString(), "L");
+  r.date = QDate(kYear, 12, 31);
+  EXPECT_TRUE(run(r).written());
 }
 
 TEST_F(SheetInvoiceTest, ASheetNotFoundWritesNothing) {

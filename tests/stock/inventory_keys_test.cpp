@@ -309,6 +309,33 @@ TEST_F(InventoryKeysTest, TheWholeInventorysGridTakesCountsAndCostsTypedInItsCel
   EXPECT_EQ(storedLine(2), QStringLiteral("4.0 2.5 10.0"));
 }
 
+// Only the box the clerk is in is lit: Tab from the date on through the
+// header to the grid, and on to the buttons, leaves no entry box in the
+// highlight behind it; the next entry box takes it again.
+TEST_F(InventoryKeysTest, TabOutOfTheEntryBoxesLeavesNoneLit) {
+  addTwoCountedLines();
+  InventoryEntryForm* form = nullptr;
+  QTableView* grid = openWholeGrid(form);
+  ASSERT_NE(grid, nullptr);
+  const auto lit = [form] {
+    QStringList names;
+    for (QWidget* box : form->entryOrder())
+      if (Form::fieldColour(box) == form->highlightColour()) names << box->objectName();
+    return names.join(u',').toStdString();
+  };
+  form->dataw->setFocus();
+  ASSERT_EQ(lit(), "dataw");
+  for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != grid; ++tabs)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), grid);
+  EXPECT_EQ(lit(), "");
+  QTest::keyClick(grid, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->codarw);
+  EXPECT_EQ(lit(), "codarw");
+  form->Command1->setFocus();
+  EXPECT_EQ(lit(), "");
+}
+
 // The whole inventory's grid by keys and mouse: Tab goes from the header
 // into the grid and on to the entry row; a click on a count or a cost puts
 // the typing there, the focus staying in the cell (the entry row keeps what

@@ -50,8 +50,8 @@ CounterLineOutcome outcomeOf(ReceivedLineOutcome o) {
 }  // namespace counter_line_write
 
 LineCostRefusal computeCounterLineCost(SupplierLineBoxes& boxes, const QString& received) {
-  if (!lineBoxNumber(boxes.base)) return {LineField::Base};
-  if (!lineBoxNumber(received)) return {LineField::Received};
+  if (!lineBoxNumber(boxes.base)) return documents::numberRefusal(LineField::Base, boxes.base);
+  if (!lineBoxNumber(received)) return documents::numberRefusal(LineField::Received, received);
   // The rule's last check, the ordered quantity's, is the received one's here.
   SupplierLineBoxes checked = boxes;
   checked.ordered = received;

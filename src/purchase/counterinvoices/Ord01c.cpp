@@ -99,6 +99,10 @@ bool Ord01c::carica() {
     case CounterLineOutcome::NoDocument: letGoOfGoneDocument(*this); return false;
     default: messages().critical(counterLineMessage(result)); return false;
   }
+  // The next line starts from its own item: a goods discount or a VAT code
+  // left from this one would price another item's cost, and the sale lists
+  // with it, by this item's terms.
+  for (QLineEdit* own : {smw, ivaw}) own->clear();
   clearForNextLine();
   return true;
 }

@@ -12,7 +12,9 @@ namespace orva::purchase {
 // received goods in by the counter-invoice's type and supplier and prices
 // the reference list, or every list but "00"; a counter-invoice handed to
 // accounting refuses every change. Each write and deletion is announced:
-// the entry form's lines and totals follow them.
+// the entry form's lines and totals follow them. A line written leaves the
+// editor empty for the next one, its goods discount and VAT code too: the
+// next item brings its own.
 class Ord01c : public Ord01d {
  public:
   explicit Ord01c(Context& ctx);

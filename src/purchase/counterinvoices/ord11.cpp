@@ -12,6 +12,7 @@
 #include "app/Context.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentChange.h"
+#include "documents/DocumentMessages.h"
 #include "documents/NumberingMessages.h"
 #include "documents/DocumentStates.h"
 #include "documents/DocumentStore.h"
@@ -508,6 +509,12 @@ namespace orva::purchase {
 void ord11::stampa() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // Leaving the entry gives a new counter-invoice without lines back,
+  // number and all, after its paper came out under that number.
+  if (made_.refusesHandingOn(*this, data, documents::kMsgDocumentNothingToPrint)) {
+    Command5->setFocus();
+    return;
+  }
   CounterInvoicePrintHeader h;
   h.number = numerw->text();
   h.date = dataw->text();

@@ -383,7 +383,14 @@ void ReceivedLineEditor::orderedConfirmed() {
 bool ReceivedLineEditor::refusedBeforeWriting(bool andLock) {
   const QString code = codarw->text();
   const bool itemLine = itemKind_ && !code.isEmpty() && !code.startsWith(u' ');
-  if (itemLine && parseDecimal(colliw->text()).value_or(Decimal()).isZero()) {
+  const QString ordered = colliw->text();
+  // Letters, or digits no amount holds, are no quantity at all, not one of 0.
+  if (!ordered.trimmed().isEmpty() && !lineBoxNumber(ordered)) {
+    messages().critical(lineCostMessage(documents::numberRefusal(LineField::Ordered, ordered)));
+    colliw->setFocus();
+    return true;
+  }
+  if (itemLine && lineBoxNumber(ordered).value_or(Decimal()).isZero()) {
     messages().critical(receivedEntryMessage({ReceivedEntryOutcome::ZeroOrdered}, kind_.document));
     colliw->setFocus();
     return true;
@@ -453,10 +460,13 @@ bool ReceivedLineEditor::carica(bool zeroRefused) {
   return true;
 }
 
-// The editor stays open for the next line, empty, numbered after the last.
+// The editor stays open for the next line, empty, numbered after the last,
+// its boxes as a new line's load leaves them: no goods discount or VAT code
+// of the line written.
 void ReceivedLineEditor::clearForNextLine() {
   for (QLineEdit* b : {codarw, Eanw, desarw, codfow, umw, umw1, smw}) b->clear();
-  for (QLineEdit* b : {colliw, costobw, costofw, sco1w, sco2w, sco3w, quanciw, conaiw}) b->setText(QStringLiteral("0"));
+  for (QLineEdit* b : {colliw, costobw, costofw, sco1w, sco2w, sco3w, quanciw, conaiw, ivaw})
+    b->setText(QStringLiteral("0"));
   WorkingState& ws = ctx_.ws();
   ws.artsel = "";
   ws.eansel = "";

@@ -187,8 +187,8 @@ class Ord01d : public Form, public items::LineItemLoader {
   // code.
   bool runCost(const std::function<LineCostRefusal(SupplierLineBoxes&)>& compute);
   QLineEdit* boxOf(LineField box) const;
-  // A refusal of the box `refused` names: said (naming the box when the
-  // clerk is in another one), the focus put on that box.
+  // A refusal of the box `refused` names: said, naming the box, the focus
+  // put on that box.
   void sayCostRefusal(const LineCostRefusal& refused);
   LineItemBoxes itemBoxes() const;
   void clearForNextLine();

@@ -78,12 +78,11 @@ bool Ord01d::runCost(const std::function<LineCostRefusal(SupplierLineBoxes&)>& c
 }
 
 void Ord01d::sayCostRefusal(const LineCostRefusal& refused) {
-  QLineEdit* box = boxOf(refused.box);
-  // Enter in one box refused for another (the base cost confirmed with no
-  // ordered quantity): the sentence says which box, and the focus goes there.
-  const bool elsewhere = box && focusWidget() != box;
-  messages().critical(elsewhere ? lineCostMessageElsewhere(refused) : lineCostMessage(refused));
-  if (box) box->setFocus();
+  // The sentence names the box, and the focus goes there: Enter in one box
+  // may be refused for another (the base cost confirmed with no ordered
+  // quantity).
+  messages().critical(lineCostMessage(refused));
+  if (QLineEdit* box = boxOf(refused.box)) box->setFocus();
 }
 
 void Ord01d::tqt() { calcos(); }

@@ -2,6 +2,7 @@
 
 #include "app/SharedMessages.h"
 #include "documents/AmountMessages.h"
+#include "documents/TypedAmounts.h"
 #include "items/card/ItemCost.h"
 #include "items/pricelists/SalePrice.h"
 #include "platform/format/ItalianNumber.h"
@@ -36,20 +37,17 @@ QString captionOf(LineField box) {
 }  // namespace supplier_line_cost
 
 QString lineCostMessage(const LineCostRefusal& r) {
-  using supplier_line_cost::captionOf;
+  const QString box = supplier_line_cost::captionOf(r.box);
   switch (r.fault) {
-    case LineCostFault::NotNumeric: break;
-    case LineCostFault::Negative: return kMsgCostNegative.arg(captionOf(r.box));
-    case LineCostFault::DiscountAbove100: return documents::kMsgAmountDiscountAbove100.arg(captionOf(r.box));
-    case LineCostFault::TotalTooLarge: return documents::kMsgAmountLineTooLarge.arg(captionOf(r.box));
+    case LineCostFault::NotNumeric:
+      if (box.isEmpty()) return kMsgNotNumeric;
+      return documents::numberBoxMessage(documents::NumberFault::NotNumeric, box);
+    case LineCostFault::TooLarge: return documents::numberBoxMessage(documents::NumberFault::TooLarge, box);
+    case LineCostFault::Negative: return kMsgCostNegative.arg(box);
+    case LineCostFault::DiscountAbove100: return documents::kMsgAmountDiscountAbove100.arg(box);
+    case LineCostFault::TotalTooLarge: return documents::kMsgAmountLineTooLarge.arg(box);
   }
   return kMsgNotNumeric;
-}
-
-QString lineCostMessageElsewhere(const LineCostRefusal& r) {
-  if (r.fault == LineCostFault::NotNumeric && r.box != LineField::None)
-    return kMsgBoxNotNumeric.arg(supplier_line_cost::captionOf(r.box));
-  return lineCostMessage(r);
 }
 
 namespace supplier_line_cost {
@@ -71,10 +69,12 @@ LineCostRefusal finalCost(SupplierLineBoxes& b, const QString& typedBase, Decima
   if (items::goodsDiscountRefused(b.goods)) return {LineField::GoodsDiscount};
   zeroWhenEmpty(b.levy);
   const std::optional<Decimal> levy = lineBoxNumber(b.levy);
-  if (!levy) return {LineField::Levy};
+  if (!levy) return documents::numberRefusal(LineField::Levy, b.levy);
   const std::optional<Decimal> finished =
       items::finishedCost({typedBase, b.discount1, b.discount2, b.discount3, b.goods, b.levy, {}, {}});
-  if (!finished || !finished->fitsCurrency()) return {LineField::Base};
+  if (!finished) return {LineField::Base};
+  // Each number fits; their sum does not.
+  if (!finished->fitsCurrency()) return {LineField::Base, LineCostFault::TotalTooLarge};
   if (const LineCostRefusal refused = checkCostLimits({{}, {}, {}, {}, *levy, *finished})) return refused;
   cost = *finished;
   return {};
@@ -98,7 +98,7 @@ LineCostRefusal computeLineCost(SupplierLineBoxes& b) {
                        {LineField::Ordered, &b.ordered, {}}};
   for (Checked& c : numbers) {
     const std::optional<Decimal> v = lineBoxNumber(*c.text);
-    if (!v) return {c.box};
+    if (!v) return documents::numberRefusal(c.box, *c.text);
     c.value = *v;
   }
   const CostNumbers limits{numbers[0].value, numbers[1].value, numbers[2].value, numbers[3].value, {}, {}};
@@ -112,11 +112,11 @@ LineCostRefusal computeLineCost(SupplierLineBoxes& b) {
   zeroWhenEmpty(b.markup);
   zeroWhenEmpty(b.price);
   const std::optional<Decimal> price = lineBoxNumber(b.price);
-  if (!price) return {LineField::Price};
+  if (!price) return documents::numberRefusal(LineField::Price, b.price);
   // A sale price of its own is never recomputed.
   if (!price->isZero()) return {};
   const std::optional<Decimal> markup = lineBoxNumber(b.markup);
-  if (!markup) return {LineField::Markup};
+  if (!markup) return documents::numberRefusal(LineField::Markup, b.markup);
 
   Decimal salePrice = *price;
   if (!markup->isZero()) salePrice = items::markedUp(cost, *markup).rounded(2);
@@ -136,7 +136,7 @@ LineCostRefusal computeReceivedLineCost(SupplierLineBoxes& b, bool leadingBlankI
   using supplier_line_cost::zeroWhenEmpty;
   if (b.base.isEmpty() || (leadingBlankIsZero && b.base.startsWith(u' '))) b.base = QStringLiteral("0");
   const std::optional<Decimal> base = lineBoxNumber(b.base);
-  if (!base) return {LineField::Base};
+  if (!base) return documents::numberRefusal(LineField::Base, b.base);
   CostNumbers n{*base, {}, {}, {}, {}, {}};
   const std::pair<LineField, const QString*> discounts[] = {
       {LineField::Discount1, &b.discount1}, {LineField::Discount2, &b.discount2}, {LineField::Discount3, &b.discount3}};
@@ -145,7 +145,7 @@ LineCostRefusal computeReceivedLineCost(SupplierLineBoxes& b, bool leadingBlankI
     const auto& [box, text] = discounts[i];
     if (text->trimmed().isEmpty()) continue;
     const std::optional<Decimal> d = lineBoxNumber(*text);
-    if (!d) return {box};
+    if (!d) return documents::numberRefusal(box, *text);
     *read[i] = *d;
   }
   if (const LineCostRefusal refused = checkCostLimits(n)) return refused;

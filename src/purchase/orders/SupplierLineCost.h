@@ -21,7 +21,7 @@ using documents::checkLineTotal;
 // The texts of the boxes the line's cost and sale prices are computed from
 // and shown in. Numbers read as every box reads them (parseDecimal: "12.5"
 // is 12,5, "1.234,5" a thousand and more); an amount beyond what the line
-// can store is no number.
+// can store is refused as too large.
 struct SupplierLineBoxes {
   QString vat;           // ivaw: its numeric value is the VAT rate
   QString base;          // costobw
@@ -41,11 +41,9 @@ struct SupplierLineBoxes {
 // line holds; none for an empty or unreadable box.
 inline std::optional<Decimal> lineBoxNumber(const QString& text) { return documents::purchaseBoxNumber(text); }
 
-// The refusal as the line editors say it, naming the box by its caption.
+// The refusal as the line editors say it, naming the box by its caption
+// (a number too large as too large), whichever box the clerk is in.
 QString lineCostMessage(const LineCostRefusal& refusal);
-// The same said while the clerk is in another box: a box that holds no
-// number is named too.
-QString lineCostMessageElsewhere(const LineCostRefusal& refusal);
 
 // The line's cost (`calcos`), on the boxes' texts, in the editor's order:
 //  1. base, discounts and ordered quantity must be numbers (an empty box is

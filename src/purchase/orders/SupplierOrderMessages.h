@@ -45,9 +45,6 @@ inline const QString kMsgNotInSupplierList =
 inline const QString kMsgNotInOrderSupplierList =
     QStringLiteral("ATTENZIONE !!!! Articolo inesistente nel listino fornitori ...");
 inline const QString kMsgOrderLocked = QStringLiteral("ATTENZIONE !!!! Il Documento non può essere modificato ...");
-// A box that holds no number, refused while the clerk is in another box:
-// %1 the box at fault, by its caption below.
-inline const QString kMsgBoxNotNumeric = QStringLiteral("Il campo %1 non contiene dati numerici validi !!!");
 // %1 the box, by its caption below.
 inline const QString kMsgCostNegative =
     QStringLiteral("ATTENZIONE !!!! Campo %1: il costo non può essere negativo ...");

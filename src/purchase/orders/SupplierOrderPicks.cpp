@@ -26,7 +26,7 @@ items::PicksRun writeSupplierOrderPicks(db::Database& data, const SupplierLineRe
                QString(),                       QString(),                       QString()};
     // The editor's "Conferma": the cost of the boxes, then the write.
     if (const LineCostRefusal refused = computeLineCost(r.boxes))
-      return {PickOutcome::Failed, 0, lineCostMessageElsewhere(refused)};
+      return {PickOutcome::Failed, 0, lineCostMessage(refused)};
     r.lists = SalePriceLists::None;
     const SupplierLineResult written = writeSupplierLine(data, r);
     switch (written.outcome) {

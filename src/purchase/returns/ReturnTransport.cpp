@@ -22,8 +22,6 @@ QString storedNumber(const db::Recordset& row, const char* field) {
   return row.isNull(QString::fromLatin1(field)) ? QString() : plainNumber(row.field(QString::fromLatin1(field)));
 }
 
-bool isNumber(const QString& text) { return !text.trimmed().isEmpty() && parseTypedAmount(text).has_value(); }
-
 }  // namespace return_transport
 
 std::optional<NoteTransport> storedReturnTransport(db::Database& data, const documents::DocumentKey& key) {
@@ -47,14 +45,13 @@ std::optional<NoteTransport> storedReturnTransport(db::Database& data, const doc
 
 ReturnTransportSave saveReturnTransport(db::Database& data, const documents::DocumentKey& key,
                                         const NoteTransport& t) {
-  using return_transport::isNumber;
   using enum ReturnTransportOutcome;
   for (const auto& [text, box] : {std::pair{&t.documentDate, TransportBox::DocumentDate},
                                   std::pair{&t.exitDate, TransportBox::ExitDate}})
     if (!parseDate(text->trimmed())) return {BadDate, box};
-  for (const auto& [text, box] : {std::pair{&t.parcels, TransportBox::Parcels}, std::pair{&t.weight, TransportBox::Weight},
-                                  std::pair{&t.charges, TransportBox::Charges}})
-    if (!isNumber(*text)) return {NotNumeric, box};
+  // The note's packages, weight and charges are always given.
+  if (const std::optional<TransportNumberRefusal> refused = checkTransportNumbers(t, true))
+    return {NotNumeric, refused->box, refused->fault};
   const std::optional<documents::FieldValues> read = transportFields(t);
   if (!read) return {NotNumeric, TransportBox::None};
   // The sales note's own note date is not a field of a return.

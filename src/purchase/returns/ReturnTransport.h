@@ -21,17 +21,17 @@ std::optional<NoteTransport> storedReturnTransport(db::Database& data, const doc
 enum class ReturnTransportOutcome {
   Saved,
   BadDate,     // a date box empty or no date: `box`
-  NotNumeric,  // the packages, the weight or the charges empty or no number: `box`
+  NotNumeric,  // the packages, the weight or the charges empty, no number or too large: `box`
   Missing,     // no header for the return
   Failed,
 };
 
-// The box a refusal names, the first at fault in the order the boxes are typed.
-enum class TransportBox { None, DocumentDate, ExitDate, Parcels, Weight, Charges };
-
+// The box a refusal names, the first at fault in the order the boxes are
+// typed, and what is wrong with a number box.
 struct ReturnTransportSave {
   ReturnTransportOutcome outcome = ReturnTransportOutcome::Failed;
   TransportBox box = TransportBox::None;
+  documents::NumberFault fault = documents::NumberFault::NotNumeric;
 };
 
 // Checks every box first, then stores the transport data (the lists' texts

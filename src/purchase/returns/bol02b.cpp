@@ -44,18 +44,6 @@ bol02b::bol02b(Context& ctx) : NoteTransportDialog(ctx, QStringLiteral("bol02b")
   for (QLineEdit* shown : {annobow, numbow, desutew}) showOnly(shown);
 }
 
-QWidget* bol02b::boxOf(TransportBox box) const {
-  switch (box) {
-    case TransportBox::DocumentDate: return data1w;
-    case TransportBox::ExitDate: return data2w;
-    case TransportBox::Parcels: return colliw;
-    case TransportBox::Weight: return pesow;
-    case TransportBox::Charges: return spesew;
-    case TransportBox::None: break;
-  }
-  return nullptr;
-}
-
 void bol02b::onLoad() {
   for (QComboBox* box : {DBCombo1, DBCombo2, DBCombo3, DBCombo4}) box->setCurrentText(QString());
   openYear();
@@ -103,16 +91,6 @@ void bol02b::conferma() {
   elabora();
 }
 
-// Said, then the box at fault waits in the highlight for what it lacks.
-void bol02b::refuse(const QString& message, TransportBox box) {
-  messages().info(message);
-  QWidget* at = boxOf(box);
-  if (!at) return;
-  at->setFocus();
-  chiaro();
-  paintFieldBase(at, highlightColour());
-}
-
 bool bol02b::elabora() {
   showReason(DBCombo4->currentText(), QString());
   db::Database* data = ctx_.dataDb();
@@ -120,8 +98,10 @@ bool bol02b::elabora() {
   const ReturnTransportSave done = data ? saveReturnTransport(*data, key, transport()) : ReturnTransportSave{};
   switch (done.outcome) {
     case ReturnTransportOutcome::Saved: break;
-    case ReturnTransportOutcome::BadDate: refuse(kMsgBadDate, done.box); return false;
-    case ReturnTransportOutcome::NotNumeric: refuse(kMsgNotNumeric, done.box); return false;
+    case ReturnTransportOutcome::BadDate: refuseIn(kMsgBadDate, done.box); return false;
+    case ReturnTransportOutcome::NotNumeric:
+      refuseIn(transportNumberMessage({done.box, done.fault}), done.box);
+      return false;
     case ReturnTransportOutcome::Missing: messages().critical(kMsgReturnNotSavedYet); return false;
     case ReturnTransportOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed); return false;
   }

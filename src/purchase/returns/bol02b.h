@@ -36,8 +36,6 @@ class bol02b : public NoteTransportDialog {
 
  private:
   documents::DocumentKey returnKey() const;
-  QWidget* boxOf(TransportBox box) const;
-  void refuse(const QString& message, TransportBox box);
 
   DocumentOpening opening_;
 };

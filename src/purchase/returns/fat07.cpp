@@ -248,7 +248,7 @@ bool fat07::creot() {
       held_ = returnNumberOf(h);
       if (saved == ReturnHeaderOutcome::Created) made_.made({key_.company, key_.year, held_, key_.series});
       key_.number = held_;
-      numerw->setReadOnly(true);
+      lockNumber(true);
       return true;
     case ReturnHeaderOutcome::BadDate: messages().info(kMsgBadDate); dataw->setFocus(); return false;
     case ReturnHeaderOutcome::ZeroNumber: messages().critical(documents::kMsgInvoiceZeroNumber); return false;

@@ -102,7 +102,7 @@ void bol01::onLoad() {
 }
 
 void bol01::creaBolla() {
-  if (!checkDates()) return;
+  if (!checkDates() || !numbersTaken()) return;
   const MessageRequest question{{}, kTitleNoteFromOrder, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No};
   const auto ask = [this, question](const QString& text) {
     MessageRequest q = question;

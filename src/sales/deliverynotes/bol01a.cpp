@@ -88,7 +88,7 @@ bool bol01a::showNote() {
 }
 
 void bol01a::conferma() {
-  if (!checkDates()) return;
+  if (!checkDates() || !numbersTaken()) return;
   takeCopies();
   elabora();
 }

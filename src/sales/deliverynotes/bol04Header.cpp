@@ -206,9 +206,14 @@ void bol04::siteConfirmed() {
 }
 
 // A carrier none has is said by anagr, the focus kept in its box; the
-// header writes refuse it until it is corrected.
+// header writes refuse it until it is corrected. One that exists is stored
+// at once in a note that has its header; a new note's header waits for
+// its customer, as its number does.
 void bol04::carrierConfirmed() {
-  if (anagr()) codcliw->setFocus();
+  if (!anagr()) return;
+  // On to the customer; a refused write takes the focus to its own box.
+  codcliw->setFocus();
+  if (key_.number != 0) creot();
 }
 
 }  // namespace orva::sales

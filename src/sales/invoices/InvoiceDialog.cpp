@@ -31,13 +31,15 @@ namespace orva::sales {
 namespace invoice_dialog {
 
 // The box a run's refusal is about, which takes the focus: the year whose
-// counter is missing, the number the series cannot give.
+// counter is missing, the number the series cannot give, the date of
+// another year.
 QString refusedBox(InvoiceRunOutcome outcome) {
   switch (outcome) {
     case InvoiceRunOutcome::NoCounter: return QStringLiteral("annobow");
     case InvoiceRunOutcome::NumberNotValid:
     case InvoiceRunOutcome::NumberAboveCounter:
     case InvoiceRunOutcome::NumberUsed: return QStringLiteral("numbow");
+    case InvoiceRunOutcome::DateOutsideYear: return QStringLiteral("data1w");
     default: return {};
   }
 }
@@ -141,7 +143,7 @@ void InvoiceDialog::creaFattura() {
 std::optional<InvoiceRunRequest> InvoiceDialog::request() {
   const WorkingState& ws = ctx_.ws();
   const std::optional<TypedDocumentKey> typed = readTypedInvoiceKey(*this, annobow, numbow);
-  if (!typed) return std::nullopt;
+  if (!typed || !numbersTaken()) return std::nullopt;
   InvoiceRunRequest r;
   r.company = invoice_.company;
   r.year = typed->year;

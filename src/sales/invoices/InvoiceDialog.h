@@ -76,7 +76,8 @@ class InvoiceDialog : public NoteTransportDialog {
   documents::DocumentKey source(int32_t number) const { return {invoice_.company, invoice_.year, number, {}}; }
   // The run's request from the boxes, the opening and the series and stock
   // switch the type gave at the load; none, once the refusal is said, when
-  // the year or the number typed is none (InvoiceKeyBoxes.h).
+  // the year or the number typed is none (InvoiceKeyBoxes.h) or a number
+  // box of the transport holds no amount.
   std::optional<InvoiceRunRequest> request();
   // After a run of `request`: a refusal shown (false), or the invoices it
   // made (of the request's company, year and series) handed to the print

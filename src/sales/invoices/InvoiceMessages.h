@@ -40,6 +40,9 @@ inline const QString kMsgInvoiceYearNotValid = QStringLiteral(
     "ATTENZIONE !!!! Il campo Anno non contiene un anno con il numeratore delle fatture. Nessuna fattura creata ...");
 inline const QString kMsgInvoiceNumberNotWhole = QStringLiteral(
     "ATTENZIONE !!!! Il campo Numero deve contenere un numero intero da 1 a 32767. Nessuna fattura creata ...");
+// An invoice numbered in one year's series dated in another.
+inline const QString kMsgInvoiceDateOutsideYear = QStringLiteral(
+    "ATTENZIONE !!!! Il campo Data Doc. deve contenere una data dell'anno del campo Anno. Nessuna fattura creata ...");
 // An order or counter sale is invoiced once: its invoice is the fiscal document.
 inline const QString kMsgInvoiceRunAlreadyInvoiced =
     QStringLiteral("ATTENZIONE !!!! Documento già fatturato. Nessuna fattura creata ...");

@@ -7,6 +7,7 @@
 #include "items/card/ItemRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/format/ItalianDate.h"
 #include "sales/invoices/InvoiceMessages.h"
 #include "app/SharedMessages.h"
 #include "sales/SalesMessages.h"
@@ -23,6 +24,7 @@ QString invoiceRunMessage(const InvoiceRunResult& r) {
     case InvoiceRunOutcome::NoCounter: return kMsgInvoiceYearNotValid;
     case InvoiceRunOutcome::NumberUsed: return kMsgInvoiceNumberTaken;
     case InvoiceRunOutcome::BadTransport: return kMsgNotNumeric;
+    case InvoiceRunOutcome::DateOutsideYear: return kMsgInvoiceDateOutsideYear;
     case InvoiceRunOutcome::AlreadyInvoiced: return kMsgInvoiceRunAlreadyInvoiced;
     case InvoiceRunOutcome::OrderHasNote: return kMsgInvoiceRunOrderHasNote;
     case InvoiceRunOutcome::OutOfRange: return kMsgAmountOutOfRange;
@@ -36,6 +38,11 @@ InvoiceRunNumbers invoiceRunNumbers(db::Database& data, const InvoiceRunRequest&
   const std::optional<int32_t> last = documents::Numbering(data).lastNumber({r.company, r.series, r.year});
   if (!last) {
     n.refusal = InvoiceRunOutcome::NoCounter;
+    return n;
+  }
+  if (const std::optional<QDate> date = parseDate(r.transport.documentDate.trimmed());
+      date && date->year() != r.year) {
+    n.refusal = InvoiceRunOutcome::DateOutsideYear;
     return n;
   }
   if (r.typedNumber <= 0) {

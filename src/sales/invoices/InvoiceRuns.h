@@ -44,6 +44,7 @@ enum class InvoiceRunOutcome {
   NoCounter,           // the series has no counter for the year typed
   NumberUsed,          // a number the run would take belongs to an invoice
   BadTransport,        // a date or a number of the transport data is not one
+  DateOutsideYear,     // the document date is of another year than the invoice's
   AlreadyInvoiced,     // the order or sale has its invoice already: a second is not made
   OrderHasNote,        // the order went out with a delivery note, which is invoiced instead
   // A line's amount, an invoice's totals or a stock counter the lines move
@@ -66,7 +67,9 @@ QString invoiceRunMessage(const InvoiceRunResult& result);
 // The numbers a run of `count` invoices takes: a typed number below the
 // series' counter fills a gap (the next invoices follow it), the counter's
 // next number continues the series; a number of 0 or less, one past the
-// next, or a series without counter is refused; so is a number in use.
+// next, or a series without counter is refused; so is a number in use,
+// and a document date ("Data Doc.") of another year than the year the
+// series numbers: an invoice is dated in the year it is numbered in.
 // Asked inside the transaction that writes the invoices, so a number
 // another user takes meanwhile is refused rather than written over.
 struct InvoiceRunNumbers {

@@ -164,6 +164,9 @@ bool bol02a::elabora() {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
+  // A packages, weight or expenses box that holds no amount is refused,
+  // never written as 0.
+  if (!numbersTaken()) return false;
   FinishingEntry e;
   e.documentDate = typedDate(data1w).value_or(QDate());
   if (const std::optional<QDate> departure = typedDate(data2w)) e.departure = *departure;

@@ -101,10 +101,15 @@ bool fat02::anagr() {
 }
 
 // The carrier typed is one of the carriers: a code none has is refused in
-// its box, which keeps the focus, and no header is written with it.
+// its box, which keeps the focus, and no header is written with it. One
+// that exists is stored at once in an invoice that has its header; a new
+// invoice's header waits for its customer.
 void fat02::carrierConfirmed() {
   db::Database* data = ctx_.dataDb();
-  if (data && showCarrierName(*this, *data, codtraw, destraw)) bolliw->setFocus();
+  if (!data || !showCarrierName(*this, *data, codtraw, destraw)) return;
+  // On to the stamp duty; a refused write takes the focus to its own box.
+  bolliw->setFocus();
+  if (held_ != 0) creot();
 }
 
 // The party of a header is the one the box shows: a choice a look-up wrote

@@ -298,6 +298,9 @@ void ven02::scontoOrdine() {
   if (data && key_.number != 0) {
     const OrderLinesChange discounted = applyOrderDiscount(*data, key_, *discount);
     if (!discounted.written) sayLinesRefused(door, discounted, WriteAction::Save);
+    // An order handed on never takes the discount: the box shows again what
+    // its lines were last given, not a discount they do not have.
+    if (!discounted.handedOn.isEmpty()) perscow->setText(writtenValue(perscow));
   }
   caltot();
   codarw->setFocus();

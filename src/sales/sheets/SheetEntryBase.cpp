@@ -10,6 +10,7 @@
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/DocumentSelection.h"
 #include "documents/DocumentChange.h"
+#include "documents/DocumentMessages.h"
 #include "documents/DocumentStates.h"
 #include "master/carriers/tra01.h"
 #include "master/customers/CustomerRecord.h"
@@ -367,6 +368,15 @@ bool SheetEntryBase::handToInvoice() {
                           SheetInvoiceOpening{key_, sheet->customer, sheet->customerName,
                                               QString(app::doccode::kFattDiff)});
   return true;
+}
+
+bool SheetEntryBase::printable() {
+  if (key_.number == 0) {
+    messages().critical(kMsgSheetNotSavedYet);
+    return false;
+  }
+  if (!finishDays()) return false;
+  return !made_.refusesHandingOn(*this, ctx_.dataDb(), documents::kMsgDocumentNothingToPrint);
 }
 
 std::optional<QDate> SheetEntryBase::pricesDate() {

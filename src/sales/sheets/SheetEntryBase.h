@@ -144,6 +144,11 @@ class SheetEntryBase : public Form, public ChangeListener {
   // A write refused because another user deleted the sheet the form holds:
   // said, and the form lets go of it (forgetting a header it made).
   void letGoOfSheet();
+  // May the sheet go to its "Stampa"? Not while it is not stored, nor
+  // when a day being typed is refused (said); nor when it is a new sheet
+  // with no day filled, which leaving the entry gives back, number and
+  // all, after its paper came out (said). Days typed are stored first.
+  bool printable();
   // The customer the sheet holds: stored, or confirmed in its box.
   int32_t customer() const { return customer_; }
 

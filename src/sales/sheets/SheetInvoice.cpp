@@ -80,13 +80,15 @@ SheetInvoiceResult refused(Outcome outcome) {
 }
 
 // The number typed: 1 or more, a counter for the series and year, at most
-// the counter's next, and no invoice of the year and series with it. A
-// number below the counter fills a gap.
+// the counter's next, and no invoice of the year and series with it; the
+// date of the year the invoice is numbered in. A number below the counter
+// fills a gap.
 bool numberFree(db::Database& data, const SheetInvoiceRequest& r, SheetInvoiceResult& check) {
   const std::optional<int32_t> last = documents::Numbering(data).lastNumber({r.company, r.series, r.year});
   check.lastNumber = last.value_or(0);
   if (r.number < 1) check.outcome = Outcome::NoNumber;
   else if (!last) check.outcome = Outcome::NoCounter;
+  else if (r.date.isValid() && r.date.year() != r.year) check.outcome = Outcome::DateOutsideYear;
   else if (int64_t(r.number) > int64_t(*last) + 1) check.outcome = Outcome::NumberBeyond;
   else if (documents::DocumentStore(data, documents::kInvoices).headerExists({r.company, r.year, r.number, r.series}))
     check.outcome = Outcome::NumberUsed;
@@ -434,6 +436,7 @@ QString sheetInvoiceRefusal(const SheetInvoiceResult& result) {
     case Outcome::SheetInvoiced: return kMsgSheetInvoiceAlreadyInvoiced;
     case Outcome::NoNumber: return kMsgSheetInvoiceNoNumber;
     case Outcome::NoCounter: return kMsgInvoiceYearNotValid;
+    case Outcome::DateOutsideYear: return kMsgInvoiceDateOutsideYear;
     case Outcome::NumberBeyond: return kMsgSheetInvoiceNumberBeyond.arg(qint64(result.lastNumber) + 1);
     case Outcome::NumberUsed: return kMsgInvoiceNumberTaken;
     case Outcome::NothingToInvoice: return kMsgSheetInvoiceNothing;

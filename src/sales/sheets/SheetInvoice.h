@@ -57,6 +57,7 @@ enum class SheetInvoiceOutcome {
   SheetInvoiced,    // the sheet has been invoiced already
   NoNumber,         // the number is not 1 or more
   NoCounter,        // the series has no counter for the year
+  DateOutsideYear,  // "Data Doc." is of another year than the invoice's
   NumberBeyond,     // the number is past the next of the counter (`lastNumber` + 1)
   NumberUsed,       // an invoice of the year and series has the number
   NothingToInvoice, // no column with a quantity and an item

@@ -129,12 +129,13 @@ void bol02c::showLastInvoice(int year) {
   nufatuw->setText(QString::number(lastInvoice_));
 }
 
-bool bol02c::readAmount(QLineEdit* box, Currency* value) {
+bool bol02c::readAmount(TransportBox which, Currency* value) {
+  auto* box = static_cast<QLineEdit*>(transportBox(which));
   if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
   const std::optional<Currency> typed = parseTypedAmount(box->text());
   if (!typed) {
-    messages().info(kMsgNotNumeric);
-    box->setFocus();
+    const documents::NumberFault fault = documents::amountTextFault(box->text()).value_or(documents::NumberFault{});
+    refuseIn(transportNumberMessage({which, fault}), which);
     return false;
   }
   *value = *typed;
@@ -144,7 +145,7 @@ bool bol02c::readAmount(QLineEdit* box, Currency* value) {
 bool bol02c::calcola() {
   ivaspese_ = Currency();
   Currency expenses;
-  if (!readAmount(spesew, &expenses)) return false;
+  if (!readAmount(TransportBox::Charges, &expenses)) return false;
   if (db::Database* data = ctx_.dataDb())
     ivaspese_ = finishingFigures(*data, {}, {}, {}, expenses, ctx_.ws().ivatrasp.text()).expensesVat;
   return true;
@@ -192,10 +193,16 @@ void bol02c::creaFattura() {
     annobow->setFocus();
     return;
   }
+  // So is a date of another year, which the run refuses too.
+  if (date->year() != typed->year) {
+    messages().critical(kMsgInvoiceDateOutsideYear);
+    data1w->setFocus();
+    return;
+  }
   // The expenses' VAT is worked out from the expenses as they are now,
   // whatever key was pressed last.
   Currency packages, weight;
-  if (!readAmount(colliw, &packages) || !readAmount(pesow, &weight) || !calcola()) return;
+  if (!readAmount(TransportBox::Parcels, &packages) || !readAmount(TransportBox::Weight, &weight) || !calcola()) return;
   // The sequence is the one of the year the invoice is numbered in.
   showLastInvoice(typed->year);
   if (int64_t(typed->number) - lastInvoice_ != 1 &&
@@ -245,8 +252,10 @@ bool bol02c::elabora() {
   }
   if (!done.written()) {
     messages().critical(sheetInvoiceRefusal(done));
-    // A year the invoices have no counter for is the year box's.
+    // A year the invoices have no counter for is the year box's, a date
+    // of another year the date's.
     if (done.outcome == SheetInvoiceOutcome::NoCounter) annobow->setFocus();
+    if (done.outcome == SheetInvoiceOutcome::DateOutsideYear) data1w->setFocus();
     // An invoice has the number: the next one nobody has is proposed.
     if (done.outcome == SheetInvoiceOutcome::NumberUsed)
       if (const std::optional<int32_t> next =

@@ -81,7 +81,9 @@ class bol02c : public NoteTransportDialog {
   bool queryClose() override;
 
  private:
-  bool readAmount(QLineEdit* box, Currency* value);
+  // The amount in a number box of the transport, an empty one "0": false
+  // once the refusal naming the box is said.
+  bool readAmount(TransportBox box, Currency* value);
   // "Ultimo numero": the last invoice of `year` in the series.
   void showLastInvoice(int year);
   void handOn(const documents::DocumentKey& invoice);

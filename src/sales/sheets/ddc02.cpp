@@ -247,11 +247,7 @@ void ddc02::fattura() {
 }
 
 void ddc02::stampa() {
-  if (key_.number == 0) {
-    messages().critical(kMsgSheetNotSavedYet);
-    return;
-  }
-  DBGrid1->finishEditing();
+  if (!printable()) return;
   db::Database* data = ctx_.dataDb();
   const std::optional<print::PrintedDocument> sheet =
       data ? readPrintedSheet(*data, key_.company, key_.year, key_.number) : std::nullopt;

@@ -352,10 +352,7 @@ void ddc02a::fattura() {
 }
 
 void ddc02a::stampa() {
-  if (key_.number == 0) {
-    messages().critical(kMsgSheetNotSavedYet);
-    return;
-  }
+  if (!printable()) return;
   printGenericSheets(ctx_, key_.company, key_.year, {key_.number}, print::SheetContent::Filled, 2);
 }
 
