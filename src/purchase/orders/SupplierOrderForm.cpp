@@ -51,9 +51,9 @@ SupplierOrderForm::SupplierOrderForm(Context& ctx, const SupplierOrderFormKind& 
 }
 
 void SupplierOrderForm::writesHeader() {
-  // The header is written by the Enter of its boxes; the lines by their
-  // editor.
-  writesBoxes(entryOrder());
+  // Every box the clerk types into is the header's, written by the Enter of
+  // its boxes; the lines by their editor.
+  writesItsBoxes();
 }
 
 void SupplierOrderForm::buildButtons() {
@@ -117,7 +117,11 @@ bool SupplierOrderForm::isOn(const SupplierOrderOpening& opening) const {
 }
 
 void SupplierOrderForm::recordChanged(const RecordChange& change) {
-  if (hasHeader_ && documents::changes(change, documents::kSupplierOrders, key_)) caltot();
+  if (hasHeader_ && documents::changes(change, documents::kSupplierOrders, key_)) showStored([this] { caltot(); });
+}
+
+QString SupplierOrderForm::heldName() const {
+  return hasHeader_ ? supplierOrderHeldName(key_.number, key_.year) : Form::heldName();
 }
 
 
@@ -215,17 +219,17 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   request.delivery = typedDate(datacow);
   request.today = ctx_.clock().today();
   request.customer = customer;
+  const WriteDoor door(*this);
   const SupplierOrderHeaderResult result = saveSupplierOrderHeader(*data, request);
   if (!result.saved()) {
     const QString message = supplierOrderHeaderMessage(result.outcome);
-    if (result.outcome == SupplierOrderHeaderOutcome::Failed) reportFailedWrite(WriteAction::Save, data, message);
+    if (result.outcome == SupplierOrderHeaderOutcome::Failed) door.failed(WriteAction::Save, data, message);
     else if (!message.isEmpty()) messages().critical(message);
     return result;
   }
   key_.number = result.number;
   hasHeader_ = true;
   numerw->setText(QString::number(result.number));
-  valuesWritten();
   return result;
 }
 
@@ -326,10 +330,11 @@ void SupplierOrderForm::lineClicked(int row) {
 
 void SupplierOrderForm::confermaQuantita() {
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
   if (!data || lines_->rowCount() == 0) return;
+  // The lines are written, none of the header's boxes.
+  const WriteDoor door(*this, {});
   if (!confirmAllQuantities(*data, key_, ctx_.clock().today(), kind_.splits))
-    reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+    door.failed(WriteAction::Save, data, kMsgOrderWriteFailed);
   // The order shows its lines as they now stand.
   caltot();
 }
@@ -353,10 +358,14 @@ void SupplierOrderForm::elimina() {
   if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Information, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  switch (deleteSupplierOrder(*data, key_)) {
-    case SupplierOrderDeletion::Fulfilled: messages().critical(kMsgOrderFulfilled); return;
-    case SupplierOrderDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed); return;
-    case SupplierOrderDeletion::Deleted: break;
+  {
+    // What was typed went with the order.
+    const WriteDoor door(*this);
+    switch (deleteSupplierOrder(*data, key_)) {
+      case SupplierOrderDeletion::Fulfilled: messages().critical(kMsgOrderFulfilled); return;
+      case SupplierOrderDeletion::Failed: door.failed(WriteAction::Delete, data, kMsgOrderWriteFailed); return;
+      case SupplierOrderDeletion::Deleted: break;
+    }
   }
   leaveForOrderList(*this, supplierListOf(key_));
 }

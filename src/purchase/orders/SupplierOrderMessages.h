@@ -16,6 +16,13 @@ inline QString lineEditorCaption(const QString& what, int32_t number, int year) 
   return documentCaption(QStringLiteral("Inserimento Articolo"), what, number, year);
 }
 
+// How the question on leaving the program names an order's entry that holds
+// an edit: the order, by its number and year.
+inline QString supplierOrderHeldName(int32_t number, int year) {
+  return documentCaption(QStringLiteral("Gestione Ordini a Fornitori"), QStringLiteral("Ordine Fornitore"), number,
+                         year);
+}
+
 // The order entry.
 inline const QString kMsgSupplierSuspended =
     QStringLiteral(" Il Fornitore selezionato è SOSPESO. Selezionare altro Fornitore.");

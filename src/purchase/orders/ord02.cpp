@@ -67,6 +67,8 @@ ord02::ord02(Context& ctx) : SupplierOrderForm(ctx, ord02_detail::kOrder) {
   layOut();
   setEntryOrder({datacow, riforw, desforw, numerw, dataw, codforw});
   writesHeader();
+  // "Tel." is a free box: the order neither fills it nor keeps what is typed there.
+  notWritten({Text1}, NotWritten::ShownOnly);
 }
 
 void ord02::buildBoxes() {
@@ -269,8 +271,10 @@ void ord02::creaLotti() {
   if (!messages().ask(kAskCreateLots, kTitleCreateLots, MsgIcon::Information, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // The lots go on the lines, none of the header's boxes.
+  const WriteDoor door(*this, {});
   if (!createOrderLots(*data, key_)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+    door.failed(WriteAction::Save, data, kMsgOrderWriteFailed);
     return;
   }
   reloadLines();
