@@ -10,6 +10,13 @@ namespace orva::purchase {
 // recorded on an order, the counter-invoice made from it and the supplier
 // delivery-note form.
 
+// How the question on leaving the program names a supplier delivery note's
+// window that holds an edit: the order the note is recorded on, under whose
+// number its lines are kept, as its line editor names it.
+inline QString supplierNoteHeldName(int32_t number, int year) {
+  return documentCaption(QStringLiteral("Gestione Bolle Fornitori"), QStringLiteral("Ordine"), number, year);
+}
+
 inline const QString kMsgNoteDateWrong = QStringLiteral("La data Bolla inserita non è corretta !!!");
 inline const QString kMsgReceiptNumberMissing =
     QStringLiteral("ATTENZIONE !!! Il numero documento non è stato inserito ...");
