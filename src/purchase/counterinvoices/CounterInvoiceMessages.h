@@ -10,6 +10,13 @@ namespace orva::purchase {
 // delivery-note import `ord05a`, the confirmation `ord04b` and the line
 // editor `Ord01c`.
 
+// How the question on leaving the program names a counter-invoice's entry
+// that holds an edit: the counter-invoice, by its number and year.
+inline QString counterInvoiceHeldName(int32_t number, int year) {
+  return documentCaption(QStringLiteral("Gestione Controfatture Fornitori"), QStringLiteral("Controfattura"), number,
+                         year);
+}
+
 inline const QString kMsgDeferredNotEditable = QStringLiteral(
     "ATTENZIONE !!!! Controfattura Differita non modificabile. Cancellarla e modificare le Bolle  ...");
 inline const QString kAskBlockCounterInvoice =
