@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+
+#include "app/SharedMessages.h"
 
 namespace orva::stock {
 
@@ -50,5 +53,10 @@ inline const QString kCaptionInventories = QStringLiteral("Gestione Inventari");
 inline const QString kCaptionInventoryEntry = QStringLiteral("Gestione inventario ");
 inline const QString kCaptionConfirmation = QStringLiteral("Inventari");
 inline const QString kCaptionGroups = QStringLiteral("Gruppi Merceologici");
+// How the question on leaving the program names an inventory's entry that
+// holds an edit: the inventory, by its number and year.
+inline QString inventoryHeldName(int32_t number, int year) {
+  return documentCaption(kCaptionInventoryEntry.trimmed(), QStringLiteral("Inventario"), number, year);
+}
 
 }  // namespace orva::stock
