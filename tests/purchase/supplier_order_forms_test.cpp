@@ -12,6 +12,7 @@
 #include "items/linesearch/art07o.h"
 #include "items/pickgrids/art07i.h"
 #include "master/suppliers/for04.h"
+#include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/QueryGrid.h"
@@ -138,6 +139,29 @@ TEST_F(SupplierOrderFormsTest, ANewOrderIsNumberedAndCreatedWhenItsSupplierIsCon
   EXPECT_EQ(f->datacow->text(), "15/05/2012");
   EXPECT_EQ(orderField(42, "dataco").toString(), "2012-05-15");
   EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 1);
+}
+
+// What leaving asks about: the header's boxes, typed and not yet stored by
+// an Enter, named by the order held; not the date handed to the new lines
+// nor the free "Tel." box, which the order never keeps.
+TEST_F(SupplierOrderFormsTest, LeavingAsksAboutTheHeaderTypedNamingTheOrder) {
+  addOrder(42);
+  ord02* f = openExisting(42);
+  ASSERT_NE(f, nullptr);
+  test::typeKeys(f->dataw, QStringLiteral("15/04/2012"));
+  test::typeKeys(f->Text1, QStringLiteral("06 123"));
+  EXPECT_FALSE(f->holdsUnsavedEdit());
+  test::typeKeys(f->riforw, QStringLiteral("RIF-9"));
+  ASSERT_TRUE(f->holdsUnsavedEdit());
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(app.ctx().forms().closeAll());
+  EXPECT_EQ(texts(), QStringList{kMsgUnsavedWindows.arg(QStringLiteral(
+                                     "Gestione Ordini a Fornitori  Ordine Fornitore 42/2012")) +
+                                 QStringLiteral("\n\n") + kMsgConfirmExit});
+  press(f->riforw, Qt::Key_Return);
+  EXPECT_EQ(orderField(42, "rifor").toString(), "RIF-9");
+  EXPECT_FALSE(f->holdsUnsavedEdit());
 }
 
 TEST_F(SupplierOrderFormsTest, ASuspendedSupplierSavesNothingAndAYearWithoutCounterIsRefused) {

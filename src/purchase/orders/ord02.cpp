@@ -69,6 +69,9 @@ ord02::ord02(Context& ctx) : SupplierOrderForm(ctx, ord02_detail::kOrder) {
   writesHeader();
   // "Tel." is a free box: the order neither fills it nor keeps what is typed there.
   notWritten({Text1}, NotWritten::ShownOnly);
+  // The date is never saved with the header: it is handed to the new lines
+  // as theirs.
+  notWritten({dataw}, NotWritten::RunParameter);
 }
 
 void ord02::buildBoxes() {
