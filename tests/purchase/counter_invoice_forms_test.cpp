@@ -382,12 +382,8 @@ TEST_F(CounterInvoiceFormsTest, TheQuestionOnLeavingNamesTheCounterInvoiceHeld) 
   EXPECT_FALSE(entry->holdsUnsavedEdit()) << "the date is handed on, never saved with the header";
   test::typeKeys(entry->desforw, QStringLiteral("ALTRO NOME"));
   ASSERT_TRUE(entry->holdsUnsavedEdit());
-  app.msgs().clear();
-  app.msgs().answer(MsgAnswer::No);
-  EXPECT_FALSE(app.ctx().forms().closeAll());
-  EXPECT_EQ(app.msgs().lastText(),
-            kMsgUnsavedWindows.arg(QStringLiteral("Gestione Controfatture Fornitori  Controfattura 9/2012")) +
-                QStringLiteral("\n\n") + kMsgConfirmExit);
+  EXPECT_EQ(askedOnLeavingTheProgram(),
+            leavingQuestionNaming(QStringLiteral("Gestione Controfatture Fornitori  Controfattura 9/2012")));
 }
 
 // The finishing dialog counts the goods received (4 + 4 of 6 + 4 ordered)

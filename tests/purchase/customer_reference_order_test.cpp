@@ -88,12 +88,8 @@ TEST_F(CustomerReferenceOrderTest, ACustomerNameTypedIsAskedAboutUntilTheHeaderS
   test::typeKeys(f->descliw, QStringLiteral("BIANCHI SRL"));
   EXPECT_TRUE(f->holdsUnsavedEdit());
 
-  app.msgs().clear();
-  app.msgs().answer(MsgAnswer::No);
-  EXPECT_FALSE(app.ctx().forms().closeAll());
-  EXPECT_EQ(app.msgs().lastText(),
-            kMsgUnsavedWindows.arg(QStringLiteral("Gestione Ordini a Fornitori  Ordine Fornitore 42/2012")) +
-                QStringLiteral("\n\n") + kMsgConfirmExit);
+  EXPECT_EQ(askedOnLeavingTheProgram(),
+            leavingQuestionNaming(QStringLiteral("Gestione Ordini a Fornitori  Ordine Fornitore 42/2012")));
   ASSERT_EQ(app.ctx().forms().find(QStringLiteral("vindo03")), f);
   EXPECT_EQ(f->descliw->text(), "BIANCHI SRL");
 

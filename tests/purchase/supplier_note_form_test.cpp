@@ -1,7 +1,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/PlatformMessages.h"
 #include "platform/format/ItalianDate.h"
 #include "platform/print/PrintDestinations.h"
 #include "platform/print/PrintRecorder.h"
@@ -74,11 +73,7 @@ TEST_F(SupplierNoteFormTest, TheQuestionOnLeavingNamesTheOrderTheNoteIsRecordedO
   EXPECT_FALSE(f->holdsUnsavedEdit()) << "the note's number is the order's record, never saved here";
   test::typeKeys(f->riforw, QStringLiteral("RIF-9"));
   ASSERT_TRUE(f->holdsUnsavedEdit());
-  app.msgs().clear();
-  app.msgs().answer(MsgAnswer::No);
-  EXPECT_FALSE(app.ctx().forms().closeAll());
-  EXPECT_EQ(app.msgs().lastText(), kMsgUnsavedWindows.arg(QStringLiteral("Gestione Bolle Fornitori  Ordine 71/2012")) +
-                                       QStringLiteral("\n\n") + kMsgConfirmExit);
+  EXPECT_EQ(askedOnLeavingTheProgram(), leavingQuestionNaming(QStringLiteral("Gestione Bolle Fornitori  Ordine 71/2012")));
   EXPECT_EQ(f->riforw->text(), "RIF-9");
 }
 

@@ -12,7 +12,6 @@
 #include "items/linesearch/art07o.h"
 #include "items/pickgrids/art07i.h"
 #include "master/suppliers/for04.h"
-#include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/forms/QueryGrid.h"
@@ -153,12 +152,8 @@ TEST_F(SupplierOrderFormsTest, LeavingAsksAboutTheHeaderTypedNamingTheOrder) {
   EXPECT_FALSE(f->holdsUnsavedEdit());
   test::typeKeys(f->riforw, QStringLiteral("RIF-9"));
   ASSERT_TRUE(f->holdsUnsavedEdit());
-  app.msgs().clear();
-  app.msgs().answer(MsgAnswer::No);
-  EXPECT_FALSE(app.ctx().forms().closeAll());
-  EXPECT_EQ(texts(), QStringList{kMsgUnsavedWindows.arg(QStringLiteral(
-                                     "Gestione Ordini a Fornitori  Ordine Fornitore 42/2012")) +
-                                 QStringLiteral("\n\n") + kMsgConfirmExit});
+  EXPECT_EQ(askedOnLeavingTheProgram(),
+            leavingQuestionNaming(QStringLiteral("Gestione Ordini a Fornitori  Ordine Fornitore 42/2012")));
   press(f->riforw, Qt::Key_Return);
   EXPECT_EQ(orderField(42, "rifor").toString(), "RIF-9");
   EXPECT_FALSE(f->holdsUnsavedEdit());
