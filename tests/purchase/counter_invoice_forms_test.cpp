@@ -50,6 +50,13 @@ class CounterInvoiceFormsTest : public test::CounterInvoiceFixture {
     return app.ctx().forms().show<ord11>(QStringLiteral("ord11"),
                                          CounterInvoiceOpening{invoiceKey(number), QStringLiteral("FATTACQIMM"), {}});
   }
+  // Its confirmation, opened by the entry's "Conferma"; null when either did not open.
+  ord04b* openConfirmation(int32_t number) {
+    ord11* entry = openInvoice(number);
+    if (!entry) return nullptr;
+    entry->conferma();
+    return find<ord04b>("ord04b");
+  }
 };
 
 TEST_F(CounterInvoiceFormsTest, NuovoProposesTheNumberAfterTheLastOrOneWithoutCounter) {
@@ -334,10 +341,7 @@ TEST_F(CounterInvoiceFormsTest, TheImportAndTheConfirmationWorkOnTheCounterInvoi
 TEST_F(CounterInvoiceFormsTest, ARoundingTypedInTheConfirmationIsAskedAboutUntilItIsStored) {
   addInvoice(9);
   addInvoiceLine(9, 1, "A", 6, 4, 2, 8, "20");
-  ord11* entry = openInvoice(9);
-  ASSERT_NE(entry, nullptr);
-  entry->conferma();
-  auto* confirmation = find<ord04b>("ord04b");
+  ord04b* confirmation = openConfirmation(9);
   ASSERT_NE(confirmation, nullptr);
   EXPECT_FALSE(confirmation->holdsUnsavedEdit()) << "opened, nothing typed";
   test::typeKeys(confirmation->arrow, QStringLiteral("0,50"));
@@ -358,8 +362,7 @@ TEST_F(CounterInvoiceFormsTest, ARoundingTypedInTheConfirmationIsAskedAboutUntil
   EXPECT_TRUE(invoiceField(9, "arro").isNull()) << "nothing stored";
   EXPECT_TRUE(invoiceField(9, "numfa").isNull());
 
-  entry->conferma();
-  confirmation = find<ord04b>("ord04b");
+  confirmation = openConfirmation(9);
   ASSERT_NE(confirmation, nullptr);
   test::typeKeys(confirmation->arrow, QStringLiteral("0,50"));
   confirmation->numbow->setText(QStringLiteral("456"));
@@ -395,10 +398,7 @@ TEST_F(CounterInvoiceFormsTest, TheConfirmationCountsTheQuantitiesReceivedAndSho
   addInvoiceLine(9, 1, " Rif.Bolla nr. 3", 0, 0, 0, 0, "0");
   addInvoiceLine(9, 2, "A", 6, 4, 2, 8, "20");
   addInvoiceLine(9, 3, "B", 4, 4, 1, 4, "20");
-  ord11* entry = openInvoice(9);
-  ASSERT_NE(entry, nullptr);
-  entry->conferma();
-  auto* confirmation = find<ord04b>("ord04b");
+  ord04b* confirmation = openConfirmation(9);
   ASSERT_NE(confirmation, nullptr);
   EXPECT_EQ(confirmation->quantiw->text(), "8,00");
   EXPECT_EQ(confirmation->ivaw[0]->text(), "20");
