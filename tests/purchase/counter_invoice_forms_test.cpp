@@ -386,7 +386,7 @@ TEST_F(CounterInvoiceFormsTest, TheQuestionOnLeavingNamesTheCounterInvoiceHeld) 
   test::typeKeys(entry->desforw, QStringLiteral("ALTRO NOME"));
   ASSERT_TRUE(entry->holdsUnsavedEdit());
   EXPECT_EQ(askedOnLeavingTheProgram(),
-            leavingQuestionNaming(QStringLiteral("Gestione Controfatture Fornitori  Controfattura 9/2012")));
+            leavingQuestionNaming(QStringLiteral("Controfattura 9/2012")));
 }
 
 // The finishing dialog counts the goods received (4 + 4 of 6 + 4 ordered)

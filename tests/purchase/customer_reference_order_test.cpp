@@ -89,7 +89,7 @@ TEST_F(CustomerReferenceOrderTest, ACustomerNameTypedIsAskedAboutUntilTheHeaderS
   EXPECT_TRUE(f->holdsUnsavedEdit());
 
   EXPECT_EQ(askedOnLeavingTheProgram(),
-            leavingQuestionNaming(QStringLiteral("Gestione Ordini a Fornitori  Ordine Fornitore 42/2012")));
+            leavingQuestionNaming(QStringLiteral("Ordine Fornitore 42/2012")));
   ASSERT_EQ(app.ctx().forms().find(QStringLiteral("vindo03")), f);
   EXPECT_EQ(f->descliw->text(), "BIANCHI SRL");
 

@@ -73,7 +73,7 @@ TEST_F(SupplierNoteFormTest, TheQuestionOnLeavingNamesTheOrderTheNoteIsRecordedO
   EXPECT_FALSE(f->holdsUnsavedEdit()) << "the note's number is the order's record, never saved here";
   test::typeKeys(f->riforw, QStringLiteral("RIF-9"));
   ASSERT_TRUE(f->holdsUnsavedEdit());
-  EXPECT_EQ(askedOnLeavingTheProgram(), leavingQuestionNaming(QStringLiteral("Gestione Bolle Fornitori  Ordine 71/2012")));
+  EXPECT_EQ(askedOnLeavingTheProgram(), leavingQuestionNaming(QStringLiteral("Bolla Fornitore  Ordine 71/2012")));
   EXPECT_EQ(f->riforw->text(), "RIF-9");
 }
 

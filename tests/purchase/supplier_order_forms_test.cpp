@@ -153,7 +153,7 @@ TEST_F(SupplierOrderFormsTest, LeavingAsksAboutTheHeaderTypedNamingTheOrder) {
   test::typeKeys(f->riforw, QStringLiteral("RIF-9"));
   ASSERT_TRUE(f->holdsUnsavedEdit());
   EXPECT_EQ(askedOnLeavingTheProgram(),
-            leavingQuestionNaming(QStringLiteral("Gestione Ordini a Fornitori  Ordine Fornitore 42/2012")));
+            leavingQuestionNaming(QStringLiteral("Ordine Fornitore 42/2012")));
   press(f->riforw, Qt::Key_Return);
   EXPECT_EQ(orderField(42, "rifor").toString(), "RIF-9");
   EXPECT_FALSE(f->holdsUnsavedEdit());

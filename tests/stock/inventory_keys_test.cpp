@@ -530,7 +530,7 @@ TEST_F(InventoryKeysTest, AnEntryKeptOpenWhenLeavingKeepsItsTypingThroughTheNext
   app.msgs().answer(MsgAnswer::No);
   EXPECT_FALSE(app.ctx().forms().closeAll());
   EXPECT_EQ(app.msgs().lastText(),
-            kMsgUnsavedWindows.arg(QStringLiteral("Gestione inventario  Inventario 12/2012")) +
+            kMsgUnsavedWindows.arg(QStringLiteral("Inventario 12/2012")) +
                 QStringLiteral("\n\n") + kMsgConfirmExit);
   ASSERT_EQ(app.ctx().forms().find(kWholeInventory.form), form);
   EXPECT_EQ(form->codarw->text(), QStringLiteral("B"));

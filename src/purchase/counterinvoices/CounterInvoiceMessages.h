@@ -11,10 +11,10 @@ namespace orva::purchase {
 // editor `Ord01c`.
 
 // How the question on leaving the program names a counter-invoice's entry
-// that holds an edit: the counter-invoice, by its number and year.
+// that holds an edit: the counter-invoice, by its number and year
+// ("Controfattura 9/2012").
 inline QString counterInvoiceHeldName(int32_t number, int year) {
-  return documentCaption(QStringLiteral("Gestione Controfatture Fornitori"), QStringLiteral("Controfattura"), number,
-                         year);
+  return documentCaption(QString(), QStringLiteral("Controfattura"), number, year).trimmed();
 }
 
 inline const QString kMsgDeferredNotEditable = QStringLiteral(

@@ -11,10 +11,10 @@ namespace orva::purchase {
 // delivery-note form.
 
 // How the question on leaving the program names a supplier delivery note's
-// window that holds an edit: the order the note is recorded on, under whose
-// number its lines are kept, as its line editor names it.
+// window that holds an edit: the note on the order it is recorded on, under
+// whose number its lines are kept ("Bolla Fornitore  Ordine 71/2012").
 inline QString supplierNoteHeldName(int32_t number, int year) {
-  return documentCaption(QStringLiteral("Gestione Bolle Fornitori"), QStringLiteral("Ordine"), number, year);
+  return documentCaption(QStringLiteral("Bolla Fornitore"), QStringLiteral("Ordine"), number, year);
 }
 
 inline const QString kMsgNoteDateWrong = QStringLiteral("La data Bolla inserita non è corretta !!!");

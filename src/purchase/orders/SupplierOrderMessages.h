@@ -17,10 +17,9 @@ inline QString lineEditorCaption(const QString& what, int32_t number, int year) 
 }
 
 // How the question on leaving the program names an order's entry that holds
-// an edit: the order, by its number and year.
+// an edit: the order, by its number and year ("Ordine Fornitore 8/2012").
 inline QString supplierOrderHeldName(int32_t number, int year) {
-  return documentCaption(QStringLiteral("Gestione Ordini a Fornitori"), QStringLiteral("Ordine Fornitore"), number,
-                         year);
+  return documentCaption(QString(), QStringLiteral("Ordine Fornitore"), number, year).trimmed();
 }
 
 // The order entry.
