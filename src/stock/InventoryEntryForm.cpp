@@ -280,9 +280,7 @@ void InventoryEntryForm::recordChanged(const RecordChange& change) {
     showStored([this] { readStoredInventory(); });
 }
 
-QString InventoryEntryForm::heldName() const {
-  return key_.number != 0 ? inventoryHeldName(key_.number, key_.year) : Form::heldName();
-}
+QString InventoryEntryForm::heldName() const { return inventoryHeldName(key_.number, key_.year); }
 
 void InventoryEntryForm::reloadInventory() {
   showStored([this] { readStoredInventory(); });

@@ -77,7 +77,7 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   // The agent look-up's choice in the carrier box is the inventory's agent.
   void receive(const QString& field, const QString& value) override;
   void recordChanged(const RecordChange& change) override;
-  // The inventory held, by its number and year, once it has one.
+  // The inventory held, by its number and year.
   QString heldName() const override;
 
  protected:

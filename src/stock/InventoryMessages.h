@@ -54,9 +54,11 @@ inline const QString kCaptionInventoryEntry = QStringLiteral("Gestione inventari
 inline const QString kCaptionConfirmation = QStringLiteral("Inventari");
 inline const QString kCaptionGroups = QStringLiteral("Gruppi Merceologici");
 // How the question on leaving the program names an inventory's entry that
-// holds an edit: the inventory, by its number and year ("Inventario 12/2012").
+// holds an edit: the inventory, by its number and year ("Inventario
+// 12/2012"); one without a number by its kind alone.
 inline QString inventoryHeldName(int32_t number, int year) {
-  return documentCaption(QString(), QStringLiteral("Inventario"), number, year).trimmed();
+  const QString kind = QStringLiteral("Inventario");
+  return number == 0 ? kind : documentCaption(QString(), kind, number, year).trimmed();
 }
 
 }  // namespace orva::stock

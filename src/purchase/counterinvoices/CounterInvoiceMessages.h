@@ -12,9 +12,11 @@ namespace orva::purchase {
 
 // How the question on leaving the program names a counter-invoice's entry
 // that holds an edit: the counter-invoice, by its number and year
-// ("Controfattura 9/2012").
+// ("Controfattura 9/2012"); a new one not yet stored (number 0) by its kind
+// alone.
 inline QString counterInvoiceHeldName(int32_t number, int year) {
-  return documentCaption(QString(), QStringLiteral("Controfattura"), number, year).trimmed();
+  const QString kind = QStringLiteral("Controfattura");
+  return number == 0 ? kind : documentCaption(QString(), kind, number, year).trimmed();
 }
 
 inline const QString kMsgDeferredNotEditable = QStringLiteral(

@@ -306,9 +306,7 @@ void ord11::recordChanged(const RecordChange& change) {
   });
 }
 
-QString ord11::heldName() const {
-  return held_ != 0 ? counterInvoiceHeldName(key_.number, key_.year) : Form::heldName();
-}
+QString ord11::heldName() const { return counterInvoiceHeldName(held_ != 0 ? key_.number : 0, key_.year); }
 
 // Another user saved a counter-invoice under the number this one showed:
 // the next free one is shown instead, for the supplier to be confirmed again.

@@ -17,9 +17,11 @@ inline QString lineEditorCaption(const QString& what, int32_t number, int year) 
 }
 
 // How the question on leaving the program names an order's entry that holds
-// an edit: the order, by its number and year ("Ordine Fornitore 8/2012").
+// an edit: the order, by its number and year ("Ordine Fornitore 8/2012"); a
+// new one not yet stored (number 0) by its kind alone.
 inline QString supplierOrderHeldName(int32_t number, int year) {
-  return documentCaption(QString(), QStringLiteral("Ordine Fornitore"), number, year).trimmed();
+  const QString kind = QStringLiteral("Ordine Fornitore");
+  return number == 0 ? kind : documentCaption(QString(), kind, number, year).trimmed();
 }
 
 // The order entry.
