@@ -68,9 +68,11 @@ void art09b::onLoad() {
                                                       : QStringLiteral(" T U T T I ")));
   db::Database* data = ctx_.dataDb();
   if (data) {
+    // The differences are the list's rows, none of its boxes.
+    const WriteDoor door(*this, {});
     const std::optional<InventoryControlTotals> totals = writeDifferences(*data, selection_);
     if (!totals) {
-      reportFailedWrite(WriteAction::Save, data, kMsgDifferencesNotSaved);
+      door.failed(WriteAction::Save, data, kMsgDifferencesNotSaved);
     } else if (totals->rows > 0) {
       tacqw->setText(wholeOrDecimals(totals->counted));
       tgiaw->setText(wholeOrDecimals(totals->onHand));

@@ -167,6 +167,10 @@ void InventoryEntryForm::layOut() {
   layout->addWidget(uncountedw);
   setEntryOrder({numerw, dataw, codarw, Eanw, descrw, quanw, prezzow, ivaw, umw});
   writesEntry({codtraw}, {});
+  writesItsBoxes();
+  // A whole inventory's header is dated with the day of each write: a date
+  // typed there is never stored, and the box shows the stored one again.
+  if (!kind_.headerDateTyped) notWritten({dataw}, NotWritten::ShownOnly);
   // One highlight at a time: the focus Tab or a click takes to a box, the
   // grid or a button outside the entry order leaves no entry box lit.
   QList<QWidget*> outside{codtraw, DBGrid1};
@@ -174,6 +178,10 @@ void InventoryEntryForm::layOut() {
   for (QWidget* w : outside)
     if (!entryOrder().contains(w)) w->installEventFilter(this);
 }
+
+QList<QWidget*> InventoryEntryForm::headerBoxes() const { return {numerw, dataw, codtraw}; }
+
+QList<QWidget*> InventoryEntryForm::stripBoxes() const { return {codarw, Eanw, descrw, umw, quanw, prezzow, ivaw}; }
 
 void InventoryEntryForm::connectButtons() {
   connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) {
@@ -185,6 +193,8 @@ void InventoryEntryForm::connectButtons() {
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
     if (!writeTypedCounts()) return;
+    // The totals are stored on the header, none of its boxes.
+    const WriteDoor door(*this, {});
     if (db::Database* data = ctx_.dataDb()) showTotals(storeInventoryTotals(*data, kind_, key_));
   });
   connect(Command2, &QPushButton::clicked, this, [this] {
@@ -248,10 +258,12 @@ void InventoryEntryForm::onLoad() {
 void InventoryEntryForm::makeWholeInventory(db::Database& data) {
   InventoryHeaderWrite header = headerWrite(0, ctx_.clock().today());
   header.carrier = opening_.carrier;
+  // The entry reads what it made right after, as it loads.
+  const WriteDoor door(*this, {});
   const NewWholeInventory made = RunningBar(nullptr, nullptr).run(
       [&](const RunStepReport& progress) { return createWholeInventory(data, header, opening_.group, progress); });
   if (!saved(made.header)) return messages().critical(inventorySaveMessage(made.header));
-  if (made.lines.outcome != StockedItemsOutcome::Added) reportFailedWrite(WriteAction::Save, &data, kMsgInventoryNotSaved);
+  if (made.lines.outcome != StockedItemsOutcome::Added) door.failed(WriteAction::Save, &data, kMsgInventoryNotSaved);
 }
 
 InventoryOpening InventoryEntryForm::heldInventory() const {
@@ -275,15 +287,18 @@ void InventoryEntryForm::receive(const QString& field, const QString& value) {
 }
 
 // Another window's write into the inventory (a group added, the
-// confirmation) shows at once, but leaves alone what the clerk is typing:
-// the strip, a header box edited and a grid row not written yet.
+// confirmation, its carrier or date changed) shows at once, but leaves alone
+// what the clerk is typing: the strip, a header box edited and a grid row
+// not written yet.
 void InventoryEntryForm::recordChanged(const RecordChange& change) {
-  if (key_.number != 0 && documents::changes(change, documents::kInventories, key_)) readStoredInventory();
+  if (key_.number != 0 && documents::changes(change, documents::kInventories, key_))
+    showStored([this] { readStoredInventory(); });
 }
 
+QString InventoryEntryForm::heldName() const { return inventoryHeldName(key_.number, key_.year); }
+
 void InventoryEntryForm::reloadInventory() {
-  for (QLineEdit* box : {dataw, codtraw}) box->setModified(false);
-  readStoredInventory();
+  showStored([this] { readStoredInventory(); });
   clearStrip();
 }
 
@@ -295,11 +310,9 @@ void InventoryEntryForm::readStoredInventory() {
   if (std::optional<db::Recordset> header = store.header(key_)) {
     read_ = key_.number;
     type_ = header->text(QStringLiteral("tipodoc"));
-    if (!dataw->isModified()) dataw->setText(formatDate(header->date(QStringLiteral("dataor"))));
-    if (!codtraw->isModified())
-      codtraw->setText(header->isNull(QStringLiteral("codtra"))
-                           ? QString()
-                           : QString::number(header->number(QStringLiteral("codtra"))));
+    dataw->setText(formatDate(header->date(QStringLiteral("dataor"))));
+    codtraw->setText(header->isNull(QStringLiteral("codtra")) ? QString()
+                                                             : QString::number(header->number(QStringLiteral("codtra"))));
     registered_ = header->text(QStringLiteral("regis")).trimmed() == documents::inventory::kRegistered;
     destraw->setText(data->scalar(QStringLiteral("SELECT dscagente FROM agenti WHERE codage = ?"),
                                   {QVariant(qlonglong(header->number(QStringLiteral("codtra"))))})
@@ -378,8 +391,9 @@ bool InventoryEntryForm::writeTypedCounts() {
   const int row = typedRow_;
   typedRow_ = -1;
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
   if (!data) return false;
+  // The row's count and cost are written, none of the boxes.
+  const WriteDoor door(*this, {});
   const int quantity = counted_->columnIndex(QStringLiteral("Quantita"));
   const int cost = counted_->columnIndex(QStringLiteral("Costo"));
   const int lineNo = gridValue(*counted_, row, QStringLiteral("Ns")).toInt();
@@ -392,7 +406,7 @@ bool InventoryEntryForm::writeTypedCounts() {
   }
   const InventoryRefusal refusal = gridChangeRefusal(change);
   if (change == GridChange::NoLine || change == GridChange::Failed)
-    reportFailedWrite(WriteAction::Save, data, refusal.message);
+    door.failed(WriteAction::Save, data, refusal.message);
   else if (change != GridChange::Written)
     messages().critical(refusal.message);
   // Read again either way: a refused row shows what is stored. The cursor
@@ -452,8 +466,14 @@ void InventoryEntryForm::showTotals(const InventoryTotals& totals) {
 }
 
 void InventoryEntryForm::clearStrip() {
-  for (QLineEdit* box : {codarw, Eanw, descrw, quanw, ivaw, umw, bnsw}) box->clear();
-  prezzow->setText(QStringLiteral("0"));
+  // The strip holds nothing of the clerk's: a line written, given up, or
+  // about to be taken back.
+  showRecord(
+      [this] {
+        for (QLineEdit* box : {codarw, Eanw, descrw, quanw, ivaw, umw, bnsw}) box->clear();
+        prezzow->setText(QStringLiteral("0"));
+      },
+      stripBoxes());
   ctx_.ws().artsel = QString();
   ctx_.ws().eansel = QString();
   taken_ = 0;
@@ -461,7 +481,6 @@ void InventoryEntryForm::clearStrip() {
   lineKind_ = documents::line_kind::kItem;
   paintNoteButton();
   showLineButtons(false);
-  lineSettled();
 }
 
 void InventoryEntryForm::pick(int row) {
@@ -471,14 +490,18 @@ void InventoryEntryForm::pick(int row) {
   clearStrip();
   auto cell = [this, row](const char* column) { return gridValue(*lines_, row, QString::fromLatin1(column)); };
   taken_ = cell("Ns").toInt();
-  bnsw->setText(QString::number(taken_));
-  codarw->setText(cell("Codice").toString());
-  Eanw->setText(cell("CodiceEan").toString());
-  descrw->setText(cell("Descrizione").toString());
-  if (!cell("Quantita").isNull()) quanw->setText(plainNumber(cell("Quantita")));
-  prezzow->setText(plainNumber(cell("Costo")));
-  ivaw->setText(cell("iva").toString());
-  umw->setText(cell("UM").toString());
+  showRecord(
+      [&] {
+        bnsw->setText(QString::number(taken_));
+        codarw->setText(cell("Codice").toString());
+        Eanw->setText(cell("CodiceEan").toString());
+        descrw->setText(cell("Descrizione").toString());
+        if (!cell("Quantita").isNull()) quanw->setText(plainNumber(cell("Quantita")));
+        prezzow->setText(plainNumber(cell("Costo")));
+        ivaw->setText(cell("iva").toString());
+        umw->setText(cell("UM").toString());
+      },
+      stripBoxes());
   takenState_ = cell("bflag1").toString();
   ctx_.ws().artsel = codarw->text();
   ctx_.ws().eansel = Eanw->text();
@@ -498,13 +521,14 @@ void InventoryEntryForm::creot() {
   const std::optional<QDate> date = kind_.headerDateTyped ? typedDate(dataw) : ctx_.clock().today();
   if (!date) return messages().info(kMsgBadDate);
   ctx_.ws().trasel = leadingNumber(codtraw->text());
+  // The header's boxes are written; a line being typed waits for its own write.
+  const WriteDoor door(*this, headerBoxes());
   const InventorySave outcome = saveInventoryHeader(*data, headerWrite(held, *date));
   if (saved(outcome)) read_ = key_.number;
   if (outcome == InventorySave::DocumentGone) letGoOfGoneDocument(*this);
-  else if (outcome == InventorySave::Failed) reportFailedWrite(WriteAction::Save, data, kMsgInventoryNotSaved);
+  else if (outcome == InventorySave::Failed) door.failed(WriteAction::Save, data, kMsgInventoryNotSaved);
   else if (outcome == InventorySave::BadDate) messages().info(kMsgBadDate);
   else if (!saved(outcome)) messages().critical(inventorySaveMessage(outcome));
-  else headerBoxesWritten();
 }
 
 void InventoryEntryForm::dear() {
@@ -546,16 +570,16 @@ void InventoryEntryForm::dear() {
 
 void InventoryEntryForm::carica() {
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
   if (!data || !writeTypedCounts()) return;
   if (kind_.headerDateTyped) typedNumber();
   // A whole inventory's line taken back changes only its count and cost;
   // written, the strip waits for the next item as after a typed line.
   if (kind_.gridEditable && taken_ != 0 && lineKind_ == documents::line_kind::kItem) {
+    const WriteDoor door(*this, stripBoxes());
     const GridChange change = changeCountedLine(*data, key_, taken_, quanw->text(), prezzow->text());
     if (change == GridChange::DocumentGone) return letGoOfGoneDocument(*this);
     if (change != GridChange::Written)
-      return refuse(gridChangeRefusal(change), change == GridChange::NoLine || change == GridChange::Failed);
+      return refuse(gridChangeRefusal(change), door, change == GridChange::NoLine || change == GridChange::Failed);
     reloadInventory();
     showTotals(storeInventoryTotals(*data, kind_, key_));
     codarw->setFocus();
@@ -570,19 +594,20 @@ void InventoryEntryForm::carica() {
   request.noteLine = lineKind_ == documents::line_kind::kText;
   request.state = takenState_;
   request.entry = {codarw->text(), Eanw->text(), descrw->text(), quanw->text(), prezzow->text(), ivaw->text(), umw->text()};
+  // The line writes the header with it, from its boxes.
+  const WriteDoor door(*this, headerBoxes() + stripBoxes());
   const InventoryLineResult result = writeInventoryLine(*data, request);
   if (result.outcome == InventoryLineOutcome::DocumentGone) return letGoOfGoneDocument(*this);
   if (result.outcome != InventoryLineOutcome::Written)
-    return refuse(inventoryLineRefusal(result), result.outcome == InventoryLineOutcome::Failed);
+    return refuse(inventoryLineRefusal(result), door, result.outcome == InventoryLineOutcome::Failed);
   read_ = key_.number;
   reloadInventory();
-  headerBoxesWritten();
   showTotals(storeInventoryTotals(*data, kind_, key_));
   codarw->setFocus();
 }
 
-void InventoryEntryForm::refuse(const InventoryRefusal& refusal, bool failedWrite) {
-  if (failedWrite) reportFailedWrite(WriteAction::Save, ctx_.dataDb(), refusal.message);
+void InventoryEntryForm::refuse(const InventoryRefusal& refusal, const WriteDoor& door, bool failedWrite) {
+  if (failedWrite) door.failed(WriteAction::Save, ctx_.dataDb(), refusal.message);
   else messages().critical(refusal.message);
   // No box named: the focus stays (an empty name would find any box).
   if (refusal.focus.isEmpty()) return;
@@ -600,11 +625,11 @@ void InventoryEntryForm::printInventory() {
 
 void InventoryEntryForm::deleteLine() {
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
   if (!data || taken_ == 0 || !writeTypedCounts()) return;
+  const WriteDoor door(*this, stripBoxes());
   const InventoryDeletion deleted = deleteInventoryLine(*data, kind_, key_, taken_);
   if (deleted == InventoryDeletion::NoHeader) return letGoOfGoneDocument(*this);
-  if (deleted == InventoryDeletion::Failed) reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
+  if (deleted == InventoryDeletion::Failed) door.failed(WriteAction::Delete, data, kMsgInventoryNotSaved);
   reloadInventory();
   // A line taken out of a confirmed inventory: it no longer stands as
   // confirmed whole.
@@ -627,8 +652,7 @@ void InventoryEntryForm::deleteWhole() {
   if (done == InventoryDeletion::NoHeader && read_ != 0) return letGoOfGoneDocument(*this);
   if (done == InventoryDeletion::Failed) return reportFailedWrite(WriteAction::Delete, data, kMsgInventoryNotSaved);
   clearLeftovers();
-  // What was typed went with the inventory.
-  valuesWritten();
+  // What was typed went with the inventory: the run's door took it as written.
   close();
 }
 

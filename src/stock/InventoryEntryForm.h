@@ -65,7 +65,8 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   void deleteWhole();
   // "Stampa": the print form on the inventory held.
   void printInventory();
-  // The inventory as stored: header boxes, lines and totals.
+  // The inventory as stored: header boxes (but one holding an edit), lines
+  // and totals; the strip empty.
   void reloadInventory();
   // Whole inventory: writes the count and cost typed into the grid row the
   // cursor is on or has just left, through the strip's own checks (the
@@ -76,6 +77,8 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   // The agent look-up's choice in the carrier box is the inventory's agent.
   void receive(const QString& field, const QString& value) override;
   void recordChanged(const RecordChange& change) override;
+  // The inventory held, by its number and year.
+  QString heldName() const override;
 
  protected:
   void onLoad() override;
@@ -88,12 +91,17 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
 
  private:
   void makeBoxes();
+  // The header's boxes, written by its save and with every line; the
+  // strip's, written by a line's write.
+  QList<QWidget*> headerBoxes() const;
+  QList<QWidget*> stripBoxes() const;
   void makeWholeInventory(db::Database& data);
   void makeButtons();
   void layOut();
   void connectButtons();
   void clearLeftovers();
-  // The stored header, lines and totals, the strip left as it is.
+  // The stored header, lines and totals into their boxes, the strip left as
+  // it is (run inside showStored, or at the load).
   void readStoredInventory();
   void readInventoryLines();
   // What the clerk is typing into the grid, by line number, to be put back
@@ -113,8 +121,9 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   void showTotals(const InventoryTotals& totals);
   void showStoredTotals();
   bool typedNumber();
-  // Says why the strip was not written and waits in the box at fault.
-  void refuse(const InventoryRefusal& refusal, bool failedWrite);
+  // Says why the strip was not written (a failed write through `door`) and
+  // waits in the box at fault.
+  void refuse(const InventoryRefusal& refusal, const WriteDoor& door, bool failedWrite);
   // What the confirmation and the group chooser are opened on: the
   // inventory held now.
   InventoryOpening heldInventory() const;

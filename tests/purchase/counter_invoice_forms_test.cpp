@@ -6,6 +6,7 @@
 
 #include "app/company/YearCounters.h"
 #include "items/linesearch/art07o.h"
+#include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintRecorder.h"
 #include "print/layouts/PurchaseLayouts.h"
@@ -48,6 +49,13 @@ class CounterInvoiceFormsTest : public test::CounterInvoiceFixture {
   ord11* openInvoice(int32_t number) {
     return app.ctx().forms().show<ord11>(QStringLiteral("ord11"),
                                          CounterInvoiceOpening{invoiceKey(number), QStringLiteral("FATTACQIMM"), {}});
+  }
+  // Its confirmation, opened by the entry's "Conferma"; null when either did not open.
+  ord04b* openConfirmation(int32_t number) {
+    ord11* entry = openInvoice(number);
+    if (!entry) return nullptr;
+    entry->conferma();
+    return find<ord04b>("ord04b");
   }
 };
 
@@ -326,6 +334,61 @@ TEST_F(CounterInvoiceFormsTest, TheImportAndTheConfirmationWorkOnTheCounterInvoi
   EXPECT_EQ(invoiceField(9, "numfa").toInt(), 456);
 }
 
+// "Arrotond." is a box of the confirmation: a rounding typed and the window
+// left asks first; No keeps the window with the rounding, Yes leaves with
+// nothing stored. Confirmed, the rounding is stored with the invoice and the
+// window closes without a question.
+TEST_F(CounterInvoiceFormsTest, ARoundingTypedInTheConfirmationIsAskedAboutUntilItIsStored) {
+  addInvoice(9);
+  addInvoiceLine(9, 1, "A", 6, 4, 2, 8, "20");
+  ord04b* confirmation = openConfirmation(9);
+  ASSERT_NE(confirmation, nullptr);
+  EXPECT_FALSE(confirmation->holdsUnsavedEdit()) << "opened, nothing typed";
+  test::typeKeys(confirmation->arrow, QStringLiteral("0,50"));
+  EXPECT_TRUE(confirmation->holdsUnsavedEdit());
+
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(confirmation->close());
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgConfirmExit});
+  ASSERT_EQ(find<ord04b>("ord04b"), confirmation);
+  EXPECT_EQ(confirmation->arrow->text(), "0,50");
+
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
+  EXPECT_TRUE(confirmation->close());
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgConfirmExit});
+  EXPECT_EQ(find<ord04b>("ord04b"), nullptr);
+  EXPECT_TRUE(invoiceField(9, "arro").isNull()) << "nothing stored";
+  EXPECT_TRUE(invoiceField(9, "numfa").isNull());
+
+  confirmation = openConfirmation(9);
+  ASSERT_NE(confirmation, nullptr);
+  test::typeKeys(confirmation->arrow, QStringLiteral("0,50"));
+  confirmation->numbow->setText(QStringLiteral("456"));
+  confirmation->datbolw->setText(QStringLiteral("18/04/2012"));
+  app.msgs().clear();
+  confirmation->conferma();
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgCounterInvoiceMade}) << "closed without a question";
+  EXPECT_EQ(find<ord04b>("ord04b"), nullptr);
+  EXPECT_EQ(invoiceField(9, "arro").toDouble(), 0.5);
+  EXPECT_EQ(invoiceField(9, "numfa").toInt(), 456);
+}
+
+// The supplier's name typed in the entry and the program left: the question
+// names the counter-invoice held.
+TEST_F(CounterInvoiceFormsTest, TheQuestionOnLeavingNamesTheCounterInvoiceHeld) {
+  addInvoice(9);
+  ord11* entry = openInvoice(9);
+  ASSERT_NE(entry, nullptr);
+  test::typeKeys(entry->dataw, QStringLiteral("21/04/2012"));
+  EXPECT_FALSE(entry->holdsUnsavedEdit()) << "the date is handed on, never saved with the header";
+  test::typeKeys(entry->desforw, QStringLiteral("ALTRO NOME"));
+  ASSERT_TRUE(entry->holdsUnsavedEdit());
+  EXPECT_EQ(askedOnLeavingTheProgram(),
+            leavingQuestionNaming(QStringLiteral("Controfattura 9/2012")));
+}
+
 // The finishing dialog counts the goods received (4 + 4 of 6 + 4 ordered)
 // and shows the rates its lines have: the transport code's slot, taken by
 // expenses of 0, is no row of it.
@@ -335,10 +398,7 @@ TEST_F(CounterInvoiceFormsTest, TheConfirmationCountsTheQuantitiesReceivedAndSho
   addInvoiceLine(9, 1, " Rif.Bolla nr. 3", 0, 0, 0, 0, "0");
   addInvoiceLine(9, 2, "A", 6, 4, 2, 8, "20");
   addInvoiceLine(9, 3, "B", 4, 4, 1, 4, "20");
-  ord11* entry = openInvoice(9);
-  ASSERT_NE(entry, nullptr);
-  entry->conferma();
-  auto* confirmation = find<ord04b>("ord04b");
+  ord04b* confirmation = openConfirmation(9);
   ASSERT_NE(confirmation, nullptr);
   EXPECT_EQ(confirmation->quantiw->text(), "8,00");
   EXPECT_EQ(confirmation->ivaw[0]->text(), "20");

@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include "master/lookup/CallerRegister.h"
+#include "platform/PlatformMessages.h"
 #include "purchase/counterinvoices/ord11.h"
 #include "master/sites/sed03.h"
 #include "purchase/orders/Ord01d.h"
@@ -72,6 +73,41 @@ TEST_F(CustomerReferenceOrderTest, ANewOrderKeepsItsCustomerSiteAndNoteAndNotThe
   EXPECT_EQ(orderField(42, "rifor").toString(), "RIF-9");
   EXPECT_EQ(orderCounter(), 42);
   EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 1);
+}
+
+// The customer's name is one of the header's boxes: typed, the order left
+// asks first, naming the order held; No keeps it as typed, Yes leaves with
+// nothing stored. Stored by the next Enter in the header, leaving asks
+// nothing.
+TEST_F(CustomerReferenceOrderTest, ACustomerNameTypedIsAskedAboutUntilTheHeaderStoresIt) {
+  vindo03* f = open(0);
+  ASSERT_NE(f, nullptr);
+  enter(f->codforw, QStringLiteral("7"));
+  ASSERT_EQ(f->numerw->text(), "42");
+  EXPECT_FALSE(f->holdsUnsavedEdit()) << "the header stored as it shows";
+  test::typeKeys(f->descliw, QStringLiteral("BIANCHI SRL"));
+  EXPECT_TRUE(f->holdsUnsavedEdit());
+
+  EXPECT_EQ(askedOnLeavingTheProgram(),
+            leavingQuestionNaming(QStringLiteral("Ordine Fornitore 42/2012")));
+  ASSERT_EQ(app.ctx().forms().find(QStringLiteral("vindo03")), f);
+  EXPECT_EQ(f->descliw->text(), "BIANCHI SRL");
+
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
+  EXPECT_TRUE(f->close());
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgConfirmExit});
+  EXPECT_NE(orderField(42, "dsccliente").toString(), "BIANCHI SRL");
+
+  f = open(42);
+  ASSERT_NE(f, nullptr);
+  test::typeKeys(f->descliw, QStringLiteral("BIANCHI SRL"));
+  test::pressInForm(f->codsedw, Qt::Key_Return);
+  EXPECT_EQ(orderField(42, "dsccliente").toString(), "BIANCHI SRL");
+  EXPECT_FALSE(f->holdsUnsavedEdit());
+  app.msgs().clear();
+  EXPECT_TRUE(f->close());
+  EXPECT_EQ(app.msgs().texts(), QStringList());
 }
 
 // F3 in the site box lists the sites of the customer the order's box names,

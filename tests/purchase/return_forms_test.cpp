@@ -11,6 +11,7 @@
 #include "items/lookup/Art14.h"
 #include "items/pickgrids/art11.h"
 #include "master/suppliers/for04.h"
+#include "platform/PlatformMessages.h"
 #include "platform/db/Database.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "platform/format/ItalianNumber.h"
@@ -177,6 +178,32 @@ TEST_F(ReturnFormsTest, AClerkEntersChangesRegistersAndDeletesAReturn) {
   EXPECT_EQ(itemMoney("valgia"), "55.0000");
   EXPECT_EQ(returnCounter(), 11);
   EXPECT_EQ(list->rows().rowCount(), 0) << "the open list reads itself again";
+}
+
+// The state a line taken back is written with is the clerk's to change:
+// taken back, the line asks nothing; "Omaggio" chosen, leaving asks; the
+// line confirmed with it, the state is stored and leaving asks nothing.
+TEST_F(ReturnFormsTest, TheStateChosenForALineTakenBackIsAskedAboutUntilTheLineIsWritten) {
+  fat07* entry = newReturn();
+  ASSERT_NE(entry, nullptr);
+  typeLine(entry, QStringLiteral("A"), QStringLiteral("5"));
+  entry->takeBackLine(0);
+  EXPECT_TRUE(entry->Option1->isChecked());
+  EXPECT_FALSE(entry->holdsUnsavedEdit()) << "taken back as stored";
+  QTest::mouseClick(entry->Option2, Qt::LeftButton);
+  ASSERT_TRUE(entry->Option2->isChecked());
+  EXPECT_TRUE(entry->holdsUnsavedEdit());
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(entry->close());
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgConfirmExit});
+
+  entry->Command11->click();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12 AND bns = 1 AND bflag1 = 'O'"), 1);
+  EXPECT_FALSE(entry->holdsUnsavedEdit());
+  app.msgs().clear();
+  EXPECT_TRUE(entry->close());
+  EXPECT_EQ(app.msgs().texts(), QStringList());
 }
 
 // A line another user changed since it was taken back is not written over:

@@ -61,6 +61,22 @@ TEST_F(SupplierNoteFormTest, FindsTheCompanysNoteAndLoadsItsSupplierWithoutChang
   EXPECT_EQ(orderField(71, "numbol").toString(), "B-12") << "the note's own data is never written back";
 }
 
+// A box of the header typed and the program left: the question names the
+// order the note is recorded on, as the note's line editor names it; the
+// boxes that only show what the order records ask nothing.
+TEST_F(SupplierNoteFormTest, TheQuestionOnLeavingNamesTheOrderTheNoteIsRecordedOn) {
+  addNote(71);
+  addLine(71, 1, "A", 10, 8.0, 1.5);
+  ord02b* f = open();
+  ASSERT_NE(f, nullptr);
+  test::typeKeys(f->numbolw, QStringLiteral("B-99"));
+  EXPECT_FALSE(f->holdsUnsavedEdit()) << "the note's number is the order's record, never saved here";
+  test::typeKeys(f->riforw, QStringLiteral("RIF-9"));
+  ASSERT_TRUE(f->holdsUnsavedEdit());
+  EXPECT_EQ(askedOnLeavingTheProgram(), leavingQuestionNaming(QStringLiteral("Bolla Fornitore  Ordine 71/2012")));
+  EXPECT_EQ(f->riforw->text(), "RIF-9");
+}
+
 TEST_F(SupplierNoteFormTest, CancellingTakesTheGoodsOutUnlessTheNoteIsInvoiced) {
   struct Case {
     const char* state;

@@ -140,6 +140,34 @@ TEST_F(SupplierOrderFormsTest, ANewOrderIsNumberedAndCreatedWhenItsSupplierIsCon
   EXPECT_EQ(count("SELECT COUNT(*) FROM testao"), 1);
 }
 
+// What leaving asks about: the header's boxes, typed and not yet stored by
+// an Enter, named by the order held (a new one by its kind alone); not the
+// date handed to the new lines nor the free "Tel." box, which the order
+// never keeps.
+TEST_F(SupplierOrderFormsTest, LeavingAsksAboutTheHeaderTypedNamingTheOrder) {
+  struct Case {
+    int32_t order;  // 0: a new one
+    const char* named;
+  };
+  addOrder(42);
+  for (const Case& c : {Case{42, "Ordine Fornitore 42/2012"}, Case{0, "Ordine Fornitore"}}) {
+    SCOPED_TRACE(c.named);
+    ord02* f = c.order == 0 ? openNew() : openExisting(c.order);
+    ASSERT_NE(f, nullptr);
+    test::typeKeys(f->dataw, QStringLiteral("15/04/2012"));
+    test::typeKeys(f->Text1, QStringLiteral("06 123"));
+    EXPECT_FALSE(f->holdsUnsavedEdit());
+    test::typeKeys(f->riforw, QStringLiteral("RIF-9"));
+    ASSERT_TRUE(f->holdsUnsavedEdit());
+    EXPECT_EQ(askedOnLeavingTheProgram(), leavingQuestionNaming(QString::fromLatin1(c.named)));
+    if (c.order == 0) continue;
+    press(f->riforw, Qt::Key_Return);
+    EXPECT_EQ(orderField(42, "rifor").toString(), "RIF-9");
+    EXPECT_FALSE(f->holdsUnsavedEdit());
+    ASSERT_TRUE(app.ctx().forms().closeAll());
+  }
+}
+
 TEST_F(SupplierOrderFormsTest, ASuspendedSupplierSavesNothingAndAYearWithoutCounterIsRefused) {
   ord02* f = openNew();
   enter(f->codforw, QStringLiteral("8"));

@@ -2,6 +2,7 @@
 
 #include "app/FormCatalog.h"
 #include "documents/SupplierOrders.h"
+#include "platform/PlatformMessages.h"
 #include "sales/notes_fixture.h"
 
 namespace orva::test {
@@ -38,6 +39,19 @@ class SupplierOrdersFixture : public NotesFixture {
     return documents::Numbering(data).lastNumber({kCompany, kOrderSeries, kYear}).value_or(-1);
   }
   documents::DocumentKey order(int32_t number) const { return {kCompany, kYear, number, kOrderSeries}; }
+
+  // What the program's end asks while windows hold edits, answered No:
+  // every window stays.
+  QString askedOnLeavingTheProgram() {
+    app.msgs().clear();
+    app.msgs().answer(MsgAnswer::No);
+    EXPECT_FALSE(app.ctx().forms().closeAll());
+    return app.msgs().lastText();
+  }
+  // That question when the one window holding an edit is named `held`.
+  static QString leavingQuestionNaming(const QString& held) {
+    return kMsgUnsavedWindows.arg(held) + QStringLiteral("\n\n") + kMsgConfirmExit;
+  }
 
   // An order of supplier 7 in the states given.
   void addOrder(int32_t number, const QString& fl1ts = QStringLiteral(" "), const QString& fl2ts = "O",

@@ -539,9 +539,10 @@ TEST_F(InventoryKeysTest, ACountTypedIntoTheGridOutlivesAnotherWindowsWrite) {
 }
 
 // Leaving with a code typed into the strip and a count typed into a row
-// asks first; answered No, the entry stays as the clerk left it, nothing
-// written, and goes on hearing the other windows: their next write keeps
-// the typed count and the cursor on their line, wherever its row now is.
+// asks first, naming the inventory held; answered No, the entry stays as
+// the clerk left it, nothing written, and goes on hearing the other
+// windows: their next write keeps the typed count and the cursor on their
+// line, wherever its row now is.
 TEST_F(InventoryKeysTest, AnEntryKeptOpenWhenLeavingKeepsItsTypingThroughTheNextWrite) {
   addTwoCountedLines();
   InventoryEntryForm* form = nullptr;
@@ -556,7 +557,8 @@ TEST_F(InventoryKeysTest, AnEntryKeptOpenWhenLeavingKeepsItsTypingThroughTheNext
   app.msgs().answer(MsgAnswer::No);
   EXPECT_FALSE(app.ctx().forms().closeAll());
   EXPECT_EQ(app.msgs().lastText(),
-            kMsgUnsavedWindows.arg(form->windowTitle().simplified()) + QStringLiteral("\n\n") + kMsgConfirmExit);
+            kMsgUnsavedWindows.arg(QStringLiteral("Inventario 12/2012")) +
+                QStringLiteral("\n\n") + kMsgConfirmExit);
   ASSERT_EQ(app.ctx().forms().find(kWholeInventory.form), form);
   EXPECT_EQ(form->codarw->text(), QStringLiteral("B"));
   EXPECT_EQ(value("SELECT quantita FROM invmo WHERE bnumer = 12 AND bns = 2").toDouble(), 1.0);
@@ -578,6 +580,44 @@ TEST_F(InventoryKeysTest, AnEntryKeptOpenWhenLeavingKeepsItsTypingThroughTheNext
 
 // A count still being typed in its cell, never confirmed, is written by the
 // close as a row typed is: nothing the clerk typed goes with the window.
+// Another window stores the inventory's carrier and date: the entry shows
+// them as written, and leaving asks nothing when nothing was typed; a
+// carrier typed meanwhile stays as typed and is asked about, while the date
+// shows the new one.
+TEST_F(InventoryKeysTest, AnotherWindowsCarrierAndDateShowAsWrittenButATypedCarrierStays) {
+  struct Case {
+    const char* name;
+    const char* typed;  // the carrier typed before the other write; null: nothing
+  };
+  const Case cases[] = {{"nothing typed", nullptr}, {"a carrier typed", "7"}};
+  ASSERT_EQ(line(12, "A", "2", "10").outcome, InventoryLineOutcome::Written);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(data.exec(QStringLiteral("UPDATE invte SET codtra = 1, dataor = ? WHERE numero = 12"),
+                          {QDate(2012, 4, 30)}));
+    InventoryEntryForm* form = open(kSingleItemsInventory);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->codtraw->text(), "1");
+    ASSERT_FALSE(form->holdsUnsavedEdit());
+    if (c.typed) test::typeKeys(form->codtraw, QString::fromLatin1(c.typed));
+
+    InventoryHeaderWrite other = header(12, kSingleItemsInventory, 12);
+    other.carrier = 3;
+    other.date = QDate(2012, 4, 15);
+    ASSERT_TRUE(saved(saveInventoryHeader(data, other)));
+    test::afterTheAction();
+    EXPECT_EQ(form->dataw->text(), "15/04/2012");
+    EXPECT_EQ(form->codtraw->text(), QString::fromLatin1(c.typed ? c.typed : "3"));
+    EXPECT_EQ(form->editedBoxes(), c.typed ? QList<QWidget*>{form->codtraw} : QList<QWidget*>{});
+
+    app.msgs().clear();
+    app.msgs().answer(MsgAnswer::Yes);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(app.msgs().texts(), c.typed ? QStringList{kMsgConfirmExit} : QStringList{});
+    EXPECT_EQ(value("SELECT codtra FROM invte WHERE numero = 12").toInt(), 3) << "nothing typed is stored";
+  }
+}
+
 TEST_F(InventoryKeysTest, ACountStillBeingTypedInItsCellIsWrittenByTheClose) {
   ASSERT_EQ(line(12, "A", "2", "10", "20", {}, kWholeInventory).outcome, InventoryLineOutcome::Written);
   InventoryEntryForm* form = open(kWholeInventory);

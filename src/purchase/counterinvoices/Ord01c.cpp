@@ -81,6 +81,7 @@ bool Ord01c::carica() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   SupplierLineRequest r = lineRequest();
+  const WriteDoor door(*this);
   const CounterLineResult result = writeCounterInvoiceLine(*data, r);
   percew->setText(r.boxes.markup);
   pvw->setText(r.boxes.price);
@@ -89,9 +90,7 @@ bool Ord01c::carica() {
   switch (result.outcome) {
     case CounterLineOutcome::Written: break;
     case CounterLineOutcome::NotNumeric: sayCostRefusal({result.box, result.fault}); return false;
-    case CounterLineOutcome::Failed:
-      reportFailedWrite(WriteAction::Save, data, counterLineMessage(result));
-      return false;
+    case CounterLineOutcome::Failed: door.failed(WriteAction::Save, data, counterLineMessage(result)); return false;
     case CounterLineOutcome::UnknownVat:
       messages().critical(counterLineMessage(result));
       ivaw->setFocus();
@@ -111,9 +110,10 @@ void Ord01c::elimina() {
   if (!messages().ask(kAskDeleteOrderLine, kTitleDeleteOrderLine, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (data && lineNo_ != 0) {
+    const WriteDoor door(*this);
     const CounterLineOutcome done = deleteCounterInvoiceLine(*data, key_, lineNo_, ctx_.clock().today());
     if (done == CounterLineOutcome::Failed) {
-      reportFailedWrite(WriteAction::Delete, data, counterLineMessage({done}));
+      door.failed(WriteAction::Delete, data, counterLineMessage({done}));
       return;
     }
     if (done == CounterLineOutcome::NoDocument) {
@@ -125,7 +125,8 @@ void Ord01c::elimina() {
       return;
     }
   }
-  valuesWritten();
+  // The line is given up, deleted or never written: nothing of it is asked about.
+  showRecord({});
   close();
 }
 

@@ -10,6 +10,13 @@ namespace orva::purchase {
 // recorded on an order, the counter-invoice made from it and the supplier
 // delivery-note form.
 
+// How the question on leaving the program names a supplier delivery note's
+// window that holds an edit: the note on the order it is recorded on, under
+// whose number its lines are kept ("Bolla Fornitore  Ordine 71/2012").
+inline QString supplierNoteHeldName(int32_t number, int year) {
+  return documentCaption(QStringLiteral("Bolla Fornitore"), QStringLiteral("Ordine"), number, year);
+}
+
 inline const QString kMsgNoteDateWrong = QStringLiteral("La data Bolla inserita non è corretta !!!");
 inline const QString kMsgReceiptNumberMissing =
     QStringLiteral("ATTENZIONE !!! Il numero documento non è stato inserito ...");

@@ -55,8 +55,10 @@ ord04a::ord04a(Context& ctx) : OrderTotalsForm(ctx, QStringLiteral("ord04a")) {
     own->setPalette(p);
   }
   setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew, datordw, numordw, sco1w, sco2w, arrow});
-  // The counter-invoice made writes every box of the entry order.
-  writesBoxes(entryOrder());
+  // The counter-invoice made writes every box the clerk types into but the
+  // goods amount, which only shows the lines' total.
+  writesItsBoxes();
+  notWritten({impmerw}, NotWritten::ShownOnly);
   layOut();
 }
 
@@ -190,16 +192,18 @@ bool ord04a::creaFattura() {
   r.charges = *c;
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const CounterInvoiceResult result = makeCounterInvoice(*data, r, ctx_.clock().today());
-  switch (result.outcome) {
-    case CounterInvoiceOutcome::Made:
-      messages().info(kMsgCounterInvoiceMade);
-      valuesWritten();
-      break;
-    case CounterInvoiceOutcome::NoOrder: messages().critical(counterInvoiceMessage(result)); break;
-    case CounterInvoiceOutcome::Failed:
-      reportFailedWrite(WriteAction::Save, data, counterInvoiceMessage(result));
+  CounterInvoiceResult result;
+  {
+    const WriteDoor door(*this);
+    result = makeCounterInvoice(*data, r, ctx_.clock().today());
+    if (result.outcome == CounterInvoiceOutcome::Failed) {
+      door.failed(WriteAction::Save, data, counterInvoiceMessage(result));
       return false;
+    }
+  }
+  switch (result.outcome) {
+    case CounterInvoiceOutcome::Made: messages().info(kMsgCounterInvoiceMade); break;
+    case CounterInvoiceOutcome::NoOrder: messages().critical(counterInvoiceMessage(result)); break;
     default: messages().critical(counterInvoiceMessage(result)); return false;
   }
   leaveForOrderSelection(*this);

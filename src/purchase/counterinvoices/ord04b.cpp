@@ -123,9 +123,9 @@ ord04b::ord04b(Context& ctx) : Form(ctx, QStringLiteral("ord04b")), ctx_(ctx) {
   page->addLayout(lineEntryRow(this, {{QStringLiteral("Note"), notew, 0}}));
   page->addLayout(buttonRow({Command2}, Command6));
   setEntryOrder({numbow, datbolw, colliw, pesow, spesew, notew, datordw, sco1w, sco2w});
-  // The confirmation writes every box of the entry order, and the reason.
-  writesBoxes(entryOrder());
-  writesBoxes({DBCombo4});
+  // The confirmation writes every box the clerk types into: the entry
+  // order's, the reason and the rounding.
+  writesItsBoxes();
   resize(820, 600);
 }
 
@@ -271,20 +271,20 @@ void ord04b::conferma() {
   r.packages = parseTypedAmount(colliw->text()).value_or(Currency());
   r.causale = DBCombo4->currentText();
   r.note = notew->text();
-  const ConfirmationResult result = confirmCounterInvoice(*data, r);
-  switch (result.outcome) {
-    case ConfirmationOutcome::Confirmed: break;
-    case ConfirmationOutcome::NotNumeric:
-      messages().critical(confirmationMessage(result));
-      numbow->setFocus();
-      return;
-    case ConfirmationOutcome::Failed:
-      reportFailedWrite(WriteAction::Save, data, confirmationMessage(result));
-      return;
-    default: messages().critical(confirmationMessage(result)); return;
+  {
+    const WriteDoor door(*this);
+    const ConfirmationResult result = confirmCounterInvoice(*data, r);
+    switch (result.outcome) {
+      case ConfirmationOutcome::Confirmed: break;
+      case ConfirmationOutcome::NotNumeric:
+        messages().critical(confirmationMessage(result));
+        numbow->setFocus();
+        return;
+      case ConfirmationOutcome::Failed: door.failed(WriteAction::Save, data, confirmationMessage(result)); return;
+      default: messages().critical(confirmationMessage(result)); return;
+    }
   }
   messages().info(kMsgCounterInvoiceMade);
-  valuesWritten();
   FormRegistry& registry = forms();
   // The forms closed here show nothing else.
   if (ord11* entry = registry.findAs<ord11>(QStringLiteral("ord11"))) entry->showNothingOnClosing();

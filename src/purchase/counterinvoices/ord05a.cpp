@@ -68,9 +68,12 @@ void ord05a::rowClicked(int row) {
   if (!data || row < 0) return;
   const int year = gridValue(*notes_, row, QStringLiteral("anno")).toInt();
   const int32_t number = gridValue(*notes_, row, QStringLiteral("NumOrd")).toInt();
-  if (!toggleNoteMark(*data, invoice_.company, supplier_, year, number)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed);
-    return;
+  {
+    const WriteDoor door(*this, {});
+    if (!toggleNoteMark(*data, invoice_.company, supplier_, year, number)) {
+      door.failed(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed);
+      return;
+    }
   }
   reload();
   flex1->selectRow(row);

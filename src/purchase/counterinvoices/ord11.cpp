@@ -71,9 +71,11 @@ ord11::ord11(Context& ctx)
   buildBoxes();
   layOut();
   setEntryOrder({dataw, codforw, desforw});
-  // The header written by the Enter of its supplier boxes; the date goes
-  // with what the dialogs and the line editor write.
-  writesBoxes({codforw, desforw});
+  // The header written by the Enter of its supplier boxes. The date is never
+  // saved with it: it is handed to the lines, the import and the
+  // confirmation as theirs.
+  writesItsBoxes();
+  notWritten({dataw}, NotWritten::RunParameter);
 }
 
 void ord11::buildBoxes() {
@@ -275,12 +277,10 @@ bool ord11::creot() {
   r.supplierName = desforw->text();
   r.type = type_;
   r.today = ctx_.clock().today();
+  const WriteDoor door(*this);
   switch (saveCounterInvoiceHeader(*data, r)) {
     case CounterInvoiceHeaderOutcome::Created: made_.made(key_); [[fallthrough]];
-    case CounterInvoiceHeaderOutcome::Rewritten:
-      held_ = key_.number;
-      valuesWritten();
-      break;
+    case CounterInvoiceHeaderOutcome::Rewritten: held_ = key_.number; break;
     case CounterInvoiceHeaderOutcome::NoSupplier: return false;
     case CounterInvoiceHeaderOutcome::UnknownSupplier:
       messages().critical(kMsgSupplierUnknown);
@@ -294,7 +294,7 @@ bool ord11::creot() {
     case CounterInvoiceHeaderOutcome::ZeroYear: messages().critical(documents::kMsgYearZero); return false;
     case CounterInvoiceHeaderOutcome::DocumentGone: letGoOfGoneDocument(*this, &made_); return false;
     case CounterInvoiceHeaderOutcome::Failed:
-      reportFailedWrite(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed);
+      door.failed(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed);
       return false;
   }
   return true;
@@ -302,9 +302,13 @@ bool ord11::creot() {
 
 void ord11::recordChanged(const RecordChange& change) {
   if (held_ == 0 || !documents::changes(change, documents::kCounterInvoices, key_)) return;
-  reloadLines();
-  caltot();
+  showStored([this] {
+    reloadLines();
+    caltot();
+  });
 }
+
+QString ord11::heldName() const { return counterInvoiceHeldName(held_ != 0 ? key_.number : 0, key_.year); }
 
 // Another user saved a counter-invoice under the number this one showed:
 // the next free one is shown instead, for the supplier to be confirmed again.
@@ -453,6 +457,8 @@ void ord11::bloccaSblocca() {
   if (!messages().ask(kAskBlockCounterInvoice, kTitleBlockCounterInvoice, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // The lock is the counter-invoice's, none of the boxes.
+  const WriteDoor door(*this, {});
   switch (toggleCounterInvoiceBlock(*data, key_)) {
     case BlockChange::Blocked:
       blocked_ = true;
@@ -465,7 +471,7 @@ void ord11::bloccaSblocca() {
       messages().info(kMsgCounterInvoiceUnblocked, kTitleBlockCounterInvoice);
       return;
     case BlockChange::NoHeader: letGoOfStored(); return;
-    case BlockChange::Failed: reportFailedWrite(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed); return;
+    case BlockChange::Failed: door.failed(WriteAction::Save, data, kMsgCounterInvoiceWriteFailed); return;
   }
 }
 
@@ -485,18 +491,19 @@ void ord11::cancellaFattura() {
     return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  switch (deleteCounterInvoice(*data, key_, ctx_.clock().today())) {
-    case CounterInvoiceDeletion::NoHeader: letGoOfStored(); return;
-    case CounterInvoiceDeletion::Failed:
-      reportFailedWrite(WriteAction::Delete, data, kMsgCounterInvoiceWriteFailed);
-      return;
-    case CounterInvoiceDeletion::Deleted: break;
+  {
+    // What was typed went with the counter-invoice.
+    const WriteDoor door(*this);
+    switch (deleteCounterInvoice(*data, key_, ctx_.clock().today())) {
+      case CounterInvoiceDeletion::NoHeader: letGoOfStored(); return;
+      case CounterInvoiceDeletion::Failed: door.failed(WriteAction::Delete, data, kMsgCounterInvoiceWriteFailed); return;
+      case CounterInvoiceDeletion::Deleted: break;
+    }
   }
   // The deletion shows the selection itself, not the form it came from.
   showNothingOnClosing();
   FormRegistry& registry = forms();
   registry.close(QStringLiteral("Ord01c"));
-  valuesWritten();
   close();
   registry.close(QStringLiteral("ord10"));
   if (registry.has(QStringLiteral("ord09"))) registry.show(QStringLiteral("ord09"));

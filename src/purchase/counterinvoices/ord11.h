@@ -127,6 +127,8 @@ class ord11 : public Form, public LookupCaller, public ChangeListener {
   // A write of this counter-invoice by another form: the grid and the
   // totals show the lines as they now stand.
   void recordChanged(const RecordChange& change) override;
+  // The counter-invoice held, by its number and year once it has a header.
+  QString heldName() const override;
 
  protected:
   void onLoad() override;

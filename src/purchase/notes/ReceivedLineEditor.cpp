@@ -77,7 +77,7 @@ ReceivedLineEditor::ReceivedLineEditor(Context& ctx, const ReceivedLineEditorKin
   layOut();
   setEntryOrder({codarw, costobw, sco1w, sco2w, sco3w, costofw, smw, ivaw, colliw, desarw, conaiw, quanciw, umw1});
   // The line is written whole, by its confirmation.
-  writesBoxes(entryOrder());
+  writesItsBoxes();
 }
 
 void ReceivedLineEditor::buildBoxes() {
@@ -439,13 +439,14 @@ bool ReceivedLineEditor::carica(bool zeroRefused) {
   e.unitWithoutItem = QString::fromLatin1(kind_.unitWithoutItem);
   e.zeroOrderedRefused = zeroRefused;
   e.today = ctx_.clock().today();
+  const WriteDoor door(*this);
   const ReceivedEntryResult r = writeReceivedEntry(*data, e);
   if (r.outcome == ReceivedEntryOutcome::NoDocument) {
     letGoOfGoneDocument(*this);
     return false;
   }
   if (r.outcome == ReceivedEntryOutcome::Failed) {
-    reportFailedWrite(WriteAction::Save, data, receivedEntryMessage(r, kind_.document));
+    door.failed(WriteAction::Save, data, receivedEntryMessage(r, kind_.document));
     return false;
   }
   if (r.outcome != ReceivedEntryOutcome::Written) {
@@ -477,13 +478,13 @@ void ReceivedLineEditor::clearForNextLine() {
       kind_.document == ReceivedDocument::CounterInvoice ? documents::kCounterInvoices : documents::kSupplierOrders;
   lineNo_ = data ? documents::DocumentStore(*data, tables).nextLineNumber(key_).value_or(0) : 0;
   codarw->setFocus();
-  valuesWritten();
 }
 
 void ReceivedLineEditor::elimina() {
   if (!messages().ask(kAskDeleteOrderLine, kTitleDeleteOrderLine, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (data && stored_) {
+    const WriteDoor door(*this);
     const ReceivedLineOutcome r = deleteReceivedLine(*data, kind_.document, key_, lineNo_, ctx_.clock().today());
     if (r == ReceivedLineOutcome::Locked) {
       messages().critical(receivedEntryMessage({ReceivedEntryOutcome::Locked}, kind_.document));
@@ -494,11 +495,12 @@ void ReceivedLineEditor::elimina() {
       return;
     }
     if (r != ReceivedLineOutcome::Written) {
-      reportFailedWrite(WriteAction::Delete, data, kMsgReceiptWriteFailed);
+      door.failed(WriteAction::Delete, data, kMsgReceiptWriteFailed);
       return;
     }
   }
-  valuesWritten();
+  // The line is given up, deleted or never written: nothing of it is asked about.
+  showRecord({});
   close();
 }
 

@@ -142,6 +142,7 @@ class ReceivedLineEditor : public Form {
   void showOrderLineItem(const LineItemLoad& load);
   void openItemSearch();
   void openItemSearch(const ItemLookupOpening& start);
+  // After the line's write, inside its door: the boxes wait for the next line.
   void clearForNextLine();
   // The open forms told that the document's lines changed.
   SupplierLineBoxes costBoxes() const;

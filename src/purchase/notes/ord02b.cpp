@@ -46,8 +46,11 @@ ord02b::ord02b(Context& ctx) : Form(ctx, QStringLiteral("ord02b")), ctx_(ctx) {
   buildBoxes();
   layOut();
   setEntryOrder({riforw, datacow, codforw, desforw});
-  // The header is written by the Enter of its boxes; the lines by their editor.
-  writesBoxes(entryOrder());
+  // The header is written by the Enter of its boxes; the lines by their
+  // editor. The note's own number and date and the invoice's only show what
+  // the order records: the header's save keeps none of them.
+  writesItsBoxes();
+  notWritten({numbolw, datbolw, numfaw, datfaw}, NotWritten::ShownOnly);
 }
 
 void ord02b::buildBoxes() {
@@ -219,22 +222,25 @@ bool ord02b::creot() {
   h.reference = riforw->text();
   h.delivery = typedDate(datacow).value_or(QDate());
   h.type = type_;
+  const WriteDoor door(*this);
   switch (saveSupplierNoteHeader(*data, {key_, stored_}, h, ctx_.clock().today())) {
     case SupplierNoteSave::Saved: break;
     case SupplierNoteSave::DocumentGone: letGoOfGoneDocument(*this); return false;
-    case SupplierNoteSave::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReceiptWriteFailed); return false;
+    case SupplierNoteSave::Failed: door.failed(WriteAction::Save, data, kMsgReceiptWriteFailed); return false;
   }
   stored_ = true;
-  valuesWritten();
   return true;
 }
 
-
 void ord02b::recordChanged(const RecordChange& change) {
   if (!documents::changes(change, documents::kSupplierOrders, key_)) return;
-  reloadLines();
-  caltot();
+  showStored([this] {
+    reloadLines();
+    caltot();
+  });
 }
+
+QString ord02b::heldName() const { return supplierNoteHeldName(key_.number, key_.year); }
 
 void ord02b::chiaro() {
   for (QWidget* w : {static_cast<QWidget*>(codforw), static_cast<QWidget*>(riforw), static_cast<QWidget*>(desforw),
@@ -297,19 +303,22 @@ void ord02b::cancellaBolla() {
   if (!messages().ask(kAskNoteDelete, kTitleOrderDelete, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  switch (cancelSupplierNote(*data, key_, ctx_.clock().today())) {
-    case NoteCancellation::Invoiced: messages().critical(kMsgSupplierNoteInvoiced); return;
-    case NoteCancellation::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgReceiptWriteFailed); return;
-    case NoteCancellation::NoNote:
-      // The note this form read, deleted by another user meanwhile.
-      if (stored_) {
-        letGoOfGoneDocument(*this);
-        return;
-      }
-      break;
-    case NoteCancellation::Cancelled: break;
+  {
+    // What was typed went with the note.
+    const WriteDoor door(*this);
+    switch (cancelSupplierNote(*data, key_, ctx_.clock().today())) {
+      case NoteCancellation::Invoiced: messages().critical(kMsgSupplierNoteInvoiced); return;
+      case NoteCancellation::Failed: door.failed(WriteAction::Delete, data, kMsgReceiptWriteFailed); return;
+      case NoteCancellation::NoNote:
+        // The note this form read, deleted by another user meanwhile.
+        if (stored_) {
+          letGoOfGoneDocument(*this);
+          return;
+        }
+        break;
+      case NoteCancellation::Cancelled: break;
+    }
   }
-  valuesWritten();
   close();
 }
 

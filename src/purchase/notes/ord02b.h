@@ -83,6 +83,8 @@ class ord02b : public Form, public LookupCaller, public ChangeListener {
   void receive(const QString& field, const QString& value) override;
   void recordChanged(const RecordChange& change) override;
   void chiaro() override;
+  // The order the note is recorded on, by its number and year.
+  QString heldName() const override;
 
  protected:
   void onLoad() override;

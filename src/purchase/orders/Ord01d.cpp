@@ -75,8 +75,9 @@ Ord01d::Ord01d(Context& ctx, const QString& name) : Form(ctx, name), ctx_(ctx) {
   layOut();
   setEntryOrder({codarw, costobw, sco1w, sco2w, sco3w, costofw, smw, ivaw, colliw, desarw, codfow, conaiw, umw,
                  Eanw, percew, pvw, pviw, quanciw, Lottow});
-  // The line is written whole, by its confirmation.
-  writesBoxes(entryOrder());
+  // The line is written whole, by its confirmation, with the sale lists
+  // its prices go to.
+  writesItsBoxes();
 }
 
 void Ord01d::buildBoxes() {
@@ -319,8 +320,9 @@ void Ord01d::codiciEan() {
   if (!data || lineNo_ == 0) return;
   const items::OrderSplitOpening opening{
       {key_.company, key_.year, key_.number, lineNo_}, loadedItem_, desarw->text(), formName()};
-  if (!items::openOrderSplit(*this, *data, opening))
-    reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed);
+  // The split's rows are made the first time, none of the line's boxes.
+  const WriteDoor door(*this, {});
+  if (!items::openOrderSplit(*this, *data, opening)) door.failed(WriteAction::Save, data, kMsgOrderWriteFailed);
 }
 
 // The prices of the item's row of the reference list.

@@ -191,6 +191,7 @@ class Ord01d : public Form, public items::LineItemLoader {
   // put on that box.
   void sayCostRefusal(const LineCostRefusal& refused);
   LineItemBoxes itemBoxes() const;
+  // After the line's write, inside its door: the boxes wait for the next line.
   void clearForNextLine();
   // "Codici Ean" offered for a supplier-order line that is stored and whose
   // item has two or more barcodes.

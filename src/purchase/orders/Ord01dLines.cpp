@@ -236,7 +236,7 @@ bool Ord01d::f3Pressed(QWidget* field) {
   const QPointer<Form> owner = documentWindow();
   // The description typed is the search's, no edit of the line; what else
   // was typed is asked about as the editor closes.
-  valuesWritten({desarw});
+  showRecord({}, {desarw});
   if (!close()) return true;
   if (!registry.has(QStringLiteral("art07o"))) return true;
   if (owner) registry.showFor<art07o>(*owner, QStringLiteral("art07o"), search);
@@ -309,6 +309,7 @@ bool Ord01d::carica() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   SupplierLineRequest r = lineRequest();
+  const WriteDoor door(*this);
   const SupplierLineResult result = writeSupplierLine(*data, r);
   quanciw->setText(r.received);
   colliw->setText(r.boxes.ordered);
@@ -323,9 +324,7 @@ bool Ord01d::carica() {
     case SupplierLineOutcome::OutOfRange:
     case SupplierLineOutcome::TooManyLines: messages().critical(supplierLineMessage(result)); return false;
     case SupplierLineOutcome::DocumentGone: letGoOfGoneDocument(*this); return false;
-    case SupplierLineOutcome::Failed:
-      reportFailedWrite(WriteAction::Save, data, supplierLineMessage(result));
-      return false;
+    case SupplierLineOutcome::Failed: door.failed(WriteAction::Save, data, supplierLineMessage(result)); return false;
   }
   clearForNextLine();
   return true;
@@ -348,23 +347,25 @@ void Ord01d::clearForNextLine() {
   // The views empty for the next item, where they stand: the boxes do not move.
   for (GridModel* view : {receipts_, supplierRows_, saleRows_}) view->clear();
   codarw->setFocus();
-  valuesWritten();
 }
 
 void Ord01d::elimina() {
   if (!messages().ask(kAskDeleteOrderLine, kTitleDeleteOrderLine, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
-  const SupplierOrderChange deleted =
-      data && lineNo_ != 0 ? deleteSupplierLine(*data, key_, lineNo_, ctx_.clock().today()) : SupplierOrderChange::Done;
-  if (deleted == SupplierOrderChange::DocumentGone) {
-    letGoOfGoneDocument(*this);
-    return;
+  if (data && lineNo_ != 0) {
+    const WriteDoor door(*this);
+    const SupplierOrderChange deleted = deleteSupplierLine(*data, key_, lineNo_, ctx_.clock().today());
+    if (deleted == SupplierOrderChange::DocumentGone) {
+      letGoOfGoneDocument(*this);
+      return;
+    }
+    if (deleted == SupplierOrderChange::Failed) {
+      door.failed(WriteAction::Delete, data, kMsgOrderWriteFailed);
+      return;
+    }
   }
-  if (deleted == SupplierOrderChange::Failed) {
-    reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed);
-    return;
-  }
-  valuesWritten();
+  // The line is given up, deleted or never written: nothing of it is asked about.
+  showRecord({});
   close();
 }
 

@@ -73,8 +73,6 @@ void leaveForOrderSelection(Form& form) {
 void leaveForOrderList(Form& entry, const SupplierListFilter& orders) {
   FormRegistry& registry = entry.forms();
   registry.close(QStringLiteral("Ord01d"));
-  // What was typed went with the document.
-  entry.valuesWritten();
   entry.close();
   // The list heard of the deletion and lists the orders as they now stand.
   showSupplierList(registry, QStringLiteral("ord05"), orders);

@@ -52,9 +52,10 @@ QGridLayout* transportRows(QWidget* parent, const ReasonBox& reason, QLineEdit* 
 // After a receipt: the window, the order entry (either of the two) and the
 // order list close and the order selection is shown.
 void leaveForOrderSelection(Form& form);
-// After an order is deleted (and announced): its line editor (which would
-// write into the order that is gone) and the entry close, and the order
-// list is shown.
+// After an order is deleted (and announced) through the entry's door, which
+// took what its boxes showed as written: its line editor (which would write
+// into the order that is gone) and the entry close, and the order list is
+// shown.
 void leaveForOrderList(Form& entry, const SupplierListFilter& orders);
 
 // Each box's amount into its place, an empty box 0; false at the first box

@@ -51,9 +51,9 @@ SupplierOrderForm::SupplierOrderForm(Context& ctx, const SupplierOrderFormKind& 
 }
 
 void SupplierOrderForm::writesHeader() {
-  // The header is written by the Enter of its boxes; the lines by their
-  // editor.
-  writesBoxes(entryOrder());
+  // Every box the clerk types into is the header's, written by the Enter of
+  // its boxes; the lines by their editor.
+  writesItsBoxes();
 }
 
 void SupplierOrderForm::buildButtons() {
@@ -117,8 +117,10 @@ bool SupplierOrderForm::isOn(const SupplierOrderOpening& opening) const {
 }
 
 void SupplierOrderForm::recordChanged(const RecordChange& change) {
-  if (hasHeader_ && documents::changes(change, documents::kSupplierOrders, key_)) caltot();
+  if (hasHeader_ && documents::changes(change, documents::kSupplierOrders, key_)) showStored([this] { caltot(); });
 }
+
+QString SupplierOrderForm::heldName() const { return supplierOrderHeldName(hasHeader_ ? key_.number : 0, key_.year); }
 
 
 // The order the opener named: its header when it has one. Opened on none,
@@ -215,6 +217,7 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   request.delivery = typedDate(datacow);
   request.today = ctx_.clock().today();
   request.customer = customer;
+  const WriteDoor door(*this);
   const SupplierOrderHeaderResult result = saveSupplierOrderHeader(*data, request);
   if (result.outcome == SupplierOrderHeaderOutcome::DocumentGone) {
     letGoOfGoneDocument(*this);
@@ -222,14 +225,13 @@ SupplierOrderHeaderResult SupplierOrderForm::saveHeader(const std::optional<Supp
   }
   if (!result.saved()) {
     const QString message = supplierOrderHeaderMessage(result.outcome);
-    if (result.outcome == SupplierOrderHeaderOutcome::Failed) reportFailedWrite(WriteAction::Save, data, message);
+    if (result.outcome == SupplierOrderHeaderOutcome::Failed) door.failed(WriteAction::Save, data, message);
     else if (!message.isEmpty()) messages().critical(message);
     return result;
   }
   key_.number = result.number;
   hasHeader_ = true;
   numerw->setText(QString::number(result.number));
-  valuesWritten();
   return result;
 }
 
@@ -330,12 +332,13 @@ void SupplierOrderForm::lineClicked(int row) {
 
 void SupplierOrderForm::confermaQuantita() {
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
   if (!data || lines_->rowCount() == 0) return;
+  // The lines are written, none of the header's boxes.
+  const WriteDoor door(*this, {});
   switch (confirmAllQuantities(*data, key_, ctx_.clock().today(), kind_.splits)) {
     case SupplierOrderChange::Done: break;
     case SupplierOrderChange::DocumentGone: letGoOfGoneDocument(*this); return;
-    case SupplierOrderChange::Failed: reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed); break;
+    case SupplierOrderChange::Failed: door.failed(WriteAction::Save, data, kMsgOrderWriteFailed); break;
   }
   // The order shows its lines as they now stand.
   caltot();
@@ -360,11 +363,15 @@ void SupplierOrderForm::elimina() {
   if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Information, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  switch (deleteSupplierOrder(*data, {key_, hasHeader_})) {
-    case SupplierOrderDeletion::Fulfilled: messages().critical(kMsgOrderFulfilled); return;
-    case SupplierOrderDeletion::DocumentGone: letGoOfGoneDocument(*this); return;
-    case SupplierOrderDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgOrderWriteFailed); return;
-    case SupplierOrderDeletion::Deleted: break;
+  {
+    // What was typed went with the order.
+    const WriteDoor door(*this);
+    switch (deleteSupplierOrder(*data, {key_, hasHeader_})) {
+      case SupplierOrderDeletion::Fulfilled: messages().critical(kMsgOrderFulfilled); return;
+      case SupplierOrderDeletion::DocumentGone: letGoOfGoneDocument(*this); return;
+      case SupplierOrderDeletion::Failed: door.failed(WriteAction::Delete, data, kMsgOrderWriteFailed); return;
+      case SupplierOrderDeletion::Deleted: break;
+    }
   }
   leaveForOrderList(*this, supplierListOf(key_));
 }

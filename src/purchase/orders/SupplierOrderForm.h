@@ -93,6 +93,8 @@ class SupplierOrderForm : public Form, public LookupCaller, public ChangeListene
   bool isOn(const SupplierOrderOpening& opening) const override;
   // A write of the order by another form: its lines and totals afresh.
   void recordChanged(const RecordChange& change) override;
+  // The order held, by its number and year once it has a header.
+  QString heldName() const override;
 
   // The form's procedures, public so the line editor and tests drive the
   // same paths as the controls.

@@ -67,6 +67,11 @@ ord02::ord02(Context& ctx) : SupplierOrderForm(ctx, ord02_detail::kOrder) {
   layOut();
   setEntryOrder({datacow, riforw, desforw, numerw, dataw, codforw});
   writesHeader();
+  // "Tel." is a free box: the order neither fills it nor keeps what is typed there.
+  notWritten({Text1}, NotWritten::ShownOnly);
+  // The date is never saved with the header: it is handed to the new lines
+  // as theirs.
+  notWritten({dataw}, NotWritten::RunParameter);
 }
 
 void ord02::buildBoxes() {
@@ -269,10 +274,12 @@ void ord02::creaLotti() {
   if (!messages().ask(kAskCreateLots, kTitleCreateLots, MsgIcon::Information, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // The lots go on the lines, none of the header's boxes.
+  const WriteDoor door(*this, {});
   switch (createOrderLots(*data, key_)) {
     case SupplierOrderChange::Done: break;
     case SupplierOrderChange::DocumentGone: letGoOfGoneDocument(*this); return;
-    case SupplierOrderChange::Failed: reportFailedWrite(WriteAction::Save, data, kMsgOrderWriteFailed); return;
+    case SupplierOrderChange::Failed: door.failed(WriteAction::Save, data, kMsgOrderWriteFailed); return;
   }
   reloadLines();
   if (lines_->rowCount() > 0) {

@@ -51,8 +51,8 @@ ord04::ord04(Context& ctx) : Form(ctx, QStringLiteral("ord04")), reason(*this, "
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
   setHighlightColours(lightGreen(), lightGrey());
   setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew});
-  // The note recorded writes every box of the entry order.
-  writesBoxes(entryOrder());
+  // The note recorded writes every box the clerk types into.
+  writesItsBoxes();
   layOut();
 }
 
@@ -150,7 +150,15 @@ bool ord04::creaBolla() {
     return false;
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
-  const DeliveryNoteRecording recorded = recordDeliveryNote(*data, key_, note, ctx_.clock().today());
+  DeliveryNoteRecording recorded = DeliveryNoteRecording::Failed;
+  {
+    const WriteDoor door(*this);
+    recorded = recordDeliveryNote(*data, key_, note, ctx_.clock().today());
+    if (recorded == DeliveryNoteRecording::Failed) {
+      door.failed(WriteAction::Save, data, deliveryNoteRecordingMessage(recorded));
+      return false;
+    }
+  }
   switch (recorded) {
     case DeliveryNoteRecording::Recorded: break;
     case DeliveryNoteRecording::NoOrder:
@@ -159,15 +167,12 @@ bool ord04::creaBolla() {
       return false;
     case DeliveryNoteRecording::Fulfilled:
     case DeliveryNoteRecording::OutOfRange: messages().critical(deliveryNoteRecordingMessage(recorded)); return false;
-    case DeliveryNoteRecording::Failed:
-      reportFailedWrite(WriteAction::Save, data, deliveryNoteRecordingMessage(recorded));
-      return false;
+    case DeliveryNoteRecording::Failed: return false;  // said through the door
   }
   WorkingState& ws = ctx_.ws();
   ws.forsel = 0;
   ws.docsel = "";
   ws.numsel = "";
-  valuesWritten();
   leaveForOrderSelection(*this);
   return true;
 }

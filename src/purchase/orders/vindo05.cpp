@@ -46,8 +46,10 @@ vindo05::vindo05(Context& ctx) : OrderTotalsForm(ctx, QStringLiteral("vindo05"))
   DBCombo3->setMinimumContentsLength(35);
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { supplierChosen(row); });
   setEntryOrder({numbow, datbolw, reason.box(), colliw, pesow, spesew, notew, sco1w, sco2w, arrow, DBCombo3});
-  // The supply made writes every box of the entry order.
-  writesBoxes(entryOrder());
+  // The supply made writes every box the clerk types into but the goods
+  // amount, which only shows the lines' total.
+  writesItsBoxes();
+  notWritten({impmerw}, NotWritten::ShownOnly);
   layOut();
 }
 
@@ -239,22 +241,24 @@ bool vindo05::creaOrdine() {
     return false;
   }
   for (const QString& item : plan.missingItems) messages().critical(missingFromSupplierList(item));
-  const CustomerOrderSupplyOutcome written = writeCustomerOrderSupply(*data, plan);
-  if (written == CustomerOrderSupplyOutcome::Failed) {
-    reportFailedWrite(WriteAction::Save, data, customerOrderSupplyMessage(written));
-    return false;
+  {
+    const WriteDoor door(*this);
+    const CustomerOrderSupplyOutcome written = writeCustomerOrderSupply(*data, plan);
+    if (written == CustomerOrderSupplyOutcome::Failed) {
+      door.failed(WriteAction::Save, data, customerOrderSupplyMessage(written));
+      return false;
+    }
+    if (written != CustomerOrderSupplyOutcome::Made) {
+      messages().critical(customerOrderSupplyMessage(written));
+      return false;
+    }
+    ws.agesel = 0;
+    if (const auto customer = master::readCustomer(*data, r.customer)) ws.agesel = customer->agente;
+    if (plan.copyOwed) quervan(r.order);
   }
-  if (written != CustomerOrderSupplyOutcome::Made) {
-    messages().critical(customerOrderSupplyMessage(written));
-    return false;
-  }
-  ws.agesel = 0;
-  if (const auto customer = master::readCustomer(*data, r.customer)) ws.agesel = customer->agente;
-  if (plan.copyOwed) quervan(r.order);
   ws.docsel = "";
   ws.numsel = "";
   messages().info(kMsgSupplyMade);
-  valuesWritten();
   close();
   registry.close(QStringLiteral("ven02"));
   return true;
@@ -263,6 +267,9 @@ bool vindo05::creaOrdine() {
 bool vindo05::quervan(const documents::DocumentKey& order) {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
+  // The copy writes the second firm's archive and notes its number on the
+  // order: none of the window's boxes.
+  const WriteDoor door(*this, {});
   const SupplierOrderCopyResult copied =
       makeOwedSupplierOrderCopy(*data, order, ctx_.drives().toLocal(kSecondFirmArchive));
   // Made here, or by another user retrying it at the same time: it stands

@@ -95,18 +95,20 @@ bool bol02b::elabora() {
   showReason(DBCombo4->currentText(), QString());
   db::Database* data = ctx_.dataDb();
   const documents::DocumentKey key = returnKey();
-  const ReturnTransportSave done = data ? saveReturnTransport(*data, key, transport()) : ReturnTransportSave{};
-  switch (done.outcome) {
-    case ReturnTransportOutcome::Saved: break;
-    case ReturnTransportOutcome::BadDate: refuseIn(kMsgBadDate, done.box); return false;
-    case ReturnTransportOutcome::NotNumeric:
-      refuseIn(transportNumberMessage({done.box, done.fault}), done.box);
-      return false;
-    case ReturnTransportOutcome::Missing: messages().critical(kMsgReturnNotSavedYet); return false;
-    case ReturnTransportOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed); return false;
+  {
+    const WriteDoor door(*this);
+    const ReturnTransportSave done = data ? saveReturnTransport(*data, key, transport()) : ReturnTransportSave{};
+    switch (done.outcome) {
+      case ReturnTransportOutcome::Saved: break;
+      case ReturnTransportOutcome::BadDate: refuseIn(kMsgBadDate, done.box); return false;
+      case ReturnTransportOutcome::NotNumeric:
+        refuseIn(transportNumberMessage({done.box, done.fault}), done.box);
+        return false;
+      case ReturnTransportOutcome::Missing: messages().critical(kMsgReturnNotSavedYet); return false;
+      case ReturnTransportOutcome::Failed: door.failed(WriteAction::Save, data, kMsgReturnWriteFailed); return false;
+    }
   }
   FormRegistry& registry = forms();
-  valuesWritten();
   close();
   if (registry.has(QStringLiteral("prt13")))
     registry.show<app::RangePrintTarget>(QStringLiteral("prt13"), returnPrintOpening(key, ReturnPrintFrom::Entry));

@@ -151,6 +151,9 @@ fat07::fat07(Context& ctx)
   Command12->setAutoDefault(false);
   Command12->setEnabled(forms().has(QStringLiteral("art11")));
   assemble();
+  // Every box the clerk types into is the return's: the header's, the
+  // line's, and the state the line taken back is written with.
+  writesItsBoxes();
   connect(Command11, &QPushButton::clicked, this, [this] { carica(); });
   connect(Command12, &QPushButton::clicked, this, [this] { daEan(); });
   connect(Option1, &QRadioButton::clicked, this, [this] { state_ = QStringLiteral("V"); });
@@ -236,15 +239,23 @@ void fat07::lookUpParty(bool byCode) {
   showLookupFor(*this, ws, QStringLiteral("for04"), opening);
 }
 
+QList<QWidget*> fat07::returnHeaderBoxes() const {
+  QList<QWidget*> boxes;
+  for (const char* name : fat07_form::kSupplierReturn.headerBoxes)
+    boxes.append(findChild<QLineEdit*>(QString::fromLatin1(name)));
+  return boxes;
+}
+
 bool fat07::creot() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const ReturnHeader h = fat07_form::returnHeader(typedHeader(), agent_);
+  // The header's rows are written; the line being typed waits for its own write.
+  const WriteDoor door(*this, returnHeaderBoxes());
   const ReturnHeaderOutcome saved = saveReturnHeader(*data, h);
   switch (saved) {
     case ReturnHeaderOutcome::Created:
     case ReturnHeaderOutcome::Rewritten:
-      headerBoxesWritten();
       held_ = returnNumberOf(h);
       if (saved == ReturnHeaderOutcome::Created) made_.made({key_.company, key_.year, held_, key_.series});
       key_.number = held_;
@@ -260,7 +271,7 @@ bool fat07::creot() {
     case ReturnHeaderOutcome::DocumentGone: letGoOfDocument(); return false;
     case ReturnHeaderOutcome::Failed: break;
   }
-  reportFailedWrite(WriteAction::Save, data, kMsgReturnWriteFailed);
+  door.failed(WriteAction::Save, data, kMsgReturnWriteFailed);
   return false;
 }
 
@@ -406,12 +417,18 @@ void fat07::totalsShown() {
   showState(QString());
 }
 
+// The state of the line taken back (none between lines), as stored: the
+// clerk's own choice is what differs from it.
 void fat07::showState(const QString& state) {
-  for (QRadioButton* o : {Option1, Option2, Option3}) o->setAutoExclusive(false);
-  Option1->setChecked(state == u"V");
-  Option2->setChecked(state == u"O");
-  Option3->setChecked(state == u"S");
-  for (QRadioButton* o : {Option1, Option2, Option3}) o->setAutoExclusive(true);
+  showRecord(
+      [&] {
+        for (QRadioButton* o : {Option1, Option2, Option3}) o->setAutoExclusive(false);
+        Option1->setChecked(state == u"V");
+        Option2->setChecked(state == u"O");
+        Option3->setChecked(state == u"S");
+        for (QRadioButton* o : {Option1, Option2, Option3}) o->setAutoExclusive(true);
+      },
+      {Option1, Option2, Option3});
 }
 
 void fat07::stampa() {
