@@ -42,6 +42,8 @@ QLabel* caption(Form& form, const char* name, const QString& text) {
 RangePrintForm::RangePrintForm(Context& ctx, const QString& name, const QString& windowCaption, const QString& title)
     : Form(ctx, name), ctx_(ctx) {
   tabInScreenOrder();
+  // A print over the range its boxes choose: nothing typed is kept.
+  writesNoBoxes();
   setWindowTitle(windowCaption);
   Label1 = range_print_form::caption(*this, "Label1", title);
   Label1->setAlignment(Qt::AlignCenter);
@@ -109,7 +111,11 @@ void RangePrintForm::addPrinterChoice() {
   row->addWidget(Label8);
   row->addWidget(DBCombo1, 1);
   choices_->addLayout(row);
-  fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
+  {
+    // The printers' list it refills is the window's own write.
+    const WriteDoor door(*this, {});
+    fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
+  }
   ctx_.ws().nstpsel = ctx_.ws().nstpdef;
   Command1->setEnabled(false);
   Command2->setEnabled(false);

@@ -19,6 +19,7 @@
 #include "items/card/ItemMessages.h"
 #include "items/card/art20.h"
 #include "items/list/art06.h"
+#include "items/menu/lis01.h"
 #include "platform/PlatformMessages.h"
 #include "support/UserKeys.h"
 
@@ -250,6 +251,67 @@ TEST_F(ItemCardTest, TheVatCodeOfAnItemMustBeOneOfTheRates) {
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgNoBarcode);
   EXPECT_EQ(itemField(*data, "A1", "desart").toString(), "BISCOTTI AL BURRO");
   EXPECT_EQ(itemField(*data, "A1", "ivart").toString(), "10");
+}
+
+// A new item saved before it has a barcode is written: the card holds
+// nothing unsaved, and leaving it asks nothing, by its X or by the items
+// menu opening a new item in its place.
+TEST_F(ItemCardTest, ANewItemWrittenWithoutItsBarcodeIsLeftWithNoQuestion) {
+  openItemCounter(*data, 41);
+  art20* card = openCard(QString(), "N");
+  fillNewItem(card, "ACQUA FRIZZANTE");
+  QTest::mouseClick(card->Command2, Qt::LeftButton);
+  afterTheAction();
+  ASSERT_EQ(fx.msgs().texts(), QStringList{items::kMsgNoBarcode});
+  ASSERT_EQ(itemField(*data, "42", "desart").toString(), "ACQUA FRIZZANTE");
+  EXPECT_FALSE(card->holdsUnsavedEdit()) << card->editedBoxes().size();
+  EXPECT_TRUE(card->close());
+  EXPECT_EQ(fx.msgs().texts(), QStringList{items::kMsgNoBarcode});
+  EXPECT_FALSE(isOpen("art20"));
+}
+
+TEST_F(ItemCardTest, AfterANewItemWrittenWithoutItsBarcodeTheMenuOpensTheNextOnTheKindChosen) {
+  openItemCounter(*data, 41);
+  art20* card = openCard(QString(), "N");
+  ASSERT_TRUE(card->Option1->isChecked());
+  fillNewItem(card, "ACQUA FRIZZANTE");
+  QTest::mouseClick(card->Command2, Qt::LeftButton);
+  afterTheAction();
+  ASSERT_EQ(itemField(*data, "42", "desart").toString(), "ACQUA FRIZZANTE");
+  fx.msgs().clear();
+
+  auto* menu = show<lis01>(QStringLiteral("lis01"));
+  ASSERT_TRUE(menu);
+  QTest::mouseClick(menu->Option2, Qt::LeftButton);
+  QTest::mouseClick(menu->Command3, Qt::LeftButton);
+  afterTheAction();
+  EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().texts().join(" | ").toStdString();
+  auto* next = fx.ctx().forms().findAs<art20>(QStringLiteral("art20"));
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next->Option2->isChecked());
+  EXPECT_TRUE(next->desarw->text().isEmpty());
+  EXPECT_EQ(itemField(*data, "42", "desart").toString(), "ACQUA FRIZZANTE");
+}
+
+// "Crea Ean" in the barcode form of an item not yet saved proposes its code
+// there and writes nothing: the card has nothing more to ask about.
+TEST_F(ItemCardTest, ABarcodeProposedForANewItemLeavesTheUntouchedCardQuiet) {
+  fx.ctx().forms().close("ean01");
+  fx.ctx().forms().registerForm("ean01", [this] { return new items::ean01(fx.ctx()); });
+  art20* card = openCard(QString(), "N");
+  ASSERT_FALSE(card->holdsUnsavedEdit());
+  QTest::mouseClick(card->Command1, Qt::LeftButton);
+  afterTheAction();
+  auto* barcodes = fx.ctx().forms().findAs<items::ean01>(QStringLiteral("ean01"));
+  ASSERT_TRUE(barcodes);
+  QTest::mouseClick(barcodes->Command5, Qt::LeftButton);
+  afterTheAction();
+  EXPECT_EQ(count(*data, "codean"), 0);
+  EXPECT_FALSE(card->holdsUnsavedEdit()) << card->editedBoxes().size();
+  EXPECT_FALSE(barcodes->holdsUnsavedEdit()) << barcodes->editedBoxes().size();
+  EXPECT_TRUE(card->close());
+  EXPECT_TRUE(barcodes->close());
+  EXPECT_FALSE(fx.msgs().texts().contains(kMsgConfirmExit)) << fx.msgs().texts().join(" | ").toStdString();
 }
 
 TEST_F(ItemCardTest, AGoodsDiscountOfZeroPiecesAndAnUnreadableBoxAreRefusedBeforeWriting) {

@@ -272,9 +272,13 @@ TEST_F(PalletPrintTest, APrefixTypedOnTheCardIsKeptByTheFirstPrint) {
   EXPECT_TRUE(c->ssccw->text().isEmpty());
   c->prefixw->setText("80012345");  // eight digits leave eight for the serial
   EXPECT_EQ(c->numerow->text(), "00000001");
+  // Typed and not kept yet: leaving would ask about it.
+  EXPECT_TRUE(c->holdsUnsavedEdit());
   msgs().answer(MsgAnswer::Yes);
   ASSERT_TRUE(c->stampa());
   EXPECT_EQ(companyGs1Prefix(*data, 1), "80012345");
+  // Kept by the print: the card holds nothing unsaved.
+  EXPECT_FALSE(c->holdsUnsavedEdit());
   EXPECT_EQ(printedSscc(0).left(9), "180012345");
 }
 

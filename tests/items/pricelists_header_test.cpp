@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <functional>
 
 #include "items/pricelists/lis06.h"
 #include "items/pricelists/lis07.h"
@@ -168,6 +169,41 @@ TEST_F(HeaderCardTest, AChangedCodeTakesTheRowsAndASecondSaveEditsTheSameHeader)
   EXPECT_EQ(count(*data, "listini"), 1);
   EXPECT_EQ(rowsOf("07"), 1);
   EXPECT_EQ(rowsOf("01"), 0);
+}
+
+// The rounding prices the rows the generation keeps: a choice there is
+// asked about on leaving, as a typed header is. The way the rows are made,
+// and the groups or the list they come from, only steer the run.
+TEST_F(HeaderCardTest, ARoundingChosenIsAskedAboutOnLeavingAndTheRunsChoicesAreNot) {
+  const struct {
+    const char* what;
+    std::function<void(lis07*)> choose;
+    bool asks;
+  } cases[] = {
+      {"decimals", [](lis07* card) { choose(card->nrdecw, "4"); }, true},
+      {"cents step", [](lis07* card) { choose(card->nrcentw, "10"); }, true},
+      {"from a list", [](lis07* card) {
+         card->Option2->setChecked(true);
+         choose(card->DBCombo3, "LISTINO BASE");
+       }, false},
+      {"a group range", [](lis07* card) { choose(card->DBCombo2, "BEVANDE"); }, false},
+  };
+  addList("01", "LISTINO BASE", 30);
+  addGroupWithMarkup(2, "BEVANDE", 30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    lis07* card = open("01");
+    fx.msgs().clear();
+    c.choose(card);
+    fx.msgs().answer(MsgAnswer::No);
+    EXPECT_EQ(card->close(), !c.asks);
+    EXPECT_EQ(fx.msgs().texts().contains(kMsgConfirmExit), c.asks);
+    if (c.asks) {
+      fx.msgs().answer(MsgAnswer::Yes);
+      EXPECT_TRUE(card->close());
+    }
+    EXPECT_FALSE(isOpen("lis07"));
+  }
 }
 
 class HeaderGenerationTest : public HeaderCardTest {

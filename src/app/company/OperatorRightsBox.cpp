@@ -34,10 +34,4 @@ void OperatorRightsBox::clear() {
   for (QCheckBox* c : checks) c->setChecked(false);
 }
 
-QList<QWidget*> OperatorRightsBox::boxes() const {
-  QList<QWidget*> boxes;
-  for (QCheckBox* check : checks) boxes << check;
-  return boxes;
-}
-
 }  // namespace orva

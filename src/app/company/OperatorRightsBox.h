@@ -19,8 +19,6 @@ struct OperatorRightsBox {
   OperatorRights rights() const;
   void show(const OperatorRights& rights);
   void clear();
-  // The ticks, for the form whose save writes them to declare.
-  QList<QWidget*> boxes() const;
 };
 
 }  // namespace orva

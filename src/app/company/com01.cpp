@@ -62,9 +62,10 @@ com01::com01(Context& ctx) : Form(ctx, QStringLiteral("com01")), ctx_(ctx) {
   layout->addLayout(buttons);
 
   setEntryOrder({DBCombo1, passw, npassw});
-  // The save writes the name in the list box, the rights and the new password.
-  writesBoxes({DBCombo1, npassw});
-  writesBoxes(rights.boxes());
+  // The save writes the name in the list box, the rights and the new
+  // password; the old password is only checked against the stored one.
+  writesItsBoxes();
+  notWritten({passw}, NotWritten::RunParameter);
   // A click on the combo's text or button reads the chosen operator again.
   DBCombo1->installEventFilter(this);
   DBCombo1->lineEdit()->installEventFilter(this);
@@ -126,15 +127,16 @@ void com01::operatorChosen() {
   if (!data) return;
   const std::optional<OperatorRecord> op = readOperator(*data, code);
   if (!op) return;
-  code_ = op->code;
-  storedHash_ = op->passwordHash;
-  DBCombo1->setEditText(op->name);
-  rights.show(op->rights);
-  // The stored hash stays inside the form; the user only learns whether
-  // there is a password.
-  pwdstato->setText(storedHash_.isEmpty() ? QStringLiteral("Password non impostata")
-                                          : QStringLiteral("Password impostata"));
-  valuesWritten();
+  showRecord([&] {
+    code_ = op->code;
+    storedHash_ = op->passwordHash;
+    DBCombo1->setEditText(op->name);
+    rights.show(op->rights);
+    // The stored hash stays inside the form; the user only learns whether
+    // there is a password.
+    pwdstato->setText(storedHash_.isEmpty() ? QStringLiteral("Password non impostata")
+                                            : QStringLiteral("Password impostata"));
+  });
 }
 
 void com01::cambiaPassword() {
@@ -184,12 +186,14 @@ void com01::salva() {
   std::optional<QString> newPassword;
   if (oldAccepted_ && passwordTyped(npassw->text())) newPassword = npassw->text();
   db::Database* data = ctx_.dataDb();
-  if (!data || !saveOperator(*data, code_, name, rights.rights(), newPassword)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgOperatorNotSaved);
-    return;
+  {
+    const WriteDoor door(*this);
+    if (!data || !saveOperator(*data, code_, name, rights.rights(), newPassword)) {
+      door.failed(WriteAction::Save, data, kMsgOperatorNotSaved);
+      return;
+    }
   }
-  DBCombo1->setEditText(QString());
-  valuesWritten();
+  showRecord([this] { DBCombo1->setEditText(QString()); });
   // The form starts afresh, as on opening.
   forms().reload(QStringLiteral("com01"));
 }
@@ -201,13 +205,16 @@ void com01::elimina() {
   }
   if (!messages().ask(kMsgConfirmOperatorDeletion, {}, MsgIcon::None, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
+  // The form shows the list without the operator itself.
+  const WriteDoor door(*this, {});
   const OperatorDeletion outcome = data ? deleteOperator(*data, code_) : OperatorDeletion::Failed;
   if (outcome == OperatorDeletion::InUse) messages().critical(kMsgOperatorNotDeletable);
-  if (outcome == OperatorDeletion::Failed) reportFailedWrite(WriteAction::Delete, data, kMsgOperatorNotSaved);
-  reset();
-  if (outcome == OperatorDeletion::Deleted || outcome == OperatorDeletion::Missing) loadList();
-  DBCombo1->setEditText(QString());
-  valuesWritten();
+  if (outcome == OperatorDeletion::Failed) door.failed(WriteAction::Delete, data, kMsgOperatorNotSaved);
+  showRecord([&] {
+    reset();
+    if (outcome == OperatorDeletion::Deleted || outcome == OperatorDeletion::Missing) loadList();
+    DBCombo1->setEditText(QString());
+  });
 }
 
 void com01::inserisci() {

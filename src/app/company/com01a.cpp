@@ -40,8 +40,8 @@ com01a::com01a(Context& ctx) : Form(ctx, QStringLiteral("com01a")), ctx_(ctx) {
   layout->addLayout(buttons);
 
   setEntryOrder({descaw, passw});
-  writesBoxes({descaw, passw});
-  writesBoxes(rights.boxes());
+  // The save writes the name, the password and the rights.
+  writesItsBoxes();
   connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -69,12 +69,16 @@ bool com01a::conferma() {
     field = passw;
   } else {
     db::Database* data = ctx_.dataDb();
-    if (data && addOperator(*data, code_, descaw->text(), passw->text(), rights.rights())) {
-      valuesWritten();
+    bool added = false;
+    {
+      const WriteDoor door(*this);
+      added = data && addOperator(*data, code_, descaw->text(), passw->text(), rights.rights());
+      if (!added) door.failed(WriteAction::Save, data, kMsgOperatorNotSaved);
+    }
+    if (added) {
       close();
       return true;
     }
-    reportFailedWrite(WriteAction::Save, data, kMsgOperatorNotSaved);
   }
   if (!refusal.isEmpty()) messages().critical(refusal);
   if (field) highlight(field);

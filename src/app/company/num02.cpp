@@ -54,11 +54,13 @@ void num02::creaNumeratori() {
     return;
   }
   // Opening the year also gives the archive the year's calendar, which the
-  // due-date agendas read; both or neither.
+  // due-date agendas read; both or neither. The door outlives the
+  // transaction, so it sees its commit.
+  const WriteDoor door(*this, {});
   db::Transaction tx(*data);
   if (!app::createYearCounters(*data, ws.codsoc, ws.annolav) || !app::fillCalendarYears(*data, {ws.annolav}) ||
       !tx.commit()) {
-    reportFailedWrite(WriteAction::Save, data, kMsgCountersNotCreated);
+    door.failed(WriteAction::Save, data, kMsgCountersNotCreated);
     return;
   }
   DBGrid1->hide();

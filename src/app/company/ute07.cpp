@@ -78,12 +78,13 @@ ute07::ute07(Context& ctx) : Form(ctx, QStringLiteral("ute07")), ctx_(ctx) {
   }
   setEntryOrder(sorted);
   // The save writes the company's texts, the code size, the receipt
-  // printer, the invoice layout and the zeros option.
-  QList<QWidget*> written;
-  for (const TextBox& t : std::as_const(texts_)) written << t.box;
-  written << dim_artw << DBCombo1 << zerisi << zerino;
-  for (QRadioButton* layout : std::as_const(layouts)) written << layout;
-  writesBoxes(written);
+  // printer, the invoice layout and the zeros option. The years it shows,
+  // the account links and causals are the company's as read, and the
+  // receipt printer's protocol is kept nowhere.
+  writesItsBoxes();
+  QList<QWidget*> shown{Option1, Option2, DBCombo2, DBCombo4, cauincw, caupagw};
+  for (const AccountRow& r : std::as_const(accounts_)) shown << r.group << r.account << r.sub;
+  notWritten(shown, NotWritten::ShownOnly);
 
   connect(Command2, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command6, &QPushButton::clicked, this, [this] { uscita(); });
@@ -490,11 +491,13 @@ bool ute07::conferma() {
     return false;
   }
   if (!taxNumbersAccepted(*this, {pivaw, codfiw, abiw, cabw})) return false;
-  if (!saveCompany(ctx_, edit)) {
-    reportFailedWrite(WriteAction::Save, ctx_.dataDb(), kMsgCompanySaveFailed);
-    return false;
+  {
+    const WriteDoor door(*this);
+    if (!saveCompany(ctx_, edit)) {
+      door.failed(WriteAction::Save, ctx_.dataDb(), kMsgCompanySaveFailed);
+      return false;
+    }
   }
-  valuesWritten();
   ctx_.ws().dessoc = desutew->text();
   if (!recordCompanyInStartupFile(ctx_)) messages().critical(kMsgStartupFileNotWritten);
   forms().close(QStringLiteral("ute08"));

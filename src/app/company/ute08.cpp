@@ -174,6 +174,8 @@ void ute08::elimina() {
   if (!messages().ask(kMsgConfirmCompanyDeletion, {}, MsgIcon::None, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // The list shows the company gone itself.
+  const WriteDoor door(*this, {});
   switch (deleteCompany(*data, code)) {
     case CompanyDeletion::Deleted:
       vedo();
@@ -183,7 +185,7 @@ void ute08::elimina() {
       messages().critical(kMsgCompanyNotDeletable);
       return;
     case CompanyDeletion::Failed:
-      reportFailedWrite(WriteAction::Delete, data, kMsgCompanyDeletionFailed);
+      door.failed(WriteAction::Delete, data, kMsgCompanyDeletionFailed);
       return;
   }
 }

@@ -38,9 +38,15 @@ prtscr::prtscr(Context& ctx) : Form(ctx, QStringLiteral("prtscr")), ctx_(ctx) {
   // The list by device name; the printer in use is shown as chosen. With
   // none in use (no default printer and none chosen yet) the printer the
   // print questions name is shown, the one "Stampa" then takes.
+  // The choice writes nothing the clerk keeps; the printers' list it
+  // refills is its own write.
+  writesNoBoxes();
   const QString inUse = ctx_.printers().current();
   const QString shown = inUse.trimmed().isEmpty() ? ctx_.proposedPrinter() : inUse;
-  fillPrinterList(DBCombo1, ctx_, shown);
+  {
+    const WriteDoor door(*this, {});
+    fillPrinterList(DBCombo1, ctx_, shown);
+  }
   ctx_.ws().nstpsel = printerCode(ctx_, shown);
 
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { printerChosen(row); });

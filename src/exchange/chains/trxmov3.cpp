@@ -77,9 +77,13 @@ void CodedChainExportForm::controllo() {
   if (!data) return;
   const std::optional<DayRange> range = heldRange();
   if (!range) return;
-  if (!fillChainCheck(*data, chain_, ctx_.ws().codsoc, range->from, range->to)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgExportNotSaved);
-    return;
+  {
+    // The check's rows, for the window that shows them.
+    const WriteDoor door(*this, {});
+    if (!fillChainCheck(*data, chain_, ctx_.ws().codsoc, range->from, range->to)) {
+      door.failed(WriteAction::Save, data, kMsgExportNotSaved);
+      return;
+    }
   }
   forms().show(QStringLiteral("bol08"));
 }

@@ -104,6 +104,7 @@ void Uti01::cancella() {
                            (!choice.firstNote || choice.firstNoteYear);
   if (anything && yearsPicked && !messages().ask(kAskBulkDeletion, windowTitle(), MsgIcon::Question, MsgAnswer::No))
     return;
+  const WriteDoor door(*this, {});
   const BulkDeletionResult result = deleteInBulk(*data, ctx_.ws().codsoc, choice);
   WorkingState& ws = ctx_.ws();
   ws.datini = result.from;
@@ -114,7 +115,7 @@ void Uti01::cancella() {
     return;
   }
   if (result.outcome == Outcome::NotSaved) {
-    reportFailedWrite(WriteAction::Delete, data, kMsgBulkDeletionNotDone);
+    door.failed(WriteAction::Delete, data, kMsgBulkDeletionNotDone);
     return;
   }
   if (result.supplierDueDates) Label3->show();

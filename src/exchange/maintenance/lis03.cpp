@@ -203,8 +203,9 @@ void lis03::mettiB() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
   if (!messages().ask(kAskEanUnblock, {}, MsgIcon::Question, MsgAnswer::No)) return;
+  const WriteDoor door(*this, {});
   if (!unblockEanCodes(*data)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgEanNotRebuilt);
+    door.failed(WriteAction::Save, data, kMsgEanNotRebuilt);
     return;
   }
   Command9->hide();

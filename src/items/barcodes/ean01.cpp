@@ -82,9 +82,12 @@ ean01::ean01(Context& ctx) : Form(ctx, QStringLiteral("ean01")), ctx_(ctx) {
   Eanw->installEventFilter(this);
   connectKeys();
   // "Aggiungi" writes the barcode boxes, "Salva" the label's; the grid's
-  // counts are written as its rows are left.
-  writesBoxes(entryBoxes());
-  writesBoxes(labelBoxes());
+  // counts are written as its rows are left. The supplier's name beside
+  // its list shows the one a code was stored with (an addition takes the
+  // list's), and the weight is printed on the labels only.
+  writesItsBoxes();
+  notWritten({desforw}, NotWritten::ShownOnly);
+  notWritten({pesow}, NotWritten::RunParameter);
   watchGrid(DBGrid1);
 }
 
@@ -306,17 +309,20 @@ void ean01::rowChosen(int row) {
   WorkingState& ws = ctx_.ws();
   using ean01_detail::cell;
   const QString code = cell(*codes_, row, "eanare");
-  Eanw->setText(code);
-  chosen_ = code;
-  ws.eansel = code;
-  desforw->setText(cell(*codes_, row, "desfor"));
-  DBCombo2->setEditText(cell(*codes_, row, "desfor"));
-  DBCombo1->setEditText(cell(*codes_, row, "colare"));
-  ws.colsel = cell(*codes_, row, "colare");
-  tagliaw->setText(cell(*codes_, row, "tagliare"));
-  Command3->show();
   // The boxes show the code as stored.
-  valuesWritten(entryBoxes());
+  showRecord(
+      [&] {
+        Eanw->setText(code);
+        chosen_ = code;
+        ws.eansel = code;
+        desforw->setText(cell(*codes_, row, "desfor"));
+        DBCombo2->setEditText(cell(*codes_, row, "desfor"));
+        DBCombo1->setEditText(cell(*codes_, row, "colare"));
+        ws.colsel = cell(*codes_, row, "colare");
+        tagliaw->setText(cell(*codes_, row, "tagliare"));
+      },
+      entryBoxes());
+  Command3->show();
 }
 
 EanCheck ean01::ctrean() {
@@ -382,8 +388,9 @@ void ean01::aggiungi() {
   entry.description = padded(opening_.description);
   entry.supplier = desforw->text();
   entry.supplierCode = padded(opening_.supplierItem);
-  // The grid shows the code added itself, below.
-  const WriteDoor own(*this, {});
+  // The grid shows the code added itself, below, and the boxes are emptied
+  // for the next one.
+  const WriteDoor door(*this, entryBoxes());
   switch (writeBarcode(*db, entry)) {
     case BarcodeWrite::Written: break;
     case BarcodeWrite::OtherItem:
@@ -391,12 +398,11 @@ void ean01::aggiungi() {
       Eanw->clear();
       return;
     case BarcodeWrite::Failed:
-      reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
+      door.failed(WriteAction::Save, db, items::kMsgDataNotValid);
       return;
   }
   reloadCodes();
   clearEntry();
-  valuesWritten(entryBoxes());
 }
 
 void ean01::elimina() {
@@ -405,16 +411,15 @@ void ean01::elimina() {
   DBGrid1->finishEditing();
   // The code of the row chosen in the grid, whatever code another window
   // took in hand since.
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, entryBoxes());
   switch (deleteBarcode(*db, opening_.item.trimmed(), chosen_.trimmed())) {
     case BarcodeDeletion::NotFound: return;
     case BarcodeDeletion::Moved: messages().critical(kMsgMoved); return;
-    case BarcodeDeletion::Failed: reportFailedWrite(WriteAction::Delete, db, kMsgBarcodeNotDeleted); return;
+    case BarcodeDeletion::Failed: door.failed(WriteAction::Delete, db, kMsgBarcodeNotDeleted); return;
     case BarcodeDeletion::Deleted: break;
   }
   reloadCodes();
   clearEntry();
-  valuesWritten(entryBoxes());
   Command3->hide();
 }
 
@@ -427,10 +432,16 @@ void ean01::creaEan() {
   }
   const QString code = caleanCode(opening_.item.str().left(13));
   ctx_.ws().eansel = code;
-  DBCombo1->setEditText(QStringLiteral("UNICO"));
-  tagliaw->setText(QStringLiteral("VAR"));
-  Eanw->setText(code.trimmed());
-  DBCombo2->setEditText(opening_.supplier.trimmed());
+  // A proposal, as the one the form opens with: nothing typed until the
+  // clerk changes it, nothing written until "Aggiungi".
+  showRecord(
+      [&] {
+        DBCombo1->setEditText(QStringLiteral("UNICO"));
+        tagliaw->setText(QStringLiteral("VAR"));
+        Eanw->setText(code.trimmed());
+        DBCombo2->setEditText(opening_.supplier.trimmed());
+      },
+      entryBoxes());
 }
 
 void ean01::blocca() {
@@ -441,7 +452,7 @@ void ean01::blocca() {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   if (!toggleBarcodeState(*db, opening_.item.trimmed(), Eanw->text().trimmed())) return;
   messages().show({kMsgBarcodeBlocked, {}, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
   reloadCodes();
@@ -462,11 +473,11 @@ void ean01::salvaComposizione() {
   c.expiry = *expiry;
   c.days = leadingNumber(naggw->text());
   db::Database* db = ctx_.dataDb();
+  const WriteDoor door(*this, labelBoxes());
   if (!db || !writeComposition(*db, ean01_detail::padded(opening_.item), c)) {
-    reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
+    door.failed(WriteAction::Save, db, items::kMsgDataNotValid);
     return;
   }
-  valuesWritten(labelBoxes());
   Frame1->hide();
 }
 
@@ -512,7 +523,7 @@ void ean01::labelRun(LabelKind kind) {
   db::Database* db = ctx_.dataDb();
   if (!db) return;
   DBGrid1->finishEditing();
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   reloadCodes();
   QList<QString> passed;
   for (const LabelRunCode& code : labelRunCodes(*db, opening_.item.trimmed())) {
@@ -528,7 +539,7 @@ void ean01::labelRun(LabelKind kind) {
     }
     passed.append(code.code);
   }
-  if (!markLabelled(*db, passed)) reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
+  if (!markLabelled(*db, passed)) door.failed(WriteAction::Save, db, items::kMsgDataNotValid);
   reloadCodes();
 }
 
@@ -540,10 +551,7 @@ bool ean01::queryClose() {
 bool ean01::eventFilter(QObject* watched, QEvent* event) {
   // A click empties the code box for a new code: the code it proposed was
   // written nowhere.
-  if (watched == Eanw && event->type() == QEvent::MouseButtonPress) {
-    Eanw->clear();
-    valuesWritten({Eanw});
-  }
+  if (watched == Eanw && event->type() == QEvent::MouseButtonPress) showRecord([this] { Eanw->clear(); }, {Eanw});
   return Form::eventFilter(watched, event);
 }
 

@@ -62,6 +62,9 @@ ean02::ean02(Context& ctx) : Form(ctx, QStringLiteral("ean02")), ctx_(ctx) {
     ctx_.ws().colsel = cell("colare");
   });
   connect(Command2, &QPushButton::clicked, this, [this] { conferma(); });
+  // Its boxes show the item; the quantities are written as the grid's rows
+  // are left.
+  watchGrid(DBGrid1);
 }
 
 void ean02::onLoad() {
@@ -117,7 +120,12 @@ bool ean02::queryClose() {
 
 ean02* openOrderSplit(Form& opener, db::Database& data, const OrderSplitOpening& opening) {
   FormRegistry& forms = opener.forms();
-  if (!forms.has(QStringLiteral("ean02")) || !addOrderSplitRows(data, opening.line, opening.item)) return nullptr;
+  if (!forms.has(QStringLiteral("ean02"))) return nullptr;
+  {
+    // The line's split rows, written for the line editor that splits it.
+    const WriteDoor door(opener, {});
+    if (!addOrderSplitRows(data, opening.line, opening.item)) return nullptr;
+  }
   // The split goes with the line editor it was opened for.
   return forms.openFor<ean02>(opener, QStringLiteral("ean02"), opening);
 }

@@ -217,13 +217,10 @@ art20::art20(Context& ctx) : Form(ctx, QStringLiteral("art20")), ctx_(ctx) {
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Cmdann, &QPushButton::clicked, this, [this] { esci(); });
   for (QLineEdit* clickable : {desarw, cosbaw, sco1w, sco2w, sco3w, smw}) clickable->installEventFilter(this);
-  // The save writes the fields of the entry order but the year, and the
-  // second customer code, the average cost, the options and ticks.
-  QList<QWidget*> written = entryOrder();
-  written.removeAll(Annocw);
-  written << codartcl2w << cosmpw << Option1 << Option2 << Option3 << Option4 << Option5 << dep << nodep << tv
-          << autoBox;
-  writesBoxes(written);
+  // The save writes every box the clerk types into but the year: the card
+  // shows the item's year of registration and never writes it.
+  writesItsBoxes();
+  notWritten({Annocw}, NotWritten::ShownOnly);
 }
 
 void art20::buildLayout() {
@@ -1023,7 +1020,18 @@ items::ItemEntry art20::entryFromBoxes(const CardNumbers& n) const {
 documents::CounterKey art20::newItemCounter(db::Database& data) { return items::itemCounterKey(data, ctx_.ws()); }
 
 bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
-  WorkingState& ws = ctx_.ws();
+  {
+    // A save that wrote the item leaves the card written, with its barcode
+    // or without it; emptied after a complete save, it is written empty.
+    const WriteDoor door(*this);
+    if (!writeEntry(data, e, door)) return false;
+    azzera();
+  }
+  afterSave(e.codart, e.desart);
+  return true;
+}
+
+bool art20::writeEntry(db::Database& data, const items::ItemEntry& e, const WriteDoor& door) {
   items::ItemSaveRequest request{e, ownCode_, std::nullopt};
   if (mode_ == "N") request.counter = newItemCounter(data);
   const items::ItemSaveResult saved = items::saveItem(data, request);
@@ -1045,7 +1053,7 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
     case items::ItemSaveStatus::Failed:
       // The card has no sentence of its own for a save the archive did not
       // take: the program's, or why the archive failed. What was typed stays.
-      reportFailedWrite(WriteAction::Save, &data, kMsgDataNotSaved);
+      door.failed(WriteAction::Save, &data, kMsgDataNotSaved);
       return false;
     case items::ItemSaveStatus::NoBarcode:
       // The item is written: from now on the card rewrites that row.
@@ -1059,8 +1067,7 @@ bool art20::saveEntry(db::Database& data, const items::ItemEntry& e) {
       break;
   }
   ownCode_ = e.codart;
-  if (!saved.lastPriceList.isEmpty()) ws.lisatt = saved.lastPriceList;
-  afterSave(e.codart, e.desart);
+  if (!saved.lastPriceList.isEmpty()) ctx_.ws().lisatt = saved.lastPriceList;
   return true;
 }
 
@@ -1069,8 +1076,6 @@ void art20::afterSave(const QString& code, const QString& description) {
   using art20_detail::kCustomerOrderEntry;
   WorkingState& ws = ctx_.ws();
   FormRegistry& registry = forms();
-  azzera();
-  valuesWritten();
   close();
 
   const auto focusOn = [&registry](const char* form, const char* field) {
@@ -1107,18 +1112,24 @@ void art20::elimina() {
   if (!messages().ask(items::kMsgConfirmDelete, {}, MsgIcon::None, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (ownCode_.isEmpty() || !data) return;
-  switch (items::deleteItem(*data, ownCode_)) {
-    case items::ItemDeleteStatus::Moved:
-    case items::ItemDeleteStatus::Failed:
-      reportFailedWrite(WriteAction::Delete, data, items::kMsgItemMoved);
-      return;
-    case items::ItemDeleteStatus::Deleted:
-    case items::ItemDeleteStatus::NotFound:
-      break;
+  {
+    // The card closes on its item gone, emptied (an item another window
+    // deleted first too).
+    const WriteDoor door(*this, {});
+    switch (items::deleteItem(*data, ownCode_)) {
+      case items::ItemDeleteStatus::Moved:
+      case items::ItemDeleteStatus::Failed:
+        door.failed(WriteAction::Delete, data, items::kMsgItemMoved);
+        return;
+      case items::ItemDeleteStatus::Deleted:
+      case items::ItemDeleteStatus::NotFound:
+        break;
+    }
+    showRecord([this] {
+      azzera();
+      desarw->clear();
+    });
   }
-  azzera();
-  desarw->clear();
-  valuesWritten();
   FormRegistry& registry = forms();
   close();
   // The list comes to the front; the deletion's notice has it read the

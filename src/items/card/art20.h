@@ -167,7 +167,12 @@ class art20 : public Form {
   // and the highlight on it.
   void refuseUnreadable(QLineEdit* box, const QString& caption);
   items::ItemEntry entryFromBoxes(const CardNumbers& numbers) const;
+  // Writes the item and follows a complete save (the card closed, a new
+  // item's next card); false when it is not complete.
   bool saveEntry(db::Database& data, const items::ItemEntry& entry);
+  // The write itself: false when refused, failed (said through `door`) or
+  // written without a barcode yet.
+  bool writeEntry(db::Database& data, const items::ItemEntry& entry, const WriteDoor& door);
   void buildLayout();
   QGroupBox* buildItemFrame();
   QWidget* buildGeneralPage();

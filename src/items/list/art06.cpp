@@ -357,7 +357,7 @@ void art06::elimina() {
     return;
   }
   // The list shows the deletion itself.
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   switch (items::deleteItem(*data, code)) {
     case items::ItemDeleteStatus::Deleted:
       runAndLayout();
@@ -367,7 +367,7 @@ void art06::elimina() {
       return;
     case items::ItemDeleteStatus::Moved:
     case items::ItemDeleteStatus::Failed:
-      reportFailedWrite(WriteAction::Delete, data, items::kMsgItemMoved);
+      door.failed(WriteAction::Delete, data, items::kMsgItemMoved);
       return;
   }
 }

@@ -220,9 +220,11 @@ void e128a::elimina() {
     return;
   }
   db::Database* db = ctx_.dataDb();
+  // The list shows the deletion itself.
+  const WriteDoor door(*this, {});
   const LogisticDeletion outcome = db ? deleteLogisticItem(*db, code) : LogisticDeletion::Failed;
   if (outcome == LogisticDeletion::Moved || outcome == LogisticDeletion::Failed) {
-    reportFailedWrite(WriteAction::Delete, db, items::kMsgItemMoved);
+    door.failed(WriteAction::Delete, db, items::kMsgItemMoved);
     return;
   }
   reload();

@@ -96,8 +96,11 @@ e128b::e128b(Context& ctx) : Form(ctx, QStringLiteral("e128b")), ctx_(ctx) {
   arrangeBoxes();
   setEntryOrder({codarw, desarw, ncollixpw, imbarw, stratiw, Pezziw, datscaw, Lottow, ean13w, Command2, DBCombo1,
                  DBCombo4});
-  // The save writes every box of the entry order.
-  writesBoxes(entryOrder());
+  // The save writes the boxes of the entry order; the definitive print
+  // keeps the company's prefix typed. The content's leading digit goes on
+  // the label only.
+  writesItsBoxes();
+  notWritten({zerow}, NotWritten::RunParameter);
   codarw->installEventFilter(this);
   connectKeys();
 }
@@ -384,19 +387,22 @@ bool e128b::creo() {
   item.layers = typedWholeNumber(stratiw->text());
   item.pieces = typedWholeNumber(Pezziw->text());
   db::Database* db = ctx_.dataDb();
-  const LogisticSave saved = db ? saveLogisticItem(*db, item) : LogisticSave::Failed;
-  if (saved == LogisticSave::UnknownVat) {
-    // The code came with the item or an earlier choice: the list of rates
-    // offers the known ones.
-    items::refuseUnknownVatCode(*this, DBCombo4);
-    return false;
+  {
+    // Saved, the card is emptied and leaves with nothing unsaved.
+    const WriteDoor door(*this);
+    const LogisticSave saved = db ? saveLogisticItem(*db, item) : LogisticSave::Failed;
+    if (saved == LogisticSave::UnknownVat) {
+      // The code came with the item or an earlier choice: the list of rates
+      // offers the known ones.
+      items::refuseUnknownVatCode(*this, DBCombo4);
+      return false;
+    }
+    if (saved != LogisticSave::Saved) {
+      door.failed(WriteAction::Save, db, items::kMsgDataNotValid);
+      return false;
+    }
+    azzera();
   }
-  if (saved != LogisticSave::Saved) {
-    reportFailedWrite(WriteAction::Save, db, items::kMsgDataNotValid);
-    return false;
-  }
-  azzera();
-  valuesWritten();
   close();
   forms().show(e128b_detail::kList);
   return true;
@@ -428,7 +434,9 @@ bool e128b::stampa() {
   }
 
   // The serial is written before the label is printed: a print that fails
-  // afterwards leaves a gap in the serials, never a serial used twice.
+  // afterwards leaves a gap in the serials, never a serial used twice. The
+  // prefix typed is kept with it.
+  const WriteDoor door(*this, {prefixw});
   const SsccTake taken = takeSerial(*db, prefix);
   if (taken.error == SsccTakeError::Exhausted) {
     messages().critical(kMsgSerialsExhausted);
@@ -436,7 +444,7 @@ bool e128b::stampa() {
     return false;
   }
   if (!taken.ok()) {
-    reportFailedWrite(WriteAction::Save, db, kMsgSerialNotTaken);
+    door.failed(WriteAction::Save, db, kMsgSerialNotTaken);
     showNextSerial();
     return false;
   }
@@ -501,17 +509,21 @@ void e128b::elimina() {
   if (messages().show({kMsgConfirmDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes)
     return;
   db::Database* db = ctx_.dataDb();
-  const LogisticDeletion outcome = db ? deleteLogisticItem(*db, opening_.item.trimmed()) : LogisticDeletion::Failed;
-  if (outcome == LogisticDeletion::NotFound) return;
-  if (outcome != LogisticDeletion::Deleted) {
-    reportFailedWrite(WriteAction::Delete, db, items::kMsgItemMoved);
-    return;
+  {
+    const WriteDoor door(*this, {});
+    const LogisticDeletion outcome = db ? deleteLogisticItem(*db, opening_.item.trimmed()) : LogisticDeletion::Failed;
+    if (outcome == LogisticDeletion::NotFound) return;
+    if (outcome != LogisticDeletion::Deleted) {
+      door.failed(WriteAction::Delete, db, items::kMsgItemMoved);
+      return;
+    }
+    // What the card showed went with the item.
+    showRecord([this] {
+      azzera();
+      DBCombo1->setCurrentIndex(-1);
+      desarw->clear();
+    });
   }
-  azzera();
-  DBCombo1->setCurrentIndex(-1);
-  desarw->clear();
-  // What the card showed went with the item.
-  valuesWritten();
   FormRegistry& registry = forms();
   close();
   // The list comes to the front; what it lists it reads as the deletion is

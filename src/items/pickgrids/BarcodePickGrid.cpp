@@ -28,6 +28,9 @@ BarcodePickGrid::BarcodePickGrid(Context& ctx, const QString& name, const PickCa
   Label1->hide();
   layOutPickGrid(*this, {Label2, deslisw, Label4, codfow, Label3, ricw, DBGrid1, nullptr, Cmdesc});
   setEntryOrder({ricw, codfow});
+  // Its boxes search the codes; what it writes are the lines picked in the
+  // grid, into the document it serves.
+  writesNoBoxes();
 }
 
 void BarcodePickGrid::onLoad() {

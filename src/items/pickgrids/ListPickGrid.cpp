@@ -70,6 +70,9 @@ ListPickGrid::ListPickGrid(Context& ctx, Kind kind)
   layOutPickGrid(*this, {Label1, deslisw, Label3, codw, Label2, ricw, DBGrid1, Command1, Cmdesc});
 
   setEntryOrder({codw, ricw});
+  // Its boxes search the list; what it writes are the quantities typed in
+  // the grid, into the document it serves (see holdsUnsavedEdit).
+  writesNoBoxes();
 
   // A click is told from the first half of a double click by waiting for it.
   click_ = new QTimer(this);
@@ -182,7 +185,13 @@ void ListPickGrid::conferma() {
   db::Database* db = ctx_.dataDb();
   const PickedDocument& doc = opening_.doc;
   PicksRun run;
-  if (db) run = confirmListPicks(*db, {rowsTable(), opening_.list, QString()}, typedPicks(*rows_), opening_.write);
+  {
+    // The lines are written into the order's document, which hears of
+    // them. Refused or failed, the run is said as the grids say it.
+    const WriteDoor door(*this, {});
+    if (db) run = confirmListPicks(*db, {rowsTable(), opening_.list, QString()}, typedPicks(*rows_), opening_.write);
+    tellPicksRun(*this, db, run);
+  }
   FormRegistry& registry = forms();
   if (run.outcome == PickOutcome::Written) {
     // The customer order the grid was handed loads afresh, with the new
@@ -192,7 +201,6 @@ void ListPickGrid::conferma() {
     registry.open<PickedDocumentEntry>(QStringLiteral("ven02"), doc);
     return;
   }
-  tellPicksRun(*this, db, run);
   // Refused or failed, the quantities typed stay in the grid for another
   // confirmation; with none, or for a document another user deleted, the
   // grid has nothing left to do.

@@ -18,7 +18,7 @@ namespace orva::items {
 // order's words and nothing is written.
 class art07i : public ListPickGrid, public OrderListPickTarget {
  public:
-  explicit art07i(Context& ctx) : ListPickGrid(ctx, Kind::Inventory), ctx_(ctx) {}
+  explicit art07i(Context& ctx);
 
   using ListPickGrid::isOn;
   using ListPickGrid::openOn;

@@ -57,20 +57,24 @@ void art08::codeSearch() { showSearch(codfow, saleCodes::itemFrom(codfow->text()
 void art08::conferma() {
   if (!DBGrid1->finishEditing()) return;
   WorkingState& ws = ctx_.ws();
-  EanSaleRun run;
-  if (db::Database* db = ctx_.dataDb()) run = confirmEanSalePicks(*db, typedPicks(*codes_), opening_.write);
-  if (run.outcome == PickOutcome::Written) {
-    codes_->dropHeldValues();
-    ws.eansel = run.last.ean;
-    ws.artsel = run.last.item;
-    ws.colsel = run.last.colour;
-    ws.tagsel = run.last.size;
+  {
+    // The lines are written into the sale's document, which hears of them.
+    const WriteDoor door(*this, {});
+    EanSaleRun run;
+    if (db::Database* db = ctx_.dataDb()) run = confirmEanSalePicks(*db, typedPicks(*codes_), opening_.write);
+    if (run.outcome == PickOutcome::Written) {
+      codes_->dropHeldValues();
+      ws.eansel = run.last.ean;
+      ws.artsel = run.last.item;
+      ws.colsel = run.last.colour;
+      ws.tagsel = run.last.size;
+    }
+    // Nothing picked closes the grid without a word; refused or failed, the
+    // quantities typed stay in the grid for another confirmation.
+    if (run.outcome != PickOutcome::NothingPicked) tellPicksRun(*this, ctx_.dataDb(), run);
+    // A document another user deleted takes none of them.
+    if (run.outcome == PickOutcome::DocumentGone) codes_->dropHeldValues();
   }
-  // Nothing picked closes the grid without a word; refused or failed, the
-  // quantities typed stay in the grid for another confirmation.
-  if (run.outcome != PickOutcome::NothingPicked) tellPicksRun(*this, ctx_.dataDb(), run);
-  // A document another user deleted takes none of them.
-  if (run.outcome == PickOutcome::DocumentGone) codes_->dropHeldValues();
   if (!holdsTypedQuantities(*codes_)) close();
 }
 

@@ -85,6 +85,8 @@ void art11::choose(int row) {
   ws.colsel = colour;
   ws.tagsel = size;
 
+  // The line is written into the return's document, which hears of it.
+  const WriteDoor door(*this, {});
   ReturnPickRun run;
   if (db::Database* db = ctx_.dataDb()) run = confirmReturnPick(*db, code.trimmed(), opening_.write);
   if (!run.item.isEmpty()) ws.artsel = run.item;

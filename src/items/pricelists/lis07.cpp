@@ -49,8 +49,12 @@ lis07::lis07(Context& ctx) : Form(ctx, QStringLiteral("lis07")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Listini"));
   buildLayout();
   setEntryOrder({codlisw, deslisw, percew, datvalw, notew});
-  // The header's boxes, which its save and the generation write.
-  writesBoxes({codlisw, deslisw, percew, datvalw, notew, manu, agcos, lisref});
+  // The header's boxes, which its save and the generation write, and the
+  // rounding the generation prices the rows it keeps with. The way the
+  // rows are made and the groups or the list they are made from only
+  // steer the run over the items: nothing of them is kept.
+  writesItsBoxes();
+  notWritten({Option1, Option2, Option3, DBCombo1, DBCombo2, DBCombo3}, NotWritten::RunParameter);
 
   connect(Option1, &QRadioButton::toggled, this, [this] { optionChanged(); });
   connect(Option2, &QRadioButton::toggled, this, [this] { optionChanged(); });
@@ -284,6 +288,7 @@ std::optional<items::SaleListHeader> lis07::checkedHeader() {
 
 bool lis07::writeHeader(const items::SaleListHeader& header) {
   db::Database* data = ctx_.dataDb();
+  const WriteDoor door(*this);
   const items::SaleListWrite written =
       data ? items::writeSaleList(*data, opened_, header) : items::SaleListWrite::Refused;
   if (written == items::SaleListWrite::Duplicate) {
@@ -291,13 +296,12 @@ bool lis07::writeHeader(const items::SaleListHeader& header) {
     return false;
   }
   if (written == items::SaleListWrite::Refused) {
-    reportFailedWrite(WriteAction::Save, data, kMsgListNotSaved);
+    door.failed(WriteAction::Save, data, kMsgListNotSaved);
     return false;
   }
   // From now on the card writes the header it has just written: saving a
   // new list twice, or after a change of code, edits that one row.
   opened_ = header.codlis;
-  valuesWritten();
   return true;
 }
 
@@ -336,6 +340,9 @@ bool lis07::runGeneration(const items::SaleListHeader& header) {
   Label10->repaint();
 
   const QString previous = opened_;
+  // The header and the rows are written together, or neither; the door
+  // outlives the transaction, so it sees its commit.
+  const WriteDoor door(*this);
   db::Transaction tx(*data);
   if (!writeHeader(header)) return false;
   // The generation has no stop button: the bar and the row in hand only.
@@ -348,7 +355,7 @@ bool lis07::runGeneration(const items::SaleListHeader& header) {
       });
   if (!result || !tx.commit()) {
     opened_ = previous;
-    reportFailedWrite(WriteAction::Save, data, kMsgNotGenerated);
+    door.failed(WriteAction::Save, data, kMsgNotGenerated);
     return false;
   }
   becomeWorkingList(header);

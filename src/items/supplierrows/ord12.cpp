@@ -65,8 +65,10 @@ ord12::ord12(Context& ctx) : Form(ctx, QStringLiteral("ord12")), ctx_(ctx) {
   setEntryOrder({codw, ricw, forw, gruw, flex1, codarw, costobw, sco1w, sco2w, sco3w, smw, conaiw, costofw, umw,
                  ivaw, datavw});
   // The entry row's boxes, which its last Enter writes; the searches above
-  // write nothing.
-  writesBoxes(entryBoxes());
+  // write nothing, and the item's description and unit are shown as read.
+  writesItsBoxes();
+  notWritten({codw, ricw, forw, gruw}, NotWritten::Search);
+  notWritten({desartw, umw}, NotWritten::ShownOnly);
   // The price-list print may be part of a later build, and so may the
   // barcode form.
   Command1->setEnabled(forms().has(QStringLiteral("prt12")));
@@ -234,10 +236,6 @@ QString ord12::cell(int row, int column) const {
   return v.isValid() ? v.toString() : QString();
 }
 
-QList<QWidget*> ord12::entryBoxes() const {
-  return {codarw, costobw, sco1w, sco2w, sco3w, smw, conaiw, costofw, ivaw, datavw};
-}
-
 void ord12::chooseRow(int row) {
   using namespace ord12_detail;
   if (row < 0 || row >= rows_->rowCount()) return;
@@ -247,9 +245,10 @@ void ord12::chooseRow(int row) {
       {codarw, kCode},   {desartw, kDescription}, {costobw, kBase},     {sco1w, kDiscount1},
       {sco2w, kDiscount2}, {sco3w, kDiscount3},   {smw, kGoods},        {conaiw, kLevy},
       {costofw, kFinished}, {umw, kUnit},         {ivaw, kVat},         {datavw, kDate}};
-  for (const auto& [box, column] : boxes) box->setText(cell(row, column));
   // The boxes show the row as stored.
-  valuesWritten();
+  showRecord([&] {
+    for (const auto& [box, column] : boxes) box->setText(cell(row, column));
+  });
   codarw->setFocus();
 }
 
@@ -334,22 +333,21 @@ bool ord12::carica() {
   ws.artsel = codarw->text();
   const QString item = FixedText<15>(codarw->text()).str();
   const items::SupplierRowValues values{listCode(), item, cost, smw->text(), ivaw->text(), *valid};
-  // The grid shows the row stored itself, below.
-  const WriteDoor own(*this, {});
+  // The grid shows the row stored itself, below; the entry row is emptied
+  // for the next one, the date staying.
+  const WriteDoor door(*this);
   switch (items::writeSupplierRow(*db, values)) {
     case items::SupplierRowWrite::NoItem: return false;
     case items::SupplierRowWrite::UnknownVat:
       items::refuseUnknownVatCode(*this, ivaw);
       return false;
-    case items::SupplierRowWrite::Failed: reportFailedWrite(WriteAction::Save, db, kMsgRowNotWritten); return false;
+    case items::SupplierRowWrite::Failed: door.failed(WriteAction::Save, db, kMsgRowNotWritten); return false;
     case items::SupplierRowWrite::Added:
     case items::SupplierRowWrite::Changed: break;
   }
   // The grid shows the row as it was stored, under the search in use.
   datavw->setText(formatDate(*valid));
   clearEntryRow(true);
-  // The date stays, for the next row.
-  valuesWritten();
   reload();
   for (int row = 0; row < rows_->rowCount(); ++row) {
     if (db::orvaCompare(cell(row, ord12_detail::kCode), item) == 0 &&
@@ -377,14 +375,13 @@ void ord12::elimina() {
     messages().critical(kMsgCannotDelete);
     return;
   }
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   if (!items::deleteSupplierRow(*db, listCode(), code)) {
-    reportFailedWrite(WriteAction::Delete, db, kMsgCannotDelete);
+    door.failed(WriteAction::Delete, db, kMsgCannotDelete);
     return;
   }
   reload();
-  clearEntryRow(false);
-  valuesWritten();
+  showRecord([this] { clearEntryRow(false); });
 }
 
 void ord12::barcode() {

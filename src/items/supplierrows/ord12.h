@@ -89,8 +89,6 @@ class ord12 : public Form, public PriceListTarget, public ChangeListener {
   bool queryClose() override;
 
  private:
-  // The entry row's boxes, which its save writes.
-  QList<QWidget*> entryBoxes() const;
   std::optional<PriceListOpening> opening_;  // none: opened by name alone, on the working list
   void reload();
   void makeBoxes();

@@ -29,7 +29,9 @@ AgentCardForm::AgentCardForm(Context& ctx, const QString& name, const QString& c
   layout->addWidget(boxes);
   layout->addLayout(buttons_);
   resize(640, 440);
-  writesBoxes(agentBoxes());
+  // The agent's boxes and the name the card adds above them are what its
+  // save writes.
+  writesItsBoxes();
 }
 
 void AgentCardForm::watchClicks(QWidget* nameBox, const QList<QWidget*>& clicked) {

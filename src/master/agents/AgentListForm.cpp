@@ -33,8 +33,8 @@ AgentListForm::AgentListForm(Context& ctx, const QString& name, const AgentListS
   QList<QWidget*> clicked = clickedAgentBoxes();
   clicked.append(notew);
   watchClicks(DBCombo1, clicked);
-  // The list box's text is the name the save writes.
-  writesBoxes({DBCombo1});
+  // The list box's text is the name the save writes: it counts with the
+  // agent's boxes.
 
   connect(DBCombo1, &QComboBox::activated, this, [this](int row) { choose(row); });
   connect(Command1, &QPushButton::clicked, this, [this] { inserimento(); });
@@ -51,7 +51,8 @@ void AgentListForm::onLoad() {
 }
 
 void AgentListForm::recordChanged(const RecordChange& change) {
-  if (change.table == setup_.agents.table) fillList();
+  // The list read again keeps the name the clerk typed over it.
+  if (change.table == setup_.agents.table) showStored([this] { fillList(); });
 }
 
 void AgentListForm::fillList() {
@@ -66,12 +67,13 @@ void AgentListForm::fillList() {
 }
 
 void AgentListForm::clearChoice() {
-  DBCombo1->setCurrentIndex(-1);
-  DBCombo1->setEditText(QString());
-  azzera();
-  chosen_ = 0;
-  chosenName_.clear();
-  valuesWritten();
+  showRecord([this] {
+    DBCombo1->setCurrentIndex(-1);
+    DBCombo1->setEditText(QString());
+    azzera();
+    chosen_ = 0;
+    chosenName_.clear();
+  });
 }
 
 void AgentListForm::choose(int row) {
@@ -96,12 +98,13 @@ void AgentListForm::choose(int row) {
   if (picked == 0 || !data) return;
   const auto agent = master::readAgent(*data, setup_.agents, picked);
   if (!agent) return;
-  chosen_ = agent->codage;
-  chosenName_ = name;
-  DBCombo1->setEditText(agent->dscagente);
-  showAgent(*agent);
   // The boxes show the agent as stored.
-  valuesWritten();
+  showRecord([&] {
+    chosen_ = agent->codage;
+    chosenName_ = name;
+    DBCombo1->setEditText(agent->dscagente);
+    showAgent(*agent);
+  });
 }
 
 void AgentListForm::salva() {
@@ -113,10 +116,11 @@ void AgentListForm::salva() {
     agent.dscagente = DBCombo1->currentText();
     readAgentBoxes(agent);
     // An agent deleted meanwhile is not written back.
+    const WriteDoor door(*this);
     const master::AgentWrite written =
         data ? master::updateAgent(*data, setup_.agents, agent) : master::AgentWrite::Failed;
     if (written == master::AgentWrite::Failed) {
-      reportFailedWrite(WriteAction::Save, data, setup_.notSaved);
+      door.failed(WriteAction::Save, data, setup_.notSaved);
       return;
     }
     if (written == master::AgentWrite::Written && !setup_.saved.isEmpty()) messages().info(setup_.saved);

@@ -25,7 +25,6 @@ NewAgentForm::NewAgentForm(Context& ctx, const QString& name, const NewAgentSetu
   QList<QWidget*> clicked = clickedAgentBoxes();
   clicked.prepend(desutw);
   watchClicks(desutw, clicked);
-  writesBoxes({desutw});
 
   connect(Command4, &QPushButton::clicked, this, [this] { salva(); });
   connect(Command6, &QPushButton::clicked, this, [this] { uscita(); });
@@ -63,13 +62,15 @@ void NewAgentForm::salva() {
   agent.dscagente = desutw->text();
   readAgentBoxes(agent);
   db::Database* data = ctx_.dataDb();
-  const std::optional<int32_t> code = data ? master::addAgent(*data, setup_.agents, agent) : std::nullopt;
-  if (!code) {
-    reportFailedWrite(WriteAction::Save, data, setup_.notSaved);
-    return;
+  {
+    const WriteDoor door(*this);
+    const std::optional<int32_t> code = data ? master::addAgent(*data, setup_.agents, agent) : std::nullopt;
+    if (!code) {
+      door.failed(WriteAction::Save, data, setup_.notSaved);
+      return;
+    }
+    ctx_.ws().ageatt = *code;
   }
-  ctx_.ws().ageatt = *code;
-  valuesWritten();
   close();
   registry.show(setup_.listForm);
 }

@@ -41,13 +41,17 @@ void ute02::cancella() {
   // Before a choice there is no agent to delete.
   if (chosenAgent() == 0) return;
   db::Database* data = ctx_.dataDb();
-  const master::AgentDeletion done = data ? master::deleteAgent(*data, chosenAgent()) : master::AgentDeletion::Failed;
-  clearChoice();
-  if (done == master::AgentDeletion::Deleted || done == master::AgentDeletion::Missing) {
-    close();
-    return;
+  {
+    const WriteDoor door(*this, {});
+    const master::AgentDeletion done =
+        data ? master::deleteAgent(*data, chosenAgent()) : master::AgentDeletion::Failed;
+    clearChoice();
+    if (done != master::AgentDeletion::Deleted && done != master::AgentDeletion::Missing) {
+      door.failed(WriteAction::Delete, data, master::kMsgAgentNotDeleted);
+      return;
+    }
   }
-  reportFailedWrite(WriteAction::Delete, data, master::kMsgAgentNotDeleted);
+  close();
 }
 
 void ute02::provvigioni() {

@@ -47,12 +47,6 @@ void read(const Boxes& boxes, Fields& fields, const BoxOfField<Boxes, Fields> (&
   for (const auto& [box, field] : pairs) fields.*field = (boxes.*box)->text();
 }
 
-template <class Boxes, class Fields, size_t N>
-QList<QWidget*> listed(const Boxes& boxes, const BoxOfField<Boxes, Fields> (&pairs)[N]) {
-  QList<QWidget*> listed;
-  for (const auto& pair : pairs) listed.append(boxes.*pair.first);
-  return listed;
-}
 
 }  // namespace party_boxes
 
@@ -111,10 +105,6 @@ void readAddressBoxes(const AddressBoxes& boxes, AddressFields& fields) {
 }
 
 void readBankBoxes(const BankBoxes& boxes, BankFields& fields) { party_boxes::read(boxes, fields, party_boxes::kBank); }
-
-QList<QWidget*> writtenBoxes(const AddressBoxes& boxes) { return party_boxes::listed(boxes, party_boxes::kAddress); }
-
-QList<QWidget*> writtenBoxes(const BankBoxes& boxes) { return party_boxes::listed(boxes, party_boxes::kBank); }
 
 void makeCounterAccountBoxes(Form& card, CounterAccountBoxes& boxes) {
   boxes.grdw = entryBox(card, "grdw", 2, Qt::AlignHCenter);

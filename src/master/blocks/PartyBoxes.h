@@ -75,9 +75,6 @@ void showBank(const BankBoxes& boxes, const BankFields& fields);
 // What the boxes hold, into the record's fields.
 void readAddressBoxes(const AddressBoxes& boxes, AddressFields& fields);
 void readBankBoxes(const BankBoxes& boxes, BankFields& fields);
-// The boxes a card's save writes, for it to declare.
-QList<QWidget*> writtenBoxes(const AddressBoxes& boxes);
-QList<QWidget*> writtenBoxes(const BankBoxes& boxes);
 
 // The counter-account boxes of the customer and supplier cards: group,
 // account, sub-account and the sub-account's description, named as the

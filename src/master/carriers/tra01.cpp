@@ -100,7 +100,7 @@ void tra01::buildLayout() {
     previous = w;
   }
   // The save writes every box Tab goes through.
-  writesBoxes(order);
+  writesItsBoxes();
 }
 
 // The carrier, its address, phones and bank, its document types and the
@@ -242,14 +242,17 @@ bool tra01::conferma() {
     c.targa = targaw->text();
     c.email = emailw->text();
     db::Database* data = ctx_.dataDb();
+    const WriteDoor door(*this);
     if (!data || !master::saveCarrier(*data, c)) {
-      reportFailedWrite(WriteAction::Save, data, kMsgCarrierNotSaved);
+      door.failed(WriteAction::Save, data, kMsgCarrierNotSaved);
       return false;
     }
   }
-  destraw->clear();
-  azzera();
-  valuesWritten();
+  // The card closes emptied (on no carrier, with nothing written).
+  showRecord([this] {
+    destraw->clear();
+    azzera();
+  });
   close();
   return true;
 }
@@ -264,8 +267,7 @@ void tra01::elimina() {
     return done != master::CarrierDeletion::InUse && done != master::CarrierDeletion::Failed;
   });
   if (!deleted) return;
-  azzera();
-  valuesWritten();
+  showRecord([this] { azzera(); });
   close();
 }
 

@@ -60,9 +60,7 @@ BankForm::BankForm(Context& ctx, const QString& name, const QString& caption) : 
   notew = make<QPlainTextEdit>(QStringLiteral("notew"));
   notew->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The save writes the bank's boxes (and the name box of each form).
-  QList<QWidget*> written{notew};
-  for (QLineEdit* box : texts()) written << box;
-  writesBoxes(written);
+  writesItsBoxes();
 }
 
 QList<QLineEdit*> BankForm::texts() const {

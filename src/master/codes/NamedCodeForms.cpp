@@ -81,7 +81,7 @@ NamedCodeManager::NamedCodeManager(Context& ctx, const NamedCodeForms& f)
   highlight_ = new ClickHighlight(this, {DBCombo1});
   highlight_->watch(DBCombo1, [this] { entryChosen(); });
   // The save renames the entry chosen to the list box's text.
-  writesBoxes({DBCombo1});
+  writesItsBoxes();
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this] {
     highlight_->highlight(DBCombo1);
     entryChosen();
@@ -109,8 +109,7 @@ void NamedCodeManager::entryChosen() {
   db::Database* data = ctx_.dataDb();
   const auto name = data && held_ != 0 ? master::readCodeName(*data, f_.table, held_) : std::nullopt;
   if (!name) return;
-  DBCombo1->setEditText(*name);
-  valuesWritten();
+  showRecord([&] { DBCombo1->setEditText(*name); });
   chosen(held_, *name);
 }
 
@@ -124,14 +123,15 @@ void NamedCodeManager::conferma() {
   // With nothing chosen there is nothing to rename.
   if (held_ != 0) {
     db::Database* data = ctx_.dataDb();
+    const WriteDoor door(*this);
     if ((data ? master::renameCode(*data, f_.table, held_, name) : master::CodeWrite::Failed) ==
         master::CodeWrite::Failed) {
-      reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
+      door.failed(WriteAction::Save, data, kMsgDataNotSaved);
       return;
     }
   }
-  DBCombo1->setEditText(QString());
-  valuesWritten();
+  // Emptied, the form opens afresh on no entry.
+  showRecord([this] { DBCombo1->setEditText(QString()); });
   forms().reload(formName());
 }
 
@@ -139,18 +139,20 @@ void NamedCodeManager::elimina() {
   if (messages().show({f_.askDelete, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes}) != MsgAnswer::Yes) return;
   if (held_ != 0) {
     db::Database* data = ctx_.dataDb();
+    // The form shows the list without the entry itself.
+    const WriteDoor door(*this, {});
     const master::CodeDeletion done =
         data ? master::deleteNamedCode(*data, f_.table, held_) : master::CodeDeletion::Failed;
     if (done == master::CodeDeletion::InUse || done == master::CodeDeletion::Failed) {
-      reportFailedWrite(WriteAction::Delete, data, f_.msgInUse);
-      DBCombo1->setEditText(QString());
-      valuesWritten();
+      door.failed(WriteAction::Delete, data, f_.msgInUse);
+      showRecord([this] { DBCombo1->setEditText(QString()); });
       return;
     }
   }
-  fillList();
-  DBCombo1->setEditText(QString());
-  valuesWritten();
+  showRecord([this] {
+    fillList();
+    DBCombo1->setEditText(QString());
+  });
 }
 
 void NamedCodeManager::nuova() { leaveFor(QString::fromLatin1(f_.insert)); }
@@ -178,7 +180,7 @@ NamedCodeInsert::NamedCodeInsert(Context& ctx, const NamedCodeForms& f)
 
   highlight_ = new ClickHighlight(this, {descaw});
   highlight_->watch(descaw);
-  writesBoxes({descaw});
+  writesItsBoxes();
   connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command6, &QPushButton::clicked, this, [this] { uscita(); });
 }
@@ -201,12 +203,14 @@ bool NamedCodeInsert::conferma() {
     return false;
   }
   db::Database* data = ctx_.dataDb();
-  if (!data || !master::addNamedCode(*data, f_.table, code_, name)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
-    return false;
+  {
+    const WriteDoor door(*this);
+    if (!data || !master::addNamedCode(*data, f_.table, code_, name)) {
+      door.failed(WriteAction::Save, data, kMsgDataNotSaved);
+      return false;
+    }
+    created(code_);
   }
-  created(code_);
-  valuesWritten();
   leaveFor(manager);
   return true;
 }

@@ -52,7 +52,7 @@ PaymentModeForm::PaymentModeForm(Context& ctx, const QString& name, const QStrin
   layout->addLayout(buttons_);
   resize(560, 320);
   // The save writes the mode's boxes (and the name box of each form).
-  writesBoxes({nratew, priw, notew, DBCombo2});
+  writesItsBoxes();
 }
 
 void PaymentModeForm::placeName(QWidget* nameBox, const QList<QWidget*>& restored) {

@@ -26,8 +26,9 @@ ban01::ban01(Context& ctx) : BankForm(ctx, QStringLiteral("ban01"), QStringLiter
                            QStringLiteral("Conferma"));
   Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita Programma"),
                            QStringLiteral("Uscita"));
+  // The list box's text is the name the save writes: it counts with the
+  // bank's boxes.
   layOut(DBCombo1, QStringLiteral("Banca "), {Command1, Command3, Command4, Command6});
-  writesBoxes({DBCombo1});
   highlight_->watch(DBCombo1, [this] { bankChosen(); });
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this] {
     highlight_->highlight(DBCombo1);
@@ -54,10 +55,11 @@ void ban01::bankChosen() {
   db::Database* data = ctx_.dataDb();
   const auto bank = data && held_ != 0 ? master::readBank(*data, held_) : std::nullopt;
   if (!bank) return;
-  DBCombo1->setEditText(bank->name);
-  showBank(*bank);
-  codicew->setText(QString::number(held_));
-  valuesWritten();
+  showRecord([&] {
+    DBCombo1->setEditText(bank->name);
+    showBank(*bank);
+    codicew->setText(QString::number(held_));
+  });
 }
 
 void ban01::conferma() {
@@ -83,13 +85,13 @@ void ban01::conferma() {
   // With no bank chosen there is nothing to rewrite.
   if (held_ != 0) {
     db::Database* data = ctx_.dataDb();
+    const WriteDoor door(*this);
     if ((data ? master::updateBank(*data, held_, bank) : master::CodeWrite::Failed) == master::CodeWrite::Failed) {
-      reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
+      door.failed(WriteAction::Save, data, kMsgDataNotSaved);
       return;
     }
   }
-  clearAll();
-  valuesWritten();
+  showRecord([this] { clearAll(); });
   forms().reload(formName());
 }
 
@@ -102,10 +104,10 @@ void ban01::elimina() {
   // Nothing chosen, or gone meanwhile: nothing to delete.
   if (held_ == 0) return;
   db::Database* data = ctx_.dataDb();
+  const WriteDoor door(*this, {});
   switch (data ? master::deleteBank(*data, held_) : master::CodeDeletion::Failed) {
     case master::CodeDeletion::Deleted:
-      clearAll();
-      valuesWritten();
+      showRecord([this] { clearAll(); });
       close();
       return;
     case master::CodeDeletion::Missing:
@@ -115,10 +117,9 @@ void ban01::elimina() {
       return;
     case master::CodeDeletion::InUse:
     case master::CodeDeletion::Failed:
-      reportFailedWrite(WriteAction::Delete, data, master::kMsgBankInUse);
+      door.failed(WriteAction::Delete, data, master::kMsgBankInUse);
       // The code box keeps the code until another bank is chosen.
-      clearAll();
-      valuesWritten();
+      showRecord([this] { clearAll(); });
       return;
   }
 }

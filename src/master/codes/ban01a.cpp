@@ -20,7 +20,6 @@ ban01a::ban01a(Context& ctx)
   Command6 = pictureButton(*this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"),
                            QStringLiteral("Uscita"));
   layOut(desclw, QStringLiteral("Descrizione"), {Command4, Command6});
-  writesBoxes({desclw});
   highlight_->watch(desclw);
   connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
@@ -52,11 +51,13 @@ bool ban01a::conferma() {
   }
   if (!taxNumbersAccepted(*this, taxNumberBoxes())) return false;
   db::Database* data = ctx_.dataDb();
-  if (!data || !master::addBank(*data, code_, bank)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
-    return false;
+  {
+    const WriteDoor door(*this);
+    if (!data || !master::addBank(*data, code_, bank)) {
+      door.failed(WriteAction::Save, data, kMsgDataNotSaved);
+      return false;
+    }
   }
-  valuesWritten();
   leaveFor(QStringLiteral("ban01"));
   return true;
 }

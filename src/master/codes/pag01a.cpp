@@ -63,7 +63,7 @@ pag01a::pag01a(Context& ctx) : Form(ctx, QStringLiteral("pag01a")), ctx_(ctx) {
                                  Command4, Command6, Combo1, saldo, tiporataw};
   for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   // The save writes every box Tab goes through.
-  writesBoxes(tabOrder);
+  writesItsBoxes();
   highlight_ = new ClickHighlight(this, {despaw, nratew, priw, secw, terw, quaw, quiw, sesw, notew, Combo1});
   for (QWidget* box : {static_cast<QWidget*>(despaw), static_cast<QWidget*>(notew)}) highlight_->watch(box);
   for (int i = 0; i < 6; ++i) highlight_->watch(dayBox(i));
@@ -182,11 +182,13 @@ bool pag01a::salva() {
     case master::PaymentTermRefusal::None: break;
   }
   db::Database* data = ctx_.dataDb();
-  if (!data || !master::writePaymentTerm(*data, code_, term)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
-    return false;
+  {
+    const WriteDoor door(*this);
+    if (!data || !master::writePaymentTerm(*data, code_, term)) {
+      door.failed(WriteAction::Save, data, kMsgDataNotSaved);
+      return false;
+    }
   }
-  valuesWritten();
   close();
   return true;
 }

@@ -28,8 +28,9 @@ pag02::pag02(Context& ctx)
   Command1 = pictureButton(*this, "Command1", QStyle::SP_FileIcon, QStringLiteral("Inserimento nuova modalità pagamento"));
   buttons()->insertWidget(1, Command3);
   buttons()->insertWidget(2, Command1);
+  // The list box's text is the description the save writes: it counts with
+  // the mode's boxes.
   placeName(DBCombo1, {DBCombo1, nratew, priw, notew});
-  writesBoxes({DBCombo1});
   highlight_->watch(DBCombo1, [this] { modeChosen(); });
 
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this] {
@@ -69,14 +70,15 @@ void pag02::modeChosen() {
   db::Database* data = ctx_.dataDb();
   const auto mode = data && code_ != 0 ? master::readPaymentMode(*data, code_) : std::nullopt;
   if (!mode) return;
-  DBCombo1->setEditText(mode->description);
-  nratew->setText(mode->instalments);
-  priw->setText(mode->days);
-  notew->setPlainText(mode->note);
-  bank_ = mode->bank;
-  // A bank that is no longer there shows nothing.
-  DBCombo2->setCurrentIndex(bank_ != 0 ? rowOfCode(DBCombo2, bank_) : -1);
-  valuesWritten();
+  showRecord([&] {
+    DBCombo1->setEditText(mode->description);
+    nratew->setText(mode->instalments);
+    priw->setText(mode->days);
+    notew->setPlainText(mode->note);
+    bank_ = mode->bank;
+    // A bank that is no longer there shows nothing.
+    DBCombo2->setCurrentIndex(bank_ != 0 ? rowOfCode(DBCombo2, bank_) : -1);
+  });
 }
 
 void pag02::aggiorna() {
@@ -85,14 +87,19 @@ void pag02::aggiorna() {
   db::Database* data = ctx_.dataDb();
   // With no mode chosen there is nothing to rewrite.
   if (code_ != 0) {
+    const WriteDoor door(*this);
     const master::CodeWrite written =
         data ? master::updatePaymentMode(*data, code_, *mode) : master::CodeWrite::Failed;
     if (written == master::CodeWrite::Failed) {
-      reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
+      door.failed(WriteAction::Save, data, kMsgDataNotSaved);
       return;
     }
   }
-  valuesWritten();
+  // Emptied, the form opens afresh on no mode.
+  showRecord([this] {
+    DBCombo1->setEditText(QString());
+    azzera();
+  });
   forms().reload(formName());
 }
 
@@ -101,15 +108,18 @@ void pag02::elimina() {
     return;
   db::Database* data = ctx_.dataDb();
   if (code_ != 0) {
+    // The form shows the list without the mode itself.
+    const WriteDoor door(*this, {});
     const master::CodeDeletion done = data ? master::deletePaymentMode(*data, code_) : master::CodeDeletion::Failed;
     if (done == master::CodeDeletion::InUse || done == master::CodeDeletion::Failed)
-      reportFailedWrite(WriteAction::Delete, data, master::kMsgPaymentInUse);
+      door.failed(WriteAction::Delete, data, master::kMsgPaymentInUse);
   }
   // The bank box keeps its text.
-  fillModes();
-  azzera();
-  DBCombo1->setEditText(QString());
-  valuesWritten();
+  showRecord([this] {
+    fillModes();
+    azzera();
+    DBCombo1->setEditText(QString());
+  });
 }
 
 void pag02::nuovo() { leaveFor(QStringLiteral("pag02a")); }

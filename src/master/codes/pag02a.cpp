@@ -20,7 +20,6 @@ pag02a::pag02a(Context& ctx)
   despaw = make<QLineEdit>(QStringLiteral("despaw"));
   despaw->setMaxLength(45);
   placeName(despaw, {despaw, nratew, priw, notew, DBCombo2});
-  writesBoxes({despaw});
   highlight_->watch(despaw);
   highlight_->watch(DBCombo2);
   connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this] {
@@ -45,15 +44,13 @@ bool pag02a::salva() {
   bool saved = false;
   if (const auto mode = checkedMode(despaw->text(), despaw)) {
     db::Database* data = ctx_.dataDb();
+    const WriteDoor door(*this);
     saved = data && master::addPaymentMode(*data, code_, *mode);
-    if (!saved) reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
+    if (!saved) door.failed(WriteAction::Save, data, kMsgDataNotSaved);
   }
   // Saved or not, the management form comes to the front; after a refusal
   // this form waits behind it with its boxes as typed.
-  if (saved) {
-    valuesWritten();
-    close();
-  }
+  if (saved) close();
   forms().show(QStringLiteral("pag02"));
   return saved;
 }

@@ -166,9 +166,11 @@ void pag03::elimina() {
   const int32_t code = chosen_;
   if (code == 0 || !listed(code)) return;
   db::Database* data = ctx_.dataDb();
+  // The grid shows the term gone itself.
+  const WriteDoor door(*this, {});
   const master::CodeDeletion done = data ? master::deletePaymentTerm(*data, code) : master::CodeDeletion::Failed;
   if (done == master::CodeDeletion::InUse || done == master::CodeDeletion::Failed)
-    reportFailedWrite(WriteAction::Delete, data, master::kMsgPaymentInUse);
+    door.failed(WriteAction::Delete, data, master::kMsgPaymentInUse);
   reload();
 }
 

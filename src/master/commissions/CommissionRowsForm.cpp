@@ -110,17 +110,22 @@ void CommissionRowsForm::layOutBoxes(const QStringList& labels, const QList<QLin
   keyBox_ = entry.first();
   saveBox_ = entry.last();
   // The row's save writes the amounts typed after the key (the key box
-  // chooses the row: a key typed and looked up is no edit by itself); the
-  // grid's cells are written as they are given, or by the closing.
-  writesBoxes(QList<QWidget*>(entry.cbegin() + 1, entry.cend()));
+  // chooses the row: a key typed and looked up is no edit by itself, and
+  // the description beside it shows the key's); the grid's cells are
+  // written as they are given, or by the closing.
+  writesItsBoxes();
+  notWritten({keyBox_}, NotWritten::Search);
+  QList<QWidget*> shown;
+  for (QLineEdit* box : boxes)
+    if (!entry.contains(box)) shown << box;
+  notWritten(shown, NotWritten::ShownOnly);
 }
 
 void CommissionRowsForm::chooseRow(int row) {
   // What was typed for the row in the boxes is asked about before another
   // row is shown there.
   if (!mayDropUnsavedEdit()) return;
-  rowChosen(row);
-  valuesWritten();
+  showRecord([this, row] { rowChosen(row); });
 }
 
 void CommissionRowsForm::onLoad() {
@@ -195,19 +200,18 @@ void CommissionRowsForm::vedo() { setGridWidths(*DBGrid1, 200, widths_); }
 QVariant CommissionRowsForm::cell(int row, const QString& column) const { return gridValue(*rows_, row, column); }
 
 void CommissionRowsForm::rowsChanged() {
-  // The boxes' row is written: what they show is no edit.
-  valuesWritten();
   reload();
-  for (QLineEdit* box : std::as_const(boxes_)) box->clear();
-  valuesWritten();
+  showRecord([this] {
+    for (QLineEdit* box : std::as_const(boxes_)) box->clear();
+  });
   keyBox_->setFocus();
 }
 
 void CommissionRowsForm::rowDeleted(const QList<QLineEdit*>& emptied) {
-  valuesWritten();
   reload();
-  for (QLineEdit* box : emptied.isEmpty() ? boxes_ : emptied) box->clear();
-  valuesWritten();
+  showRecord([&] {
+    for (QLineEdit* box : emptied.isEmpty() ? boxes_ : emptied) box->clear();
+  });
   keyBox_->setFocus();
   Command3->hide();
 }

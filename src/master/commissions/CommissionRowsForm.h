@@ -104,10 +104,12 @@ class CommissionRowsForm : public Form {
   // The key box was left empty (or F3 pressed in it) / holds a code.
   virtual void openLookup() = 0;
   virtual void lookUpTyped() = 0;
-  // After a save: the rows read again, the boxes emptied, the key box focused.
+  // After a save, once its door has closed on the boxes written: the rows
+  // read again, the boxes emptied, the key box focused.
   void rowsChanged();
-  // After a deletion: the rows read again, `emptied` emptied (every box when
-  // none are named), the key box focused and "Elimina" hidden again.
+  // After a deletion, once its door has closed on the boxes of the row
+  // deleted: the rows read again, `emptied` emptied (every box when none are
+  // named), the key box focused and "Elimina" hidden again.
   void rowDeleted(const QList<QLineEdit*>& emptied = {});
 
   bool enterPressed(QWidget* field) override;

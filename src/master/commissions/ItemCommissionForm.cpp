@@ -163,16 +163,23 @@ void ItemCommissionForm::salva() {
   row.pro3 = amounts[5];
   row.pre3 = amounts[6];
   item_ = item;
-  if (!saveItemCommission(*db, table_, agent(), list_, listDescription_, item, row)) {
-    reportFailedWrite(WriteAction::Save, db, kMsgCommissionsNotSaved);
-    return;
+  {
+    const WriteDoor door(*this);
+    if (!saveItemCommission(*db, table_, agent(), list_, listDescription_, item, row)) {
+      door.failed(WriteAction::Save, db, kMsgCommissionsNotSaved);
+      return;
+    }
   }
   rowsChanged();
 }
 
 void ItemCommissionForm::elimina() {
   db::Database* db = ctx_.dataDb();
-  if (!db || !deleteItemCommission(*db, table_, agent(), list_, item_.trimmed())) return;
+  {
+    // What the boxes showed went with the row.
+    const WriteDoor door(*this);
+    if (!db || !deleteItemCommission(*db, table_, agent(), list_, item_.trimmed())) return;
+  }
   rowDeleted(emptiedOnDelete());
 }
 
@@ -205,14 +212,21 @@ bool ItemCommissionForm::appendItem(const QString& code) {
     reload();
     return false;
   }
-  const ItemCommissionAdd added = addItemCommission(*db, table_, agent(), list_, listDescription_, code, *description);
-  switch (added) {
-    case ItemCommissionAdd::Added: break;
-    case ItemCommissionAdd::Taken: messages().critical(kMsgGridDuplicateKey); break;
-    case ItemCommissionAdd::Failed: reportFailedWrite(WriteAction::Save, db, kMsgCommissionsNotSaved); break;
+  {
+    // A row begun in the grid: the boxes above are not its.
+    const WriteDoor door(*this, {});
+    const ItemCommissionAdd added = addItemCommission(*db, table_, agent(), list_, listDescription_, code, *description);
+    switch (added) {
+      case ItemCommissionAdd::Added: break;
+      case ItemCommissionAdd::Taken: messages().critical(kMsgGridDuplicateKey); break;
+      case ItemCommissionAdd::Failed: door.failed(WriteAction::Save, db, kMsgCommissionsNotSaved); break;
+    }
+    if (added != ItemCommissionAdd::Added) {
+      reload();
+      return false;
+    }
   }
   reload();
-  if (added != ItemCommissionAdd::Added) return false;
   // On to the new row's first percentage.
   const QString addedCode = FixedText<15>(code).str();
   for (int r = 0; r < DBGrid1->model()->rowCount(); ++r)
@@ -244,9 +258,11 @@ bool ItemCommissionForm::cellTyped(int row, int column, const QString& text) {
       return false;
     }
   }
+  // A cell of the grid: the boxes above are not its.
+  const WriteDoor door(*this, {});
   const bool written =
       setItemCommissionField(*db, table_, agent(), list_, item, QString::fromLatin1(kPairFields[pair]), value);
-  if (!written) reportFailedWrite(WriteAction::Save, db, kMsgCommissionsNotSaved);
+  if (!written) door.failed(WriteAction::Save, db, kMsgCommissionsNotSaved);
   reload();
   return written;
 }

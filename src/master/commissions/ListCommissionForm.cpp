@@ -101,24 +101,27 @@ void ListCommissionForm::listChosen(const QString& code, const QString& descript
 void ListCommissionForm::salva() {
   const QString list = codlisw->text().trimmed();
   db::Database* data = ctx_.dataDb();
-  const master::CommissionSave saved =
-      data ? master::saveListCommission(*data, setup_.kind, agent(), list, deslisw->text(), provviw->text())
-           : master::CommissionSave::Failed;
-  switch (saved) {
-    case master::CommissionSave::NoList:
-      // A commission for no list would count for nothing.
-      messages().critical(kMsgChooseListFirst);
-      codlisw->setFocus();
-      return;
-    case master::CommissionSave::NotNumeric:
-      messages().critical(kMsgNotNumeric);
-      provviw->setFocus();
-      return;
-    case master::CommissionSave::Failed:
-      reportFailedWrite(WriteAction::Save, data, setup_.notSaved);
-      return;
-    case master::CommissionSave::Saved:
-      break;
+  {
+    const WriteDoor door(*this);
+    const master::CommissionSave saved =
+        data ? master::saveListCommission(*data, setup_.kind, agent(), list, deslisw->text(), provviw->text())
+             : master::CommissionSave::Failed;
+    switch (saved) {
+      case master::CommissionSave::NoList:
+        // A commission for no list would count for nothing.
+        messages().critical(kMsgChooseListFirst);
+        codlisw->setFocus();
+        return;
+      case master::CommissionSave::NotNumeric:
+        messages().critical(kMsgNotNumeric);
+        provviw->setFocus();
+        return;
+      case master::CommissionSave::Failed:
+        door.failed(WriteAction::Save, data, setup_.notSaved);
+        return;
+      case master::CommissionSave::Saved:
+        break;
+    }
   }
   workOnList(list, std::nullopt);
   rowsChanged();
@@ -128,17 +131,21 @@ void ListCommissionForm::elimina() {
   db::Database* data = ctx_.dataDb();
   const QString list = list_.trimmed();
   if (!data || list.isEmpty()) return;
-  switch (master::deleteListCommission(*data, setup_.kind, agent(), list)) {
-    case master::CommissionDeletion::Missing:
-      return;
-    case master::CommissionDeletion::Failed:
-      // A form with no sentence of its own for it still says why the
-      // archive failed.
-      if (!setup_.notDeleted.isEmpty() || data->writeFailure().failed())
-        reportFailedWrite(WriteAction::Delete, data, setup_.notDeleted);
-      return;
-    case master::CommissionDeletion::Deleted:
-      break;
+  {
+    // What the boxes showed went with the row.
+    const WriteDoor door(*this);
+    switch (master::deleteListCommission(*data, setup_.kind, agent(), list)) {
+      case master::CommissionDeletion::Missing:
+        return;
+      case master::CommissionDeletion::Failed:
+        // A form with no sentence of its own for it still says why the
+        // archive failed.
+        if (!setup_.notDeleted.isEmpty() || data->writeFailure().failed())
+          door.failed(WriteAction::Delete, data, setup_.notDeleted);
+        return;
+      case master::CommissionDeletion::Deleted:
+        break;
+    }
   }
   rowDeleted();
 }

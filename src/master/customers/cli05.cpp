@@ -48,11 +48,8 @@ cli05::cli05(Context& ctx) : Form(ctx, QStringLiteral("cli05")), ctx_(ctx) {
   setEntryOrder({codicew, desclw, codfiw, pivaw, indirw, capw, cittaw, Provw, naziow, tel1w, tel2w, faxw,
                  bancaw, abiww, cabww, ccw, sconw, dtattiw, notew, grdw, codw, sodw, DBCombo1, DBCombo2,
                  DBCombo3, DBCombo4, DBCombo6, fidow, impbolw});
-  writesBoxes({codicew, desclw, descli2w, codfiw, pivaw, naziow, DBCombo1, DBCombo2, DBCombo3, DBCombo4, DBCombo6,
-               notew, sconw, dtattiw, impbolw, fidow, filcow, sgirow, contrattow, grdw, codw, sodw, Check1, Check2,
-               Check4, Check6, Option1, Option2});
-  writesBoxes(master::writtenBoxes(static_cast<const master::AddressBoxes&>(*this)));
-  writesBoxes(master::writtenBoxes(static_cast<const master::BankBoxes&>(*this)));
+  // The save writes every box of the card, its address and bank with it.
+  writesItsBoxes();
 
   connect(DBCombo2, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { paymentChosen(row); });
   connect(DBCombo6, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { payment2Chosen(row); });
@@ -354,19 +351,22 @@ bool cli05::creo(HandBack handBack) {
   const master::CustomerRecord c = recordFromBoxes(*figures);
 
   const master::SubAccountPlace place = master::customerSubAccounts(ws.codsoc, ws.contisoc);
-  const master::CustomerSaveResult saved = master::saveCustomer(*data, c, ownCode_, place);
-  switch (saved.status) {
-    case master::CustomerSaveStatus::CodeTaken:
-      refuseField(*this, master::codeTakenMessage(c.codcliente, saved.takenBy), codicew, yellow());
-      return false;
-    case master::CustomerSaveStatus::Failed:
-      reportFailedWrite(WriteAction::Save, data, master::kMsgSaveFailed);
-      return false;
-    case master::CustomerSaveStatus::Saved:
-      break;
-  }
-  if (saved.subAccount == master::SubAccountResult::TakenByOther) {
-    messages().info(master::subAccountTakenMessage(place, c.codcliente));
+  {
+    const WriteDoor door(*this);
+    const master::CustomerSaveResult saved = master::saveCustomer(*data, c, ownCode_, place);
+    switch (saved.status) {
+      case master::CustomerSaveStatus::CodeTaken:
+        refuseField(*this, master::codeTakenMessage(c.codcliente, saved.takenBy), codicew, yellow());
+        return false;
+      case master::CustomerSaveStatus::Failed:
+        door.failed(WriteAction::Save, data, master::kMsgSaveFailed);
+        return false;
+      case master::CustomerSaveStatus::Saved:
+        break;
+    }
+    if (saved.subAccount == master::SubAccountResult::TakenByOther) {
+      messages().info(master::subAccountTakenMessage(place, c.codcliente));
+    }
   }
   ws.dclisel = cutToWidth(c.dsccliente, 45);
   closeAfterSave(handBack);
@@ -469,9 +469,11 @@ void cli05::closeAfterSave(HandBack handBack) {
     handToCaller(registry, QStringLiteral("fat02"), QStringLiteral("codcliw"), code);
     handToCaller(registry, QStringLiteral("fat02"), QStringLiteral("descliw"), desclw->text());
   }
-  desclw->clear();
-  azzera();
-  valuesWritten();
+  // The card closes emptied.
+  showRecord([this] {
+    desclw->clear();
+    azzera();
+  });
   close();
 
   if (handBack == HandBack::No) return;

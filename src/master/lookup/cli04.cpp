@@ -64,6 +64,9 @@ cli04::cli04(Context& ctx)
   setUpGrid(*flex2);
   flex2->setModel(sites_);
   setEntryOrder({codcliw, ricw, flex1});
+  // Its boxes look a customer up; what it writes is the stop a route takes
+  // the customer chosen as.
+  writesNoBoxes();
   // The customer card may be part of a later build.
   const bool card = forms().has(QStringLiteral("cli05"));
   Command2->setEnabled(card);
@@ -231,6 +234,9 @@ void cli04::chooseSite(int row) {
 void cli04::handOffAndClose() {
   Context& ctx = ctx_;
   CustomerHandOff handOff(ctx, answeredCallers(ctx.ws(), opening_ ? opening_->callers : CallerMarks{}), routeStop_);
+  // The stop a route takes is the look-up's write: the route form hears of
+  // it and rebuilds its route.
+  const WriteDoor door(*this, {});
   // Closed first: the route form that takes the customer rebuilds its
   // route as the stop's write commits, with the look-up out of the way.
   close();

@@ -154,8 +154,10 @@ bool ListCatalogueForm::deleteAsked(const QString& list) {
   const MessageRequest ask{kAskDeleteList, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
   if (messages().show(ask) == MsgAnswer::Yes) {
     db::Database* data = ctx_.dataDb();
+    // The grid shows the list gone itself.
+    const WriteDoor door(*this, {});
     if (!data || deleteListWithRows(*data, setup_.lists, list) == ListDeletion::Refused)
-      reportFailedWrite(WriteAction::Delete, data, kMsgListNotDeleted);
+      door.failed(WriteAction::Delete, data, kMsgListNotDeleted);
   }
   reload();
   ws.lisatt = "";

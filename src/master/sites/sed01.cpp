@@ -56,8 +56,10 @@ sed01::sed01(Context& ctx) : Form(ctx, QStringLiteral("sed01")), ctx_(ctx) {
   arrangeBoxes();
   setEntryOrder({codsedw, DBCombo1, desedew, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw, notew});
   connectKeys();
-  writesBoxes({desedew, desede2w, indirw, capw, cittaw, Provw, tel1w, tel2w, faxw, notew, codclicliw, sgirosw,
-               DBCombo1});
+  // The save writes the site's boxes; its code is the one it was opened on
+  // (or given by its first save), shown only.
+  writesItsBoxes();
+  notWritten({codsedw}, NotWritten::ShownOnly);
 }
 
 // The site and its address, phones and notes in frames, the buttons below.
@@ -194,11 +196,11 @@ bool sed01::creo() {
   f.sgiros = sgirosw->text();
   f.codclicli = qint64(val(codclicliw->text()));
   db::Database* db = ctx_.dataDb();
+  const WriteDoor door(*this);
   if (!db || !saveSite(*db, opening_.customer, opening_.site, opening_.customerName.trimmed(), f)) {
-    reportFailedWrite(WriteAction::Save, db, kMsgSiteNotSaved);
+    door.failed(WriteAction::Save, db, kMsgSiteNotSaved);
     return false;
   }
-  valuesWritten();
   return true;
 }
 

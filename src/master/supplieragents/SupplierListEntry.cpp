@@ -70,7 +70,8 @@ SupplierListEntry::SupplierListEntry(Context& ctx, const QString& name, const QS
   resize(560, 340);
 
   setEntryOrder({codlisw, deslisw, datvalw, notew});
-  writesBoxes(entryOrder());
+  // The header's save writes every box.
+  writesItsBoxes();
   Command4->installEventFilter(this);
 
   connect(Command4, &QPushButton::clicked, this, [this] { conferma(); });
@@ -110,20 +111,22 @@ bool SupplierListEntry::conferma() {
   header.datval = typedDate(datvalw).value_or(QDate());
   header.note = notew->toPlainText();
   db::Database* db = ctx_.dataDb();
-  switch (db ? write(*db, header) : SupplierListWrite::Refused) {
-    case SupplierListWrite::Duplicate:
-      refuse(kMsgListDuplicate, codlisw, true);
-      return false;
-    case SupplierListWrite::NoSuchList:
-      refuse(kMsgNoListChosen, nullptr, true);
-      return false;
-    case SupplierListWrite::Refused:
-      reportFailedWrite(WriteAction::Save, db, kMsgListNotSaved);
-      return false;
-    case SupplierListWrite::Written:
-      break;
+  {
+    const WriteDoor door(*this);
+    switch (db ? write(*db, header) : SupplierListWrite::Refused) {
+      case SupplierListWrite::Duplicate:
+        refuse(kMsgListDuplicate, codlisw, true);
+        return false;
+      case SupplierListWrite::NoSuchList:
+        refuse(kMsgNoListChosen, nullptr, true);
+        return false;
+      case SupplierListWrite::Refused:
+        door.failed(WriteAction::Save, db, kMsgListNotSaved);
+        return false;
+      case SupplierListWrite::Written:
+        break;
+    }
   }
-  valuesWritten();
   backToLists(code);
   return true;
 }

@@ -23,12 +23,14 @@ void ute05::cancella() {
     return;
   }
   db::Database* db = ctx_.dataDb();
+  // The list shows the agent gone itself.
+  const WriteDoor door(*this, {});
   switch (db ? master::deleteAgent(*db, master::supplierAgents(), chosenAgent()) : master::AgentDeletion::Failed) {
     case master::AgentDeletion::InUse:
       messages().critical(kMsgNamedBySupplier);
       return;
     case master::AgentDeletion::Failed:
-      reportFailedWrite(WriteAction::Delete, db, kMsgSupplierAgentNotDeleted);
+      door.failed(WriteAction::Delete, db, kMsgSupplierAgentNotDeleted);
       return;
     case master::AgentDeletion::Deleted:
     case master::AgentDeletion::Missing:

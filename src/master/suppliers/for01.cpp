@@ -68,10 +68,8 @@ for01::for01(Context& ctx) : RecordCard(ctx, QStringLiteral("for01")) {
   connect(Command3, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command2, &QPushButton::clicked, this, [this] { newPaymentTerms(); });
   connect(Command6, &QPushButton::clicked, this, [this] { close(); });
-  writesBoxes({Check1, Check2, desforw, codfiw, pivaw, naziow, DBCombo1, DBCombo2, DBCombo3, notew, grdw, codw, sodw,
-               ddesw, dindw, dcapw, dlocw, dprw, osi, ono});
-  writesBoxes(master::writtenBoxes(static_cast<const master::AddressBoxes&>(*this)));
-  writesBoxes(master::writtenBoxes(static_cast<const master::BankBoxes&>(*this)));
+  // The save writes every box of the card, its address and bank with it.
+  writesItsBoxes();
 }
 
 void for01::onLoad() {
@@ -223,31 +221,35 @@ bool for01::conferma() {
   const master::SupplierRecord s = recordFromBoxes(*numbers);
 
   const master::SubAccountPlace place = master::supplierSubAccounts(ws.codsoc, ws.contisoc);
-  const master::SupplierSaveResult saved = master::saveSupplier(*data, s, place, desforw->text());
-  if (!saved.saved) {
-    reportFailedWrite(WriteAction::Save, data, kMsgSupplierNotSaved);
-    return false;
-  }
-  ws.forsel = code_;
-  valuesWritten();
-  switch (saved.subAccount) {
-    case master::SubAccountResult::GroupMissing:
-      // The supplier is stored; saving again retries its sub-account.
-      messages().info(kMsgGroupMissing);
+  {
+    const WriteDoor door(*this);
+    const master::SupplierSaveResult saved = master::saveSupplier(*data, s, place, desforw->text());
+    if (!saved.saved) {
+      door.failed(WriteAction::Save, data, kMsgSupplierNotSaved);
       return false;
-    case master::SubAccountResult::AccountMissing:
-      messages().info(kMsgAccountMissing);
-      return false;
-    case master::SubAccountResult::TakenByOther:
-      messages().info(master::subAccountTakenMessage(place, master::PartyKind::Supplier, code_));
-      break;
-    case master::SubAccountResult::Written:
-    case master::SubAccountResult::Failed:
-      break;
+    }
+    ws.forsel = code_;
+    switch (saved.subAccount) {
+      case master::SubAccountResult::GroupMissing:
+        // The supplier is stored; saving again retries its sub-account.
+        messages().info(kMsgGroupMissing);
+        return false;
+      case master::SubAccountResult::AccountMissing:
+        messages().info(kMsgAccountMissing);
+        return false;
+      case master::SubAccountResult::TakenByOther:
+        messages().info(master::subAccountTakenMessage(place, master::PartyKind::Supplier, code_));
+        break;
+      case master::SubAccountResult::Written:
+      case master::SubAccountResult::Failed:
+        break;
+    }
   }
-  desforw->clear();
-  azzera();
-  valuesWritten();
+  // The card closes emptied.
+  showRecord([this] {
+    desforw->clear();
+    azzera();
+  });
   close();
   return true;
 }
@@ -319,9 +321,10 @@ void for01::elimina() {
     return data && master::deleteSupplier(*data, code_) == master::SupplierDeletion::Deleted;
   });
   if (!deleted) return;
-  azzera();
-  desforw->clear();
-  valuesWritten();
+  showRecord([this] {
+    azzera();
+    desforw->clear();
+  });
   close();
 }
 

@@ -243,10 +243,12 @@ void ali03::ricalcola() {
   Data2->select();
   vedo2();
   db::Database* data = ctx_.dataDb();
+  // The run writes the lists' prices, none of the form's grids.
+  const WriteDoor door(*this, {});
   const std::optional<items::SubgroupRecalculationDone> done =
       data ? items::recalculateMarkedSubgroups(*data, ctx_.clock().today()) : std::nullopt;
   if (!done) {
-    reportFailedWrite(WriteAction::Save, data, kMsgRecalculationFailed);
+    door.failed(WriteAction::Save, data, kMsgRecalculationFailed);
     return;
   }
   leaveLastRows(done->last);
@@ -269,9 +271,12 @@ void ali03::elabora() {
   if (!data || row < 0 || row >= Data2->storedRows()) return;
   const items::SubgroupMarkup subgroup{Data2->text(row, QStringLiteral("dscsotto")),
                                        Data2->decimal(row, QStringLiteral("ricarica"))};
+  // The run writes the lists' prices, none of the form's grids; the door
+  // outlives the transaction, so it sees its commit.
+  const WriteDoor door(*this, {});
   db::Transaction tx(*data);
   items::SubgroupRecalculation run(*data, ctx_.clock().today());
-  if (!run.elabora(subgroup) || !tx.commit()) return reportFailedWrite(WriteAction::Save, data, kMsgRecalculationFailed);
+  if (!run.elabora(subgroup) || !tx.commit()) return door.failed(WriteAction::Save, data, kMsgRecalculationFailed);
   leaveLastRows(run.last());
 }
 

@@ -84,8 +84,13 @@ art13::art13(Context& ctx) : Form(ctx, QStringLiteral("art13")), ctx_(ctx) {
                                 cosfinw,  codlisw,  deslisw,  margw,    margpw};
   for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs.at(i - 1), tabs.at(i));
   // The row's save writes its description, unit, VAT code, markup, prices,
-  // packaging and dates.
-  writesBoxes({desarw, DBCombo1, DBCombo4, ricw, prezzow, imbarw, datvalw, scoprow, preprow, datpriw, datprfw});
+  // packaging and dates. The codes, the year, the cost and the margins it
+  // recomputes from are the row's as read; the group, the supplier and the
+  // sale unit are the item's, a choice there handed on to the forms that
+  // follow only.
+  writesItsBoxes();
+  notWritten({codarw, codlisw, deslisw, Annocw, cosfinw, margw, margpw, DBCombo2, DBCombo3, DBCombo5},
+             NotWritten::ShownOnly);
   // Until the first click the boxes are grey.
   for (QWidget* w : paintedBoxes()) paintFieldBase(w, lightGrey());
   desarw->installEventFilter(this);
@@ -304,22 +309,25 @@ bool art13::salva() {
     return false;
   }
   db::Database* data = ctx_.dataDb();
-  const items::CardSave saved =
-      data ? items::saveListRow(*data, list_, item_, edit, ws.annolav) : items::CardSave::Failed;
-  if (saved == items::CardSave::UnknownVat) {
-    items::refuseUnknownVatCode(*this, DBCombo4);
-    return false;
-  }
-  if (saved != items::CardSave::Saved) {
-    // A value that is no number is a data error; a row the archive did not
-    // take is said as every form says it.
-    if (saved == items::CardSave::BadValue) messages().critical(items::kMsgDataNotValid);
-    else reportFailedWrite(WriteAction::Save, data, kMsgDataNotSaved);
-    return false;
+  {
+    // Saved, the card is emptied and leaves with nothing unsaved.
+    const WriteDoor door(*this);
+    const items::CardSave saved =
+        data ? items::saveListRow(*data, list_, item_, edit, ws.annolav) : items::CardSave::Failed;
+    if (saved == items::CardSave::UnknownVat) {
+      items::refuseUnknownVatCode(*this, DBCombo4);
+      return false;
+    }
+    if (saved != items::CardSave::Saved) {
+      // A value that is no number is a data error; a row the archive did not
+      // take is said as every form says it.
+      if (saved == items::CardSave::BadValue) messages().critical(items::kMsgDataNotValid);
+      else door.failed(WriteAction::Save, data, kMsgDataNotSaved);
+      return false;
+    }
+    azzera();
   }
   FormRegistry& registry = forms();
-  azzera();
-  valuesWritten();
   close();
   if (ws.modart == "L" && registry.has(kItemList)) {
     registry.show(kItemList);
@@ -334,17 +342,21 @@ void art13::elimina() {
       MsgAnswer::Yes)
     return;
   db::Database* data = ctx_.dataDb();
-  const items::CardDeletion outcome =
-      data ? items::deleteListRow(*data, list_, item_) : items::CardDeletion::Failed;
-  if (outcome != items::CardDeletion::Deleted) {
-    reportFailedWrite(WriteAction::Delete, data, items::kMsgItemMoved);
-    return;
+  {
+    const WriteDoor door(*this, {});
+    const items::CardDeletion outcome =
+        data ? items::deleteListRow(*data, list_, item_) : items::CardDeletion::Failed;
+    if (outcome != items::CardDeletion::Deleted) {
+      door.failed(WriteAction::Delete, data, items::kMsgItemMoved);
+      return;
+    }
+    // What the card showed went with the row.
+    showRecord([this] {
+      azzera();
+      desarw->clear();
+    });
   }
   FormRegistry& registry = forms();
-  azzera();
-  desarw->clear();
-  // What the card showed went with the row.
-  valuesWritten();
   close();
   // The items list comes to the front; the lists of rows open read
   // themselves again as the deletion is told.

@@ -133,7 +133,9 @@ void lis04::elimina() {
         !lis04_detail::sameText(Data1->text(row, QStringLiteral("codart")), item_) ||
         Data1->date(row, QStringLiteral("datval")) != chosenDate_)
       continue;
-    // The grid takes no deletion of its own: only this button deletes.
+    // The grid takes no deletion of its own: only this button deletes. The
+    // grid shows the deletion itself.
+    const WriteDoor door(*this, {});
     Data1->setCanDelete(true);
     const bool deleted = Data1->removeRowList({row});
     Data1->setCanDelete(false);

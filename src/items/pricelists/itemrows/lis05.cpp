@@ -105,6 +105,8 @@ void lis05::elabora() {
     ProgressBar1->show();
   }
   db::Database* data = ctx_.dataDb();
+  // The item's rows are written in the lists; the grid of the lists stays as it is.
+  const WriteDoor door(*this, {});
   const std::optional<int> written =
       data ? items::addItemToLists(*data, item_, lists, ctx_.clock().today(),
                                    [&](const items::ListChoice& list) {
@@ -117,7 +119,7 @@ void lis05::elabora() {
            : std::nullopt;
   if (!written) {
     Label1->clear();
-    reportFailedWrite(WriteAction::Save, data, items::kMsgListsNotCreated);
+    door.failed(WriteAction::Save, data, items::kMsgListsNotCreated);
     return;
   }
   Label1->setText(items::kMsgCreationDone);

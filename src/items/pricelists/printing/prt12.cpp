@@ -83,7 +83,13 @@ prt12::prt12(Context& ctx) : Form(ctx, QStringLiteral("prt12")), ctx_(ctx) {
   Option1->setChecked(true);
   sel1->setChecked(true);
   cli->setChecked(true);
-  fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
+  // A print of the list: nothing typed is kept; the printers' list it
+  // refills is its own write.
+  writesNoBoxes();
+  {
+    const WriteDoor door(*this, {});
+    fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
+  }
   ws.nstpsel = ws.nstpdef;
   nof->setChecked(true);
   Frame4->setEnabled(false);

@@ -97,8 +97,13 @@ void art12::buildLayout() {
   // The item field has the focus when the window opens; the highlight goes
   // to the searches, the grid and the six boxes that price a row.
   setEntryOrder({codarw, ricaw, prezzow, scontow, ivaw, przpubw, codw, ricw, forw, gruw, flex1});
-  // The row's boxes, which its last Enter writes; the searches write nothing.
-  writesBoxes({codarw, ricaw, prezzow, scontow, przprow, ivaw, przpubw, datavw});
+  // The row's boxes, which its last Enter writes; the searches write
+  // nothing, the item's description, cost and unit are shown as read, and
+  // the amount added is the recalculation's.
+  writesItsBoxes();
+  notWritten({codw, ricw, forw, gruw}, NotWritten::Search);
+  notWritten({desartw, costow, umw}, NotWritten::ShownOnly);
+  notWritten({valw}, NotWritten::RunParameter);
   setTabOrder(codarw, ricaw);
   setTabOrder(ricaw, prezzow);
   setTabOrder(prezzow, ivaw);
@@ -274,8 +279,9 @@ void art12::onLoad() {
     reload();
     messages().critical(kMsgListHasNoItems);
   } else {
+    const WriteDoor door(*this, {});
     if (!refreshListRows(*data, list_, header.followsCosts))
-      reportFailedWrite(WriteAction::Save, data, kMsgRowsNotRefreshed);
+      door.failed(WriteAction::Save, data, kMsgRowsNotRefreshed);
     // The refresh leaves the item of the last row it went over.
     ws.artsel = lastRowCode(*data, list_);
     // However long the list, it opens at once on its last rows: the grid
@@ -355,18 +361,21 @@ void art12::clickRow(int row) {
   // A row typed and not written is asked about before another is taken.
   if (!mayDropUnsavedEdit()) return;
   rigsel_ = row + 1;
-  clearEntry({codarw, desartw, costow, ricaw, prezzow, ivaw, umw, scontow, przpubw, datavw});
   const QString code = model_->cellText(row, column::Codice);
   ctx_.ws().artsel = code;
-  // The row of the list it shows (with no list chosen the grid shows the
-  // rows of every list): the cell shows what is stored now.
-  const WriteDoor own(*this, {});
-  if (db::Database* data = ctx_.dataDb()) {
-    if (const auto stored = flipRowMark(*data, model_->cellText(row, column::codlis), code))
-      model_->setCellText(row, column::Sel, *stored);
+  {
+    // The row of the list it shows (with no list chosen the grid shows the
+    // rows of every list): the cell shows what is stored now.
+    const WriteDoor door(*this, {});
+    if (db::Database* data = ctx_.dataDb()) {
+      if (const auto stored = flipRowMark(*data, model_->cellText(row, column::codlis), code))
+        model_->setCellText(row, column::Sel, *stored);
+    }
   }
-  loadRow(row);
-  valuesWritten();
+  showRecord([this, row] {
+    clearEntry({codarw, desartw, costow, ricaw, prezzow, ivaw, umw, scontow, przpubw, datavw});
+    loadRow(row);
+  });
   codarw->setFocus();
 }
 
@@ -375,9 +384,10 @@ void art12::loadCurrentRow() {
   if (row < 0 || row >= model_->rowCount()) return;
   if (!mayDropUnsavedEdit()) return;
   rigsel_ = row + 1;
-  clearEntry({codarw, desartw, costow, ricaw, prezzow, ivaw, umw, scontow, przpubw, datavw});
-  loadRow(row);
-  valuesWritten();
+  showRecord([this, row] {
+    clearEntry({codarw, desartw, costow, ricaw, prezzow, ivaw, umw, scontow, przpubw, datavw});
+    loadRow(row);
+  });
   codarw->setFocus();
 }
 
@@ -470,8 +480,9 @@ void art12::carica() {
   entry.publicPrice = number(przpubw);
   entry.vatCode = ivaw->text();
   entry.validFrom = validFrom.value_or(QDate());
-  // The grid shows the row stored itself, below.
-  const WriteDoor own(*this, {});
+  // The grid shows the row stored itself, below, and the line is emptied
+  // for the next item.
+  const WriteDoor door(*this);
   const RowStored stored = storeRow(*data, entry);
   if (stored == RowStored::UnknownItem) {
     messages().critical(kMsgUnknownItem);
@@ -483,14 +494,13 @@ void art12::carica() {
     return;
   }
   if (stored == RowStored::Refused) {
-    reportFailedWrite(WriteAction::Save, data, items::kMsgDataNotValid);
+    door.failed(WriteAction::Save, data, items::kMsgDataNotValid);
     return;
   }
   if (stored == RowStored::Added) rigsel_ = 0;
   showStoredRow(entry.item);
 
   clearEntry({codarw, desartw, prezzow, przpubw, ivaw, costow, umw, ricaw, scontow});
-  valuesWritten();
   codarw->setFocus();
   if (stored == RowStored::Added) {
     // The grid reads the list again with the new row and stays where it
@@ -542,9 +552,9 @@ void art12::ric_calc() {
   const Decimal amount = parseDecimal(valw->text()).value_or(Decimal());
   db::Database* data = ctx_.dataDb();
   if (!data || model_->rowCount() == 0) return;
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   if (!items::raiseListPrices(*data, query_.tableRowsSql(), query_.params(), amount)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgPricesNotRecalculated);
+    door.failed(WriteAction::Save, data, kMsgPricesNotRecalculated);
     // Nothing changed: the recalculation can be asked again.
     Command2->setText(QString());
     Command2->setPalette(QPalette());
@@ -590,29 +600,40 @@ void art12::barcode() {
 
 void art12::visualizza() { messages().critical(kMsgButtonNotActive); }
 
+// The marks the labels were printed for are cleared in the editor's door;
+// the editor closes on them cleared.
 void art12::sta_etichette() {
-  if (items::printShelfLabels(ctx_, art12_detail::labelOrder(query_.orderedBy())).marksCleared) close();
+  bool cleared = false;
+  {
+    const WriteDoor door(*this, {});
+    cleared = items::printShelfLabels(ctx_, art12_detail::labelOrder(query_.orderedBy())).marksCleared;
+  }
+  if (cleared) close();
 }
 
 void art12::sta_etichette(PrintSurface& surface) {
-  if (items::printShelfLabels(ctx_, surface, art12_detail::labelOrder(query_.orderedBy())).marksCleared) close();
+  bool cleared = false;
+  {
+    const WriteDoor door(*this, {});
+    cleared = items::printShelfLabels(ctx_, surface, art12_detail::labelOrder(query_.orderedBy())).marksCleared;
+  }
+  if (cleared) close();
 }
 
 void art12::eliminaSelezionati() {
   const int first = firstVisibleRow();
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
   reloadGrid(*model_, data, query_.markedSql(), RowsQuery::markedParams(list_));
   vedo();
   const MessageRequest ask{kAskDeleteMarked, {}, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes};
   if (messages().show(ask) == MsgAnswer::Yes && data && model_->rowCount() > 0) {
-    if (!deleteMarkedRows(*data, list_)) reportFailedWrite(WriteAction::Delete, data, kMsgRowsNotDeleted);
+    const WriteDoor door(*this, {});
+    if (!deleteMarkedRows(*data, list_)) door.failed(WriteAction::Delete, data, kMsgRowsNotDeleted);
     showRowCount(listRowCount(*data, list_));
   }
   reload();
   rigsel_ = 0;
-  clearEntry({costow, prezzow, przpubw, codarw, desartw, ricaw, umw, ivaw, datavw});
-  valuesWritten();
+  showRecord([this] { clearEntry({costow, prezzow, przpubw, codarw, desartw, ricaw, umw, ivaw, datavw}); });
   scrollToRow(first);
   vedo();
 }
