@@ -248,6 +248,9 @@ TEST_F(RouteFormTest, ASoldQuantityOfZeroIsRecordedAndTheTotalsKeepIt) {
   enterText(form->diffw, "");
   EXPECT_EQ(cell(form, row, "Ven"), "0");
   form->Command9->click();
+  // The totals stay once the event loop has turned: the route does not hear
+  // its own count back and empty them.
+  test::afterTheAction();
   EXPECT_EQ(itemValue(kRoute, 10, "C", "diff").toDouble(), 0.0);
   EXPECT_EQ(itemValue(kRoute, 10, "A", "diff").toDouble(), 2.0);
   // 3,00 + 4 %, 10,00 + 22 %, 2,40 + 4 % delivered; C not sold.
@@ -260,6 +263,7 @@ TEST_F(RouteFormTest, TheTotalsAndTheLoadCoverEveryStopWhateverRowWasClicked) {
   creaord* form = openRoute();
   form->clickCell(gridRow(form, 11), QString());  // the last stop
   form->Command9->click();
+  test::afterTheAction();
   EXPECT_EQ(form->timpw->text(), "17,82");
   app.msgs().answer(MsgAnswer::Yes);
   app.msgs().answer(MsgAnswer::No);
