@@ -334,6 +334,40 @@ TEST_F(RouteFormTest, ANewSequenceRenumbersTheRouteOnYes) {
   EXPECT_EQ(gridRow(form, 11), 0);
 }
 
+// What the route form writes from its boxes is asked about while it is
+// typed and not written: a sequence typed for a stop, an item typed in its
+// frame. The route chosen and the dates of the documents to make are no
+// record of it, and an item added leaves nothing to ask about.
+TEST_F(RouteFormTest, ASequenceOrAnItemTypedAndNotWrittenIsAskedAboutOnClosing) {
+  creaord* form = openRoute();
+  test::typeKeys(form->dataw, "0101");
+  EXPECT_FALSE(form->holdsUnsavedEdit());
+
+  form->clickCell(gridRow(form, 10), "Seq");
+  test::typeKeys(form->sgirow, "9");
+  EXPECT_TRUE(form->holdsUnsavedEdit());
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgConfirmExit});
+  EXPECT_EQ(stops(), (QStringList{"10/0@1", "11/0@2"}));
+  app.msgs().answer(MsgAnswer::No);  // no renumbering
+  enterText(form->sgirow, "9");
+  EXPECT_EQ(stops(), (QStringList{"11/0@2", "10/0@9"}));
+  EXPECT_FALSE(form->holdsUnsavedEdit());
+
+  form->clickCell(gridRow(form, 11), "Cod. Art.");
+  enterText(form->codarw, "C");
+  EXPECT_TRUE(form->holdsUnsavedEdit());
+  form->prezzo2w->setText("2.5");
+  test::pressInForm(form->prezzo2w, Qt::Key_Return);
+  EXPECT_EQ(itemValue(kRoute, 11, "C", "prezzo").toDouble(), 2.5);
+  EXPECT_FALSE(form->holdsUnsavedEdit());
+  app.msgs().clear();
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join('|').toStdString();
+}
+
 TEST_F(RouteFormTest, AnItemIsAddedToTheStopOfTheRowClickedAtItsTypedPrice) {
   creaord* form = openRoute();
   form->clickCell(gridRow(form, 11), "Cod. Art.");
