@@ -217,9 +217,11 @@ void fat04::calcola() {
                                  edited_->cellText(row, kPriceColumn), edited_->cellText(row, kPromotionColumn),
                                  edited_->cellText(row, kDiscountColumn)};
   const int lineNo = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
+  // The line is written from the grid's cells, no box of the form.
+  const WriteDoor door(*this, {});
   const CreditNoteLineResult result = rewriteCreditNoteGridLine(*data, key_, lineNo, cells);
   if (result.outcome == CreditNoteLineOutcome::Failed)
-    reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
+    door.failed(WriteAction::Save, data, kMsgInvoiceWriteFailed);
   else if (!result.written())
     messages().critical(creditNoteLineRefusal(result).message);
   caltot();
@@ -267,6 +269,9 @@ ReturnedGoodsEntry::PaidRegistration fat04::registerPaid(db::Database& data) {
 
 void fat04::stampa() {
   FormRegistry& registry = forms();
+  // The print form lists the printers afresh as it opens: a write of the
+  // printer list, no box of the credit note.
+  const WriteDoor door(*this, {});
   if (registry.has(QStringLiteral("prt10")))
     registry.show<app::RangePrintTarget>(QStringLiteral("prt10"), app::RangePrintOpening::of(key_));
 }

@@ -64,6 +64,8 @@ void showInvoiceList(FormRegistry& registry, const InvoiceListFilter& invoices) 
 }
 
 fat01::fat01(Context& ctx) : DocumentGridForm(ctx, QStringLiteral("fat01"), QStringLiteral("fat03")) {
+  // A list: it writes nothing typed in it.
+  writesNoBoxes();
   using fat01_form::framed;
   setWindowTitle(QStringLiteral("Gestione Documenti"));
   totaw = displayBox(*this, "totaw");
@@ -185,11 +187,15 @@ void fat01::ristampa() {
   const std::optional<app::RangePrintOpening> opening = currentDocumentOpening();
   if (!opening) return;
   const QString form = invoiceReprintForm(forms(), ctx_.ws().prgfat.str());
+  // The print form lists the printers afresh as it opens: a write of the
+  // printer list, none of the list's.
+  const WriteDoor door(*this, {});
   if (!form.isEmpty()) forms().show<app::RangePrintTarget>(form, *opening);
 }
 
 void fat01::stampaFatture() {
   const std::optional<app::RangePrintOpening> opening = currentDocumentOpening();
+  const WriteDoor door(*this, {});
   if (opening && forms().has(QStringLiteral("prt09")))
     forms().show<app::RangePrintTarget>(QStringLiteral("prt09"), *opening);
 }
