@@ -217,7 +217,7 @@ void fat04::calcola() {
                                  edited_->cellText(row, kPriceColumn), edited_->cellText(row, kPromotionColumn),
                                  edited_->cellText(row, kDiscountColumn)};
   const int lineNo = gridValue(*lines_, row, QStringLiteral("Ns")).toInt();
-  // The line is written from the grid's cells, no box of the form.
+  // The grid's line is written from its cells, no box of the form's.
   const WriteDoor door(*this, {});
   const CreditNoteLineResult result = rewriteCreditNoteGridLine(*data, key_, lineNo, cells);
   if (result.outcome == CreditNoteLineOutcome::Failed)

@@ -222,6 +222,7 @@ bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
   scontrinow = make<QLineEdit>(QStringLiteral("scontrinow"));
   datascow = make<QLineEdit>(QStringLiteral("datascow"));
   takeDates(datascow);
+  writesBoxes({scontrinow, datascow});
   head_->addWidget(new QLabel(QStringLiteral("Scontrino Nr."), this), 4, 0);
   auto* receipt = new QHBoxLayout;
   receipt->addWidget(scontrinow);
@@ -231,9 +232,6 @@ bol02d::bol02d(Context& ctx) : InvoiceDialog(ctx, QStringLiteral("bol02d")) {
   head_->addWidget(new QLabel(QStringLiteral("Totale Fattura"), this), 5, 0);
   head_->addWidget(totalew, 5, 1);
   layOut(head_);
-  // "Crea Fattura" writes the transport, the year and number and the till
-  // receipt typed into the invoice.
-  writesItsBoxes();
 }
 
 void bol02d::onLoad() {
@@ -260,11 +258,7 @@ bool bol02d::elabora() {
   const documents::DocumentKey shown = source(opening_.sale.number);
   const CounterSale sale{opening_.sale.day, shown.company, shown.year, shown.number};
   const TillReceipt receipt{scontrinow->text(), typedDate(datascow).value_or(QDate())};
-  const InvoiceRunResult made = [&] {
-    // The invoice takes what the dialog shows.
-    const WriteDoor door(*this);
-    return makeInvoiceFromCounterSale(*data, *r, sale, receipt, opening_.amount);
-  }();
+  const InvoiceRunResult made = makeInvoiceFromCounterSale(*data, *r, sale, receipt, opening_.amount);
   if (made.outcome == InvoiceRunOutcome::Made) ws.sedsel = 0;
   return finishRun(made, *r);
 }

@@ -64,10 +64,11 @@ void showInvoiceList(FormRegistry& registry, const InvoiceListFilter& invoices) 
 }
 
 fat01::fat01(Context& ctx) : DocumentGridForm(ctx, QStringLiteral("fat01"), QStringLiteral("fat03")) {
-  // A list: it writes nothing typed in it.
-  writesNoBoxes();
   using fat01_form::framed;
   setWindowTitle(QStringLiteral("Gestione Documenti"));
+  // A list: what its buttons write (the printers its print forms list) is
+  // nothing typed in it.
+  writesNoBoxes();
   totaw = displayBox(*this, "totaw");
   timpw = displayBox(*this, "timpw");
   tivaw = displayBox(*this, "tivaw");
@@ -187,8 +188,7 @@ void fat01::ristampa() {
   const std::optional<app::RangePrintOpening> opening = currentDocumentOpening();
   if (!opening) return;
   const QString form = invoiceReprintForm(forms(), ctx_.ws().prgfat.str());
-  // The print form lists the printers afresh as it opens: a write of the
-  // printer list, none of the list's.
+  // The print form opened lists the system's printers afresh as it loads.
   const WriteDoor door(*this, {});
   if (!form.isEmpty()) forms().show<app::RangePrintTarget>(form, *opening);
 }
