@@ -402,20 +402,17 @@ void ven07::registra(bool receipt) {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  {
+  const RegisterOutcome outcome = [&] {
     // The sale is registered: what the form showed goes with it.
     const WriteDoor door(*this);
-    const RegisterOutcome outcome =
-        registerCounterSale(*data, sale_, parseTypedAmount(Txttot->text()), ctx_.clock().today());
-    switch (outcome) {
-      case RegisterOutcome::Registered: break;
-      case RegisterOutcome::NotFound: messages().critical(kMsgCounterSaleNotFound); return;
-      case RegisterOutcome::AlreadyRegistered: messages().critical(kMsgSaleAlreadyRegistered); return;
-      case RegisterOutcome::NoAmount:
-        messages().critical(receipt ? kMsgCounterBadAmount : kMsgCounterZeroAmount);
-        return;
-      case RegisterOutcome::Failed: door.failed(WriteAction::Save, data, kMsgCounterWriteFailed); return;
-    }
+    return registerCounterSale(*data, sale_, parseTypedAmount(Txttot->text()), ctx_.clock().today());
+  }();
+  switch (outcome) {
+    case RegisterOutcome::Registered: break;
+    case RegisterOutcome::NotFound: messages().critical(kMsgCounterSaleNotFound); return;
+    case RegisterOutcome::AlreadyRegistered: messages().critical(kMsgSaleAlreadyRegistered); return;
+    case RegisterOutcome::NoAmount: messages().critical(receipt ? kMsgCounterBadAmount : kMsgCounterZeroAmount); return;
+    case RegisterOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgCounterWriteFailed); return;
   }
   if (receipt) {
     ReceiptPrinter printer(receiptPrinterTarget(ctx_.settings().receiptPrinter, ws.stpscon),
