@@ -394,6 +394,9 @@ void ven07::scontoGenerale() {
 void ven07::startAgain() {
   FormRegistry& registry = forms();
   const CounterSaleOpening next{sale_.year, 0, {}, sale_.day};
+  // The sale is registered or deleted (or was never written): what the
+  // form showed goes with it, and the next sale starts.
+  showRecord({});
   close();
   registry.show<ven07>(QStringLiteral("ven07"), next);
 }
@@ -460,9 +463,6 @@ void ven07::elimina() {
     const WriteDoor door(*this, {});
     if (refused(deleteCounterSale(*data, sale_), WriteAction::Delete)) return;
   }
-  // The sale is deleted, or was never written: what the form showed goes
-  // with it, and the next sale starts.
-  showRecord({});
   startAgain();
 }
 
