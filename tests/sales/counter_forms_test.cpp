@@ -374,6 +374,57 @@ TEST_F(CounterFormsTest, APickedLineChangesItsQuantityAndTheTotalsFollow) {
   EXPECT_EQ(stockOf("A"), "97.0000");
 }
 
+// A code the clerk typed and has not entered is the clerk's: a line
+// deleted in the line form, which the sale shows afresh, leaves it as
+// typed, and closing the sale asks about it; No keeps it, and its Enter
+// then scans it.
+TEST_F(CounterFormsTest, ACodeTypedStaysWhenALineIsDeletedInTheLineForm) {
+  ven07* f = newSale();
+  scanInto(f, QStringLiteral("8000000000017"));
+  scanInto(f, QStringLiteral("8000000000048"));
+  test::typeKeys(f->Eanw, QStringLiteral("8000000000017"));
+  f->lineChosen(0);
+  auto* line = find<ven07e>("ven07e");
+  ASSERT_NE(line, nullptr);
+  line->Command3->click();
+  test::afterTheAction();
+  EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven07e")));
+  EXPECT_EQ(f->DBGrid1->model()->rowCount(), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM venmot"), 1);
+  EXPECT_EQ(f->Eanw->text(), "8000000000017");
+  EXPECT_TRUE(f->holdsUnsavedEdit());
+
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(f->close());
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgConfirmExit});
+  EXPECT_EQ(f->Eanw->text(), "8000000000017");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM venmot"), 1);
+
+  test::pressInForm(f->Eanw, Qt::Key_Return);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM venmot"), 2);
+  EXPECT_EQ(f->Eanw->text(), "");
+  EXPECT_FALSE(f->holdsUnsavedEdit());
+}
+
+// Leaving the program with a code typed in the sale names the sale held by
+// its number and year; a sale not numbered yet by its window's caption.
+TEST_F(CounterFormsTest, LeavingTheProgramNamesTheSaleHeldByItsNumberAndYear) {
+  ven07* f = newSale();
+  test::typeKeys(f->Eanw, QStringLiteral("8000000000017"));
+  EXPECT_EQ(f->heldName(), f->windowTitle().simplified());
+  test::pressInForm(f->Eanw, Qt::Key_Return);
+  ASSERT_EQ(f->sale().number, 1);
+  test::typeKeys(f->Eanw, QStringLiteral("8000000000048"));
+  const QString held = QStringLiteral("Gestione Vendita  Vendita al banco 1/%1").arg(kYear);
+  EXPECT_EQ(f->heldName(), held);
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(app.ctx().forms().closeAll());
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgUnsavedWindows.arg(held) + QStringLiteral("\n\n") + kMsgConfirmExit});
+  EXPECT_EQ(f->Eanw->text(), "8000000000048");
+}
+
 // A change of a line or of the sale that the archive refuses (here one that
 // may only be read) says the archive's state and is logged, as every form
 // does: never that the numbers typed are not numbers, which stays the answer

@@ -248,6 +248,9 @@ TEST_F(RouteFormTest, ASoldQuantityOfZeroIsRecordedAndTheTotalsKeepIt) {
   enterText(form->diffw, "");
   EXPECT_EQ(cell(form, row, "Ven"), "0");
   form->Command9->click();
+  // The totals stay once the event loop has turned: the route does not hear
+  // its own count back and empty them.
+  test::afterTheAction();
   EXPECT_EQ(itemValue(kRoute, 10, "C", "diff").toDouble(), 0.0);
   EXPECT_EQ(itemValue(kRoute, 10, "A", "diff").toDouble(), 2.0);
   // 3,00 + 4 %, 10,00 + 22 %, 2,40 + 4 % delivered; C not sold.
@@ -260,6 +263,7 @@ TEST_F(RouteFormTest, TheTotalsAndTheLoadCoverEveryStopWhateverRowWasClicked) {
   creaord* form = openRoute();
   form->clickCell(gridRow(form, 11), QString());  // the last stop
   form->Command9->click();
+  test::afterTheAction();
   EXPECT_EQ(form->timpw->text(), "17,82");
   app.msgs().answer(MsgAnswer::Yes);
   app.msgs().answer(MsgAnswer::No);
@@ -328,6 +332,40 @@ TEST_F(RouteFormTest, ANewSequenceRenumbersTheRouteOnYes) {
   EXPECT_EQ(stops(), (QStringList{"11/0@1", "10/0@2"}));
   EXPECT_EQ(itemValue(kRoute, 10, "C", "sgiro").toInt(), 2);
   EXPECT_EQ(gridRow(form, 11), 0);
+}
+
+// What the route form writes from its boxes is asked about while it is
+// typed and not written: a sequence typed for a stop, an item typed in its
+// frame. The route chosen and the dates of the documents to make are no
+// record of it, and an item added leaves nothing to ask about.
+TEST_F(RouteFormTest, ASequenceOrAnItemTypedAndNotWrittenIsAskedAboutOnClosing) {
+  creaord* form = openRoute();
+  test::typeKeys(form->dataw, "0101");
+  EXPECT_FALSE(form->holdsUnsavedEdit());
+
+  form->clickCell(gridRow(form, 10), "Seq");
+  test::typeKeys(form->sgirow, "9");
+  EXPECT_TRUE(form->holdsUnsavedEdit());
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(app.msgs().texts(), QStringList{kMsgConfirmExit});
+  EXPECT_EQ(stops(), (QStringList{"10/0@1", "11/0@2"}));
+  app.msgs().answer(MsgAnswer::No);  // no renumbering
+  enterText(form->sgirow, "9");
+  EXPECT_EQ(stops(), (QStringList{"11/0@2", "10/0@9"}));
+  EXPECT_FALSE(form->holdsUnsavedEdit());
+
+  form->clickCell(gridRow(form, 11), "Cod. Art.");
+  enterText(form->codarw, "C");
+  EXPECT_TRUE(form->holdsUnsavedEdit());
+  form->prezzo2w->setText("2.5");
+  test::pressInForm(form->prezzo2w, Qt::Key_Return);
+  EXPECT_EQ(itemValue(kRoute, 11, "C", "prezzo").toDouble(), 2.5);
+  EXPECT_FALSE(form->holdsUnsavedEdit());
+  app.msgs().clear();
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join('|').toStdString();
 }
 
 TEST_F(RouteFormTest, AnItemIsAddedToTheStopOfTheRowClickedAtItsTypedPrice) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
 #include "app/admin/Installation.h"
 #include "data/Schemas.h"
 #include "demo/DemoInstallation.h"
@@ -7,7 +12,11 @@
 #include "platform/db/Database.h"
 #include "sales/routes/RouteDocuments.h"
 #include "sales/routes/RouteTable.h"
+#include "sales/routes/creaord.h"
+#include "support/AppFixture.h"
+#include "support/DemoSession.h"
 #include "support/TempDir.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -66,6 +75,40 @@ TEST(DemoRoutesTest, TheAgentsRoutesHaveTheirStopsAndDailyItemsAndTheirDocuments
     EXPECT_TRUE(plan.refusals.empty()) << route;
     EXPECT_GE(plan.documents.size(), 2u) << route;
   }
+}
+
+// The clerk chooses an agent's route on the demo and presses "Conteggi":
+// the route's totals show, and stay once the event loop has turned (the
+// count's own write of the sold quantities is not heard back as another
+// window's change that empties them); a second count shows the same.
+TEST(DemoRoutesTest, TheFirstCountOfARouteShowsItsTotalsAndKeepsThem) {
+  AppFixture fx;
+  QString error;
+  ASSERT_NE(logInToDemo(fx, &error), nullptr) << error.toStdString();
+  auto* form = dynamic_cast<sales::creaord*>(fx.ctx().forms().show(QStringLiteral("creaord")));
+  ASSERT_NE(form, nullptr);
+  afterTheAction();
+  const int row = form->DBCombo1->findText(QStringLiteral("BIANCHI MARCO"));
+  ASSERT_GE(row, 0);
+  form->DBCombo1->setCurrentIndex(row);
+  emit form->DBCombo1->activated(row);
+  afterTheAction();
+  ASSERT_TRUE(form->Command9->isEnabled());
+  const auto count = [&] {
+    QTest::mouseClick(form->Command9, Qt::LeftButton);
+    afterTheAction();
+    return QStringList{form->timpw->text(), form->tdiffw->text(), form->saldow->text()};
+  };
+  const QStringList first = count();
+  EXPECT_FALSE(first[0].isEmpty());
+  EXPECT_FALSE(first[1].isEmpty());
+  EXPECT_FALSE(first[2].isEmpty());
+  EXPECT_NE(first[0], QStringLiteral("0,00"));
+  EXPECT_EQ(count(), first);
+  EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().texts().join(u'|').toStdString();
+  for (const auto& outside : fx.ctx().forms().changes().writesOutsideTheDoor())
+    ADD_FAILURE() << outside.form.toStdString() << " wrote " << outside.tables.join(u',').toStdString()
+                  << " outside its door";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "sales/notes_fixture.h"
 #include "sales/routes/RouteTable.h"
 #include "sales/routes/creaord.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 
@@ -70,6 +71,8 @@ class RoutesFixture : public NotesFixture {
   }
   // The route form opened and `route` chosen in its list.
   sales::creaord* openRouteForm(int32_t route = kRoute) {
+    // What the fixture wrote was told before the clerk opens the window.
+    test::afterTheAction();
     auto* form = dynamic_cast<sales::creaord*>(app.ctx().forms().show("creaord"));
     if (!form) return nullptr;
     for (int r = 0; r < form->DBCombo1->count(); ++r)

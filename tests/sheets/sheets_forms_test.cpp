@@ -11,6 +11,7 @@
 #include "app/FormCatalog.h"
 #include "app/MainMenuEntries.h"
 #include "app/MainStartup.h"
+#include "documents/DocumentChange.h"
 #include "items/lookup15/PriceRowChoice.h"
 #include "master/lookup/cli04.h"
 #include "master/lookup/CallerRegister.h"
@@ -307,6 +308,66 @@ TEST_F(SheetFormsTest, EnterInTheGridSavesTheDayAndShowsTheTotalsAndLastPrices) 
   EXPECT_EQ(f->qtaw[4]->text(), "0");
   // The grid stays on the day typed.
   EXPECT_EQ(f->DBGrid1->currentIndex().row(), 6);
+}
+
+// A price typed under a column and not entered is the clerk's: a day
+// entered (which shows the totals and the customer's last prices again) or
+// another window's write of the sheet leaves it as typed, and closing asks
+// about it; No keeps it, Yes leaves without recording it.
+TEST_F(SheetFormsTest, APriceTypedStaysWhenADayIsEnteredAndClosingAsksAboutIt) {
+  const int32_t sheet = newSheet();
+  addLastPrice(5, "C", 1.85, 3);
+  const auto lastPrice = [&] { return test::money(Currency::fromVariant(lastPriceField(5, "C", "prezzo"))); };
+  ddc02* f = openExisting(sheet);
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->prew[2]->text(), "1,85");
+  test::typeKeys(f->prew[2], QStringLiteral("2,40"));
+  typeDay(f, 1, 1, QStringLiteral("12"));
+  EXPECT_EQ(count("SELECT qta01 FROM ddcmov WHERE bns = 1"), 12);
+  EXPECT_EQ(f->qtaw[0]->text(), "12");
+  EXPECT_EQ(f->prew[2]->text(), "2,40");
+  EXPECT_EQ(f->scow[2]->text(), "3");
+  app.ctx().forms().announce(documents::documentChange(documents::kDeliverySheets, f->sheetKey()));
+  EXPECT_EQ(f->prew[2]->text(), "2,40");
+  EXPECT_TRUE(f->holdsUnsavedEdit());
+
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(f->close());
+  EXPECT_EQ(texts(), QStringList{kMsgConfirmExit});
+  ASSERT_TRUE(isOpen("ddc02"));
+  EXPECT_EQ(f->prew[2]->text(), "2,40");
+  EXPECT_EQ(lastPrice(), "1.8500");
+
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::Yes);
+  f->close();
+  EXPECT_EQ(texts(), QStringList{kMsgConfirmExit});
+  EXPECT_FALSE(isOpen("ddc02"));
+  EXPECT_EQ(lastPrice(), "1.8500");
+  EXPECT_EQ(count("SELECT qta01 FROM ddcmov WHERE bns = 1"), 12);
+}
+
+// Leaving the program with a price typed in a sheet names the sheet held by
+// its number and year; a new sheet not saved yet by its window's caption.
+TEST_F(SheetFormsTest, LeavingTheProgramNamesTheSheetHeldByItsNumberAndYear) {
+  ddc02* fresh = openNew();
+  ASSERT_NE(fresh, nullptr);
+  test::typeKeys(fresh->dataw, QStringLiteral("0203"));
+  EXPECT_EQ(fresh->heldName(), fresh->windowTitle().simplified());
+  test::closeAllLettingGo(app.ctx().forms(), app.msgs());
+
+  const int32_t sheet = newSheet();
+  ddc02* f = openExisting(sheet);
+  ASSERT_NE(f, nullptr);
+  test::typeKeys(f->prew[2], QStringLiteral("2,40"));
+  const QString held = QStringLiteral("Gestione Documenti di Consegna  DdC %1/%2").arg(sheet).arg(kYear);
+  EXPECT_EQ(f->heldName(), held);
+  app.msgs().clear();
+  app.msgs().answer(MsgAnswer::No);
+  EXPECT_FALSE(app.ctx().forms().closeAll());
+  EXPECT_EQ(texts(), QStringList{kMsgUnsavedWindows.arg(held) + QStringLiteral("\n\n") + kMsgConfirmExit});
+  EXPECT_TRUE(isOpen("ddc02"));
 }
 
 // "3x" typed into a day cell with the keys, then Return: refused once, the

@@ -16,7 +16,11 @@ inline const QString kMsgCounterUnknownItem = QStringLiteral("ATTENZIONE Codice 
 inline const QString kMsgCounterZeroPrice = QStringLiteral("ATTENZIONE !!!! Articolo con prezzo di vendita zero...");
 inline const QString kAskCounterZeroPrice =
     QStringLiteral("ATTENZIONE !!!! Articolo con prezzo di vendita zero... Registrare la riga ?");
-inline const QString kTitleCounterZeroPrice = QStringLiteral("Gestione Vendita");
+// The sale's window, and the sale as the question on leaving the program
+// names it ("Gestione Vendita  Vendita al banco 5/2012").
+inline const QString kTitleCounterSale = QStringLiteral("Gestione Vendita");
+inline const QString kDocumentCounterSale = QStringLiteral("Vendita al banco");
+inline const QString kTitleCounterZeroPrice = kTitleCounterSale;
 inline const QString kMsgCounterNoNumber =
     QStringLiteral("ATTENZIONE !!!!Anno,Numero o riga uguali a zero. Uscire e rientrare !!!");
 // An invoiced sale is its invoice's: no new line, no change, no deletion.

@@ -12,6 +12,7 @@
 
 #include "app/Context.h"
 #include "app/MainStartup.h"
+#include "app/SharedMessages.h"
 #include "app/company/DocumentTypes.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documents/DocumentChange.h"
@@ -159,7 +160,10 @@ ven07::ven07(Context& ctx) : Form(ctx, QStringLiteral("ven07")), ctx_(ctx) {
   setEntryOrder({codcliw, descliw, Eanw, descrw, perscow});
   // A code scanned or typed is written by its Enter, as are the customer
   // and the discount; the customer and the list go with the sale's header.
-  writesBoxes({codcliw, descliw, DBCombo3, Eanw, perscow});
+  writesItsBoxes();
+  // The description of the line scanned last, or empty for the item look-up
+  // its Enter opens: the line is written from the code.
+  notWritten({descrw}, NotWritten::ShownOnly);
   connect(DBCombo3, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
     customer_.priceList = DBCombo3->itemData(row).toString();
     ctx_.ws().lisatt = customer_.priceList;
@@ -178,8 +182,12 @@ void ven07::onLoad() {
   ws.magatt = "SI";
   ws.clisel = 0;
   // The printers listed afresh, the receipt printer's place among them
-  // kept when it is no longer installed.
-  refillPrinterList(ctx_);
+  // kept when it is no longer installed: a write of the printer list, no
+  // box of the sale.
+  {
+    const WriteDoor door(*this, {});
+    refillPrinterList(ctx_);
+  }
   if (const std::optional<int> receipt = listedPrinterCode(ctx_, ws.stpscon)) ws.nstpscon = *receipt;
   sale_ = {opening_.day, ws.codsoc, opening_.year != 0 ? opening_.year : ws.annolav, opening_.number};
   // The lists and the invoice dialog that follow the sale work on its tables.
@@ -240,11 +248,13 @@ void ven07::anagr() {
 }
 
 void ven07::creota() {
-  const WriteDoor own(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  const QList<QWidget*> header{codcliw, descliw, DBCombo3};
+  const WriteDoor door(*this, header);
   const SaleChange outcome = updateCounterSaleHeader(*data, sale_, customer_, ctx_.clock().today());
-  if (!refused(outcome, WriteAction::Save)) valuesWritten({codcliw, descliw, DBCombo3});
+  // A sale not numbered yet takes its customer and list with its first line.
+  if (!refused(outcome, WriteAction::Save) && !door.stored()) showRecord({}, header);
 }
 
 
@@ -257,11 +267,19 @@ bool ven07::refused(SaleChange outcome, WriteAction action) {
 
 void ven07::recordChanged(const RecordChange& change) {
   if (sale_.number == 0 || !documents::changes(change, sale_.tables(), sale_.key())) return;
-  reloadLines();
-  caltot();
-  Eanw->clear();
-  descrw->clear();
+  // A code or a discount the clerk typed and has not entered stays.
+  showStored([this] {
+    reloadLines();
+    caltot();
+    Eanw->clear();
+    descrw->clear();
+  });
   Eanw->setFocus();
+}
+
+QString ven07::heldName() const {
+  if (sale_.number == 0) return Form::heldName();
+  return documentCaption(kTitleCounterSale, kDocumentCounterSale, sale_.number, sale_.year);
 }
 
 QString ven07::linesQuery(const QString& condition) const {
@@ -305,8 +323,10 @@ void ven07::caltot() {
 }
 
 void ven07::carica() {
-  // The sale shows its own writes as it makes them (a scan adds its row).
-  const WriteDoor own(*this, {});
+  // The sale shows its own writes as it makes them (a scan adds its row);
+  // the line goes with the sale's header, its customer and list, and the
+  // code box waits empty for the next scan.
+  const WriteDoor door(*this, {codcliw, descliw, DBCombo3, Eanw});
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   ws.eansel = Eanw->text();
@@ -347,13 +367,11 @@ void ven07::carica() {
   showScannedLine(sameSale, w.lineNo);
   caltot();
   Eanw->clear();
-  // The line went with the sale's header, its customer and list.
-  valuesWritten({codcliw, descliw, DBCombo3, Eanw});
   Eanw->setFocus();
 }
 
 void ven07::scontoGenerale() {
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {perscow});
   db::Database* data = ctx_.dataDb();
   if (perscow->text().trimmed().isEmpty()) perscow->setText(QStringLiteral("0"));
   if (data && sale_.number != 0 &&
@@ -371,15 +389,17 @@ void ven07::scontoGenerale() {
   }
   reloadLines();
   caltot();
-  valuesWritten({perscow});
+  // A sale with no line yet has nothing to reprice: the percent is taken as shown.
+  if (!door.stored()) showRecord({}, {perscow});
   Eanw->setFocus();
 }
 
 void ven07::startAgain() {
   FormRegistry& registry = forms();
   const CounterSaleOpening next{sale_.year, 0, {}, sale_.day};
-  // The sale is registered or deleted: what was typed went with it.
-  valuesWritten();
+  // The sale is registered or deleted (or was never written): what the
+  // form showed goes with it, and the next sale starts.
+  showRecord({});
   close();
   registry.show<ven07>(QStringLiteral("ven07"), next);
 }
@@ -388,8 +408,11 @@ void ven07::registra(bool receipt) {
   WorkingState& ws = ctx_.ws();
   db::Database* data = ctx_.dataDb();
   if (!data) return;
-  const RegisterOutcome outcome =
-      registerCounterSale(*data, sale_, parseTypedAmount(Txttot->text()), ctx_.clock().today());
+  const RegisterOutcome outcome = [&] {
+    // The sale is registered: what the form showed goes with it.
+    const WriteDoor door(*this);
+    return registerCounterSale(*data, sale_, parseTypedAmount(Txttot->text()), ctx_.clock().today());
+  }();
   switch (outcome) {
     case RegisterOutcome::Registered: break;
     case RegisterOutcome::NotFound: messages().critical(kMsgCounterSaleNotFound); return;
@@ -432,7 +455,6 @@ void ven07::fattura() {
 }
 
 void ven07::elimina() {
-  const WriteDoor own(*this, {});
   db::Database* data = ctx_.dataDb();
   // An invoiced sale is not offered for deletion (the write refuses it all the same).
   if (data && counterSaleInvoiced(*data, sale_)) {
@@ -442,6 +464,7 @@ void ven07::elimina() {
   const MessageRequest ask{kAskCounterDelete, kTitleCounterDelete, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No};
   if (messages().show(ask) != MsgAnswer::Yes) return;
   if (data && sale_.number != 0) {
+    const WriteDoor door(*this, {});
     if (refused(deleteCounterSale(*data, sale_), WriteAction::Delete)) return;
   }
   startAgain();
@@ -483,7 +506,8 @@ void ven07::lineChosen(int row) {
 }
 
 void ven07::calcola() {
-  const WriteDoor own(*this, {});
+  // The line is written from the grid's cells, no box of the form.
+  const WriteDoor door(*this, {});
   using namespace counter_form;
   const int row = DBGrid1->currentIndex().row();
   db::Database* data = ctx_.dataDb();

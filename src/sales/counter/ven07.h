@@ -93,6 +93,9 @@ class ven07 : public Form, public app::DaysSaleTarget, public ChangeListener {
   // A line changed elsewhere (`ven07e`): the lines and totals shown afresh,
   // the code box waits for the next code.
   void recordChanged(const RecordChange& change) override;
+  // The sale held, by its number and year, in the question on leaving the
+  // program; a sale not numbered yet by the window's caption.
+  QString heldName() const override;
 
  protected:
   void onLoad() override;

@@ -41,7 +41,7 @@ ven07e::ven07e(Context& ctx) : Form(ctx, QStringLiteral("ven07e")), ctx_(ctx) {
   setEntryOrder({quanciw, prezzow, scow});
   // "Conferma" writes the line's quantity, price and discount; "Uscita"
   // leaves without, asking while one was changed.
-  writesBoxes(entryOrder());
+  writesItsBoxes();
   connect(Command2, &QPushButton::clicked, this, [this] {
     if (carica()) backToSale();
   });
@@ -83,27 +83,32 @@ bool ven07e::carica() {
   }
   if (!data) return false;
   // The numbers are sound: a refusal from here on is the sale's or the archive's.
+  const WriteDoor door(*this);
   const SaleChange outcome = changeSaleLine(*data, opening_.sale, lineNo_, *price, scow->text(), *quantity);
   if (saleChangeRefused(*this, outcome, WriteAction::Save, data)) {
     // A sale another user deleted: the line goes with it, the form too.
     if (outcome == SaleChange::DocumentGone) {
-      valuesWritten();
+      letGoOfWhatItHolds();
       backToSale();
     }
     return false;
   }
-  valuesWritten();
+  // A line no longer on file has nothing to change: what the form shows goes with it.
+  if (!door.stored()) showRecord({});
   return true;
 }
 
 void ven07e::eliminaRiga() {
   if (db::Database* data = ctx_.dataDb()) {
+    // What the form showed goes with the line.
+    const WriteDoor door(*this);
     const SaleChange outcome = deleteSaleLine(*data, opening_.sale, lineNo_);
     const bool refused = saleChangeRefused(*this, outcome, WriteAction::Delete, data);
     // An invoiced sale keeps its line, and the form stays on it.
     if (refused && outcome == SaleChange::Invoiced) return;
     // What the form showed went with the line (or with its sale).
-    if (!refused || outcome == SaleChange::DocumentGone) valuesWritten();
+    if (outcome == SaleChange::DocumentGone) letGoOfWhatItHolds();
+    else if (!refused && !door.stored()) showRecord({});
   }
   backToSale();
 }

@@ -82,11 +82,16 @@ bool ven10::chiusura() {
   Label2->show();
   Label2->repaint();
   db::Database* data = ctx_.dataDb();
-  const ClosingResult r = data ? closeDay(*data, ws.codsoc) : ClosingResult{};
-  Label2->hide();
-  if (!r.done) {
-    reportFailedWrite(WriteAction::Save, data, kMsgDailyClosingFailed);
-    return false;
+  ClosingResult r;
+  {
+    // The day's sales move to the closed ones: no box of this window.
+    const WriteDoor door(*this, {});
+    if (data) r = closeDay(*data, ws.codsoc);
+    Label2->hide();
+    if (!r.done) {
+      door.failed(WriteAction::Save, data, kMsgDailyClosingFailed);
+      return false;
+    }
   }
   messages().info(r.sales > 0 ? kMsgDailyClosingDone.arg(r.sales) : kMsgDailyClosingEmpty, kTitleDailyClosing);
   close();

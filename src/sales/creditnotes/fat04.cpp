@@ -286,6 +286,9 @@ ReturnedGoodsEntry::PaidRegistration fat04::registerPaid(db::Database& data) {
 
 void fat04::stampa() {
   FormRegistry& registry = forms();
+  // The print form lists the printers afresh as it opens: a write of the
+  // printer list, no box of the credit note.
+  const WriteDoor door(*this, {});
   if (registry.has(QStringLiteral("prt10")))
     registry.show<app::RangePrintTarget>(QStringLiteral("prt10"), app::RangePrintOpening::of(key_));
 }

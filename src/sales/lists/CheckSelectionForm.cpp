@@ -39,6 +39,9 @@ void paintPicked(QComboBox* combo) {
 
 CheckSelectionForm::CheckSelectionForm(Context& ctx, const QString& name, const QString& listForm)
     : Form(ctx, name), ctx_(ctx), list_(listForm) {
+  // A run over the documents its boxes choose: what is typed is no record
+  // to keep, and leaving asks nothing.
+  writesNoBoxes();
   tabInScreenOrder();
   setWindowTitle(QStringLiteral("Controllo Documenti"));
   numdaw = make<QLineEdit>(QStringLiteral("numdaw"));

@@ -92,9 +92,10 @@ creacar::creacar(Context& ctx) : Form(ctx, QStringLiteral("creacar")), ctx_(ctx)
   layout->addLayout(buttonRow({Command1, Command2, Command6}, Command3));
   resize(980, 600);
   setEntryOrder({codarw, quantiw});
-  // The item added writes its code and quantity; the quantity typed for a
-  // row of the load is written as the row is left, or by the closing.
-  writesBoxes({codarw, quantiw});
+  // The item added writes its code, description, quantity and unit; the
+  // quantity typed for a row of the load is written as the row is left, or
+  // by the closing.
+  writesItsBoxes();
 
   connect(flex1, &QTableView::clicked, this, [this](const QModelIndex& at) { clickRow(at.row()); });
   connect(flex1->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) { clickRow(row); });
@@ -146,14 +147,22 @@ void creacar::vedo() { setGridWidths(*flex1, 250, {1000, 3500, 1000, 1000, 1000,
 
 void creacar::recordChanged(const RecordChange& change) {
   const RecordChange own = truckLoadChange(route_);
-  if (route_ != 0 && change.touches(own.table, own.key)) caltot();
+  if (route_ != 0 && change.touches(own.table, own.key)) showStored([this] { caltot(); });
+}
+
+bool creacar::holdsUnsavedEdit() const {
+  // A quantity typed for the chosen row is written by the closing itself
+  // (or keeps the window open, refused): nothing to ask about.
+  return editedBesides(quantityTyped_ ? quanw : nullptr);
 }
 
 void creacar::caltot() {
   db::Database* data = ctx_.dataDb();
   if (!data) return;
+  // The remaining quantities are the load's own figures, shown below.
+  const WriteDoor door(*this, {});
   if (!recomputeRemaining(*data, route_)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    door.failed(WriteAction::Save, data, kMsgRouteWriteFailed);
     return;
   }
   const int top = flex1->verticalScrollBar()->value();
@@ -176,10 +185,13 @@ void creacar::clickRow(int row) {
   chosenRow_ = row;
   chosenItem_ = gridValue(*data1_, row, QStringLiteral("Codice")).toString();
   ctx_.ws().artsel = chosenItem_;
-  {
-    const QSignalBlocker quiet(quanw);
-    quanw->clear();
-  }
+  // The box waits, empty, for the quantity of the row chosen.
+  showRecord(
+      [this] {
+        const QSignalBlocker quiet(quanw);
+        quanw->clear();
+      },
+      {quanw});
   Frame4->show();
   quanw->setFocus();
 }
@@ -196,8 +208,12 @@ bool creacar::agg_qta() {
   }
   // A store that refused was said so: the quantity is not kept waiting.
   quantityTyped_ = false;
+  const WriteDoor door(*this, {quanw});
   const bool written = data && setInitialQuantity(*data, route_, chosenItem_, *quantity);
-  if (!written) reportFailedWrite(WriteAction::Save, data, kMsgRouteRowMissing);
+  if (!written) {
+    door.failed(WriteAction::Save, data, kMsgRouteRowMissing);
+    showRecord({}, {quanw});
+  }
   caltot();
   Frame4->hide();
   return written;
@@ -231,11 +247,14 @@ void creacar::addItem() {
     quantiw->setFocus();
     return;
   }
-  if (addLoadItem(*data, route_, {codarw->text().trimmed(), desartw->text(), umw->text(), *quantity}) ==
-      LoadItemAdd::Failed)
-    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
-  else
-    valuesWritten({codarw, quantiw});
+  const QList<QWidget*> item{codarw, desartw, quantiw, umw};
+  const WriteDoor door(*this, item);
+  switch (addLoadItem(*data, route_, {codarw->text().trimmed(), desartw->text(), umw->text(), *quantity})) {
+    case LoadItemAdd::Added: break;
+    // The load holds the item already: nothing typed is left to add.
+    case LoadItemAdd::AlreadyThere: showRecord({}, item); break;
+    case LoadItemAdd::Failed: door.failed(WriteAction::Save, data, kMsgRouteWriteFailed); break;
+  }
   caltot();
   Frame7->hide();
 }

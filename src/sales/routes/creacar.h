@@ -55,6 +55,9 @@ class creacar : public Form, public ChangeListener {
   QPushButton* Command6;  // "Inserimento Articolo"
 
   int32_t route() const { return route_; }
+  // What the form holds unwritten, but a quantity typed for the chosen row,
+  // which the closing writes.
+  bool holdsUnsavedEdit() const override;
 
   // Remaining quantities and carton totals.
   void caltot();

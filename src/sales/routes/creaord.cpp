@@ -112,6 +112,16 @@ creaord::creaord(Context& ctx) : Form(ctx, QStringLiteral("creaord")), ctx_(ctx)
   connect(Command11, &QPushButton::clicked, this, [this] { carico(); });
   connect(Command10, &QPushButton::clicked, this, [this] { stampa(); });
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+  // The item added to a stop writes its code, description and price; the
+  // sequence, quantity, price and sold quantity typed for a row are written
+  // into it.
+  writesItsBoxes();
+  // The route is chosen once per opening: the choice finds what the form
+  // works on.
+  notWritten({Option1, Option2}, NotWritten::Filter);
+  notWritten({DBCombo1}, NotWritten::Search);
+  // The dates of the documents "Crea Documenti" makes.
+  notWritten({dataw, datafaw}, NotWritten::RunParameter);
 }
 
 QWidget* creaord::buildTop() {
@@ -182,8 +192,6 @@ QWidget* creaord::buildEntryFrames() {
   row->addWidget(Frame7, 1);
   row->addStretch(0);
   setEntryOrder({codarw, prezzo2w});
-  // The item added to the stop writes its code and price.
-  writesBoxes({codarw, prezzo2w});
   return strip;
 }
 
@@ -284,7 +292,7 @@ void creaord::chooseRoute(int row) {
 void creaord::crea_sgiro() {
   // The route rebuilt is shown below; what the rebuild writes is not
   // heard back as another's change.
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   WorkingState& ws = ctx_.ws();
   flex1->show();
   db::Database* data = ctx_.dataDb();
@@ -295,7 +303,7 @@ void creaord::crea_sgiro() {
     // any): there is nothing to build.
     messages().critical(kMsgNoCarrierChosen);
   } else if (!data || !buildRouteStops(*data, route_)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    door.failed(WriteAction::Save, data, kMsgRouteWriteFailed);
   } else {
     showRoute();
     enableCommands(true);
@@ -310,9 +318,17 @@ void creaord::showRoute() {
 
 void creaord::recordChanged(const RecordChange& change) {
   if (route_ == 0 || !change.touches(routeChange(route_).table, routeChange(route_).key)) return;
-  crea_sgiro();
-  // The money totals were counted on rows that have changed since.
-  for (QLineEdit* box : {timpw, tdiffw, saldow}) box->clear();
+  showStored([this] {
+    crea_sgiro();
+    // The money totals were counted on rows that have changed since.
+    for (QLineEdit* box : {timpw, tdiffw, saldow}) box->clear();
+  });
+}
+
+bool creaord::holdsUnsavedEdit() const {
+  // An amount typed for the chosen row is written by the closing itself (or
+  // keeps the window open, refused): nothing to ask about.
+  return editedBesides(typedAmount_);
 }
 
 void creaord::reloadRoute() {

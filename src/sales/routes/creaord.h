@@ -86,6 +86,10 @@ class creaord : public Form, public ChangeListener {
   QPushButton* Command10; // "Stampa"
   QPushButton* Command2;  // closes the form
 
+  // What the form holds unwritten, but an amount typed for the chosen row,
+  // which the closing writes.
+  bool holdsUnsavedEdit() const override;
+
   // The route chosen; 0 before the choice.
   int32_t route() const { return route_; }
   // Chooses the route of the combo's row `row` (a click on the list).

@@ -33,9 +33,13 @@ bool confirmed(MessageService& messages, const QString& question, const QString&
 void creaord::caltot() {
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
+  // The count gives the rows not yet sold their quantity to deliver: the
+  // route shows them below, and does not hear them back as another's write
+  // that would empty the totals it shows.
+  const WriteDoor door(*this, {});
   const std::optional<RouteTotals> totals = computeRouteTotals(*data, route_);
   if (!totals) {
-    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    door.failed(WriteAction::Save, data, kMsgRouteWriteFailed);
     return;
   }
   const QString pattern = QStringLiteral("###,###,##0.00");
@@ -54,7 +58,7 @@ void creaord::setRunning(bool running) {
 
 void creaord::creo_ddc() {
   // The route shows what its own commands write as they go.
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   using namespace route_commands;
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
@@ -102,24 +106,24 @@ void creaord::creo_ddc() {
     case RouteRunOutcome::NumberUsed:
       messages().critical(result.usedByInvoice ? kMsgInvoiceNumberTaken : kMsgNoteNumberMade);
       break;
-    case RouteRunOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgRunFailed); break;
+    case RouteRunOutcome::Failed: door.failed(WriteAction::Save, data, kMsgRunFailed); break;
   }
 }
 
 void creaord::eliminaDoppi() {
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!route_commands::confirmed(messages(), kAskRemoveDoubles, kTitleRemoveDoubles)) return;
   if (!removeDuplicateStops(*data, route_)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    door.failed(WriteAction::Save, data, kMsgRouteWriteFailed);
     return;
   }
   cambioGiro();
 }
 
 void creaord::cancellaArticolo() {
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!chosen_ || chosen_->row.stopRow) {
@@ -127,7 +131,7 @@ void creaord::cancellaArticolo() {
     return;
   }
   if (!route_commands::confirmed(messages(), kAskRemoveItem, kTitleRemoveItem)) return;
-  if (!removeRouteItem(*data, chosen_->rowId)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
+  if (!removeRouteItem(*data, chosen_->rowId)) door.failed(WriteAction::Delete, data, kMsgRouteWriteFailed);
   chosen_.reset();
   const int top = flex1->rowAt(0);
   reloadRoute();
@@ -135,7 +139,7 @@ void creaord::cancellaArticolo() {
 }
 
 void creaord::eliminaCliente() {
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!chosen_) {
@@ -143,7 +147,7 @@ void creaord::eliminaCliente() {
     return;
   }
   if (!route_commands::confirmed(messages(), kAskRemoveStop, kTitleRemoveStop)) return;
-  if (!removeRouteStop(*data, chosen_->row.stop)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
+  if (!removeRouteStop(*data, chosen_->row.stop)) door.failed(WriteAction::Delete, data, kMsgRouteWriteFailed);
   chosen_.reset();
   const int top = flex1->rowAt(0);
   reloadRoute();
@@ -153,11 +157,11 @@ void creaord::eliminaCliente() {
 void creaord::cambioGiro() { forms().reload(QStringLiteral("creaord")); }
 
 void creaord::eliminaGiro() {
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!route_commands::confirmed(messages(), kAskRemoveRoute, kTitleRemoveRoute)) return;
-  if (!removeRoute(*data, route_)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
+  if (!removeRoute(*data, route_)) door.failed(WriteAction::Delete, data, kMsgRouteWriteFailed);
   chosen_.reset();
   reloadRoute();
 }
@@ -168,11 +172,11 @@ void creaord::carico() {
 }
 
 void creaord::calcolo_carico() {
-  const WriteDoor own(*this, {});
+  const WriteDoor door(*this, {});
   db::Database* data = ctx_.dataDb();
   if (!data || route_ == 0) return;
   if (!computeTruckLoad(*data, route_)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    door.failed(WriteAction::Save, data, kMsgRouteWriteFailed);
     return;
   }
   if (!route_commands::confirmed(messages(), kAskShowLoad, kTitleMakeLoad)) return;

@@ -61,10 +61,13 @@ void creaord::hideEntryFrames() {
 
 void creaord::openEntry(QGroupBox* frame, QLineEdit* box) {
   frame->show();
-  {
-    const QSignalBlocker quiet(box);
-    box->clear();
-  }
+  // The box waits, empty, for what the clerk types for the row chosen.
+  showRecord(
+      [box] {
+        const QSignalBlocker quiet(box);
+        box->clear();
+      },
+      {box});
   box->setFocus();
 }
 
@@ -135,6 +138,7 @@ bool creaord::storeAmount(RouteAmount amount, QLineEdit* box, QGroupBox* frame, 
   db::Database* data = ctx_.dataDb();
   if (!chosen_ || !data) return true;
   route_grid_edit::ScrollKept kept(flex1);
+  const WriteDoor door(*this, {box});
   const RouteRowWrite written = storeRouteAmount(*data, chosen_->rowId, amount, box->text());
   if (written == RouteRowWrite::NotANumber) {
     messages().critical(kMsgNotNumeric);
@@ -153,12 +157,14 @@ bool creaord::storeAmount(RouteAmount amount, QLineEdit* box, QGroupBox* frame, 
       messages().info(kMsgAmountOnItemRow);
       break;
     case RouteRowWrite::NoRow:
-      reportFailedWrite(WriteAction::Save, data, kMsgRouteRowMissing);
+      door.failed(WriteAction::Save, data, kMsgRouteRowMissing);
       break;
     case RouteRowWrite::Failed:
-      reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+      door.failed(WriteAction::Save, data, kMsgRouteWriteFailed);
       break;
   }
+  // An amount refused is given up with its frame.
+  if (written != RouteRowWrite::Written) showRecord({}, {box});
   frame->hide();
   return written == RouteRowWrite::Written || written == RouteRowWrite::StopRow;
 }
@@ -185,14 +191,15 @@ void creaord::riordina() {
     sgirow->setFocus();
     return;
   }
+  const WriteDoor door(*this, {sgirow});
   if (!setStopSequence(*data, chosen_->row.stop, *sequence)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    door.failed(WriteAction::Save, data, kMsgRouteWriteFailed);
     return;
   }
   Frame1->hide();
   if (messages().show({kAskRenumber, kTitleRenumber, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No}) ==
       MsgAnswer::Yes) {
-    if (!renumberRoute(*data, route_)) reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    if (!renumberRoute(*data, route_)) door.failed(WriteAction::Save, data, kMsgRouteWriteFailed);
   }
   reloadRoute();
 }
@@ -220,31 +227,33 @@ void creaord::carica() {
   db::Database* data = ctx_.dataDb();
   if (!chosen_ || !data) return;
   route_grid_edit::ScrollKept kept(flex1);
+  // The frame is emptied for the next item once this one is written.
+  const WriteDoor door(*this, {codarw, desartw, prezzo2w});
   std::optional<int> sequence = chosen_->row.sequence;
   if (!addRouteItem(*data, chosen_->row.stop, sequence, {codarw->text().trimmed(), desartw->text(), *price}))
-    reportFailedWrite(WriteAction::Save, data, kMsgRouteRowMissing);
+    door.failed(WriteAction::Save, data, kMsgRouteRowMissing);
   reloadRoute();
   Frame7->hide();
   codarw->clear();
   desartw->clear();
   prezzo2w->clear();
-  valuesWritten({codarw, prezzo2w});
 }
 
 void creaord::deleteRow() {
   db::Database* data = ctx_.dataDb();
   const std::optional<Chosen> current = chosenAt(flex1->currentIndex().row());
   if (!current || !data) return;
+  const WriteDoor door(*this, {});
   if (current->row.stopRow) {
     if (messages().show({kAskRemoveStop, kTitleRemoveStop, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No}) !=
         MsgAnswer::Yes)
       return;
-    if (!removeRouteStop(*data, current->row.stop)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
+    if (!removeRouteStop(*data, current->row.stop)) door.failed(WriteAction::Delete, data, kMsgRouteWriteFailed);
   } else {
     if (messages().show({kAskRemoveItem, kTitleRemoveItem, MsgIcon::Critical, MsgButtons::YesNo, MsgAnswer::No}) !=
         MsgAnswer::Yes)
       return;
-    if (!removeRouteItem(*data, current->rowId)) reportFailedWrite(WriteAction::Delete, data, kMsgRouteWriteFailed);
+    if (!removeRouteItem(*data, current->rowId)) door.failed(WriteAction::Delete, data, kMsgRouteWriteFailed);
   }
   chosen_.reset();
   crea_sgiro();

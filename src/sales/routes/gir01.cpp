@@ -37,8 +37,10 @@ bool gir01::carica(int32_t to) {
   db::Database* data = ctx().dataDb();
   if (!data) return false;
   int moved = 0;
+  // The move writes the routes, no box of this window.
+  const WriteDoor door(*this, {});
   if (!moveCustomerToRoute(*data, customer_, fromRoute(), to, &moved)) {
-    reportFailedWrite(WriteAction::Save, data, kMsgRouteWriteFailed);
+    door.failed(WriteAction::Save, data, kMsgRouteWriteFailed);
     return false;
   }
   return true;

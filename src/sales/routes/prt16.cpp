@@ -18,6 +18,8 @@ namespace orva::sales {
 
 prt16::prt16(Context& ctx) : Form(ctx, QStringLiteral("prt16")), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Gestione Giro"));
+  // A print: its order, kind and printer steer it, and nothing typed is kept.
+  writesNoBoxes();
   Label1 = titleLabel(*this, QStringLiteral("Label1"), QStringLiteral("Conferma Stampa Giro"));
   auto options = [this](const char* frameName, const QString& title, const QList<QPair<const char*, QString>>& names) {
     auto* frame = make<QGroupBox>(QString::fromLatin1(frameName));
@@ -67,7 +69,11 @@ prt16::prt16(Context& ctx) : Form(ctx, QStringLiteral("prt16")), ctx_(ctx) {
 }
 
 void prt16::onLoad() {
-  fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
+  {
+    // The printers are listed afresh: a write of the printer list, no box.
+    const WriteDoor door(*this, {});
+    fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
+  }
   // The print's order is always the route's visit order, and its kind the
   // internal one: the choices are shown as they were, not offered.
   nof->setChecked(true);

@@ -64,8 +64,12 @@ ddc04a::ddc04a(Context& ctx) : ColumnTableForm(ctx, QStringLiteral("ddc04a")) {}
 void ddc04a::onLoad() {
   const int32_t customer = opening_.customer;
   db::Database* data = ctx_.dataDb();
-  if (data && !addDefaultCustomerColumns(*data, customer))
-    reportFailedWrite(WriteAction::Save, data, kMsgGridRowNotSaved);
+  {
+    // The customer's table starts from the default columns, which the grid
+    // below shows: a write of the table, no box.
+    const WriteDoor door(*this, {});
+    if (data && !addDefaultCustomerColumns(*data, customer)) door.failed(WriteAction::Save, data, kMsgGridRowNotSaved);
+  }
   InPlaceTableModel* model = bindGrid(QStringLiteral("ddctabcli"));
   if (!model) return;
   // Rows added here are this customer's.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/Context.h"
+#include "app/SharedMessages.h"
 #include "app/company/DocumentTypes.h"
 #include "documentforms/DocumentFormParts.h"
 #include "documentforms/DocumentSelection.h"
@@ -81,9 +82,6 @@ SheetEntryBase::SheetEntryBase(Context& ctx, const QString& name, int callerEntr
   connect(Command6, &QPushButton::clicked, this, [this] { elimina(); });
   connect(Command9, &QPushButton::clicked, this, [this] { close(); });
   takeDates(dataw);
-  // The header is written by the Enter of its boxes, when the sheet has a
-  // customer; the days as they are left.
-  writesBoxes(headerBoxes());
 }
 
 QList<QWidget*> SheetEntryBase::headerBoxes() const {
@@ -283,6 +281,7 @@ bool SheetEntryBase::creot() {
   h.monthName = monthName_;
   h.divisors = divisors;
   const bool created = key_.number == 0;
+  const WriteDoor door(*this, headerBoxes());
   const SheetSave saved = saveSheet(*data, key_, h);
   switch (saved.outcome) {
     case SheetSaveOutcome::Created:
@@ -291,11 +290,10 @@ bool SheetEntryBase::creot() {
     case SheetSaveOutcome::ZeroYear: messages().critical(kMsgYearZero); return false;
     case SheetSaveOutcome::NumberUsed: messages().critical(kMsgSheetNumberUsed.arg(saved.number)); return false;
     case SheetSaveOutcome::Missing: letGoOfSheet(); return false;
-    case SheetSaveOutcome::Failed: reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed); return false;
+    case SheetSaveOutcome::Failed: door.failed(WriteAction::Save, data, kMsgSheetWriteFailed); return false;
   }
   key_.number = saved.number;
   numerw->setText(QString::number(saved.number));
-  valuesWritten(headerBoxes());
   if (saved.outcome == SheetSaveOutcome::Created) made_.made(key_);
   if (created) numberChanged();
   headerSaved();
@@ -304,15 +302,22 @@ bool SheetEntryBase::creot() {
 
 void SheetEntryBase::recordChanged(const RecordChange& change) {
   if (key_.number == 0 || !documents::changes(change, documents::kDeliverySheets, key_)) return;
-  showStoredDays();
-  caltot();
+  // A price or a column value the clerk typed and has not entered stays.
+  showStored([this] {
+    showStoredDays();
+    caltot();
+  });
+}
+
+QString SheetEntryBase::heldName() const {
+  if (key_.number == 0) return Form::heldName();
+  return documentCaption(kTitleSheetEntry, kDocumentSheet, key_.number, key_.year);
 }
 
 void SheetEntryBase::customerConfirmed() {
   customer_ = selectionNumber(codcliw);
   ctx_.ws().clisel = customer_;
   anagr();
-  const WriteDoor own(*this, {});
   if (!customerFound_) {
     messages().critical(kMsgSheetCustomerMissing);
     codcliw->setFocus();
@@ -409,7 +414,7 @@ bool SheetEntryBase::readColumnPrices(const PerColumn<QLineEdit*>& priceBoxes, c
   return true;
 }
 
-bool SheetEntryBase::pricesRecorded(db::Database& data, const SheetPrices& written) {
+bool SheetEntryBase::pricesRecorded(const WriteDoor& door, db::Database& data, const SheetPrices& written) {
   switch (written.outcome) {
     case SheetPricesOutcome::Written: return true;
     case SheetPricesOutcome::UnknownItem:
@@ -417,7 +422,7 @@ bool SheetEntryBase::pricesRecorded(db::Database& data, const SheetPrices& writt
       return false;
     case SheetPricesOutcome::Failed: break;
   }
-  reportFailedWrite(WriteAction::Save, &data, kMsgSheetWriteFailed);
+  door.failed(WriteAction::Save, &data, kMsgSheetWriteFailed);
   return false;
 }
 
@@ -425,17 +430,18 @@ void SheetEntryBase::elimina() {
   if (!messages().ask(kAskOrderDelete, kTitleOrderDelete, MsgIcon::Critical, MsgAnswer::No)) return;
   db::Database* data = ctx_.dataDb();
   if (key_.number != 0) {
+    const WriteDoor door(*this, {});
     switch (data ? deleteSheet(*data, key_.company, key_.year, key_.number) : SheetDeletion::Failed) {
       case SheetDeletion::Deleted: break;
       case SheetDeletion::Missing: letGoOfSheet(); return;
       case SheetDeletion::Invoiced: messages().critical(kMsgSheetInvoicedStays); return;
-      case SheetDeletion::Failed: reportFailedWrite(WriteAction::Delete, data, kMsgSheetDeleteFailed); return;
+      case SheetDeletion::Failed: door.failed(WriteAction::Delete, data, kMsgSheetDeleteFailed); return;
     }
   }
-  // Nothing the form holds is written back into a sheet that is gone.
+  // Nothing the form holds is written back into a sheet that is gone: what
+  // it showed goes with it.
   key_.number = 0;
-  numberChanged();
-  valuesWritten();
+  showRecord([this] { numberChanged(); });
   close();
 }
 

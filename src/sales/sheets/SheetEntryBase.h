@@ -98,6 +98,9 @@ class SheetEntryBase : public Form, public ChangeListener {
 
   // The sheet the form holds: number 0 until a new one is saved.
   const documents::DocumentKey& sheetKey() const { return key_; }
+  // The sheet held, by its number and year, in the question on leaving the
+  // program; a sheet not saved yet by the window's caption.
+  QString heldName() const override;
 
  protected:
   void onLoad() override;
@@ -139,8 +142,9 @@ class SheetEntryBase : public Form, public ChangeListener {
   // empty box becomes "0". False, the box focused, when one is no number.
   bool readColumnPrices(const PerColumn<QLineEdit*>& priceBoxes, const PerColumn<bool>& hasItem,
                         PerColumn<ColumnPrice>* prices);
-  // The recording's answer, said when refused; true when written.
-  bool pricesRecorded(db::Database& data, const SheetPrices& written);
+  // The recording's answer, said when refused (through the `door` it was
+  // written in); true when written.
+  bool pricesRecorded(const WriteDoor& door, db::Database& data, const SheetPrices& written);
   // A write refused because another user deleted the sheet the form holds:
   // said, and the form lets go of it (forgetting a header it made).
   void letGoOfSheet();

@@ -10,6 +10,11 @@ namespace orva::sales {
 // year zero, suspended customer, bad date) are in NoteMessages.h and
 // OrderMessages.h.
 
+// The sheet entries, and the sheet as the question on leaving the program
+// names it ("Gestione Documenti di Consegna  DdC 12/2012").
+inline const QString kTitleSheetEntry = QStringLiteral("Gestione Documenti di Consegna");
+inline const QString kDocumentSheet = QStringLiteral("DdC");
+
 // The sheet entry `ddc02`.
 inline const QString kMsgSheetCustomerSuspended = QStringLiteral("ATTENZIONE !!!! Cliente Sospeso  ...");
 inline const QString kMsgSheetCustomerMissing =

@@ -64,6 +64,8 @@ bol02c::bol02c(Context& ctx, const SheetInvoiceDialogKind& kind)
   hideCopies();
   setEntryOrder({annobow, numbow, data1w, data2w, oraw, colliw, pesow, DBCombo1, DBCombo2, DBCombo3, notew, spesew});
   resize(760, 600);
+  // "Crea Fattura" writes the invoice from what the dialog shows.
+  writesItsBoxes();
 }
 
 void bol02c::onLoad() {
@@ -245,11 +247,17 @@ bool bol02c::elabora() {
   r.invoiceTo = invoiceTo_;
   r.stampDuty = stampDuty_;
   r.transportVat = ws.ivatrasp.text();
-  const SheetInvoiceResult done = kind_.run(*data, r);
-  if (done.outcome == SheetInvoiceOutcome::Failed) {
-    reportFailedWrite(WriteAction::Save, data, kMsgInvoiceWriteFailed);
-    return false;
+  std::optional<SheetInvoiceResult> run;
+  {
+    // The invoice takes what the dialog shows.
+    const WriteDoor door(*this);
+    run = kind_.run(*data, r);
+    if (run->outcome == SheetInvoiceOutcome::Failed) {
+      door.failed(WriteAction::Save, data, kMsgInvoiceWriteFailed);
+      return false;
+    }
   }
+  const SheetInvoiceResult& done = *run;
   if (!done.written()) {
     messages().critical(sheetInvoiceRefusal(done));
     // A year the invoices have no counter for is the year box's, a date
@@ -287,7 +295,6 @@ void bol02c::handOn(const documents::DocumentKey& invoice) {
                                                         : invoicePrintForm(ws.prgfat.str());
   // The sheet entry goes; this dialog carries on to the print.
   registry.closeFrom(*this, QString::fromLatin1(kind_.entryForm));
-  valuesWritten();
   close();
   if (!print.isEmpty() && registry.has(print)) {
     app::RangePrintOpening opening = app::RangePrintOpening::of(invoice);

@@ -80,7 +80,9 @@ ddc02::ddc02(Context& ctx)
   QList<QWidget*> order{numerw, dataw, codcliw, descliw, codsedw, codlisw, codtraw};
   for (QLineEdit* d : divw) order << d;
   setEntryOrder(order);
-  writesBoxes(priceBoxes());
+  // The header is written by the Enter of its boxes, when the sheet has a
+  // customer; the prices and discounts by theirs; the days as they are left.
+  writesItsBoxes();
   chiaro();
 }
 
@@ -198,17 +200,19 @@ void ddc02::caltot() {
   for (int k = 0; k < kSheetColumns; ++k)
     qtaw[size_t(k)]->setText(formatNumber(days.totals[size_t(k)], QStringLiteral("###,##0")));
   const PerColumn<QString> items = sheetColumnItems(*data);
-  for (int k = 0; k < kSheetColumns; ++k) {
-    if (items[size_t(k)].trimmed().isEmpty()) continue;
-    // A column whose item the customer never bought shows no price, so
-    // another customer's price is never taken for this one's.
-    const std::optional<documents::LastSale> last =
-        documents::lastSale(*data, key_.company, customer(), items[size_t(k)]);
-    prew[size_t(k)]->setText(last ? ddc02_form::priceText(last->price) : QString());
-    scow[size_t(k)]->setText(last ? ddc02_form::priceText(last->discount) : QString());
-  }
-  // The last prices as the archive holds them.
-  valuesWritten(priceBoxes());
+  // The last prices as the archive holds them; a price or discount the
+  // clerk typed and has not entered stays.
+  showStored([&] {
+    for (int k = 0; k < kSheetColumns; ++k) {
+      if (items[size_t(k)].trimmed().isEmpty()) continue;
+      // A column whose item the customer never bought shows no price, so
+      // another customer's price is never taken for this one's.
+      const std::optional<documents::LastSale> last =
+          documents::lastSale(*data, key_.company, customer(), items[size_t(k)]);
+      prew[size_t(k)]->setText(last ? ddc02_form::priceText(last->price) : QString());
+      scow[size_t(k)]->setText(last ? ddc02_form::priceText(last->discount) : QString());
+    }
+  });
 }
 
 bool ddc02::agg_up() {
@@ -222,10 +226,9 @@ bool ddc02::agg_up() {
   if (!readColumnPrices(prew, hasItem, &prices)) return false;
   DBGrid1->finishEditing();
   const SheetDays days = sumSheetDays(*data, key_.company, key_.year, key_.number);
-  if (!pricesRecorded(*data, recordSheetPrices(*data, key_.company, customer(), *date, items, days.totals, prices)))
-    return false;
-  valuesWritten(priceBoxes());
-  return true;
+  const WriteDoor door(*this, priceBoxes());
+  return pricesRecorded(door, *data,
+                        recordSheetPrices(*data, key_.company, customer(), *date, items, days.totals, prices));
 }
 
 void ddc02::dayEntered() {

@@ -74,10 +74,10 @@ ddc02a::ddc02a(Context& ctx)
   Command2->installEventFilter(this);
   layOut();
   setEntryOrder({codtraw, codcliw, codsedw, numerw, dataw, codlisw});
-  // What the field holds for the chosen cell is written into it as the
-  // clerk moves on; the prices and discounts by their Enter.
-  writesBoxes({quanw});
-  writesBoxes(priceBoxes());
+  // The header is written by the Enter of its boxes, when the sheet has a
+  // customer; what the field holds for the chosen cell is written into it
+  // as the clerk moves on; the prices and discounts by their Enter.
+  writesItsBoxes();
   chiaro();
 }
 
@@ -191,9 +191,9 @@ void ddc02a::showColumns(bool prices) {
     else if (!heading.isEmpty()) clw[size_t(j - 1)]->setText(heading);
     if (!prices || j > 7 || item.isEmpty() || !prew[size_t(j - 1)]->text().trimmed().isEmpty()) continue;
     if (const std::optional<Currency> price = sheetListPrice(*data, list, item)) {
-      prew[size_t(j - 1)]->setText(plainNumber(*price));
-      // The list's price, as read.
-      valuesWritten({prew[size_t(j - 1)]});
+      // The list's price, as read; a price the clerk emptied stays empty.
+      QLineEdit* box = prew[size_t(j - 1)];
+      showStored([box, &price] { box->setText(plainNumber(*price)); });
     }
   }
 }
@@ -220,8 +220,8 @@ void ddc02a::chooseCell(int row, int column) {
   row_ = row;
   column_ = column;
   flex1->setCurrentCell(row, column);
-  quanw->clear();
-  valuesWritten({quanw});
+  // The field waits, empty, for what the clerk types for the cell.
+  showRecord([this] { quanw->clear(); }, {quanw});
   quanw->setFocus();
 }
 
@@ -234,7 +234,7 @@ void ddc02a::moveRow(int step) {
   row_ = row;
   flex1->setCurrentCell(row_, column_);
   // The field keeps its text, typed for no day yet.
-  valuesWritten({quanw});
+  showRecord({}, {quanw});
 }
 
 bool ddc02a::quantityTyped() const { return row_ >= 0 && column_ >= 1 && differsFromWritten(quanw); }
@@ -263,7 +263,8 @@ bool ddc02a::agg_qta() {
     return false;
   }
   db::Database* data = ctx_.dataDb();
-  const WriteDoor own(*this, {});
+  // The day row is written from the grid, the cell's text from the field.
+  const WriteDoor door(*this, {quanw});
   if (!data) return false;
   const int day = row_ + 1;
   const QDate date(key_.year, month_, day);
@@ -292,14 +293,13 @@ bool ddc02a::agg_qta() {
   }
   switch (storeGenericDay(*data, key_, month_, day, rowEntry(row_))) {
     case DayWrite::Written:
-      valuesWritten({quanw});
       caltot();
       return true;
     case DayWrite::NoSuchDay: messages().critical(kMsgSheetNoSuchDay.arg(day).arg(monthName_)); break;
     case DayWrite::Missing: messages().critical(kMsgSheetMissing); break;
     case DayWrite::DocumentGone: letGoOfSheet(); return false;
     case DayWrite::Invoiced: messages().critical(kMsgSheetInvoicedStays); break;
-    case DayWrite::Failed: reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed); break;
+    case DayWrite::Failed: door.failed(WriteAction::Save, data, kMsgSheetWriteFailed); break;
   }
   loadDays();
   return false;
@@ -310,8 +310,10 @@ void ddc02a::conferma() {
   if (key_.number != 0 && data) {
     // A text typed for the chosen cell and not yet entered is entered now.
     if (!enterTyped()) return;
+    // The lots are recorded for their dates: no box of the sheet.
+    const WriteDoor door(*this, {});
     if (!recordSheetLots(*data, key_, month_)) {
-      reportFailedWrite(WriteAction::Save, data, kMsgSheetWriteFailed);
+      door.failed(WriteAction::Save, data, kMsgSheetWriteFailed);
       return;
     }
   }
@@ -334,10 +336,9 @@ bool ddc02a::agg_up() {
   if (!readColumnPrices(priceBoxes, hasItem, &prices)) return false;
   const PerProduct<Currency> totals =
       genericTotals(readGenericDays(*data, key_.company, key_.year, key_.number), key_.year, month_);
-  if (!pricesRecorded(*data, recordGenericPrices(*data, key_.company, customer(), *date, columns, totals, prices)))
-    return false;
-  valuesWritten(this->priceBoxes());
-  return true;
+  const WriteDoor door(*this, this->priceBoxes());
+  return pricesRecorded(door, *data,
+                        recordGenericPrices(*data, key_.company, customer(), *date, columns, totals, prices));
 }
 
 void ddc02a::fattura() {
