@@ -159,9 +159,6 @@ class DocumentEntryForm : public Form {
   const QList<QWidget*>& headerBoxes() const { return headerBoxes_; }
   const QList<QWidget*>& lineBoxes() const { return lineBoxes_; }
   QList<QWidget*> entryBoxes() const { return headerBoxes_ + lineBoxes_; }
-  // Transitional, for the entries whose header writes open no door yet:
-  // the header was written from what its boxes show.
-  void headerBoxesWritten() { valuesWritten(headerBoxes_); }
   // The entry row shows a line that holds nothing of the clerk's: taken
   // back from the grid, given up, the next line's defaults (inside the door
   // of a line's write, the blank row after it).

@@ -21,13 +21,16 @@
 namespace orva {
 namespace escaped_errors_test {
 
-// A window with one button, whose click runs `action`.
+// A window with one button, whose click runs `action` through its door.
 class ButtonForm : public test::StandInForm {
  public:
   ButtonForm(Context& ctx, const QString& name, std::function<void()> action)
       : StandInForm(ctx, name), button(new QPushButton(QStringLiteral("Esegui"), this)) {
     button->resize(80, 24);
-    connect(button, &QPushButton::clicked, this, [action] { action(); });
+    connect(button, &QPushButton::clicked, this, [this, action] {
+      const WriteDoor door(*this);
+      action();
+    });
   }
   QPushButton* button;
 };

@@ -126,6 +126,10 @@ const std::set<std::string>& helperSources() {
       "src/sales/orders/ven02Lines.cpp",             // and lines
       "src/sales/routes/creaordCommands.cpp",        // the route's commands
       "src/sales/routes/creaordGrid.cpp",            // and grid
+      // The log-in and the main menu, which the table's own log-in opens
+      // and keeps: they write what the day's start records, no box.
+      "src/app/forms/com02.cpp",
+      "src/app/forms/main.cpp",
   };
   return helpers;
 }

@@ -1,3 +1,4 @@
+#include "support/UserKeys.h"
 #include "app/FailedWrites.h"
 #include "items/lookup/Art14.h"
 #include "master/codes/ali02.h"
@@ -149,8 +150,7 @@ TEST_F(NoteLineEntryTest, ARefusedLineSaysWhyAndKeepsTheFocusWhereItIsCorrected)
     // The next case on a note of its own: this window, left with the refused
     // line as typed, is gone first (a note emptied under an open window is
     // another user's deletion, which the window would be told of).
-    f->valuesWritten();
-    ASSERT_TRUE(f->close());
+    ASSERT_TRUE(closeLettingGo(*f, app.msgs()));
     ASSERT_TRUE(data.exec("DELETE FROM bolte"));
     setLastNumber(6);
   }

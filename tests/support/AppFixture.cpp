@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "data/Schemas.h"
@@ -39,12 +38,12 @@ AppFixture::AppFixture(QDate today, QStringList printers, Boxes boxes) {
 }
 
 AppFixture::~AppFixture() {
-  for (const auto& outside : ctx_->forms().changes().writesOutsideTheDoor()) {
-    if (qEnvironmentVariableIsSet("ORVA_DOOR_SURVEY"))
-      fprintf(stderr, "DOOR-SURVEY %s %s %s\n", ::testing::UnitTest::GetInstance()->current_test_info()
-                                               ? ::testing::UnitTest::GetInstance()->current_test_info()->name() : "",
-              qPrintable(outside.form), qPrintable(outside.tables.join(u',')));
-  }
+  // A commit made from a form's handler with no door open: the form wrote
+  // outside its door, so it would hear its own write as another's and keep
+  // what it stored as unsaved.
+  for (const auto& outside : ctx_->forms().changes().writesOutsideTheDoor())
+    ADD_FAILURE() << outside.form.toStdString() << " wrote " << outside.tables.join(u',').toStdString()
+                  << " outside its door";
 }
 
 namespace app_fixture {

@@ -203,7 +203,12 @@ void com02::accedi() {
   if (!passwordAccepted()) return;
   // The operator who logged in is the one the administrative checks know.
   ctx_.ws().dcomatt = ctx_.ws().desoper;
-  recordLogin(ctx_, static_cast<int>(val(DBCombo3->currentText())));
+  {
+    // The log-in of the day is the log-in window's own write; its boxes
+    // stay as chosen.
+    const WriteDoor door(*this, {});
+    recordLogin(ctx_, static_cast<int>(val(DBCombo3->currentText())));
+  }
   forms().show(QStringLiteral("main"));
 }
 

@@ -103,7 +103,13 @@ void main::buildToolbar() {
 }
 
 void main::load() {
-  const MainStartupResult result = loadWorkingState(ctx_);
+  MainStartupResult result;
+  {
+    // The printers refilled as the company's settings are read are the
+    // menu's own write.
+    const WriteDoor door(*this, {});
+    result = loadWorkingState(ctx_);
+  }
   const WorkingState& ws = ctx_.ws();
   if (result == MainStartupResult::Loaded) {
     Label2->setText(QStringLiteral("   ") + ws.pathdati.trimmed());

@@ -151,11 +151,6 @@ void Form::guardLineEdits() {
   }
 }
 
-void Form::writesBoxes(const QList<QWidget*>& boxes) {
-  declared_ = true;
-  for (QWidget* box : boxes) written_.declare(box);
-}
-
 void Form::writesItsBoxes() {
   declared_ = true;
   written_.countEvery();

@@ -166,10 +166,6 @@ class Form : public QWidget {
   // holds (an entry its document), else by its caption.
   virtual QString heldName() const;
 
-  // Transitional: what the listed boxes show now is written.
-  void valuesWritten();
-  void valuesWritten(const QList<QWidget*>& boxes);
-
   // Builds a child widget with its established name.
   template <class W>
   W* make(const QString& objectName, QWidget* parent = nullptr) {
@@ -209,8 +205,6 @@ class Form : public QWidget {
   // run's parameter, a box that only shows what was read. Leaving never
   // asks about them.
   void notWritten(const QList<QWidget*>& boxes, NotWritten why);
-  // Transitional: only `boxes` are boxes of the save.
-  void writesBoxes(const QList<QWidget*>& boxes);
   // A form whose actions write nothing the clerk keeps in its boxes (a run
   // over the range its boxes choose, a selection): leaving never asks.
   void writesNoBoxes() { declared_ = true; }
@@ -262,6 +256,10 @@ class Form : public QWidget {
   virtual bool queryClose() { return true; }
 
  private:
+  // What the boxes of the save (or only `boxes`) show now is written: the
+  // registry's load and a door that stored its record say so.
+  void valuesWritten();
+  void valuesWritten(const QList<QWidget*>& boxes);
   void paint(QWidget* w, const QColor& c);
   void paintEntries();
   // F3, F4, F12, Escape: true when the form's handler took the key.

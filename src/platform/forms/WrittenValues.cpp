@@ -65,13 +65,6 @@ QList<QWidget*> WrittenValues::valueBoxes() const {
   return boxes;
 }
 
-void WrittenValues::declare(QWidget* box) {
-  // A button or a grid among the boxes (an entry order) holds no value.
-  if (!box || !holdsValue(*box)) return;
-  if (!written_.contains(box) || !listed_.contains(box)) listed_.append(box);
-  written_.insert(box, valueOf(*box));
-}
-
 void WrittenValues::markNotWritten(const QList<QWidget*>& boxes, NotWritten why) {
   for (QWidget* box : boxes)
     if (box) marked_.insert(box, why);
@@ -85,22 +78,13 @@ QList<QPair<QWidget*, NotWritten>> WrittenValues::marked() const {
 }
 
 bool WrittenValues::counts(const QWidget* box) const {
-  if (!box || marked_.contains(box)) return false;
-  if (!every_) {
-    for (const QPointer<QWidget>& listed : listed_)
-      if (listed.data() == box) return true;
-    return false;
-  }
+  if (!every_ || !box || marked_.contains(box)) return false;
   return holdsValue(*box) && takesTyping(*box) && valueBoxes().contains(box);
 }
 
 QList<QWidget*> WrittenValues::boxes() const {
   QList<QWidget*> counted;
-  if (!every_) {
-    for (const QPointer<QWidget>& box : listed_)
-      if (box && !marked_.contains(box.data())) counted.append(box.data());
-    return counted;
-  }
+  if (!every_) return counted;
   for (QWidget* box : valueBoxes())
     if (!marked_.contains(box) && takesTyping(*box)) counted.append(box);
   return counted;
@@ -109,17 +93,14 @@ QList<QWidget*> WrittenValues::boxes() const {
 void WrittenValues::take() {
   // Every box holding a value is taken, counted or not now: a box the
   // window makes typeable later starts from what it showed.
-  if (every_) {
-    for (QWidget* box : valueBoxes()) written_.insert(box, valueOf(*box));
-    return;
-  }
-  for (const QPointer<QWidget>& box : std::as_const(listed_))
-    if (box) written_.insert(box.data(), valueOf(*box));
+  if (!every_) return;
+  for (QWidget* box : valueBoxes()) written_.insert(box, valueOf(*box));
 }
 
 void WrittenValues::take(const QList<QWidget*>& boxes) {
+  if (!every_) return;
   for (QWidget* box : boxes)
-    if (box && holdsValue(*box) && (every_ || written_.contains(box))) written_.insert(box, valueOf(*box));
+    if (box && holdsValue(*box)) written_.insert(box, valueOf(*box));
 }
 
 bool WrittenValues::differs(const QWidget* box) const {

@@ -23,24 +23,20 @@ enum class NotWritten { Search, Filter, RunParameter, ShownOnly };
 // choice back, the window filling it from a pick. A text typed and erased
 // again is no edit.
 //
-// Which boxes count: every box of the window that takes typing (a text box
-// or area not read-only, a list, a tick), but those the window marks as no
-// box of its save (NotWritten) and the editors inside a grid or a list; or,
-// for a window that lists them, only the boxes listed.
+// Which boxes count, once the window says its writes write its boxes: every
+// box of the window that takes typing (a text box or area not read-only, a
+// list, a tick), but those the window marks as no box of its save
+// (NotWritten) and the editors inside a grid or a list.
 class WrittenValues {
  public:
   explicit WrittenValues(const QWidget& window) : window_(window) {}
 
   // Every box of the window counts, but those marked.
   void countEvery() { every_ = true; }
-  // Only `box` counts among the others listed so (a box listed twice is
-  // kept once; a widget that shows no value, a button or a grid, is passed
-  // over); what it shows now is written.
-  void declare(QWidget* box);
   // `boxes` count for nothing, for `why`.
   void markNotWritten(const QList<QWidget*>& boxes, NotWritten why);
   bool countsEvery() const { return every_; }
-  // The boxes that count now, in the window's order (or the order listed).
+  // The boxes that count now, in the window's order.
   QList<QWidget*> boxes() const;
   // Whether `box` counts now.
   bool counts(const QWidget* box) const;
@@ -75,7 +71,6 @@ class WrittenValues {
 
   const QWidget& window_;
   bool every_ = false;
-  QList<QPointer<QWidget>> listed_;
   QHash<const QWidget*, NotWritten> marked_;
   QHash<const QWidget*, QString> written_;
 };
