@@ -11,6 +11,7 @@
 #include "app/forms/arc01b.h"
 #include "support/AppFixture.h"
 #include "support/FileBytes.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(Arc01Test, BrowserFillsTheBoxItWasOpenedFor) {
   QFile(fx.root() + "/DATI/Ditta.MDB").open(QIODevice::WriteOnly);
   QFile(fx.root() + "/DATI/note.txt").open(QIODevice::WriteOnly);
   arc01* form = open();
-  form->Command3->click();  // texts frame
+  test::click(form->Command3);  // texts frame
   auto* browser = fx.ctx().forms().findAs<arc01b>("arc01b");
   ASSERT_NE(browser, nullptr);
   EXPECT_EQ(browser->folder(), "C:\\");
@@ -106,11 +107,11 @@ TEST_F(Arc01Test, BrowserFillsTheBoxItWasOpenedFor) {
   EXPECT_EQ(form->lineaw->text(), "");
 
   // Closing the browser without confirming changes neither box.
-  form->Command7->click();
+  test::click(form->Command7);
   browser = fx.ctx().forms().findAs<arc01b>("arc01b");
   browser->enterFolder("DATI");
   browser->fileChosen("Ditta.MDB");
-  browser->Command2->click();
+  test::click(browser->Command2);
   EXPECT_EQ(form->lineaw->text(), "");
 }
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include "support/AppFixture.h"
 #include "support/LoginData.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -292,7 +293,7 @@ TEST_F(LoginTest, LeavingTheLogInClosesEveryFormAndEndsTheRun) {
 
     fx.msgs().clear();
     fx.msgs().answer(c.answer);
-    login->Command1->click();
+    test::click(login->Command1);
     QCoreApplication::processEvents();
     EXPECT_EQ(fx.msgs().texts().size(), c.unsaved ? 1 : 0);
     EXPECT_EQ(fx.ctx().forms().isOpen("ddc02"), !c.ends);
@@ -303,7 +304,7 @@ TEST_F(LoginTest, LeavingTheLogInClosesEveryFormAndEndsTheRun) {
     // Saved meanwhile: the log-in's next "Uscita" ends the run.
     unsaved = false;
     if (!c.ends) {
-      login->Command1->click();
+      test::click(login->Command1);
       QCoreApplication::processEvents();
       EXPECT_FALSE(fx.ctx().forms().isOpen("ddc02"));
       EXPECT_FALSE(fx.ctx().forms().isOpen("com02"));

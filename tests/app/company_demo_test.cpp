@@ -15,6 +15,7 @@
 #include "platform/db/Database.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(CompanyDemoTest, TheDemoCompanyIsListedEditedAndRecorded) {
   ASSERT_EQ(list->flex1->model()->rowCount(), 1);
   EXPECT_EQ(list->flex1->model()->index(0, ute08::ColName).data().toString(), "ORVA DEMO S.R.L.");
 
-  list->Command4->click();
+  test::click(list->Command4);
   auto* settings = fx.ctx().forms().findAs<ute07>("ute07");
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(settings->desutew->text(), "ORVA DEMO S.R.L.");
@@ -63,7 +64,7 @@ TEST_F(CompanyDemoTest, TheDemoOperatorKeepsTheOperators) {
   menu->entry("mnucomm")->trigger();
   auto* operators = fx.ctx().forms().findAs<com01>("com01");
   ASSERT_NE(operators, nullptr);
-  operators->Command1->click();
+  test::click(operators->Command1);
   auto* insert = fx.ctx().forms().findAs<com01a>("com01a");
   ASSERT_NE(insert, nullptr);
   insert->descaw->setText("CASSA 1");

@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "support/AppFixture.h"
 #include "support/LoginData.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(CompanyListTest, VisualizzaClickTakesTheHighlightedRowEnterOnlyTheChosenC
 
   list = open();
   list->ricw->setText("B");
-  list->Command4->click();
+  test::click(list->Command4);
   EXPECT_EQ(fx.ws().codsoc, 2);
   ASSERT_NE(settings(), nullptr);
   EXPECT_EQ(settings()->desutew->text(), "BETA SPA");
@@ -145,14 +146,14 @@ TEST_F(CompanyListTest, VisualizzaClickTakesTheHighlightedRowEnterOnlyTheChosenC
 
 TEST_F(CompanyListTest, NuovoOpensTheSettingsOnTheHighestCodePlusOne) {
   ute08* list = open();
-  list->command2->click();
+  test::click(list->command2);
   EXPECT_EQ(fx.ws().codsoc, 6);
   ASSERT_NE(settings(), nullptr);
   EXPECT_EQ(settings()->desutew->text(), "");
   EXPECT_FALSE(exists(6));  // nothing is written until the settings are confirmed
 
   data->exec("DELETE FROM utenti");
-  list->command2->click();
+  test::click(list->command2);
   EXPECT_EQ(fx.ws().codsoc, 1);
 }
 
@@ -160,14 +161,14 @@ TEST_F(CompanyListTest, EliminaDeletesTheHighlightedCompanyAfterConfirmation) {
   ute08* list = open();
   highlight(list, 2);  // the chosen company stays 1, the log-in's
   fx.msgs().answer(MsgAnswer::No);
-  list->Command6->click();
+  test::click(list->Command6);
   EXPECT_EQ(fx.msgs().lastText(), kMsgConfirmCompanyDeletion);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_EQ(fx.msgs().shown().last().buttons, MsgButtons::YesNo);
   EXPECT_TRUE(exists(2));
 
   fx.msgs().answer(MsgAnswer::Yes);
-  list->Command6->click();
+  test::click(list->Command6);
   EXPECT_FALSE(exists(2));
   EXPECT_TRUE(exists(1));
   EXPECT_EQ(listed(list), (QList<int>{5, 1}));
@@ -213,7 +214,7 @@ TEST_F(CompanyListTest, KeysMoveBetweenSearchesGridAndButton) {
 TEST_F(CompanyListTest, ClosingBlanksTheListOption) {
   ute08* list = open();
   fx.ws().tiposel = "A";
-  list->Cmdesc->click();
+  test::click(list->Cmdesc);
   EXPECT_EQ(fx.ws().tiposel, " ");
   EXPECT_FALSE(fx.ctx().forms().isOpen("ute08"));
 }

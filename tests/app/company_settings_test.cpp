@@ -99,8 +99,8 @@ TEST_F(CompanySettingsTest, NewCompanySaveAddsTheRowWithItsFieldRules) {
   form->emailw->setText(QString(45, u'e') + "@example.it");  // 56 characters
   form->ibanw->setText(QString(60, u'1'));
   form->notew->setText("note libere");
-  form->layouts[4]->click();
-  form->zerisi->click();
+  test::click(form->layouts[4]);
+  test::click(form->zerisi);
   form->receiptPrinterChosen(form->DBCombo1->findText("Epson-Magazzino"));
   chooseYear(form, "2011");  // the record keeps the working years, not this
   ASSERT_TRUE(form->conferma());
@@ -301,18 +301,18 @@ TEST_F(CompanySettingsTest, ConfermaClosesListAndFormExitReloadsTheMainMenu) {
   addCompanyRow(*data, 1, {{"dscutente", "ORVA SRL"}});
   fx.ctx().forms().show("ute08");
   ute07* form = open(1);
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_FALSE(fx.ctx().forms().isOpen("ute07"));
   EXPECT_FALSE(fx.ctx().forms().isOpen("ute08"));
   EXPECT_FALSE(fx.ctx().forms().isOpen("main"));  // the working state stays as set
 
   fx.ctx().forms().show("ute08");
   form = open(1);
-  form->layouts[6]->click();
+  test::click(form->layouts[6]);
   // The layout chosen is not saved: leaving asks, and the clerk lets it go.
   fx.msgs().clear();
   fx.msgs().answer(MsgAnswer::Yes);
-  form->Command6->click();
+  test::click(form->Command6);
   EXPECT_EQ(fx.msgs().texts(), QStringList{kMsgConfirmExit});
   EXPECT_FALSE(fx.ctx().forms().isOpen("ute07"));
   EXPECT_TRUE(fx.ctx().forms().isOpen("ute08"));
@@ -327,9 +327,9 @@ TEST_F(CompanySettingsTest, ChoicesTakeEffectAtOnceAndOutlastAClose) {
   EXPECT_TRUE(form->layouts[1]->isChecked());
   EXPECT_EQ(fx.ws().prgfat, "2");
   EXPECT_EQ(fx.ws().zerisx, "S");
-  form->layouts[9]->click();
+  test::click(form->layouts[9]);
   EXPECT_EQ(fx.ws().prgfat, "A");
-  form->zerino->click();
+  test::click(form->zerino);
   EXPECT_EQ(fx.ws().zerisx, "N");
   form->close();
   EXPECT_EQ(fx.ws().prgfat, "A");

@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "support/AppFixture.h"
 #include "platform/PlatformMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(Ali04Test, EveryTypeAndFieldInCodeOrder) {
   for (QPushButton* b : {form->Command1, form->Command2}) {
     EXPECT_EQ(b->toolTip(), QStringLiteral("Uscita programma"));
   }
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("ali04")));
 }
 
@@ -182,7 +183,7 @@ TEST_F(Ali04Test, ClosingTheFormWritesTheRowBeingEdited) {
   const int row = rowOf("ORDFOR");
   type(row, "testos", QStringLiteral("ORDINE"));
   EXPECT_EQ(stored("testos", "ORDFOR").toString(), QStringLiteral("ORDINE A FORNITORE"));
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(stored("testos", "ORDFOR").toString(), QStringLiteral("ORDINE"));
 }
 

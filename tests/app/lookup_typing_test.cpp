@@ -56,7 +56,7 @@ class LookupTypingTest : public DemoMenuTest {
     for (int row = 0; row < m->rowCount(); ++row) {
       if (m->index(row, 0).data().toString().trimmed() != list) continue;
       headers->rowClicked(row);
-      headers->Command6->click();
+      test::click(headers->Command6);
       return forms().find(QStringLiteral("ord12"));
     }
     return nullptr;
@@ -67,7 +67,7 @@ class LookupTypingTest : public DemoMenuTest {
     menu->entry(QStringLiteral("gesfat"))->trigger();
     auto* selection = forms().findAs<sales::fat03>(QStringLiteral("fat03"));
     if (!selection) return nullptr;
-    selection->Command2->click();
+    test::click(selection->Command2);
     return forms().find(QStringLiteral("fat02"));
   }
 
@@ -81,7 +81,7 @@ class LookupTypingTest : public DemoMenuTest {
   Form* supplierOrderSelection() {
     menu->entry(QStringLiteral("mnuordfor"))->trigger();
     auto* selection = forms().findAs<purchase::ord03>(QStringLiteral("ord03"));
-    if (selection) selection->tut->click();
+    if (selection) test::click(selection->tut);
     return selection;
   }
 

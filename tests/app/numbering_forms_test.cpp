@@ -18,6 +18,7 @@
 #include "platform/db/Database.h"
 #include "support/AppFixture.h"
 #include "platform/PlatformMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(NumberingFormsTest, CreatingTheYearsCountersHidesTheGrid) {
   auto* form = open<num02>("num02");
   ASSERT_NE(form, nullptr);
   EXPECT_FALSE(form->Label3->isVisible());
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_TRUE(fx.msgs().shown().isEmpty());
   EXPECT_TRUE(form->DBGrid1->isHidden());
   EXPECT_TRUE(form->Label3->isVisible());
@@ -221,14 +222,14 @@ TEST_F(NumberingFormsTest, ASeriesTypedBeforeTheRunGetsItsCounter) {
   ASSERT_NE(form, nullptr);
   InPlaceTableModel* m = form->Data2;
   ASSERT_TRUE(m->setData(m->index(1, m->fieldIndex(QStringLiteral("tipo"))), QStringLiteral("NC")));
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM numeri WHERE tipo = 'NC' AND anno = 2012 AND ultnum = 0")), 1);
 }
 
 TEST_F(NumberingFormsTest, NoSeriesNoRunAndTheGridStays) {
   auto* form = open<num02>("num02");
   ASSERT_NE(form, nullptr);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(fx.msgs().lastText(), kMsgNoSeries);
   EXPECT_FALSE(form->DBGrid1->isHidden());
   EXPECT_FALSE(form->Label3->isVisible());
@@ -245,7 +246,7 @@ TEST_F(NumberingYearZeroTest, WorkingYearZeroTakesTodaysYear) {
   fx.ws().annolav = 0;
   auto* form = open<num02>("num02");
   ASSERT_NE(form, nullptr);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(fx.ws().annolav, 2013);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM numeri WHERE anno = 2013 AND codutente = 1")), 1);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM numeri WHERE anno = 0")), 0);

@@ -20,6 +20,7 @@
 #include "support/AppFixture.h"
 #include "support/LoginData.h"
 #include "app/SharedMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -70,17 +71,17 @@ class OperatorsTest : public ::testing::Test {
 };
 
 TEST_F(OperatorsTest, InsertFormProposesTheHighestCodePlusOne) {
-  operators()->Command1->click();
+  test::click(operators()->Command1);
   EXPECT_FALSE(fx.ctx().forms().isOpen("com01"));
   ASSERT_NE(insertForm(), nullptr);
   EXPECT_EQ(insertForm()->windowTitle(), "Inserimento  Operatori");
   EXPECT_EQ(insertForm()->newCode(), 1);
-  insertForm()->Command6->click();
+  test::click(insertForm()->Command6);
   EXPECT_TRUE(fx.ctx().forms().isOpen("com01"));  // the operators form comes back
 
   addOp(1, "ROSSI", "uno");
   addOp(4, "VERDI", "quattro");
-  operators()->Command1->click();
+  test::click(operators()->Command1);
   EXPECT_EQ(insertForm()->newCode(), 5);
 }
 

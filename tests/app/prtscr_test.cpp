@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/print/PrintSurface.h"
 #include "support/AppFixture.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(PrinterChoiceTest, ChoosingAndPrintingMakesItThePrinterInUse) {
   prtscr* form = open();
   form->printerChosen(form->DBCombo1->findText("Media"));
   EXPECT_EQ(fx.ws().nstpsel, 2);
-  form->Command6->click();  // closing without "Stampa" changes nothing
+  test::click(form->Command6);  // closing without "Stampa" changes nothing
   EXPECT_EQ(fx.ctx().printers().current(), "Zeta-Laser");
 
   form = open();

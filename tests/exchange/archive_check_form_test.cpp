@@ -16,6 +16,7 @@
 #include "platform/PlatformMessages.h"
 #include "support/FakeMdbTools.h"
 #include "support/TempDir.h"
+#include "support/UserKeys.h"
 
 namespace orva::exchange {
 namespace {
@@ -60,20 +61,20 @@ TEST_F(ArchiveCheckFormTest, TheUnlockWantsATypedDateAsksFirstAndTakesTheCompany
   EXPECT_EQ(f->dataw->text(), "gg/mm/aaaa");
   EXPECT_TRUE(f->ProgressBar1->isHidden());
 
-  f->Command15->click();
+  test::click(f->Command15);
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_EQ(locks(), "TT");
   EXPECT_FALSE(f->Command15->isHidden());
 
   f->dataw->setText("30/06/2011");
   app.msgs().answer(MsgAnswer::No);
-  f->Command15->click();
+  test::click(f->Command15);
   EXPECT_EQ(app.msgs().shown().last().text, kAskArchiveBackupFirst);
   EXPECT_EQ(app.msgs().shown().last().defaultAnswer, MsgAnswer::No);
   EXPECT_EQ(locks(), "TT");
 
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command15->click();
+  test::click(f->Command15);
   EXPECT_EQ(locks(), "FT");
   EXPECT_TRUE(f->Command15->isHidden());
   EXPECT_EQ(app.ws().datini, dayNumber(QDate(2011, 6, 30)));
@@ -92,7 +93,7 @@ TEST_F(ArchiveCheckFormTest, TheSupplierConversionReadsTheMappedArchiveThroughMd
 
   // No archive at the mapped path yet: said, nothing added, the button stays.
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command13->click();
+  test::click(f->Command13);
   EXPECT_TRUE(app.msgs().lastText().startsWith("L'archivio da convertire non si può leggere")) << app.msgs().lastText().toStdString();
   EXPECT_FALSE(f->Command13->isHidden());
 
@@ -102,7 +103,7 @@ TEST_F(ArchiveCheckFormTest, TheSupplierConversionReadsTheMappedArchiveThroughMd
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command13->click();
+  test::click(f->Command13);
   EXPECT_EQ(tools.arguments("mdb-export").mid(tools.arguments("mdb-export").size() - 2),
             (QStringList{archive, "fornito"}));
   EXPECT_EQ(data.scalar("SELECT dscfornitore FROM fornitori WHERE codfornitore = 1").toString(), "ROSSI SRL");
@@ -115,7 +116,7 @@ TEST_F(ArchiveCheckFormTest, TheNoteRepairWantsItsFourValuesBeforeAsking) {
   f->clientew->setText("27");
   f->annow->setText("2008");
   f->daartw->setText("C8");
-  f->Command12->click();
+  test::click(f->Command12);
   EXPECT_EQ(app.msgs().lastText(), kMsgNoteRepairInputs);
   EXPECT_EQ(app.msgs().shown().size(), 1);
 
@@ -125,7 +126,7 @@ TEST_F(ArchiveCheckFormTest, TheNoteRepairWantsItsFourValuesBeforeAsking) {
                    {"articoli", "C8001"}});
   f->aartw->setText("B024");
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command12->click();
+  test::click(f->Command12);
   EXPECT_EQ(data.scalar("SELECT articoli FROM bolmo").toString().trimmed(), "B024");
   EXPECT_TRUE(f->Command12->isHidden());
   // The other runs are still offered.

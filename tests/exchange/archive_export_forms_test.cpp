@@ -18,6 +18,7 @@
 #include "exchange/chains/trxmov3.h"
 #include "platform/PlatformMessages.h"
 #include "platform/format/ItalianDate.h"
+#include "support/UserKeys.h"
 
 namespace orva::exchange {
 namespace {
@@ -55,13 +56,13 @@ TEST_F(ArchiveExportFormsTest, OpeningTheAccountantFormTouchesNoFileAndABadDateL
   EXPECT_FALSE(f->ven->isChecked() || f->acq->isChecked());
 
   // "Elabora" without a kind says what to choose.
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgAccountantNoKind);
   EXPECT_EQ(bytesOf(accountantPath), "FILE PRECEDENTE\r\n");
 
   f->ven->setChecked(true);
   f->data1w->setText(QStringLiteral("31/02/2012"));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_EQ(bytesOf(accountantPath), "FILE PRECEDENTE\r\n");
   EXPECT_FALSE(f->Command1->isHidden());
@@ -75,7 +76,7 @@ TEST_F(ArchiveExportFormsTest, ARenumberingRunFromTheFormWritesTheFileAndShowsIt
   EXPECT_TRUE(f->primow->isEnabled());
   f->data1w->setText(QStringLiteral("01/03/2012"));
   f->data2w->setText(QStringLiteral("31/03/2012"));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
   EXPECT_EQ(bytesOf(accountantPath).mid(116, 12), "    42    42");
   EXPECT_EQ(f->importow->text(), "1.234,50");
@@ -100,7 +101,7 @@ TEST_F(ArchiveExportFormsTest, ARunAfterAnotherUsersExportIsToldAndGoesOnFromThe
   f->data1w->setText(QStringLiteral("01/03/2012"));
   f->data2w->setText(QStringLiteral("31/03/2012"));
   ASSERT_TRUE(data.exec("UPDATE parametri SET cliente = 60 WHERE tipo = '01A'"));  // the other user's run
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgAccountantCounterMoved.arg(accountantPath).arg(60).arg(61));
   EXPECT_EQ(f->primow->text(), "61");
   EXPECT_FALSE(f->Command1->isHidden());
@@ -108,7 +109,7 @@ TEST_F(ArchiveExportFormsTest, ARunAfterAnotherUsersExportIsToldAndGoesOnFromThe
   EXPECT_EQ(data.scalar("SELECT cliente FROM parametri WHERE tipo = '01A'").toInt(), 60);
 
   app.msgs().clear();
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
   EXPECT_EQ(bytesOf(accountantPath).mid(116, 12), "    61    61");
   EXPECT_EQ(data.scalar("SELECT cliente FROM parametri WHERE tipo = '01A'").toInt(), 61);
@@ -128,7 +129,7 @@ TEST_F(ArchiveExportFormsTest, ThePurchaseRunAndAnEmptyRangeFromTheForm) {
   f->importow->setText(QStringLiteral("7,00"));
   f->data1w->setText(QStringLiteral("01/01/2011"));
   f->data2w->setText(QStringLiteral("31/12/2011"));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgExportNothing);
   EXPECT_EQ(f->importow->text(), "7,00");
   EXPECT_EQ(bytesOf(accountantPath), "FILE PRECEDENTE\r\n");
@@ -137,7 +138,7 @@ TEST_F(ArchiveExportFormsTest, ThePurchaseRunAndAnEmptyRangeFromTheForm) {
   app.msgs().clear();
   f->data1w->setText(QStringLiteral("0103"));
   f->data2w->setText(QStringLiteral("3103"));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
   const QByteArray file = bytesOf(accountantPath);
   EXPECT_EQ(file.mid(130, 1), "2");
@@ -156,7 +157,7 @@ TEST_F(ArchiveExportFormsTest, TheChainFormRefusesAFileNumberTheCardCannotHoldAn
   f->data1w->setText(QStringLiteral("01/03/2012"));
   f->data2w->setText(QStringLiteral("31/03/2012"));
   f->filcow->setText(QStringLiteral("10"));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgChainFileNumber);
   EXPECT_EQ(bytesOf(chainPath), "FILE PRECEDENTE\r\n");
 
@@ -164,13 +165,13 @@ TEST_F(ArchiveExportFormsTest, TheChainFormRefusesAFileNumberTheCardCannotHoldAn
   // the period has nothing), and the old file stays.
   app.msgs().clear();
   f->filcow->setText(QStringLiteral("2"));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgChainNoCustomerOfFile.arg(1).arg(2));
   EXPECT_FALSE(QFile::exists(app.ctx().drives().toLocal(QStringLiteral("C:\\filconad2.txt"))));
 
   app.msgs().clear();
   f->filcow->setText(QStringLiteral("1"));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
   EXPECT_TRUE(bytesOf(chainPath).startsWith("0100001000003120305"));
   EXPECT_EQ(f->Label1->text(), kLabelChainFilePrepared + QStringLiteral("C:\\filconad1.txt"));
@@ -191,13 +192,13 @@ TEST_F(ArchiveExportFormsTest, TheCipacFileIsTheCompanysAndItsCheckListMakesARow
   ASSERT_TRUE(f);
   f->data1w->setText(QStringLiteral("01/03/2012"));
   f->data2w->setText(QStringLiteral("31/03/2012"));
-  f->Command3->click();
+  test::click(f->Command3);
   auto* list = app.ctx().forms().findAs<bol08>("bol08");
   ASSERT_TRUE(list);
   list->takeRow(0);
   EXPECT_EQ(app.ws().datadoc, QDate(2012, 3, 5));
 
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
   EXPECT_TRUE(bytesOf(kzr).startsWith("0100001000003120305"));
   EXPECT_FALSE(QFile::exists(volp));

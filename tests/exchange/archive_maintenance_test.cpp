@@ -24,6 +24,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/FileCheck.h"
 #include "platform/format/ItalianDate.h"
+#include "support/UserKeys.h"
 
 namespace orva::exchange {
 namespace {
@@ -134,14 +135,14 @@ TEST_F(BulkDeletionTest, TheFormAsksFirstAndNoKeepsEverything) {
   f->DBCombo2->setCurrentIndex(0);
   const QStringList before = dueDates();
   app.msgs().answer(MsgAnswer::No);
-  f->Command1->click();
+  test::click(f->Command1);
   ASSERT_FALSE(app.msgs().shown().isEmpty());
   EXPECT_EQ(app.msgs().shown().last().defaultAnswer, MsgAnswer::No);
   EXPECT_EQ(dueDates(), before);
   EXPECT_TRUE(f->Label4->isHidden());
 
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(dueDates().size(), before.size() - 2);
   EXPECT_FALSE(f->Label4->isHidden());
 }
@@ -213,18 +214,18 @@ TEST_F(ArchiveCopyTest, TheFormAsksBeforeReplacingAFileAndClosesAfterTheCopy) {
   ASSERT_TRUE(f);
   f->showFolder(QFileInfo(app.ctx().dataDbPath()).absolutePath());
   ASSERT_EQ(f->File1->count(), 1);
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgArchiveCopyNoName);
   f->File1->setCurrentRow(0);
   f->nuovow->setText(QStringLiteral("C:\\esistente"));
   const QString kept = oldFile(app.root() + QStringLiteral("/esistente.MDB"));
   app.msgs().answer(MsgAnswer::No);
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().shown().last().defaultAnswer, MsgAnswer::No);
   EXPECT_EQ(bytesOf(kept), "FILE PRECEDENTE\r\n");
 
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command1->click();
+  test::click(f->Command1);
   db::FileCheck problem;
   EXPECT_TRUE(db::Database::openExisting(kept, data::dataSchema(), &problem));
   EXPECT_FALSE(f->isVisible());

@@ -18,6 +18,7 @@
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 #include "support/FileBytes.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -34,7 +35,7 @@ TEST(DemoExports, TheDemoFirstNoteExportsToBothPackages) {
 
   auto* ts = dynamic_cast<exchange::trxteamsystem*>(fx.ctx().forms().show(QStringLiteral("trxteamsystem")));
   ASSERT_TRUE(ts);
-  ts->Command1->click();
+  test::click(ts->Command1);
   const QByteArray lines = fileBytes(fx.ctx().drives().toLocal(QStringLiteral("c:\\orva\\traf2000.txt")));
   // Six VAT registrations: the demo's three invoices, its credit note and
   // its two confirmed counter-invoices.
@@ -66,7 +67,7 @@ TEST(DemoExports, TheDemoFirstNoteExportsToBothPackages) {
     auto* form = dynamic_cast<exchange::trxprassi*>(fx.ctx().forms().show(QStringLiteral("trxprassi")));
     ASSERT_TRUE(form);
     form->findChild<QRadioButton*>(QString::fromLatin1(c.option))->setChecked(true);
-    form->Command1->click();
+    test::click(form->Command1);
     const QByteArray transfer = fileBytes(fx.ctx().drives().toLocal(
         exchange::prassiTransferPath(fx.ws().pathdati.trimmed())));
     ASSERT_FALSE(transfer.isEmpty()) << c.option << " " << fx.msgs().lastText().toStdString();
@@ -84,7 +85,7 @@ TEST(DemoExports, TheDemoFirstNoteExportsToBothPackages) {
     form->data1w->setText(QStringLiteral("0101"));
     form->data2w->setText(QStringLiteral("31/12/%1").arg(fx.ws().annolav));
     fx.msgs().clear();
-    form->Command1->click();
+    test::click(form->Command1);
     EXPECT_TRUE(fx.msgs().shown().isEmpty()) << kind << " " << fx.msgs().lastText().toStdString();
     const QList<QByteArray> lines =
         fileBytes(fx.ctx().drives().toLocal(QStringLiteral("C:\\orva\\ft.da"))).split('\n');
@@ -125,7 +126,7 @@ TEST(DemoExports, TheAccountantFileOfTheDemosSalesNumbersEveryDocument) {
   form->findChild<QRadioButton*>(QStringLiteral("ven"))->setChecked(true);
   form->data1w->setText(QStringLiteral("0101"));
   form->data2w->setText(QStringLiteral("31/12/%1").arg(year));
-  form->Command1->click();
+  test::click(form->Command1);
   const QList<QByteArray> lines = fileBytes(fx.ctx().drives().toLocal(QStringLiteral("C:\\orva\\ft.da"))).split('\n');
   QStringList protocols, expected;
   for (const QByteArray& line : lines)

@@ -16,6 +16,7 @@
 #include "platform/forms/PageView.h"
 #include "platform/print/PrintRecorder.h"
 #include "support/AppFixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::exchange {
 void registerExchangeForms(Context& ctx);
@@ -275,7 +276,7 @@ TEST_F(ChartDataTest, TheSelectionHandsOnWhatItShows) {
   fx.ws().datini = dayNumber(QDate(2012, 9, 1));
   fx.ws().datfin = dayNumber(QDate(2012, 9, 30));
   sel->data1w->clear();
-  sel->Command2->click();
+  test::click(sel->Command2);
   EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("gra01")));
   EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("gra02")));
   auto* bars = dynamic_cast<exchange::BarChartForm*>(fx.ctx().forms().find(QStringLiteral("gra03")));
@@ -303,7 +304,7 @@ TEST_F(ChartDataTest, ThePieIsOfferedForSuppliersAndShowsTheUnpaid) {
   addDueRow(data, {QStringLiteral("F"), QDate(2012, 5, 10), QStringLiteral("No"), 1, 5, QStringLiteral("30")});
   auto* sel = open<exchange::gra01>("gra01");
   sel->Option1->setChecked(true);
-  sel->Command2->click();
+  test::click(sel->Command2);
   auto* pie = dynamic_cast<exchange::gra02*>(fx.ctx().forms().find(QStringLiteral("gra02")));
   ASSERT_TRUE(pie);
   EXPECT_EQ(codes(pie->categories()), (QList<qint64>{5}));
@@ -311,7 +312,7 @@ TEST_F(ChartDataTest, ThePieIsOfferedForSuppliersAndShowsTheUnpaid) {
 
   auto* cust = open<exchange::gra04>("gra04");
   EXPECT_TRUE(cust->Option1->isHidden());
-  cust->Command2->click();
+  test::click(cust->Command2);
   EXPECT_TRUE(fx.ctx().forms().isOpen(QStringLiteral("gra05")));
 }
 
@@ -365,7 +366,7 @@ TEST_F(ChartDataTest, ThePrintIsTheChartWithItsHeading) {
   auto* suppliers = fx.ctx().forms().show<exchange::gra03>(QStringLiteral("gra03"), period);
   auto* customers = fx.ctx().forms().show<exchange::gra05>(QStringLiteral("gra05"), period);
   EXPECT_EQ(customers->totw->text(), QStringLiteral("1.234,50"));
-  customers->Command1->click();
+  test::click(customers->Command1);
   const auto rec = fx.prints().lastRecorder();
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->documents(), 1);
@@ -379,7 +380,7 @@ TEST_F(ChartDataTest, ThePrintIsTheChartWithItsHeading) {
   EXPECT_TRUE(fx.ctx().forms().isOpen(QStringLiteral("gra04")));
   // The other chart still has its own categories.
   EXPECT_EQ(codes(suppliers->chart().categories), (QList<qint64>{5}));
-  suppliers->Command2->click();
+  test::click(suppliers->Command2);
   EXPECT_TRUE(fx.ctx().forms().isOpen(QStringLiteral("gra01")));
 }
 

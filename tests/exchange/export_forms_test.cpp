@@ -13,6 +13,7 @@
 #include "exchange/forms/trxteamsystem.h"
 #include "platform/PlatformMessages.h"
 #include "support/FileBytes.h"
+#include "support/UserKeys.h"
 
 namespace orva::exchange {
 void registerExchangeForms(Context& ctx);
@@ -81,7 +82,7 @@ TEST_F(ExportFormsTest, DatesAreCheckedOnEnterOrWhenTheBoxIsLeft) {
   EXPECT_EQ(f->data2w->text(), QStringLiteral("3102"));
   // Elabora refuses the box that is no date and writes nothing.
   fx.msgs().clear();
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(fx.msgs().lastText(), kMsgBadDate);
   EXPECT_FALSE(QFile::exists(fx.root() + QStringLiteral("/orva/traf2000.txt")));
   EXPECT_TRUE(f->Command1->isVisible());
@@ -93,7 +94,7 @@ TEST_F(ExportFormsTest, TeamSystemWritesThroughTheDriveMapAndShowsTheTotal) {
   EXPECT_EQ(f->Label4->text(), QStringLiteral("ORVA DEMO S.R.L."));
   f->data1w->clear();  // empty bounds: every registration
   f->data2w->clear();
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(fileBytes(fx.root() + QStringLiteral("/orva/traf2000.txt")).size(), 2 * 7001);
   EXPECT_EQ(f->importow->text(), QStringLiteral("2.489,00"));
   EXPECT_FALSE(f->Label1->isHidden());
@@ -111,7 +112,7 @@ TEST_F(ExportFormsTest, ARunWithNothingToExportSaysSoAndLeavesTheTotal) {
     type(f->data1w, QStringLiteral("01/01/2011"));
     type(f->data2w, QStringLiteral("31/12/2011"));
     fx.msgs().clear();
-    f->Command1->click();
+    test::click(f->Command1);
     EXPECT_EQ(fx.msgs().lastText(), exchange::kMsgExportNothing);
     EXPECT_EQ(f->importow->text(), QStringLiteral("12,00"));
     EXPECT_TRUE(f->Label1->isHidden());
@@ -121,7 +122,7 @@ TEST_F(ExportFormsTest, ARunWithNothingToExportSaysSoAndLeavesTheTotal) {
   }
   auto* f = open<exchange::trxteamsystem>("trxteamsystem");
   fx.msgs().clear();
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
   EXPECT_EQ(fileBytes(fx.root() + QStringLiteral("/orva/traf2000.txt")).size(), 2 * 7001);
 }
@@ -139,7 +140,7 @@ TEST_F(ExportFormsTest, PrassiKindsSetTheSeriesAndTheProtocolStart) {
   f->nor->setChecked(true);
   EXPECT_FALSE(f->primow->isEnabled());
   f->noc->setChecked(true);
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(fx.ws().numsel.str(), QStringLiteral("NC"));
   EXPECT_EQ(fx.ws().clisel, 7);
   // The archive C:\DATI\dati.mdb: the transfer file goes where its path is cut before DATI.

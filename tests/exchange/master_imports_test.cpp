@@ -14,6 +14,7 @@
 #include "exchange/imports/MasterImports.h"
 #include "exchange/imports/creart.h"
 #include "platform/files/AnsiTextFile.h"
+#include "support/UserKeys.h"
 
 namespace orva::exchange {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(MasterImportsTest, APartitaIvaThatFailsItsCheckIsStoredAndNamedInTheRepor
   writeFile({customerLine("GIUSTA", "12 ", "01234567897"), customerLine("CIFRA", "12 ", "01234567890"),
              customerLine("CORTA", "12 ", "1234567"), customerLine("VUOTA", "12 ", ""),
              customerLine("ESTERA", "12 ", "DE123456789"), customerLine("PRESA", "12 ", "1234567")});
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
   EXPECT_EQ(rows("clienti"), 6);
   EXPECT_EQ(field("SELECT piva FROM clienti WHERE codcliente = 2"), "01234567890");
@@ -325,7 +326,7 @@ TEST_F(MasterImportsTest, TheFormSaysWhereAFileIsDamagedAndImportsAGoodOne) {
   QByteArray damaged = customerLine("ROSSI").toLatin1() + "\r\n" + customerLine("VERDI").toLatin1();
   damaged[170] = '\x1B';  // a control character in the second line's name
   test::writeFile(customers, damaged);
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgImportBadLine.arg(customers).arg(2).arg(
                                        kFieldImportName, kWhyImportControl.arg(27)));
   EXPECT_EQ(rows("clienti"), 0);
@@ -334,7 +335,7 @@ TEST_F(MasterImportsTest, TheFormSaysWhereAFileIsDamagedAndImportsAGoodOne) {
   app.msgs().clear();
   test::writeFile(app.ctx().drives().toLocal(QStringLiteral("c:\\brix\\listino.txt")),
                   (priceLine("PANE", "1,5", "8000000000017") + "\n" + priceLine("LATTE", "1", "8000000000024")).toLatin1());
-  f->Cmd_ric->click();
+  test::click(f->Cmd_ric);
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
   EXPECT_EQ(rows("articoli"), 2);
   EXPECT_EQ(f->nrartw->text(), "2");

@@ -21,6 +21,7 @@
 #include "exchange/maintenance/arc02.h"
 #include "support/ProgramLogLines.h"
 #include "support/WithoutRights.h"
+#include "support/UserKeys.h"
 
 namespace orva::exchange {
 namespace {
@@ -40,7 +41,7 @@ class ProgramWordsTest : public test::ArchiveExportsFixture {
     f->File1->setCurrentRow(0);
     f->nuovow->setText(typed);
     app.msgs().clear();
-    f->Command1->click();
+    test::click(f->Command1);
     return app.msgs().lastText();
   }
   // An import of `bytes` from the file the button reads.
@@ -49,7 +50,7 @@ class ProgramWordsTest : public test::ArchiveExportsFixture {
     auto* f = dynamic_cast<creart*>(app.ctx().forms().show(QStringLiteral("creart")));
     if (!f) return QStringLiteral("(no form)");
     app.msgs().clear();
-    (customers ? f->Command2 : f->Cmd_ric)->click();
+    test::click((customers ? f->Command2 : f->Cmd_ric));
     return app.msgs().lastText();
   }
   QStringList logLines() { return test::programLogLines(app.ctx().log().path()); }
@@ -118,7 +119,7 @@ TEST_F(ProgramWordsTest, EachRefusalIsSaidInItalianAndTheDatabasesWordsAreLogged
          f->File1->setCurrentRow(0);
          f->nuovow->setText(QStringLiteral("C:\\copie\\nuova"));
          app.msgs().clear();
-         f->Command1->click();
+         test::click(f->Command1);
          return app.msgs().lastText();
        },
        kMsgArchiveCopyFailed.arg(archiveProblemMessage({db::FileProblem::NotDatabase, {}}, notArchive)),

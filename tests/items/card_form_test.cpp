@@ -603,9 +603,9 @@ TEST_F(ItemCardTest, TheListBoxesRecordTheirChoice) {
   card->pressKey(card->DBCombo2, Qt::Key_Return);
   EXPECT_EQ(fx.ws().dgrusel.trimmed(), "bevande");
   // The options set their working values.
-  card->Option2->click();
+  test::click(card->Option2);
   EXPECT_EQ(fx.ws().tipsel, "2");
-  card->Option5->click();
+  test::click(card->Option5);
   // What was chosen is what the save stores.
   card->desarw->setText("PROVA");
   const QString code = card->codarw->text().trimmed();

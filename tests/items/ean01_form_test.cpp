@@ -41,7 +41,7 @@ class Ean01Test : public test::ItemsFormTest {
   }
   void add(ean01* f, const QString& code) {
     f->Eanw->setText(code);
-    f->Command2->click();
+    test::click(f->Command2);
   }
   // Makes the grid row of `code` the current one, as a click does.
   void choose(ean01* f, const QString& code) {
@@ -73,7 +73,7 @@ TEST_F(Ean01Test, ItemWithoutCodesOpensOnTheProposalAndStoresNothing) {
   EXPECT_EQ(codes("1234"), 0);
 
   // Adding the proposal stores it with the item's working data.
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   ASSERT_EQ(codes("1234"), 1);
   auto row = db::Recordset::query(*data, "SELECT * FROM codean WHERE eanare = '2000000000015'");
@@ -113,7 +113,7 @@ TEST_F(Ean01Test, WrongCheckDigitIsCorrectedThenStoredOnTheSecondPress) {
   EXPECT_EQ(codes("1234"), 1);  // only the code confirmed above
 
   msgs().clear();
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_TRUE(msgs().shown().isEmpty());
   EXPECT_EQ(field("8001234567897", "stato"), "B");
   EXPECT_EQ(field("8001234567897", "neti"), "1");
@@ -154,7 +154,7 @@ TEST_F(Ean01Test, AddingACodeAgainRewritesItButKeepsItsCounters) {
   f->DBCombo1->setEditText("ROSSO");
   f->tagliaw->setText("XL");
   f->DBCombo2->setEditText("PASTIFICIO VERDI");
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   auto row = db::Recordset::query(*data, "SELECT * FROM codean WHERE eanare = '8001234567897'");
   EXPECT_EQ(row.text("colare").trimmed(), "ROSSO");
@@ -217,7 +217,7 @@ TEST_F(Ean01Test, ItAddsAndDeletesWhatItShowsWhateverAnotherWindowTookInHand) {
   ws().eansel = "8001234567880";
   ws().colsel = "ROSSO";
   ws().lisatt = "02";
-  f->Command3->click();
+  test::click(f->Command3);
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   EXPECT_EQ(field("8001234567897", "codare"), "");
   EXPECT_EQ(field("8001234567880", "codare").trimmed(), "1234");
@@ -246,7 +246,7 @@ TEST_F(Ean01Test, OnlyCodesThatNeverMovedAreDeleted) {
     msgs().clear();
     ean01* f = form();
     choose(f, "8001234567897");
-    f->Command3->click();
+    test::click(f->Command3);
     EXPECT_EQ(codes("1234"), c.deleted ? 0 : 1) << c.onHand << c.sold << c.received;
     if (c.deleted) {
       EXPECT_TRUE(msgs().shown().isEmpty());
@@ -263,7 +263,7 @@ TEST_F(Ean01Test, DeletionTheStoreRefusesIsReported) {
   exec("CREATE TRIGGER keep_codes BEFORE DELETE ON codean BEGIN SELECT RAISE(ABORT, 'kept'); END");
   ean01* f = form();
   choose(f, "8001234567897");
-  f->Command3->click();
+  test::click(f->Command3);
   EXPECT_EQ(msgs().lastText(), items::kMsgBarcodeNotDeleted);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(codes("1234"), 1);
@@ -271,14 +271,14 @@ TEST_F(Ean01Test, DeletionTheStoreRefusesIsReported) {
 
 TEST_F(Ean01Test, BlockingTogglesTheState) {
   ean01* f = form();
-  f->Command2->click();  // the proposal, state "B"
-  f->Command6->click();
+  test::click(f->Command2);  // the proposal, state "B"
+  test::click(f->Command6);
   EXPECT_EQ(msgs().lastText(), items::kMsgChooseCode);
 
   QStringList states;
   for (int press = 0; press < 3; ++press) {
     f->Eanw->setText("2000000000015");
-    f->Command6->click();
+    test::click(f->Command6);
     EXPECT_EQ(msgs().lastText(), items::kMsgBarcodeBlocked);
     EXPECT_EQ(msgs().shown().last().icon, MsgIcon::None);
     states << field("2000000000015", "stato");
@@ -288,14 +288,14 @@ TEST_F(Ean01Test, BlockingTogglesTheState) {
   // A code the item does not have changes nothing and says nothing.
   msgs().clear();
   f->Eanw->setText("4006381333931");
-  f->Command6->click();
+  test::click(f->Command6);
   EXPECT_TRUE(msgs().shown().isEmpty());
 }
 
 TEST_F(Ean01Test, CreaEanProposesFromTheItemCode) {
   addBarcode("8001234567897", "1234");
   ean01* f = form();
-  f->Command5->click();
+  test::click(f->Command5);
   EXPECT_EQ(f->Eanw->text(), "9000000012349");
   EXPECT_EQ(f->DBCombo1->currentText().trimmed(), "UNICO");
   EXPECT_EQ(f->tagliaw->text(), "VAR");
@@ -312,7 +312,7 @@ TEST_F(Ean01Test, CreaEanRefusesAnItemCodeThatIsNotAllDigits) {
   f->Eanw->setText("8001234567897");
   f->tagliaw->setText("5L");
   msgs().clear();
-  f->Command5->click();
+  test::click(f->Command5);
   EXPECT_EQ(msgs().lastText(), kMsgItemCodeNotDigits);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(f->Eanw->text(), "8001234567897");
@@ -330,12 +330,12 @@ TEST_F(Ean01Test, LabelCompositionIsKeptAndItsDaysCountFromToday) {
   EXPECT_EQ(f->naggw->text(), "10");
   EXPECT_EQ(f->datascaw->text(), "10/05/2012");
 
-  f->Command10->click();
+  test::click(f->Command10);
   EXPECT_TRUE(f->Frame1->isVisibleTo(f));
   f->riga3w->setText("PRODOTTO IN ITALIA");
   f->naggw->setText("30");
   EXPECT_EQ(f->datascaw->text(), "30/05/2012");
-  f->Command8->click();
+  test::click(f->Command8);
   EXPECT_FALSE(f->Frame1->isVisibleTo(f));
   auto row = db::Recordset::query(*data, "SELECT * FROM composi WHERE codare = '1234'");
   EXPECT_EQ(row.text("riga3"), "PRODOTTO IN ITALIA");
@@ -346,9 +346,9 @@ TEST_F(Ean01Test, LabelCompositionIsKeptAndItsDaysCountFromToday) {
 
 TEST_F(Ean01Test, EmptyCompositionSavesTodayAndZeroDays) {
   ean01* f = form();
-  f->Command10->click();
+  test::click(f->Command10);
   f->riga1w->setText("SOLO LA PRIMA RIGA");
-  f->Command8->click();
+  test::click(f->Command8);
   auto row = db::Recordset::query(*data, "SELECT * FROM composi WHERE codare = '1234'");
   ASSERT_FALSE(row.eof());
   EXPECT_EQ(row.date("datasca"), QDate(2012, 4, 30));
@@ -359,7 +359,7 @@ TEST_F(Ean01Test, SmallLabelRunPrintsEachCodeItsCountAndMarksThemAll) {
   addBarcode("2000000000015", "1234", 2);
   addBarcode("8001234567897", "1234", 0);
   ean01* f = form();
-  f->Command7->click();
+  test::click(f->Command7);
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   const QByteArray program =
       "N\r\nQ216,24\r\nOD\r\nD10\r\nB530,10,0,E30,2,2,80,B,\"2000000000015\"\r\n"
@@ -373,7 +373,7 @@ TEST_F(Ean01Test, SmallLabelRunPrintsEachCodeItsCountAndMarksThemAll) {
 TEST_F(Ean01Test, LargeLabelRunPrintsTheLargeLabelWhileTheSecondLineIsEmpty) {
   addBarcode("2000000000015", "1234", 1);
   ean01* f = form();
-  f->Command4->click();
+  test::click(f->Command4);
   const QByteArray bytes = labelBytes();
   EXPECT_TRUE(bytes.contains("A100,20,0,2,1,1,N,\"ALIMENTARI ROSSI SRL          \"\r\n"));
   EXPECT_TRUE(bytes.contains("A90,140,0,2,1,2,N,\"CF\"\r\n"));
@@ -387,7 +387,7 @@ TEST_F(Ean01Test, LargeLabelRunPrintsTraceabilityLabelsWhenTheSecondLineIsFilled
   ws().nstpscon = 1;
   ean01* f = form();
   f->riga2w->setText("SEMOLA DI GRANO DURO");
-  f->Command4->click();
+  test::click(f->Command4);
   EXPECT_TRUE(labelBytes().isEmpty());  // nothing on the EPL2 label printer
   QFile job(folder("lp") + "/job-0");
   ASSERT_TRUE(job.open(QIODevice::ReadOnly));
@@ -407,7 +407,7 @@ TEST_F(Ean01Test, LabelRunStopsAtAPrinterThatRefuses) {
   addBarcode("2000000000015", "1234", 1);
   addBarcode("8001234567897", "1234", 1);
   ean01* f = form();
-  f->Command7->click();
+  test::click(f->Command7);
   EXPECT_EQ(msgs().texts().size(), 1);  // said once, not once per code
   EXPECT_NE(field("2000000000015", "flagean"), "S");
   EXPECT_NE(field("8001234567897", "flagean"), "S");

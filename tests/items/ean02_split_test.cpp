@@ -9,6 +9,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "logistic_fixture.h"
 #include "platform/PlatformMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::items {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(Ean02Test, ConfirmClosesWhenSomethingIsOrdered) {
   EXPECT_EQ(f->codarw->text(), "1234");
   EXPECT_EQ(f->desarw->text(), "MAGLIA COTONE");
   EXPECT_EQ(f->rows()->storedRows(), 3);
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_TRUE(msgs().shown().isEmpty());
   EXPECT_FALSE(isOpen("ean02"));
   EXPECT_EQ(splitRows(), 3);
@@ -59,7 +60,7 @@ TEST_F(Ean02Test, ZeroTotalsAreRefusedAndTheirRowsGoOnClosing) {
     addSplit("2000000000046", 5, 3);
     msgs().clear();
     ean02* f = openSplit();
-    f->Command2->click();
+    test::click(f->Command2);
     EXPECT_EQ(msgs().lastText(), items::kMsgAllZero);
     EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
     EXPECT_TRUE(isOpen("ean02"));
@@ -88,7 +89,7 @@ TEST_F(Ean02Test, QuantitiesTypedInTheGridCountAndMovingSetsTheCurrentCode) {
   EXPECT_EQ(msgs().lastText(), kMsgNotNumeric);
   msgs().clear();
   ASSERT_TRUE(m->setData(m->index(1, qord), "3"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   EXPECT_FALSE(isOpen("ean02"));
   EXPECT_EQ(scalar("SELECT qord FROM ordean WHERE eanare = '2000000000022'").toDouble(), 3);

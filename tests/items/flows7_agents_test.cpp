@@ -8,6 +8,7 @@
 #include "master/supplieragents/Ute03a.h"
 #include "master/supplieragents/Ute04a.h"
 #include "master/supplieragents/ute05.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::flows7 {
 namespace {
@@ -24,7 +25,7 @@ class AgentItemFlowTest : public DemoFlowTest {
     if (!agents) return nullptr;
     agents->DBCombo1->setCurrentIndex(0);
     agents->choose(0);
-    agents->Command2->click();
+    test::click(agents->Command2);
     auto* lists = find<Ute03>("Ute03");
     EXPECT_NE(lists, nullptr);
     if (lists) enter(lists->codlisw, list);
@@ -38,7 +39,7 @@ class AgentItemFlowTest : public DemoFlowTest {
     if (!agents) return nullptr;
     agents->DBCombo1->setCurrentIndex(0);
     agents->choose(0);
-    agents->Command2->click();
+    test::click(agents->Command2);
     auto* lists = find<Ute03a>("Ute03a");
     EXPECT_NE(lists, nullptr);
     if (lists) enter(lists->codlisw, list);
@@ -72,7 +73,7 @@ TEST_F(AgentItemFlowTest, ASalesAgentsItemIsLookedUpInTheListAndSaved) {
   ASSERT_NE(lists, nullptr);
   const int agent = lists->agent();
   ASSERT_GT(agent, 0);
-  lists->Command1->click();
+  test::click(lists->Command1);
   auto* items = find<Ute04>("Ute04");
   ASSERT_NE(items, nullptr);
   // The description as the working state holds it, in 25 characters.
@@ -107,7 +108,7 @@ TEST_F(AgentItemFlowTest, TheLookUpOffersTheListOfTheFormThatOpenedIt) {
   Ute03* lists = openSalesAgentLists("01");
   ASSERT_NE(lists, nullptr);
   const int agent = lists->agent();
-  lists->Command1->click();
+  test::click(lists->Command1);
   auto* items = find<Ute04>("Ute04");
   ASSERT_NE(items, nullptr);
   enter(lists->codlisw, "02");
@@ -127,7 +128,7 @@ TEST_F(AgentItemFlowTest, ASupplierAgentsItemIsLookedUpInTheSupplierList) {
   Ute03a* lists = openSupplierAgentLists("01");
   ASSERT_NE(lists, nullptr);
   EXPECT_EQ(lists->deslisw->text(), "LISTINO ACQUISTI BEVANDE");
-  lists->Command1->click();
+  test::click(lists->Command1);
   auto* items = find<Ute04a>("Ute04a");
   ASSERT_NE(items, nullptr);
 
@@ -154,14 +155,14 @@ TEST_F(AgentItemFlowTest, ASupplierAgentsItemIsLookedUpInTheSupplierList) {
 TEST_F(AgentItemFlowTest, TheLookUpLeftOpenServesTheFormThatCallsItAgain) {
   Ute03* saleLists = openSalesAgentLists("02");
   ASSERT_NE(saleLists, nullptr);
-  saleLists->Command1->click();
+  test::click(saleLists->Command1);
   auto* saleItems = find<Ute04>("Ute04");
   ASSERT_NE(saleItems, nullptr);
   ASSERT_NE(lookUp(saleItems), nullptr);
 
   Ute03a* supplierLists = openSupplierAgentLists("01");
   ASSERT_NE(supplierLists, nullptr);
-  supplierLists->Command1->click();
+  test::click(supplierLists->Command1);
   auto* supplierItems = find<Ute04a>("Ute04a");
   ASSERT_NE(supplierItems, nullptr);
   Art16* lookup = lookUp(supplierItems);

@@ -5,6 +5,7 @@
 #include "items/card/art20.h"
 #include "items/list/art06.h"
 #include "items/menu/lis01.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::flows7 {
 namespace {
@@ -16,10 +17,10 @@ TEST_F(DemoFlowTest, ANewItemOfTheDemoIsSavedOnlyWithARateTheTableHolds) {
   chooseEntry("mnucoli");
   auto* itemsMenu = find<lis01>("lis01");
   ASSERT_NE(itemsMenu, nullptr);
-  itemsMenu->Command1->click();
+  test::click(itemsMenu->Command1);
   auto* list = find<art06>("art06");
   ASSERT_NE(list, nullptr);
-  list->command2->click();
+  test::click(list->command2);
   auto* card = find<art20>("art20");
   ASSERT_NE(card, nullptr);
   const int items = field("SELECT COUNT(*) FROM articoli").toInt();

@@ -3,6 +3,7 @@
 #include "items/logistic/e128a.h"
 #include "items/logistic/e128b.h"
 #include "items/lookup/Art14.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::flows7 {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(LogisticFlowTest, AnItemLookedUpFillsTheCardWhichSavesIt) {
   EXPECT_EQ(card->DBCombo4->currentText(), vatName("04"));
 
   card->datscaw->setText("31/12/2012");
-  card->Command2->click();
+  test::click(card->Command2);
   EXPECT_TRUE(fx.msgs().shown().isEmpty()) << lastMessage().toStdString();
   EXPECT_FALSE(isOpen("e128b"));
   const std::optional<items::LogisticItem> saved = items::readLogisticItem(*data, "4");

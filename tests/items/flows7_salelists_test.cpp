@@ -4,6 +4,7 @@
 #include "items/lookup15/PriceRowChoice.h"
 #include "items/pricelists/rows/RowsGridModel.h"
 #include "items/pricelists/rows/art12.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::flows7 {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(SaleListChooserFlowTest, TheMenuEntryOpensTheChooserWhichDropsTheWorkingL
   EXPECT_EQ(fx.ws().dlisatt.trimmed(), "");
   EXPECT_EQ(chooser->data1w->text(), "30/04/2012");
   EXPECT_TRUE(column(chooser->flex1, 0).contains("02"));
-  chooser->Command2->click();
+  test::click(chooser->Command2);
   EXPECT_FALSE(isOpen("lis08"));
   EXPECT_TRUE(fx.ws().lisatt.isBlank());
 }
@@ -42,7 +43,7 @@ TEST_F(SaleListChooserFlowTest, TheChosenListAndDateReachTheRowsEditorAndItsLook
   ASSERT_NE(chooser, nullptr);
   // Confirming before choosing is refused, and the date is taken.
   chooser->data1w->setText("15/05/2012");
-  chooser->Command1->click();
+  test::click(chooser->Command1);
   EXPECT_EQ(lastMessage(), "ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
   EXPECT_EQ(lastIcon(), MsgIcon::Critical);
   ASSERT_TRUE(isOpen("lis08"));
@@ -52,7 +53,7 @@ TEST_F(SaleListChooserFlowTest, TheChosenListAndDateReachTheRowsEditorAndItsLook
   chooser->rowClicked(chooser->flex1->currentIndex().row());
   chooser->data1w->setText("01/06/2012");
   fx.msgs().clear();
-  chooser->Command1->click();
+  test::click(chooser->Command1);
   EXPECT_FALSE(isOpen("lis08"));
   EXPECT_EQ(fx.ws().datvsel, QDate(2012, 6, 1));
   auto* editor = find<art12>("art12");

@@ -13,6 +13,7 @@
 #include "items/supplierrows/ord12.h"
 #include "master/codes/ali02.h"
 #include "master/supplieragents/ord06.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::flows7 {
 namespace {
@@ -31,7 +32,7 @@ class SupplierListFlowTest : public DemoFlowTest {
     const int row = int(column(headers->flex1, 0).indexOf(list));
     EXPECT_GE(row, 0);
     headers->rowClicked(row);
-    headers->Command6->click();
+    test::click(headers->Command6);
     EXPECT_FALSE(isOpen("ord06"));
     return find<ord12>("ord12");
   }
@@ -102,7 +103,7 @@ TEST_F(SupplierListFlowTest, AnItemLookedUpIsPricedWrittenAndTheHeadersComeBack)
   EXPECT_EQ(rows->datavw->text(), "01/01/2012");
   EXPECT_TRUE(fx.msgs().shown().isEmpty());
 
-  rows->Cmdesc->click();
+  test::click(rows->Cmdesc);
   EXPECT_FALSE(isOpen("ord12"));
   EXPECT_TRUE(isOpen("ord06"));
 }
@@ -139,7 +140,7 @@ TEST_F(SupplierListFlowTest, ThePrintButtonLeavesForThePrintOfTheList) {
   ord12* rows = openRows("01");
   ASSERT_NE(rows, nullptr);
   ASSERT_TRUE(rows->Command1->isEnabled());
-  rows->Command1->click();
+  test::click(rows->Command1);
   EXPECT_FALSE(isOpen("ord12"));
   EXPECT_TRUE(isOpen("ord06"));
   auto* print = find<items::prt12>("prt12");
@@ -225,7 +226,7 @@ TEST_F(SupplierListFlowTest, TheRowsEditorKeepsItsListWhileASaleListIsChosenMean
   // The row shown is deleted from this list, not from the other.
   ASSERT_TRUE(goToRow(rows->flex1, "1"));
   rows->chooseRow(rows->flex1->currentIndex().row());
-  rows->Command6->click();
+  test::click(rows->Command6);
   EXPECT_EQ(rowField("01", "1", "codart").toString(), "<no row>");
   EXPECT_NE(rowField("02", "1", "codart").toString(), "<no row>");
 }

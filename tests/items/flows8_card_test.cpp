@@ -11,6 +11,7 @@
 #include "items/pricelists/lis06.h"
 #include "items/pricelists/rows/RowsGridModel.h"
 #include "items/pricelists/rows/art12.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::flows8 {
 namespace {
@@ -52,7 +53,7 @@ class CardIntoListsFlowTest : public FlowTest {
     EXPECT_NE(cat, nullptr);
     if (!cat) return nullptr;
     moveTo(cat->DBGrid1, gridRowOf(cat->DBGrid1, list));
-    cat->Command6->click();
+    test::click(cat->Command6);
     return openForm<art12>("art12");
   }
 };
@@ -61,14 +62,14 @@ TEST_F(CardIntoListsFlowTest, TheCardRefreshesTheRowsAndTheCostOnlyWhereTheListF
   runMenuEntry(fx.ctx(), "mnucoli");
   auto* menu = openForm<lis01>("lis01");
   ASSERT_NE(menu, nullptr);
-  menu->Command1->click();
+  test::click(menu->Command1);
   auto* list = openForm<art06>("art06");
   ASSERT_NE(list, nullptr);
   activate(list);
   const int row = gridRowOf(list->flex1, "A1");
   ASSERT_GE(row, 0);
   list->flex1->setCurrentIndex(list->flex1->model()->index(row, 0));
-  list->Command4->click();
+  test::click(list->Command4);
   auto* card = openForm<art20>("art20");
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->desarw->text(), "BISCOTTI");
@@ -77,7 +78,7 @@ TEST_F(CardIntoListsFlowTest, TheCardRefreshesTheRowsAndTheCostOnlyWhereTheListF
   card->cosbaw->setText("3");
   card->calcola();
   fx.msgs().clear();
-  card->Command2->click();
+  test::click(card->Command2);
   EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().texts().join("|").toStdString();
   EXPECT_FALSE(isOpen("art20"));
   EXPECT_DOUBLE_EQ(itemField(*data, "A1", "cofart").toDouble(), 3.0);

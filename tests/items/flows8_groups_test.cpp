@@ -9,6 +9,7 @@
 #include "flows8_fixture.h"
 #include "items/pricelists/groups/ali03.h"
 #include "itemrows_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::flows8 {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(GroupsFlowTest, AMarkedSubgroupsMarkupGivesTheResultRowsAndTheListsPrint)
 
   fx.msgs().clear();
   fx.msgs().answer(MsgAnswer::Yes);
-  form->Command5->click();
+  test::click(form->Command5);
   EXPECT_EQ(fx.msgs().texts(), QStringList({kAskRecalculateSalePrices, kMsgRecalculationDone.arg(4)}));
   // The grid shows the subgroups of the run.
   ASSERT_EQ(subgroups->storedRows(), 2);
@@ -98,7 +99,7 @@ TEST_F(GroupsFlowTest, AMarkedSubgroupsMarkupGivesTheResultRowsAndTheListsPrint)
   // The subgroups list prints the subgroups the grid shows now.
   auto subgroupSheet = std::make_shared<PrintRecorder>();
   fx.prints().sendAllTo(subgroupSheet);
-  form->Command3->click();
+  test::click(form->Command3);
   ASSERT_EQ(subgroupSheet->documents(), 1);
   EXPECT_NE(subgroupSheet->find("ACQUE MINERALI"), nullptr);
   EXPECT_NE(subgroupSheet->find("25,00"), nullptr);
@@ -109,7 +110,7 @@ TEST_F(GroupsFlowTest, AMarkedSubgroupsMarkupGivesTheResultRowsAndTheListsPrint)
   form->SSTab1->setCurrentIndex(0);
   auto groupSheet = std::make_shared<PrintRecorder>();
   fx.prints().sendAllTo(groupSheet);
-  form->Command4->click();
+  test::click(form->Command4);
   ASSERT_EQ(groupSheet->documents(), 1);
   const PrintItem* food = groupSheet->find("ALIMENTARI");
   const PrintItem* drinks = groupSheet->find("BEVANDE");
@@ -120,7 +121,7 @@ TEST_F(GroupsFlowTest, AMarkedSubgroupsMarkupGivesTheResultRowsAndTheListsPrint)
 
   // A second run, answered No, leaves the results of the first.
   fx.msgs().answer(MsgAnswer::No);
-  form->Command5->click();
+  test::click(form->Command5);
   EXPECT_EQ(count(*data, "variati"), 4);
 }
 

@@ -50,7 +50,7 @@ class ItemListsFlowTest : public FlowTest {
     EXPECT_NE(menu, nullptr);
     if (!menu) return nullptr;
     EXPECT_TRUE(menu->Option3->isChecked());
-    menu->Command1->click();
+    test::click(menu->Command1);
     EXPECT_FALSE(isOpen("lis01"));
     EXPECT_EQ(fx.ws().modart, "L");
     auto* list = openForm<art06>("art06");
@@ -84,7 +84,7 @@ TEST_F(ItemListsFlowTest, OneRowsCardFromTheItemsRowsSavesItsPromotion) {
   art06* list = itemList("A1");
   ASSERT_NE(list, nullptr);
 
-  list->Command7->click();
+  test::click(list->Command7);
   EXPECT_TRUE(isOpen("art06"));
   auto* rows = openForm<lis04>("lis04");
   ASSERT_NE(rows, nullptr);
@@ -97,7 +97,7 @@ TEST_F(ItemListsFlowTest, OneRowsCardFromTheItemsRowsSavesItsPromotion) {
   clickList(rows->DBGrid1, rows->Data1, "01");
   EXPECT_EQ(fx.ws().lisatt, "01");
 
-  rows->Command4->click();
+  test::click(rows->Command4);
   auto* card = openForm<art13>("art13");
   ASSERT_NE(card, nullptr);
   activate(card);
@@ -126,7 +126,7 @@ TEST_F(ItemListsFlowTest, OneRowsCardFromTheItemsRowsSavesItsPromotion) {
   card->datpriw->setText("01/05/2012");
   card->datprfw->setText("3105");
   fx.msgs().clear();
-  card->Command2->click();
+  test::click(card->Command2);
   afterTheAction();
   EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().texts().join("|").toStdString();
   EXPECT_FALSE(isOpen("art13"));
@@ -156,7 +156,7 @@ TEST_F(ItemListsFlowTest, OneRowsCardFromTheItemsRowsSavesItsPromotion) {
 TEST_F(ItemListsFlowTest, TheItemAddedToTheTickedListsTwiceHasOneRowInEach) {
   art06* list = itemList("A1");
   ASSERT_NE(list, nullptr);
-  list->Command5->click();
+  test::click(list->Command5);
   EXPECT_TRUE(isOpen("art06"));
   auto* lists = openForm<lis05>("lis05");
   ASSERT_NE(lists, nullptr);
@@ -174,7 +174,7 @@ TEST_F(ItemListsFlowTest, TheItemAddedToTheTickedListsTwiceHasOneRowInEach) {
   EXPECT_EQ(lists->Data1->text(1, "sel"), "No");
 
   for (int run = 0; run < 2; ++run) {
-    lists->Command1->click();
+    test::click(lists->Command1);
     EXPECT_EQ(lists->Label1->text(), items::kMsgCreationDone);
   }
   EXPECT_EQ(rowsOf("01", "A1"), 1);

@@ -17,6 +17,7 @@
 #include "items/pricelists/rows/RowsGridModel.h"
 #include "items/pricelists/rows/art12.h"
 #include "master/lookup/CallerRegister.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::flows8 {
 namespace {
@@ -66,7 +67,7 @@ class SaleListFlowTest : public FlowTest {
   // "Nuovo" in the catalogue, then the new list's header filled and
   // generated from the groups ALIMENTARI to BEVANDE at the cents step 5.
   void makeListByGroups(lis06* cat, const QString& description, const QString& markup) {
-    cat->Command3->click();
+    test::click(cat->Command3);
     EXPECT_FALSE(isOpen("lis06"));
     lis07* card = openForm<lis07>("lis07");
     ASSERT_NE(card, nullptr);
@@ -78,13 +79,13 @@ class SaleListFlowTest : public FlowTest {
     choose(card->DBCombo2, "ALIMENTARI");
     choose(card->DBCombo1, "BEVANDE");
     choose(card->nrcentw, "5");
-    card->Command1->click();
+    test::click(card->Command1);
     EXPECT_EQ(fx.msgs().lastText(), kMsgListSaved);
     EXPECT_FALSE(isOpen("lis07"));
   }
 
   art12* editorFrom(lis06* cat) {
-    cat->Command6->click();
+    test::click(cat->Command6);
     EXPECT_FALSE(isOpen("lis06"));
     art12* e = openForm<art12>("art12");
     if (e) activate(e);
@@ -208,7 +209,7 @@ TEST_F(SaleListFlowTest, ANewListIsMadeFilledEditedLabelledAndPrinted) {
 
   // The list printed from the editor: the editor closes, the catalogue
   // comes back behind the print window.
-  e->Command1->click();
+  test::click(e->Command1);
   EXPECT_FALSE(isOpen("art12"));
   EXPECT_TRUE(isOpen("lis06"));
   prt12* print = openForm<prt12>("prt12");
@@ -216,7 +217,7 @@ TEST_F(SaleListFlowTest, ANewListIsMadeFilledEditedLabelledAndPrinted) {
   EXPECT_EQ(print->Label2->text(), "Listino : 02  " + QString("LISTINO RIVENDITORI").leftJustified(25));
   auto fromEditor = std::make_shared<PrintRecorder>();
   fx.prints().sendAllTo(fromEditor);
-  print->Command2->click();
+  test::click(print->Command2);
   EXPECT_FALSE(isOpen("prt12"));
   ASSERT_EQ(fromEditor->documents(), 1);
   for (const char* description : {"PASTA DI SEMOLA", "ACQUA MINERALE", "BISCOTTI"})
@@ -228,15 +229,15 @@ TEST_F(SaleListFlowTest, ANewListIsMadeFilledEditedLabelledAndPrinted) {
   // And from the catalogue's "Stampa", by description.
   cat = openForm<lis06>("lis06");
   ASSERT_NE(cat, nullptr);
-  cat->Command5->click();
+  test::click(cat->Command5);
   EXPECT_FALSE(isOpen("lis06"));
   print = openForm<prt12>("prt12");
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(print->Label2->text(), "Listino : 02  " + QString("LISTINO RIVENDITORI").leftJustified(25));
   auto fromCatalogue = std::make_shared<PrintRecorder>();
   fx.prints().sendAllTo(fromCatalogue);
-  print->Option2->click();
-  print->Command2->click();
+  test::click(print->Option2);
+  test::click(print->Command2);
   EXPECT_FALSE(isOpen("prt12"));
   ASSERT_EQ(fromCatalogue->documents(), 1);
   const PrintItem* acqua = fromCatalogue->find("ACQUA MINERALE");
@@ -268,7 +269,7 @@ TEST_F(SaleListFlowTest, ANewListIsMadeFilledEditedLabelledAndPrinted) {
   moveTo(cat->DBGrid1, gridRowOf(cat->DBGrid1, "02"));
   e = editorFrom(cat);
   ASSERT_NE(e, nullptr);
-  e->Cmdesc->click();
+  test::click(e->Cmdesc);
   EXPECT_FALSE(isOpen("art12"));
   EXPECT_TRUE(isOpen("lis06"));
   EXPECT_TRUE(fx.ws().tipsel.trimmed().isEmpty());
@@ -311,7 +312,7 @@ TEST_F(SaleListFlowTest, AManualPriceListStaysManualWhileAnotherHeaderIsOpened) 
   cat = catalogue();
   ASSERT_NE(cat, nullptr);
   moveTo(cat->DBGrid1, gridRowOf(cat->DBGrid1, "01"));
-  cat->Command1->click();
+  test::click(cat->Command1);
   ASSERT_TRUE(isOpen("lis07"));
   EXPECT_EQ(fx.ws().manlisatt, 0);
 
@@ -339,16 +340,16 @@ TEST_F(SaleListFlowTest, ACodeChangeTakesTheRowsAndADeletionTakesThemAway) {
   lis06* cat = catalogue();
   ASSERT_NE(cat, nullptr);
   moveTo(cat->DBGrid1, gridRowOf(cat->DBGrid1, "02"));
-  cat->Command1->click();
+  test::click(cat->Command1);
   EXPECT_FALSE(isOpen("lis06"));
   lis07* card = openForm<lis07>("lis07");
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->deslisw->text(), "LISTINO RIVENDITORI");
   EXPECT_EQ(card->percew->text(), "20,00");
   card->codlisw->setText("05");
-  card->Command2->click();
+  test::click(card->Command2);
   EXPECT_EQ(fx.msgs().lastText(), kMsgListSaved);
-  card->Command6->click();
+  test::click(card->Command6);
   EXPECT_FALSE(isOpen("lis07"));
 
   cat = openForm<lis06>("lis06");
@@ -363,7 +364,7 @@ TEST_F(SaleListFlowTest, ACodeChangeTakesTheRowsAndADeletionTakesThemAway) {
   moveTo(cat->DBGrid1, gridRowOf(cat->DBGrid1, "05"));
   fx.msgs().clear();
   fx.msgs().answer(MsgAnswer::Yes);
-  cat->Command4->click();
+  test::click(cat->Command4);
   EXPECT_EQ(fx.msgs().texts(), QStringList({kAskDeleteList}));
   EXPECT_EQ(value(*data, "SELECT COUNT(*) FROM listini WHERE codlis = '05'").toInt(), 0);
   EXPECT_EQ(listRowCount(*data, "05"), 0);
@@ -371,7 +372,7 @@ TEST_F(SaleListFlowTest, ACodeChangeTakesTheRowsAndADeletionTakesThemAway) {
   EXPECT_EQ(gridRowOf(cat->DBGrid1, "05"), -1);
   EXPECT_TRUE(fx.ws().lisatt.trimmed().isEmpty());
   // Nothing is chosen any more.
-  cat->Command6->click();
+  test::click(cat->Command6);
   EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
   EXPECT_FALSE(isOpen("art12"));
 }

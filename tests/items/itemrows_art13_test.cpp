@@ -12,6 +12,7 @@
 #include "items/pricelists/itemrows/ListRowCard.h"
 #include "items/pricelists/itemrows/art13.h"
 #include "itemrows_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(ListRowCardTest, SavingWritesTheCardsFieldsWithThePromotion) {
   card->desarw->setText("ACQUA FRIZZANTE");
   card->ricw->setText("40");
   card->scoprow->setText("20");
-  card->Command5->click();
+  test::click(card->Command5);
   EXPECT_EQ(card->prezzow->text(), "14,00");
   EXPECT_EQ(card->preprow->text(), "11,20");
   card->imbarw->setText("12");
@@ -243,20 +244,20 @@ TEST_F(ListRowCardTest, DeletingAsksAndRefusesAMovedItem) {
   art13* card = open();
   ASSERT_NE(card, nullptr);
   fx.msgs().answer(MsgAnswer::No);
-  card->Command6->click();
+  test::click(card->Command6);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgConfirmDelete);
   EXPECT_EQ(rowsOf(*data, "02", "A1"), 1);
 
   ASSERT_TRUE(data->exec("UPDATE articoli SET qacq = 2 WHERE codart = 'A1'"));
   fx.msgs().answer(MsgAnswer::Yes);
-  card->Command6->click();
+  test::click(card->Command6);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgItemMoved);
   EXPECT_EQ(rowsOf(*data, "02", "A1"), 1);
   EXPECT_TRUE(isOpen("art13"));
 
   ASSERT_TRUE(data->exec("UPDATE articoli SET qacq = 0, qven = NULL WHERE codart = 'A1'"));
   fx.msgs().answer(MsgAnswer::Yes);
-  card->Command6->click();
+  test::click(card->Command6);
   EXPECT_EQ(rowsOf(*data, "02", "A1"), 0);
   EXPECT_FALSE(isOpen("art13"));
   EXPECT_TRUE(isOpen("art06"));  // opened again, read afresh
@@ -272,7 +273,7 @@ TEST_F(ListRowCardTest, TheBarcodesOfTheItemOpenWithItsSupplierCode) {
   // Another window's supplier is not the row's.
   fx.ws().afosel = "OTHER";
   fx.ws().dforsel = "FONTI";
-  card->Command1->click();
+  test::click(card->Command1);
   EXPECT_TRUE(isOpen("ean01"));
   EXPECT_TRUE(isOpen("art13"));
   test::expectBarcodesOpenedOn(fx.ctx().forms(), {"A1", "ACQUA NATURALE", "FONTI DEL NORD", "F-A1"});

@@ -13,6 +13,7 @@
 #include "items/pricelists/itemrows/lis05.h"
 #include "itemrows_fixture.h"
 #include "platform/PlatformMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(ItemRowsTest, OpeningShowsTheItemsRowsInEveryListAndChoosesNone) {
     EXPECT_TRUE(m->flags(m->index(0, col(m, open))) & Qt::ItemIsEditable) << open;
 
   // Nothing chosen yet: Delete only says so.
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgSelectListFirst);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(rowsOf(*data, "01", "A1"), 1);
@@ -100,7 +101,7 @@ TEST_F(ItemRowsTest, TheRowChosenIsDeletedAndTheNextDeletionNeedsANewChoice) {
   EXPECT_EQ(fx.ws().lisatt, "02");
   // Another form moving the working list does not change the row chosen here.
   fx.ws().lisatt = "01";
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(rowsOf(*data, "02", "A1"), 0);
   EXPECT_EQ(rowsOf(*data, "01", "A1"), 1);
   EXPECT_EQ(rowsOf(*data, "01", "B2"), 1);
@@ -108,11 +109,11 @@ TEST_F(ItemRowsTest, TheRowChosenIsDeletedAndTheNextDeletionNeedsANewChoice) {
   EXPECT_EQ(fx.ws().lisatt, "  ");
   EXPECT_TRUE(fx.msgs().shown().isEmpty());
 
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgSelectListFirst);
   EXPECT_EQ(rowsOf(*data, "01", "A1"), 1);
   form->chooseRow(0);
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(rowsOf(*data, "01", "A1"), 0);
   EXPECT_EQ(m->storedRows(), 0);
 }
@@ -120,14 +121,14 @@ TEST_F(ItemRowsTest, TheRowChosenIsDeletedAndTheNextDeletionNeedsANewChoice) {
 TEST_F(ItemRowsTest, SchedaOpensTheCardOfTheChosenRow) {
   lis04* form = open();
   ASSERT_NE(form, nullptr);
-  form->Command4->click();
+  test::click(form->Command4);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgSelectListFirst);
   EXPECT_FALSE(isOpen(QStringLiteral("art13")));
 
   InPlaceTableModel* m = form->Data1;
   form->DBGrid1->setCurrentIndex(m->index(1, col(m, "przart")));
   fx.ws().artsel = "B2";  // the items list moved on meanwhile
-  form->Command4->click();
+  test::click(form->Command4);
   ASSERT_TRUE(isOpen(QStringLiteral("art13")));
   EXPECT_EQ(fx.ws().artsel.trimmed(), "A1");
   EXPECT_EQ(fx.ws().lisatt, "02");
@@ -209,7 +210,7 @@ TEST_F(ItemRowsTest, ShownAgainWhileOpenItKeepsTheFirstItem) {
   EXPECT_EQ(open(), form);
   EXPECT_EQ(form->codarw->text(), "A1");
   EXPECT_EQ(form->Data1->storedRows(), 2);
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_FALSE(isOpen("lis04"));
 }
 
@@ -224,13 +225,13 @@ TEST_F(ItemRowsTest, TheItemsListOpensBothFormsOnTheItemChosenThere) {
   EXPECT_TRUE(list->Command7->isEnabled());
   EXPECT_TRUE(list->Command5->isEnabled());
   list->gridClicked(1);
-  list->Command7->click();
+  test::click(list->Command7);
   auto* rows = fx.ctx().forms().findAs<lis04>(QStringLiteral("lis04"));
   ASSERT_NE(rows, nullptr);
   EXPECT_EQ(rows->codarw->text(), "B2");
   EXPECT_EQ(rows->Data1->storedRows(), 1);
   EXPECT_EQ(rows->cosfiw->text(), "2,00");
-  list->Command5->click();
+  test::click(list->Command5);
   auto* lists = fx.ctx().forms().findAs<lis05>(QStringLiteral("lis05"));
   ASSERT_NE(lists, nullptr);
   EXPECT_EQ(lists->codarw->text(), "B2");

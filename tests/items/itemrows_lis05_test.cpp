@@ -11,6 +11,7 @@
 #include "items/pricelists/itemrows/lis05.h"
 #include "itemrows_fixture.h"
 #include "support/Money.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(ItemInListsTest, ElaboraWritesTheItemIntoTheTickedListsOnly) {
                     form->DBGrid1->visualRect(m->index(1, col(m, "perce"))).center());
   EXPECT_EQ(cell(m, 1, "sel"), "Si");
 
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(form->Label1->text(), items::kMsgCreationDone);
   EXPECT_TRUE(form->ProgressBar1->isVisible());
   EXPECT_EQ(form->ProgressBar1->value(), 999);  // three steps of 333,3333
@@ -123,8 +124,8 @@ TEST_F(ItemInListsTest, ASecondRunUpdatesTheRowThereInsteadOfAddingAnother) {
              {{"desart", "VECCHIA"}, {"przart", 7}, {"dessot", "ACQUE"}, {"scopro", 10}, {"przpro", 6.3}});
   lis05* form = open();
   ASSERT_NE(form, nullptr);
-  form->Command1->click();
-  form->Command1->click();
+  test::click(form->Command1);
+  test::click(form->Command1);
   for (const char* code : {"01", "02", "03"}) EXPECT_EQ(rowsOf(*data, code, "A1"), 1) << code;
   EXPECT_EQ(count(*data, "listi01"), 3);
   EXPECT_EQ(listRowField(*data, "02", "A1", "desart").toString(), "ACQUA NATURALE");
@@ -154,7 +155,7 @@ TEST_F(ItemInListsTest, UntickedOrNoListsWriteNothing) {
   lis05* form = open();
   ASSERT_NE(form, nullptr);
   for (int row = 0; row < 3; ++row) form->flipTick(row);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(count(*data, "listi01"), 0);
   EXPECT_EQ(form->ProgressBar1->value(), 999);
   EXPECT_EQ(form->Label1->text(), items::kMsgCreationDone);
@@ -163,7 +164,7 @@ TEST_F(ItemInListsTest, UntickedOrNoListsWriteNothing) {
   ASSERT_TRUE(data->exec("DELETE FROM listini"));
   form = open();
   ASSERT_NE(form, nullptr);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(form->Label1->text(), items::kMsgCreationDone);
   EXPECT_FALSE(form->ProgressBar1->isVisible());
 }
@@ -174,7 +175,7 @@ TEST_F(ItemInListsTest, ARunTheStoreRefusesWritesNothingAndSaysSo) {
       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
   lis05* form = open();
   ASSERT_NE(form, nullptr);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgListsNotCreated);
   EXPECT_EQ(count(*data, "listi01"), 0);
   EXPECT_NE(form->Label1->text(), items::kMsgCreationDone);
@@ -185,7 +186,7 @@ TEST_F(ItemInListsTest, ShownAgainWhileOpenItKeepsTheFirstItem) {
   ASSERT_NE(form, nullptr);
   fx.ws().artsel = "B2";
   EXPECT_EQ(open(), form);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(rowsOf(*data, "01", "A1"), 1);
   EXPECT_EQ(rowsOf(*data, "01", "B2"), 0);
 }

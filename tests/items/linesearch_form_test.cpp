@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "linesearch_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -265,7 +266,7 @@ TEST_F(LineSearchFormTest, TheExitButtonBringsBackTheEditorsThatClosedThemselves
   markCaller(fx.ws(), e::Ord01c);
   log.clear();
   art07o* form = openSearch();
-  form->Cmdesc->click();
+  test::click(form->Cmdesc);
   EXPECT_FALSE(isOpen("art07o"));
   LineEditorStandIn* orderLine = editor("Ord01");
   ASSERT_NE(orderLine, nullptr);
@@ -320,7 +321,7 @@ TEST_F(LineSearchPartialBuildTest, AnEditorNotBuiltReceivesNothing) {
   EXPECT_FALSE(isOpen("Ord01c"));
   EXPECT_EQ(orderLine->text("codarw").trimmed(), "ACQUA");
   form = openSearch();
-  form->Cmdesc->click();
+  test::click(form->Cmdesc);
   EXPECT_FALSE(isOpen("Ord01c"));
 }
 

@@ -94,7 +94,7 @@ TEST_F(ItemListTest, TypingSearchesFromTheTextAndEnterSearchesForItAnywhere) {
   list->forw->setText("NORD");
   list->pressKey(list->forw, Qt::Key_Return);
   EXPECT_EQ(codes(list), QStringList({"A1"}));
-  list->Command8->click();
+  test::click(list->Command8);
   EXPECT_EQ(codes(list), QStringList({"D4", "A1", "B2", "C3"}));
 }
 
@@ -149,29 +149,29 @@ TEST_F(ItemListTest, TheButtonsCheckTheItemTakenBeforeOpeningAnything) {
   forms.registerForm("lis05", [this] { return new lis05(fx.ctx()); });
   art06* list = openList("");
   // Nothing taken yet.
-  list->Command5->click();
+  test::click(list->Command5);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgSelectItemFirst);
-  list->Command4->click();
+  test::click(list->Command4);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgSelectItemFirst);
   EXPECT_FALSE(isOpen("art20"));
 
   selectRow(list, 2);  // C3: no supplier
-  list->Command3->click();
+  test::click(list->Command3);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgSupplierMissing);
   selectRow(list, 3);  // D4: no description
-  list->Command3->click();
+  test::click(list->Command3);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgDescriptionMissingForBarcodes);
-  list->Command7->click();
+  test::click(list->Command7);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgDescriptionMissingForPriceLists);
   EXPECT_FALSE(isOpen("ean01"));
   EXPECT_FALSE(isOpen("lis04"));
 
   selectRow(list, 0);
-  list->Command3->click();
+  test::click(list->Command3);
   EXPECT_TRUE(isOpen("ean01"));
-  list->Command7->click();
+  test::click(list->Command7);
   EXPECT_TRUE(isOpen("lis04"));
-  list->Command5->click();
+  test::click(list->Command5);
   EXPECT_TRUE(isOpen("lis05"));
 }
 
@@ -207,7 +207,7 @@ TEST_F(ItemListTest, DeletingRemovesTheItemWithItsBarcodes) {
 TEST_F(ItemListTest, TheNewItemButtonClosesTheListAndOpensABlankCard) {
   art06* list = openList("1");
   list->gridClicked(0);
-  list->command2->click();
+  test::click(list->command2);
   EXPECT_FALSE(isOpen("art06"));
   ASSERT_TRUE(isOpen("art20"));
   EXPECT_EQ(fx.ws().modart, "N");
@@ -217,7 +217,7 @@ TEST_F(ItemListTest, TheNewItemButtonClosesTheListAndOpensABlankCard) {
   list->close();
   EXPECT_EQ(fx.ws().tipsel, "1");
   list = openList("1");
-  list->Cmdesc->click();
+  test::click(list->Cmdesc);
   EXPECT_FALSE(isOpen("art06"));
   EXPECT_TRUE(fx.ws().tipsel.isBlank());
 }
@@ -233,9 +233,9 @@ TEST_F(ItemListTest, ANewItemStartsAsTheKindOfItemsListed) {
                         Case{"", false, true, false}}) {
     SCOPED_TRACE(std::string(c.loaded) + (c.switched ? " switched" : ""));
     art06* list = openList(c.loaded);
-    if (c.switched) list->Command1->click();
+    if (c.switched) test::click(list->Command1);
     fx.ws().tipsel = "";
-    list->command2->click();
+    test::click(list->command2);
     auto* card = fx.ctx().forms().findAs<art20>(QStringLiteral("art20"));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Option1->isChecked(), c.inLists);

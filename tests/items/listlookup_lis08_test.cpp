@@ -12,6 +12,7 @@
 #include "platform/forms/QueryGrid.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(ListChooserTest, OpeningDropsTheWorkingListAndLeavingKeepsItDropped) {
   EXPECT_TRUE(fx.ws().dlisatt.isBlank());
   EXPECT_TRUE(fx.ws().artsel.isBlank());
 
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_FALSE(isOpen("lis08"));
   EXPECT_EQ(fx.ws().lisatt, "  ");
   EXPECT_EQ(fx.ws().datvsel, QDate(2011, 12, 31));
@@ -98,7 +99,7 @@ TEST_F(ListChooserTest, ConfirmingWithoutAListIsRefusedButTakesTheDate) {
   withRowsEditor();
   lis08* form = openChooser();
   form->data1w->setText("15/05/2012");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_TRUE(isOpen("lis08"));
@@ -117,7 +118,7 @@ TEST_F(ListChooserTest, TheClickedListIsConfirmedEvenWhenASearchHidesIt) {
   EXPECT_EQ(column(form, 0), QStringList({"03", "01"}));
   EXPECT_EQ(fx.ws().lisatt, "02");
   form->data1w->setText("0105");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_FALSE(isOpen("lis08"));
   EXPECT_TRUE(isOpen("art12"));
   EXPECT_EQ(editorLoads, QStringList({"02|HOTEL E RISTORANTI DELLA"}));
@@ -152,7 +153,7 @@ TEST_F(ListChooserTest, AnEmptyGridChoosesNothing) {
   form->rowClicked(0);
   EXPECT_EQ(fx.ws().lisatt, "  ");
   EXPECT_FALSE(isOpen("art12"));
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
 }
 
@@ -162,7 +163,7 @@ TEST_F(ListChooserTest, ADateThatIsNoDateIsNotHandedOver) {
   form->rowClicked(rowOf(form, "01"));
   for (const char* typed : {"", "31/02/2012", "domani"}) {
     form->data1w->setText(typed);
-    form->Command1->click();
+    test::click(form->Command1);
     EXPECT_EQ(fx.msgs().lastText(), kMsgBadDate) << typed;
     EXPECT_TRUE(isOpen("lis08")) << typed;
     EXPECT_FALSE(isOpen("art12")) << typed;
@@ -177,7 +178,7 @@ TEST_F(ListChooserTest, WithoutTheRowsEditorTheButtonsStillWork) {
   enterOn(form, rowOf(form, "01"));
   EXPECT_EQ(fx.ws().lisatt, "01");
   EXPECT_TRUE(isOpen("lis08"));
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_FALSE(isOpen("lis08"));
   EXPECT_EQ(fx.ws().datvsel, QDate(2012, 4, 30));
   EXPECT_TRUE(fx.msgs().texts().isEmpty());

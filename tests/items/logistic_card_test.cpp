@@ -13,6 +13,7 @@
 #include "logistic_fixture.h"
 #include "platform/PlatformMessages.h"
 #include "items/card/ItemMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::items {
 namespace {
@@ -147,7 +148,7 @@ TEST_F(LogisticCardTest, SaveWritesTheRowWithItsDefaultsAndReturnsToTheList) {
   c->datscaw->setText("15/03/2013");
   c->Lottow->setText("B2");
   c->ean13w->setText("8001234567897");
-  c->Command2->click();
+  test::click(c->Command2);
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   EXPECT_FALSE(isOpen("e128b"));
   EXPECT_TRUE(isOpen("e128a"));
@@ -198,7 +199,7 @@ TEST_F(LogisticCardTest, TheCardSavesItsOwnUnitAndVatWhateverWindowWasShownMeanw
   e128b* c = card("000123");
   ASSERT_NE(ctx().forms().show<art20>(QStringLiteral("art20"), ItemCardOpening{QStringLiteral("8")}), nullptr);
   ctx().forms().close("art20");
-  c->Command2->click();
+  test::click(c->Command2);
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   const std::optional<LogisticItem> saved = readLogisticItem(*data, "000123");
   ASSERT_TRUE(saved);
@@ -233,19 +234,19 @@ TEST_F(LogisticCardTest, DeletionAsksAndRefusesMovedItems) {
   exec("UPDATE ean128 SET qven = 3 WHERE codart = '200'");
   e128b* c = card("100");
   msgs().answer(MsgAnswer::No);
-  c->Command6->click();
+  test::click(c->Command6);
   EXPECT_EQ(msgs().lastText(), kMsgConfirmDelete);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::None);
   EXPECT_EQ(rows(), 2);
 
   msgs().answer(MsgAnswer::Yes);
-  c->Command6->click();
+  test::click(c->Command6);
   EXPECT_EQ(rows(), 1);
   EXPECT_FALSE(isOpen("e128b"));
 
   c = card("200");
   msgs().answer(MsgAnswer::Yes);
-  c->Command6->click();
+  test::click(c->Command6);
   EXPECT_EQ(msgs().lastText(), items::kMsgItemMoved);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(rows(), 1);
@@ -260,7 +261,7 @@ TEST_F(LogisticCardTest, LeavingAsksOnlyAboutWhatWasTyped) {
     SCOPED_TRACE(mode);
     ws().modart = mode;
     msgs().clear();
-    card("")->Cmdann->click();
+    test::click(card("")->Cmdann);
     EXPECT_TRUE(msgs().shown().isEmpty());
     EXPECT_FALSE(isOpen("e128b"));
     EXPECT_FALSE(isOpen("e128a"));
@@ -269,13 +270,13 @@ TEST_F(LogisticCardTest, LeavingAsksOnlyAboutWhatWasTyped) {
     c->desarw->setFocus();
     QTest::keyClicks(c->desarw, QStringLiteral("ACQUA"));
     msgs().answer(MsgAnswer::No);  // the question has the answers it asks for: Yes leaves, No stays
-    c->Cmdann->click();
+    test::click(c->Cmdann);
     EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
     EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::YesNo);
     EXPECT_TRUE(isOpen("e128b"));
     EXPECT_EQ(c->desarw->text(), QStringLiteral("ACQUA"));
     msgs().answer(MsgAnswer::Yes);
-    c->Cmdann->click();
+    test::click(c->Cmdann);
     EXPECT_FALSE(isOpen("e128b"));
     EXPECT_EQ(rows(), 0);
   }

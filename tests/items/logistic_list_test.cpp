@@ -11,6 +11,7 @@
 #include "logistic_fixture.h"
 #include "items/card/ItemMessages.h"
 #include "items/card/art20.h"
+#include "support/UserKeys.h"
 
 namespace orva::items {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(LogisticListTest, OnlyEnterOnARowOpensTheItemCard) {
 TEST_F(LogisticListTest, NewAndViewOpenTheLogisticCard) {
   e128a* l = list();
   chooseRow(l, 1);
-  l->Command4->click();
+  test::click(l->Command4);
   EXPECT_TRUE(isOpen("e128a"));
   auto* card = ctx().forms().findAs<e128b>("e128b");
   ASSERT_NE(card, nullptr);
@@ -146,15 +147,15 @@ TEST_F(LogisticListTest, NewAndViewOpenTheLogisticCard) {
 
   ws().artsel = "";
   l->flex1->setCurrentIndex(QModelIndex());
-  l->Command4->click();
+  test::click(l->Command4);
   EXPECT_EQ(msgs().lastText(), items::kMsgSelectItemFirst);
   EXPECT_FALSE(isOpen("e128b"));
 
   // The new-item button opens a blank card, even over an open one.
   chooseRow(l, 0);
-  l->Command4->click();
+  test::click(l->Command4);
   ASSERT_TRUE(isOpen("e128b"));
-  l->Command2->click();
+  test::click(l->Command2);
   EXPECT_FALSE(isOpen("e128a"));
   card = ctx().forms().findAs<e128b>("e128b");
   ASSERT_NE(card, nullptr);
@@ -168,7 +169,7 @@ TEST_F(LogisticListTest, NewAndViewOpenTheLogisticCard) {
 TEST_F(LogisticListTest, TheCardDeletesTheItemItWasOpenedOn) {
   e128a* l = list();
   chooseRow(l, 1);  // B20
-  l->Command4->click();
+  test::click(l->Command4);
   auto* card = ctx().forms().findAs<e128b>("e128b");
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->codarw->text(), "B20");
@@ -182,7 +183,7 @@ TEST_F(LogisticListTest, TheCardDeletesTheItemItWasOpenedOn) {
   l = list();
   chooseRow(l, 0);
   l->flex1->clicked(l->flex1->currentIndex());
-  l->Command2->click();
+  test::click(l->Command2);
   card = ctx().forms().findAs<e128b>("e128b");
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(card->codarw->text().isEmpty());
@@ -197,24 +198,24 @@ TEST_F(LogisticListTest, DeletionTakesOnlyAnItemTheListShows) {
   l->flex1->clicked(l->flex1->currentIndex());
   l->codw->setText("C");  // B20 leaves the list
   msgs().answer(MsgAnswer::Yes);
-  l->Command6->click();
+  test::click(l->Command6);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ean128").toInt(), 4);
   EXPECT_EQ(msgs().lastText(), items::kMsgSelectItemFirst);
 
   l->codw->setText("");
   msgs().answer(MsgAnswer::No);
-  l->Command6->click();
+  test::click(l->Command6);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ean128").toInt(), 4);
 
   msgs().answer(MsgAnswer::Yes);
-  l->Command6->click();
+  test::click(l->Command6);
   EXPECT_EQ(msgs().shown().last().text, kMsgConfirmDelete);
   EXPECT_EQ(codes(l), QStringList({"A10", "C30", "D40"}));
 
   // Another window's item in hand is not the list's choice.
   ws().artsel = "C30";
   msgs().answer(MsgAnswer::Yes);
-  l->Command6->click();
+  test::click(l->Command6);
   EXPECT_EQ(msgs().lastText(), items::kMsgSelectItemFirst);
   EXPECT_EQ(codes(l).size(), 3);
 
@@ -223,7 +224,7 @@ TEST_F(LogisticListTest, DeletionTakesOnlyAnItemTheListShows) {
   chooseRow(l, 1);  // C30
   l->flex1->clicked(l->flex1->currentIndex());
   msgs().answer(MsgAnswer::Yes);
-  l->Command6->click();
+  test::click(l->Command6);
   EXPECT_EQ(msgs().lastText(), items::kMsgItemMoved);
   EXPECT_EQ(codes(l).size(), 3);
 }

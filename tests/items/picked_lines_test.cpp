@@ -161,12 +161,12 @@ const PickedGrid kGrids[] = {
     {"TheCustomerOrdersListPick", "movimenti", 1, "Immissione Vendita  Ordine Cliente 1/2012",
      [](PickedLinesTest& t) { t.typeIntoOrder(QString()); },
      [](PickedLinesTest& t) {
-       t.customerOrder()->Command15->click();
+       test::click(t.customerOrder()->Command15);
        auto* grid = t.find<items::art07>("art07");
        ASSERT_NE(grid, nullptr);
        t.captionShown(grid);
        typeQuantity(*grid->DBGrid1, *grid->rows(), "codart", QStringLiteral("8"), "Colli", QStringLiteral("3"));
-       grid->Command1->click();
+       test::click(grid->Command1);
      },
      3.64, "prezzo",
      {"SELECT IFNULL(qven, '-') || '/' || IFNULL(qgia, '-') FROM listi01 WHERE codlis = '01' AND codart = '8'",
@@ -174,7 +174,7 @@ const PickedGrid kGrids[] = {
     {"TheCustomerOrdersBarcodePick", "movimenti", 1, "Immissione Vendita  Ordine Cliente 1/2012",
      [](PickedLinesTest& t) { t.typeIntoOrder(QStringLiteral("9000000000087")); },
      [](PickedLinesTest& t) {
-       t.customerOrder()->Command16->click();
+       test::click(t.customerOrder()->Command16);
        auto* grid = t.find<items::art08>("art08");
        ASSERT_NE(grid, nullptr);
        t.captionShown(grid);
@@ -212,7 +212,7 @@ const PickedGrid kGrids[] = {
        t.captionShown(grid);
        EXPECT_EQ(grid->rows()->storedRows(), 3) << "the supplier's own items of its list";
        typeQuantity(*grid->DBGrid1, *grid->rows(), "codart", QStringLiteral("1"), "Colli", QStringLiteral("2"));
-       grid->Command1->click();
+       test::click(grid->Command1);
        EXPECT_EQ(stored(*t.data, "SELECT Colli FROM listi02 WHERE codlis = '02' AND codart = '4'").toDouble(), 5);
      },
      0.577, "costof", {}},
@@ -232,7 +232,7 @@ const PickedGrid kGrids[] = {
        ASSERT_TRUE(entry->carica()) << t.said();
      },
      [](PickedLinesTest& t) {
-       t.supplierReturn()->Command12->click();
+       test::click(t.supplierReturn()->Command12);
        auto* grid = t.find<items::art11>("art11");
        ASSERT_NE(grid, nullptr);
        t.captionShown(grid);

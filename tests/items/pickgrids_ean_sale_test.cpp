@@ -198,7 +198,7 @@ TEST_F(Art08Test, ConfirmingWritesTheLinesAndBringsTheOrderEntryBack) {
   type(f, "2000000000039", "1");
   EXPECT_EQ(quantity(f, "2000000000039"), "1");
   EXPECT_EQ(snapshots({"codean"}), codes);
-  f->Cmdesc->click();
+  test::click(f->Cmdesc);
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   EXPECT_EQ(lineNumbers("movimenti", "codute", 1, 2012, 5), (QList<int>{1}));
   EXPECT_EQ(field("movimenti", "eanrig", "bnumer = 5 AND bns = 1").toString().trimmed(), "2000000000039");
@@ -224,7 +224,7 @@ TEST_F(Art08Test, AFailureSaysSoWritesNothingAndKeepsTheQuantities) {
   const auto before = snapshots({"movimenti", "articoli", "codean"});
   art08* f = form();
   type(f, "2000000000022", "2");
-  f->Cmdesc->click();
+  test::click(f->Cmdesc);
   EXPECT_EQ(msgs().lastText(), kMsgPicksNotWritten);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(snapshots({"movimenti", "articoli", "codean"}), before);

@@ -9,6 +9,7 @@
 #include "items/pickgrids/PickMessages.h"
 #include "items/pickgrids/art07i.h"
 #include "pickgrids_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::items {
 namespace {
@@ -163,7 +164,7 @@ TEST_F(Art07iTest, ConfirmingHandsTheRowsToTheOrderAndBringsItBack) {
   EXPECT_TRUE(type(f, "B2", "2"));
   EXPECT_TRUE(type(f, "A1", "3"));
   f->codw->setText("B");
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   // The item and its quantity; the order reads the rest from the list as
   // for the item typed. What the rows hold stored is not this order's.
@@ -176,7 +177,7 @@ TEST_F(Art07iTest, ConfirmingHandsTheRowsToTheOrderAndBringsItBack) {
   // Nothing typed: the message, and the order hears of nothing.
   handed.clear();
   f = form();
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(msgs().lastText(), kMsgNoProductPicked);
   EXPECT_TRUE(handed.isEmpty());
   EXPECT_FALSE(isOpen("art07i"));
@@ -185,7 +186,7 @@ TEST_F(Art07iTest, ConfirmingHandsTheRowsToTheOrderAndBringsItBack) {
   answer = {PickOutcome::Failed, 0, QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...")};
   f = form();
   EXPECT_TRUE(type(f, "B2", "4"));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(msgs().lastText(), answer.refusal);
   ASSERT_TRUE(isOpen("art07i"));
   EXPECT_EQ(cell(f, "B2"), "4");

@@ -12,6 +12,7 @@
 #include "items/pickgrids/art11.h"
 #include "pickgrids_fixture.h"
 #include "app/SharedMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::items {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(Art11Test, ChoosingARowWritesOnePieceAndBringsTheReturnEntryBack) {
   f->choose(f->codes()->storedRows());
   EXPECT_TRUE(isOpen("art11"));
   // Leaving without a choice brings the return entry back as it is.
-  f->Cmdesc->click();
+  test::click(f->Cmdesc);
   EXPECT_FALSE(isOpen("art11"));
   EXPECT_EQ(loads["fat07"], 1);
   EXPECT_EQ(lineNumbers("resmo", "codute", 1, 2012, 4), QList<int>{1});

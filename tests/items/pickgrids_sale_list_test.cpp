@@ -9,6 +9,7 @@
 #include "items/pickgrids/PickMessages.h"
 #include "items/pickgrids/art07.h"
 #include "pickgrids_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::items {
 namespace {
@@ -267,7 +268,7 @@ TEST_F(Art07Test, ConfirmingWritesTheLinesAndReloadsTheOrderEntry) {
   ws().lisatt = "02";
   type(f, "C3", "1");
   type(f, "A1", "3");
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   EXPECT_EQ(handed, (QList<PickedItem>{{"A1", "8000000000011", Currency::fromInt(3)}, {"C3", "", Currency::fromInt(1)}}));
   EXPECT_FALSE(isOpen("art07"));
@@ -279,7 +280,7 @@ TEST_F(Art07Test, ConfirmingWritesTheLinesAndReloadsTheOrderEntry) {
 TEST_F(Art07Test, ConfirmingWithoutQuantitiesSaysSoAndClosesAFailureKeepsThemForAnotherTry) {
   fx.ctx().forms().show("ven02");
   art07* f = form();
-  f->Command1->click();
+  test::click(f->Command1);
   ASSERT_EQ(msgs().shown().size(), 1);
   EXPECT_EQ(msgs().lastText(), kMsgNoProductPicked);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::None);
@@ -292,7 +293,7 @@ TEST_F(Art07Test, ConfirmingWithoutQuantitiesSaysSoAndClosesAFailureKeepsThemFor
   f = form();
   type(f, "B2", "1");
   type(f, "C3", "1");
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(msgs().lastText(), kMsgPicksNotWritten);
   EXPECT_EQ(msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(snapshots({"movimenti", "listi01"}), before);
@@ -304,7 +305,7 @@ TEST_F(Art07Test, ConfirmingWithoutQuantitiesSaysSoAndClosesAFailureKeepsThemFor
   exec("DROP TRIGGER forced_failure");
   msgs().clear();
   lastLine = 0;
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(msgs().shown().isEmpty()) << msgs().lastText().toStdString();
   EXPECT_EQ(orderLines(), (QList<int>{1, 2, 4}));
   EXPECT_FALSE(isOpen("art07"));
@@ -317,7 +318,7 @@ TEST_F(Art07Test, ClosedWithQuantitiesTypedItAsksAndTheNextGridHasNone) {
   art07* f = form();
   type(f, "C3", "3");
   msgs().answer(MsgAnswer::No);
-  f->Cmdesc->click();
+  test::click(f->Cmdesc);
   EXPECT_EQ(msgs().lastText(), kMsgConfirmExit);
   EXPECT_EQ(msgs().shown().last().buttons, MsgButtons::YesNo);
   ASSERT_TRUE(isOpen("art07"));
@@ -330,13 +331,13 @@ TEST_F(Art07Test, ClosedWithQuantitiesTypedItAsksAndTheNextGridHasNone) {
                                    PickGridOpening{{ws().codsoc, ws().annolav, 6}, "01", "", writer()});
   EXPECT_EQ(cell(f, rowOf(f, "C3"), "Colli"), "");
   msgs().clear();
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(msgs().lastText(), kMsgNoProductPicked);
   EXPECT_TRUE(handed.isEmpty());
 
   // Nothing typed: it closes without a word.
   msgs().clear();
-  form()->Cmdesc->click();
+  test::click(form()->Cmdesc);
   EXPECT_FALSE(isOpen("art07"));
   EXPECT_TRUE(msgs().shown().isEmpty());
 }

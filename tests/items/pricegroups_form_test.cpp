@@ -19,6 +19,7 @@
 #include "platform/print/PrintRecorder.h"
 #include "support/TempDir.h"
 #include "platform/PlatformMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(GroupsFormTest, TheMainMenuOpensItAndItShowsBothGridsByDescription) {
   EXPECT_EQ(form->DBGrid2->columnWidth(0), 400 / 15);
   EXPECT_EQ(form->Command5->text(), "Ricalcola P.V.");
   EXPECT_EQ(form->Command5->toolTip(), "Ricalcola prezzi di vendita ");
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_FALSE(isOpen("ali03"));
 }
 
@@ -182,7 +183,7 @@ TEST_F(GroupsFormTest, TheRecalculationAsksThenWorksOnTheMarkedSubgroupsTheGridT
   InPlaceTableModel* m = form->Data2;
 
   fx.msgs().answer(MsgAnswer::No);
-  form->Command5->click();
+  test::click(form->Command5);
   EXPECT_EQ(fx.msgs().lastText(), kAskRecalculateSalePrices);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_EQ(count(*data, "variati"), 1);
@@ -191,7 +192,7 @@ TEST_F(GroupsFormTest, TheRecalculationAsksThenWorksOnTheMarkedSubgroupsTheGridT
   // "S" typed on SUCCHI, still on its row when the button is pressed.
   typeInCell(form->DBGrid2, 2, m->fieldIndex("sel"), "S");
   fx.msgs().answer(MsgAnswer::Yes);
-  form->Command5->click();
+  test::click(form->Command5);
   EXPECT_EQ(column(m, "dscsotto"), QStringList({"ACQUE", "SUCCHI"}));
   QStringList results;
   for (auto rs = db::Recordset::query(*data, "SELECT codart, prezpub FROM variati ORDER BY rowid"); !rs.eof();
@@ -207,7 +208,7 @@ TEST_F(GroupsFormTest, TheRecalculationAsksThenWorksOnTheMarkedSubgroupsTheGridT
   // Marks on subgroups with no list rows: nothing recalculated, and said.
   ASSERT_TRUE(data->exec("UPDATE listi01 SET dessot = '.'"));
   fx.msgs().answer(MsgAnswer::Yes);
-  form->Command5->click();
+  test::click(form->Command5);
   EXPECT_EQ(fx.msgs().lastText(), kMsgRecalculationNone);
   EXPECT_EQ(count(*data, "variati"), 0);
 }
@@ -217,7 +218,7 @@ TEST_F(GroupsFormTest, TheGroupsListPrintsTheGridRowsAtThePrintZones) {
   ali03* form = open();
   ASSERT_NE(form, nullptr);
   form->ricw->setText("P");
-  form->Command4->click();
+  test::click(form->Command4);
   ASSERT_EQ(recorder->documents(), 1);
   // A group without a markup prints nothing for it.
   EXPECT_EQ(recorder->texts(1), QStringList({"2", "PASTA", "30,00", "3", "SURGELATI", "25,00", "4", "VARIE"}));
@@ -250,7 +251,7 @@ TEST_F(GroupsFormTest, TheSubgroupsListPutsSixtyLinesOnAPage) {
   ali03* form = open();
   ASSERT_NE(form, nullptr);
   ASSERT_EQ(form->Data2->storedRows(), 61);
-  form->Command3->click();
+  test::click(form->Command3);
   ASSERT_EQ(recorder->documents(), 1);
   EXPECT_EQ(recorder->pageCount(), 2);
   const QList<PrintItem> first = recorder->itemsOnPage(1);
@@ -271,9 +272,9 @@ TEST_F(GroupsFormTest, TheSubgroupsListPutsSixtyLinesOnAPage) {
 
   // After a recalculation the grid, and so the list, holds the marked ones.
   fx.msgs().answer(MsgAnswer::Yes);
-  form->Command5->click();
+  test::click(form->Command5);
   recorder->clear();
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(recorder->texts(1), QStringList({"10", "ACQUE", "10,00"}));
 }
 
@@ -282,7 +283,7 @@ TEST_F(GroupsFormTest, SixtyLinesFillOnePageAndNoBlankOneFollows) {
   ali03* form = open();
   ASSERT_NE(form, nullptr);
   ASSERT_EQ(form->Data2->storedRows(), 60);
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(recorder->pageCount(), 1);
 }
 
@@ -293,8 +294,8 @@ TEST_F(GroupsFormTest, BothListsWriteRealPdfFiles) {
   for (const char* name : {"gruppi.pdf", "sottogruppi.pdf"}) {
     const QString path = dir.file(QString::fromLatin1(name));
     fx.prints().sendAllTo(std::make_shared<PdfSurface>(path));
-    if (QLatin1String(name) == QLatin1String("gruppi.pdf")) form->Command4->click();
-    else form->Command3->click();
+    if (QLatin1String(name) == QLatin1String("gruppi.pdf")) test::click(form->Command4);
+    else test::click(form->Command3);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     const QByteArray bytes = file.readAll();

@@ -10,6 +10,7 @@
 #include "items/pricelists/printing/prt12.h"
 #include "priceprint_fixture.h"
 #include "app/SharedMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::items {
 namespace {
@@ -63,18 +64,18 @@ TEST_F(Prt12Test, OpenedByNameAloneItPrintsTheWorkingList) {
   prt12* form = show<prt12>("prt12");
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->Label2->text(), "Listino : 02  " + QString("LISTINO INGROSSO").leftJustified(25));
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_NE(sheet->find("A3"), nullptr);
   EXPECT_EQ(sheet->find("A1"), nullptr);
 }
 
 TEST_F(Prt12Test, InternalUseEnablesItsOptions) {
   prt12* form = open();
-  form->usoi->click();
+  test::click(form->usoi);
   EXPECT_TRUE(form->Frame4->isEnabled());
   EXPECT_TRUE(form->nof->isChecked());
   EXPECT_FALSE(form->sif->isChecked());
-  form->cli->click();
+  test::click(form->cli);
   EXPECT_TRUE(form->Frame4->isEnabled());
 }
 
@@ -83,20 +84,20 @@ TEST_F(Prt12Test, TheSelectionOfTheOptions) {
   EXPECT_EQ(form->selection().listCode, "01");
   EXPECT_EQ(form->selection().order, PriceListOrder::Code);
   EXPECT_FALSE(form->selection().vanSalesOnly);
-  form->sel2->click();
+  test::click(form->sel2);
   EXPECT_TRUE(form->selection().vanSalesOnly);
-  form->gru->click();
+  test::click(form->gru);
   EXPECT_EQ(form->selection().order, PriceListOrder::Group);
-  form->gimp->click();
+  test::click(form->gimp);
   EXPECT_EQ(form->selection().order, PriceListOrder::Importance);
   // The internal-use list knows no importance order: the order last
   // clicked holds.
-  form->Option2->click();
-  form->gimp->click();
-  form->usoi->click();
+  test::click(form->Option2);
+  test::click(form->gimp);
+  test::click(form->usoi);
   EXPECT_EQ(form->selection().order, PriceListOrder::Description);
-  form->Option1->click();
-  form->gimp->click();
+  test::click(form->Option1);
+  test::click(form->gimp);
   EXPECT_EQ(form->selection().order, PriceListOrder::Code);
 }
 
@@ -109,7 +110,7 @@ TEST_F(Prt12Test, PrintsTheCustomerListOnTheChosenPrinterAndCloses) {
   form->DBCombo1->setCurrentIndex(epson);
   form->printerChosen(epson);
   EXPECT_EQ(fx.ws().nstpsel, 1);
-  form->Command2->click();
+  test::click(form->Command2);
 
   EXPECT_EQ(fx.ctx().printers().current(), "Epson-Magazzino");
   EXPECT_EQ(sheet->documents(), 1);
@@ -126,9 +127,9 @@ TEST_F(Prt12Test, PrintsTheInternalListWithSupplierLines) {
   addListRow(*data, "01", "A1", {{"przart", 10.0}, {"cofart", 8.0}});
   test::addSupplierRow(*data, "F1", "A1", "GROSSISTA", 7.5);
   prt12* form = open();
-  form->usoi->click();
-  form->sif->click();
-  form->Command2->click();
+  test::click(form->usoi);
+  test::click(form->sif);
+  test::click(form->Command2);
   EXPECT_NE(sheet->find("  LISTINO USO INTERNO  "), nullptr);
   EXPECT_NE(sheet->find("GROSSISTA"), nullptr);
   EXPECT_EQ(fx.ctx().printers().current(), "HP-Ufficio");
@@ -138,8 +139,8 @@ TEST_F(Prt12Test, PrintsTheInternalListWithSupplierLines) {
 TEST_F(Prt12Test, AnEmptySelectionSaysSoAndStartsNoJob) {
   addListRow(*data, "01", "A1", {{"przart", 1.0}, {"tv", "N"}});
   prt12* form = open();
-  form->sel2->click();
-  form->Command2->click();
+  test::click(form->sel2);
+  test::click(form->Command2);
   ASSERT_EQ(fx.msgs().shown().size(), 1);
   EXPECT_EQ(fx.msgs().shown()[0].text, "Per questa selezione non ci sono dati da stampare !!!");
   EXPECT_EQ(fx.msgs().shown()[0].icon, MsgIcon::Information);
@@ -153,7 +154,7 @@ TEST_F(Prt12Test, ARowWithoutPriceNamesItsItem) {
   addListRow(*data, "01", "E1", {{"przart", 1.0}});
   addListRow(*data, "01", "E2", {{"przart", QVariant()}});
   prt12* form = open();
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_EQ(fx.msgs().lastText(),
             "Il codice podotto " + QString("E2").leftJustified(15) + " è senza prezzo di vendita !!!");
   EXPECT_EQ(sheet->documents(), 1);
@@ -164,11 +165,11 @@ TEST_F(Prt12Test, APrinterNoLongerInstalledIsRefused) {
   addListRow(*data, "01", "A1", {{"przart", 1.0}});
   prt12* form = open();
   fx.ws().nstpsel = 7;
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_EQ(fx.msgs().lastText(), kMsgPrinterNotInstalled);
   EXPECT_EQ(sheet->documents(), 0);
   EXPECT_TRUE(isOpen("prt12"));
-  form->Command6->click();
+  test::click(form->Command6);
   EXPECT_FALSE(isOpen("prt12"));
 }
 

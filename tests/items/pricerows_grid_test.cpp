@@ -9,6 +9,7 @@
 #include "items/pricelists/rows/RowsMessages.h"
 #include "platform/print/PrintRecorder.h"
 #include "pricerows_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::rows_editor {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(PriceRowsGridTest, DeletingTakesTheMarkedRowsOfTheListOnly) {
   editor->clickRow(2);
   editor->ricaw->setText("30");
   fx.msgs().answer(MsgAnswer::Yes);
-  editor->Command6->click();
+  test::click(editor->Command6);
   ASSERT_EQ(fx.msgs().shown().size(), 1);
   EXPECT_EQ(fx.msgs().lastText(), kAskDeleteMarked);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
@@ -149,7 +150,7 @@ TEST_F(PriceRowsGridTest, NoToTheDeletionKeepsTheRowsAndTheSearch) {
   editor->clickRow(0);
   editor->ricw->setText("D");
   fx.msgs().answer(MsgAnswer::No);
-  editor->Command6->click();
+  test::click(editor->Command6);
   EXPECT_EQ(listRows(*data, "01"), 3);
   EXPECT_EQ(codes(editor), QStringList({"C3", "B2"}));
   EXPECT_TRUE(editor->codarw->text().isEmpty());
@@ -163,7 +164,7 @@ TEST_F(PriceRowsGridTest, ADeletionTheStoreRefusesLeavesTheListAsItWasAndSaysSo)
   ASSERT_TRUE(data->exec("CREATE TRIGGER keep_b2 BEFORE DELETE ON listi01 WHEN old.codart = 'B2' "
                          "BEGIN SELECT RAISE(ABORT, 'no'); END"));
   fx.msgs().answer(MsgAnswer::Yes);
-  editor->Command6->click();
+  test::click(editor->Command6);
   EXPECT_EQ(fx.msgs().lastText(), kMsgRowsNotDeleted);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(listRows(*data, "01"), 3);
@@ -173,7 +174,7 @@ TEST_F(PriceRowsGridTest, ADeletionTheStoreRefusesLeavesTheListAsItWasAndSaysSo)
 TEST_F(PriceRowsGridTest, DeletingWithNothingMarkedStillAsksAndDeletesNothing) {
   art12* editor = openEditor("01");
   fx.msgs().answer(MsgAnswer::Yes);
-  editor->Command6->click();
+  test::click(editor->Command6);
   EXPECT_EQ(fx.msgs().lastText(), kAskDeleteMarked);
   EXPECT_EQ(listRows(*data, "01"), 3);
   EXPECT_EQ(codes(editor), QStringList({"A1", "B2", "C3"}));
@@ -185,7 +186,7 @@ TEST_F(PriceRowsGridTest, TheRecalculationRaisesTheShownRowsOnceAnOpening) {
   editor->valw->setText("1,5");
   EXPECT_EQ(Form::fieldColour(editor->valw), Form::yellow());
   fx.msgs().answer(MsgAnswer::Yes);
-  editor->Command2->click();
+  test::click(editor->Command2);
   EXPECT_EQ(fx.msgs().lastText(), kAskRecalculate);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
   // B2: 4.0 with VAT 10 gives 4.4; C3's code is not in the VAT table: rate 0
@@ -208,13 +209,13 @@ TEST_F(PriceRowsGridTest, TheRecalculationRaisesTheShownRowsOnceAnOpening) {
 TEST_F(PriceRowsGridTest, ARecalculationOverNoRowsWaitsAndOneAnsweredNoDoesNothing) {
   art12* editor = openEditor("01");
   fx.msgs().answer(MsgAnswer::No);
-  editor->Command2->click();
+  test::click(editor->Command2);
   EXPECT_DOUBLE_EQ(listRowField(*data, "01", "A1", "przpub").toDouble(), 12.2);
   EXPECT_FALSE(editor->Command2->isHidden());
 
   editor->codw->setText("Z");
   fx.msgs().answer(MsgAnswer::Yes);
-  editor->Command2->click();
+  test::click(editor->Command2);
   EXPECT_EQ(editor->Command2->text(), kCaptionWait);
   EXPECT_EQ(editor->Command2->palette().color(QPalette::Button), QColor(255, 0, 0));
   EXPECT_FALSE(editor->Command2->isHidden());
@@ -223,14 +224,14 @@ TEST_F(PriceRowsGridTest, ARecalculationOverNoRowsWaitsAndOneAnsweredNoDoesNothi
 TEST_F(PriceRowsGridTest, AnAmountThatIsNoNumberIsRefusedBeforeTheQuestion) {
   art12* editor = openEditor("01");
   editor->valw->setText("1,2,3");
-  editor->Command2->click();
+  test::click(editor->Command2);
   ASSERT_EQ(fx.msgs().shown().size(), 1);
   EXPECT_EQ(fx.msgs().lastText(), kMsgNotNumeric);
   EXPECT_DOUBLE_EQ(listRowField(*data, "01", "A1", "przart").toDouble(), 10.0);
   // an empty amount counts as 0: the public prices follow the sale prices
   editor->valw->clear();
   fx.msgs().answer(MsgAnswer::Yes);
-  editor->Command2->click();
+  test::click(editor->Command2);
   EXPECT_EQ(editor->valw->text(), "0");
   EXPECT_DOUBLE_EQ(listRowField(*data, "01", "A1", "przart").toDouble(), 10.0);
   EXPECT_DOUBLE_EQ(listRowField(*data, "01", "A1", "przpub").toDouble(), 12.2);
@@ -244,15 +245,15 @@ TEST_F(PriceRowsGridTest, TheBarcodeButtonHandsTheRowToTheBarcodeForm) {
   art12* editor = openEditor("01");
   ASSERT_TRUE(editor->Command3->isEnabled());
   editor->flex1->setCurrentIndex(editor->model().index(2, 0));
-  editor->Command3->click();
+  test::click(editor->Command3);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgSupplierMissing);
   editor->flex1->setCurrentIndex(editor->model().index(1, 0));
-  editor->Command3->click();
+  test::click(editor->Command3);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgDescriptionMissingForBarcodes);
   EXPECT_FALSE(isOpen("ean01"));
 
   editor->flex1->setCurrentIndex(editor->model().index(0, 0));
-  editor->Command3->click();
+  test::click(editor->Command3);
   EXPECT_TRUE(isOpen("ean01"));
   EXPECT_TRUE(isOpen("art12"));
   test::expectBarcodesOpenedOn(fx.ctx().forms(), {"A1", "ACQUA", "FONTI", "F-9"});
@@ -260,7 +261,7 @@ TEST_F(PriceRowsGridTest, TheBarcodeButtonHandsTheRowToTheBarcodeForm) {
 
 TEST_F(PriceRowsGridTest, TheInactiveButtonSaysSo) {
   art12* editor = openEditor("01");
-  editor->Command4->click();
+  test::click(editor->Command4);
   EXPECT_EQ(fx.msgs().lastText(), kMsgButtonNotActive);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
 }
@@ -271,7 +272,7 @@ TEST_F(PriceRowsGridTest, LeavingShowsTheCatalogueAgain) {
   fx.ws().tipsel = "1";
   art12* editor = openEditor("01");
   fx.ws().lisatt = "02";
-  editor->Cmdesc->click();
+  test::click(editor->Cmdesc);
   EXPECT_FALSE(isOpen("art12"));
   EXPECT_TRUE(isOpen("lis06"));
   EXPECT_EQ(fx.ws().tipsel, " ");
@@ -292,7 +293,7 @@ TEST_F(PriceRowsGridTest, PrintingOpensThePrintFormOnTheEditorsList) {
   ASSERT_TRUE(editor->Command1->isEnabled());
   fx.ws().lisatt = "02";
   fx.ws().dlisatt = "ALTRO";
-  editor->Command1->click();
+  test::click(editor->Command1);
   EXPECT_FALSE(isOpen("art12"));
   EXPECT_TRUE(isOpen("lis06"));
   auto* print = fx.ctx().forms().findAs<items::prt12>("prt12");
@@ -304,7 +305,7 @@ TEST_F(PriceRowsGridTest, PrintingOpensThePrintFormOnTheEditorsList) {
 
   fx.ctx().forms().close("prt12");
   editor = openEditor("  ");
-  editor->Command1->click();
+  test::click(editor->Command1);
   EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
   EXPECT_TRUE(isOpen("art12"));
   EXPECT_FALSE(isOpen("prt12"));

@@ -12,6 +12,7 @@
 #include "master/codes/ali02.h"
 #include "master/supplieragents/ord06.h"
 #include "supplierrows_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(SupplierRowsFormTest, TheHeadersOpenTheRowsAndComeBackWhenTheyClose) {
   ASSERT_NE(headers, nullptr);
   ASSERT_TRUE(headers->Command6->isEnabled());
   headers->rowClicked(rowOfCode(headers->flex1, "F1"));
-  headers->Command6->click();
+  test::click(headers->Command6);
   EXPECT_FALSE(isOpen("ord06"));
   auto* rows = fx.ctx().forms().findAs<ord12>(QStringLiteral("ord12"));
   ASSERT_NE(rows, nullptr);
@@ -47,7 +48,7 @@ TEST_F(SupplierRowsFormTest, TheHeadersOpenTheRowsAndComeBackWhenTheyClose) {
   EXPECT_EQ(rows->deslisw->text(), "  F1  LISTINO FONTI            ");
   EXPECT_TRUE(fx.msgs().shown().isEmpty());
 
-  rows->Cmdesc->click();
+  test::click(rows->Cmdesc);
   EXPECT_FALSE(isOpen("ord12"));
   EXPECT_TRUE(isOpen("ord06"));
 
@@ -314,18 +315,18 @@ TEST_F(SupplierRowsFormTest, WithoutAWorkingListEveryListShowsAndNothingIsWritte
 TEST_F(SupplierRowsFormTest, DeletionTakesTheShownRowWithoutAQuestion) {
   auto* rows = openRows();
   // Nothing in the code box.
-  rows->Command6->click();
+  test::click(rows->Command6);
   EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE !!!. Questo prodotto non può essere eliminato !!!");
   EXPECT_EQ(lastIcon(), MsgIcon::Critical);
   // An item the search in use does not show.
   rows->chooseRow(rowOfCode(rows->flex1, "ACQ1"));
   rows->codw->setText("B");
-  rows->Command6->click();
+  test::click(rows->Command6);
   EXPECT_EQ(fx.msgs().shown().size(), 2);
   EXPECT_EQ(rowsOf("F1"), 3);
 
   rows->codw->setText("");
-  rows->Command6->click();
+  test::click(rows->Command6);
   EXPECT_EQ(fx.msgs().shown().size(), 2);
   EXPECT_EQ(rowsOf("F1"), 2);
   EXPECT_EQ(rowField("F1", "ACQ1", "codart").toString(), "<no row>");
@@ -337,13 +338,13 @@ TEST_F(SupplierRowsFormTest, ThePrintButtonOpensThePrintForm) {
   auto* rows = openRows(QString(), QString());
   ASSERT_TRUE(rows->Command1->isEnabled());
   fx.msgs().clear();
-  rows->Command1->click();
+  test::click(rows->Command1);
   EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
   EXPECT_TRUE(isOpen("ord12"));
   rows->close();
 
   rows = openRows();
-  rows->Command1->click();
+  test::click(rows->Command1);
   EXPECT_FALSE(isOpen("ord12"));
   EXPECT_TRUE(isOpen("ord06"));
   EXPECT_TRUE(isOpen("prt12"));
@@ -357,7 +358,7 @@ TEST_F(SupplierRowsFormTest, TheBarcodeButtonNeedsSupplierAndDescription) {
   auto* rows = openRows();
   const auto barcodeOf = [&](const QString& code) {
     rows->flex1->setCurrentIndex(rows->flex1->model()->index(rowOfCode(rows->flex1, code), 0));
-    rows->Command3->click();
+    test::click(rows->Command3);
   };
   barcodeOf("BIR2");
   EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE !!!. Il Fornitore non è stato inserito !!!");
@@ -369,7 +370,7 @@ TEST_F(SupplierRowsFormTest, TheBarcodeButtonNeedsSupplierAndDescription) {
   EXPECT_TRUE(isOpen("ord12"));
   test::expectBarcodesOpenedOn(fx.ctx().forms(), {"ACQ1", "ACQUA NATURALE 1,5 L", "FONTI ALPINE SPA", "FA-10"});
 
-  rows->Command4->click();
+  test::click(rows->Command4);
   EXPECT_EQ(fx.msgs().lastText(), "ATTENZIONE !!!. tasto non attivo ...");
 }
 

@@ -10,6 +10,7 @@
 #include "master/commissions/PriceListLookup.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(CommissionsTest, AGridRowIsChosenAndDeletedWithoutAQuestion) {
   EXPECT_EQ(fx.ws().lisatt, "01");
   EXPECT_FALSE(form->Command3->isHidden());
 
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_TRUE(fx.msgs().shown().isEmpty());
   EXPECT_EQ(column(form->DBGrid1, 0), QStringList({"02"}));
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM provvigioni WHERE codage = 4 AND codlis = '01'"), 0);
@@ -134,7 +135,7 @@ TEST_F(CommissionsTest, DeletionTakesTheFormsListNotTheWorkingOne) {
   form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(0, 0));
   ASSERT_EQ(form->codlisw->text(), "01");
   fx.ws().lisatt = "02";
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM provvigioni WHERE codage = 4 AND codlis = '01'"), 0);
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM provvigioni WHERE codage = 4 AND codlis = '02'"), 1);
 }
@@ -142,13 +143,13 @@ TEST_F(CommissionsTest, DeletionTakesTheFormsListNotTheWorkingOne) {
 TEST_F(CommissionsTest, ArticoliNeedsAList) {
   Ute03* form = openCommissions();
   ASSERT_TRUE(form->Command1->isEnabled());
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(fx.msgs().lastText(), kMsgChooseListFirst);
   EXPECT_FALSE(isOpen("Ute04"));
 
   form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(0, 0));
   fx.ws().ageatt = 77;  // changed by another form meanwhile
-  form->Command1->click();
+  test::click(form->Command1);
   auto* items = fx.ctx().forms().findAs<ItemCommissionForm>("Ute04");
   ASSERT_NE(items, nullptr);
   EXPECT_EQ(items->agent(), 4);
@@ -165,7 +166,7 @@ TEST_F(CommissionsTest, TheAgentIsTheOneOfTheOpening) {
 
 TEST_F(CommissionsTest, ClosingShowsTheAgentsForm) {
   Ute03* form = openCommissions();
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_FALSE(isOpen("Ute03"));
   EXPECT_TRUE(isOpen("ute02"));
   fx.ctx().forms().close("ute02");

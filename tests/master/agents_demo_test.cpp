@@ -7,6 +7,7 @@
 #include "demo/DemoCustomers.h"
 #include "master/agents/Ute03.h"
 #include "master/agents/ute02.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(DemoAgentsTest, TheDemoAgentsCommissionsShowFromTheAgentsForm) {
   ASSERT_GE(agents->DBCombo1->count(), 2);
   agents->DBCombo1->setCurrentIndex(0);
   agents->choose(0);
-  agents->Command2->click();
+  test::click(agents->Command2);
   auto* commissions = fx.ctx().forms().findAs<Ute03>("Ute03");
   ASSERT_TRUE(commissions);
   EXPECT_EQ(column(commissions->DBGrid1, 0), QStringList({"01", "02"}));

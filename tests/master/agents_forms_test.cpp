@@ -11,6 +11,7 @@
 #include "master/agents/ute02.h"
 #include "master/agents/ute02a.h"
 #include "platform/PlatformMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(AgentsFormTest, SaveWritesTheBoxesClosesAndReloadsTheMainMenu) {
   form->cittaw->setText("BRESCIA");
   form->abiw->setText("05034");
   form->notew->setPlainText("anche festivi");
-  form->Command4->click();
+  test::click(form->Command4);
   EXPECT_FALSE(isOpen("ute02"));
   EXPECT_EQ(mainLoads, 1);
   auto rs = db::Recordset::query(*data, "SELECT * FROM agenti WHERE codage = 2");
@@ -112,7 +113,7 @@ TEST_F(AgentsFormTest, SaveBeforeAChoiceWritesNothingEvenWithAnAgentInTheWorking
   ute02* form = openAgents();
   form->DBCombo1->setEditText("NUOVO NOME");
   form->cittaw->setText("BERGAMO");
-  form->Command4->click();
+  test::click(form->Command4);
   EXPECT_FALSE(isOpen("ute02"));
   EXPECT_EQ(mainLoads, 1);
   EXPECT_EQ(data->scalar("SELECT dscagente FROM agenti WHERE codage = 2").toString(), "FERRARI LUCA");
@@ -121,7 +122,7 @@ TEST_F(AgentsFormTest, SaveBeforeAChoiceWritesNothingEvenWithAnAgentInTheWorking
 
 TEST_F(AgentsFormTest, ExitClosesAndReloadsTheMainMenu) {
   ute02* form = openAgents();
-  form->Command6->click();
+  test::click(form->Command6);
   EXPECT_FALSE(isOpen("ute02"));
   EXPECT_EQ(mainLoads, 1);
 }
@@ -130,7 +131,7 @@ TEST_F(AgentsFormTest, DeleteAsksThenDeletesAndCloses) {
   ute02* form = openAgents();
   pick(form, "ARGENTO PIA");
   fx.msgs().answer(MsgAnswer::No);
-  form->Command3->click();
+  test::click(form->Command3);
   ASSERT_EQ(fx.msgs().shown().size(), 1);
   EXPECT_EQ(fx.msgs().lastText(), master::kAskDeleteAgent);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
@@ -139,7 +140,7 @@ TEST_F(AgentsFormTest, DeleteAsksThenDeletesAndCloses) {
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM agenti WHERE codage = 7"), 1);
 
   fx.msgs().answer(MsgAnswer::Yes);
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_FALSE(isOpen("ute02"));
   EXPECT_EQ(mainLoads, 0);  // deleting does not reload the main menu
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM agenti WHERE codage = 7"), 0);
@@ -155,7 +156,7 @@ TEST_F(AgentsFormTest, ARefusedDeletionLeavesNoAgentChosen) {
   ute02* form = openAgents();
   pick(form, "FERRARI LUCA");
   fx.msgs().answer(MsgAnswer::Yes);
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(fx.msgs().lastText(), master::kMsgAgentNotDeleted);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_TRUE(isOpen("ute02"));
@@ -166,21 +167,21 @@ TEST_F(AgentsFormTest, ARefusedDeletionLeavesNoAgentChosen) {
 
   // Until a new choice, a save writes nothing.
   form->DBCombo1->setEditText("ALTRO");
-  form->Command4->click();
+  test::click(form->Command4);
   EXPECT_EQ(data->scalar("SELECT dscagente FROM agenti WHERE codage = 2").toString(), "FERRARI LUCA");
 }
 
 TEST_F(AgentsFormTest, CommissionsNeedAnAgent) {
   fx.ws().ageatt = 0;
   ute02* form = openAgents();
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_EQ(fx.msgs().lastText(), master::kMsgChooseAgentFirst);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Information);
   EXPECT_TRUE(isOpen("ute02"));
   EXPECT_FALSE(isOpen("Ute03"));
 
   pick(form, "FERRARI LUCA");
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_FALSE(isOpen("ute02"));
   auto* commissions = fx.ctx().forms().findAs<Ute03>("Ute03");
   ASSERT_TRUE(commissions);
@@ -191,7 +192,7 @@ TEST_F(AgentsFormTest, CommissionsNeedAnAgent) {
 
 TEST_F(AgentsFormTest, NewProposesTheHighestCodePlusOne) {
   ute02* form = openAgents();
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_FALSE(isOpen("ute02"));
   auto* insert = fx.ctx().forms().findAs<ute02a>("ute02a");
   ASSERT_TRUE(insert);
@@ -207,7 +208,7 @@ TEST_F(AgentsFormTest, NewAgentIsAddedAndTheAgentsFormFollows) {
   insert->Provw->setText("MI");
   insert->ccw->setText("123");
   insert->notew->setPlainText("solo mattino");
-  insert->Command4->click();
+  test::click(insert->Command4);
   EXPECT_FALSE(isOpen("ute02a"));
   auto* agents = fx.ctx().forms().findAs<ute02>("ute02");
   ASSERT_TRUE(agents);
@@ -226,7 +227,7 @@ TEST_F(AgentsFormTest, NewAgentWithoutANameIsRefusedAndKeepsWhatWasTyped) {
   auto* insert = open<ute02a>("ute02a");
   insert->desutw->setText("   ");
   insert->cittaw->setText("COMO");
-  insert->Command4->click();
+  test::click(insert->Command4);
   EXPECT_EQ(fx.msgs().lastText(), master::kMsgAgentNameRequired);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(Form::fieldColour(insert->desutw), Form::yellow());
@@ -242,7 +243,7 @@ TEST_F(AgentsFormTest, CommissionsOfANewAgentStoreNoAgent) {
   insert->desutw->setText("VERDI CARLO");
   // The name goes unsaved with the form: the clerk is asked, and lets it go.
   fx.msgs().answer(MsgAnswer::Yes);
-  insert->Command1->click();
+  test::click(insert->Command1);
   EXPECT_EQ(fx.msgs().texts().count(kMsgConfirmExit), 1);
   EXPECT_FALSE(isOpen("ute02a"));
   auto* commissions = fx.ctx().forms().findAs<Ute03>("Ute03");
@@ -255,7 +256,7 @@ TEST_F(AgentsFormTest, CommissionsOfANewAgentStoreNoAgent) {
   insert = open<ute02a>("ute02a");
   fx.ctx().forms().close("Ute03");
   fx.ctx().forms().close("ute02");
-  insert->Command6->click();
+  test::click(insert->Command6);
   EXPECT_FALSE(isOpen("ute02a"));
   EXPECT_FALSE(isOpen("ute02"));
   EXPECT_EQ(mainLoads, 0);

@@ -10,6 +10,7 @@
 #include "master/agents/Ute04.h"
 #include "master/supplieragents/Ute04a.h"
 #include "platform/PlatformMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -37,7 +38,7 @@ class SalesItemCommissionsTest : public AgentsTest {
     if (!lists) return nullptr;
     lists->codlisw->setText(list);
     lists->pressKey(lists->codlisw, Qt::Key_Return);
-    lists->Command1->click();
+    test::click(lists->Command1);
     return fx.ctx().forms().findAs<Ute04>("Ute04");
   }
 
@@ -106,7 +107,7 @@ TEST_F(SalesItemCommissionsTest, ARowChosenInTheGridCanBeDeleted) {
   EXPECT_EQ(form->codarw->text(), "BIRRA");
   EXPECT_EQ(form->pro1w->text(), "5");
   EXPECT_TRUE(form->Command3->isVisibleTo(form));
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM provviart WHERE codart = 'BIRRA'"), 0);
   EXPECT_EQ(rows("provviart"), 1);
   EXPECT_FALSE(form->Command3->isVisibleTo(form));

@@ -7,6 +7,7 @@
 #include "master/customers/cli05.h"
 #include "master/lookup/CallerRegister.h"
 #include "master/sites/sed02.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(CustomerListTest, ASearchForgetsTheCustomerTakenButTheRouteSearchDoesNot)
   EXPECT_EQ(fx.ws().clisel, 152);
   list->ricw->setText("S");
   EXPECT_EQ(fx.ws().clisel, 0);
-  list->Command5->click();
+  test::click(list->Command5);
   EXPECT_EQ(fx.msgs().lastText(), kMsgChooseCustomerFirst);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_FALSE(isOpen("sed02"));
@@ -151,12 +152,12 @@ TEST_F(CustomerListTest, ASearchForgetsTheCustomerTakenButTheRouteSearchDoesNot)
 
 TEST_F(CustomerListTest, TheCardAndTheSitesOpenOnTheCustomerTaken) {
   cli03* list = openList(" ");
-  list->Command4->click();
+  test::click(list->Command4);
   EXPECT_EQ(fx.msgs().lastText(), kMsgChooseCustomerFirst);
   EXPECT_FALSE(isOpen("cli05"));
 
   list->flex1->setCurrentIndex(list->flex1->model()->index(rowOf(list, 150), 0));
-  list->Command4->click();
+  test::click(list->Command4);
   EXPECT_EQ(fx.ws().clisel, 150);
   EXPECT_TRUE(isOpen("cli03"));
   auto* opened = fx.ctx().forms().findAs<cli05>("cli05");
@@ -169,14 +170,14 @@ TEST_F(CustomerListTest, TheCardAndTheSitesOpenOnTheCustomerTaken) {
   EXPECT_TRUE(isOpen("cli05"));
   fx.ctx().forms().close("cli05");
 
-  list->Command5->click();
+  test::click(list->Command5);
   auto* sites = fx.ctx().forms().findAs<sed02>("sed02");
   ASSERT_NE(sites, nullptr);
   EXPECT_EQ(sites->Label3->text(), "150");
   fx.ctx().forms().close("sed02");
 
   // A new customer: the card proposes the next free code.
-  list->Command2->click();
+  test::click(list->Command2);
   auto* card = fx.ctx().forms().findAs<cli05>("cli05");
   ASSERT_TRUE(card);
   EXPECT_EQ(card->codicew->text(), "201");
@@ -196,7 +197,7 @@ TEST_F(CustomerListTest, DeletingRemovesExactlyTheChosenCustomerWithItsSitesAndS
   list->flex1->setCurrentIndex(list->flex1->model()->index(at, 0));
 
   fx.msgs().answer(MsgAnswer::No);
-  list->Command6->click();
+  test::click(list->Command6);
   EXPECT_EQ(fx.msgs().lastText(), master::kAskDeleteCustomer);
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_EQ(fx.msgs().shown().last().defaultAnswer, MsgAnswer::Yes);
@@ -204,7 +205,7 @@ TEST_F(CustomerListTest, DeletingRemovesExactlyTheChosenCustomerWithItsSitesAndS
   EXPECT_EQ(fx.ws().clisel, 151);  // still taken
 
   fx.msgs().answer(MsgAnswer::Yes);
-  list->Command6->click();
+  test::click(list->Command6);
   QStringList after = before;
   after.removeAt(at);
   EXPECT_EQ(codes(list), after);
@@ -268,7 +269,7 @@ TEST_F(CustomerListTest, ACustomerWithDueDatesOrDocumentsIsNotDeleted) {
     list->flex1->setCurrentIndex(list->flex1->model()->index(rowOf(list, 150), 0));
     fx.msgs().clear();
     fx.msgs().answer(MsgAnswer::Yes);
-    list->Command6->click();
+    test::click(list->Command6);
     EXPECT_EQ(fx.msgs().lastText(), QString::fromUtf8(c.sentence)) << c.what;
     EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
     EXPECT_GE(rowOf(list, 150), 0) << c.what;
@@ -285,7 +286,7 @@ TEST_F(CustomerListTest, ACustomerWithDueDatesOrDocumentsIsNotDeleted) {
   cli03* list = openList(" ");
   list->flex1->setCurrentIndex(list->flex1->model()->index(rowOf(list, 150), 0));
   fx.msgs().answer(MsgAnswer::Yes);
-  list->Command6->click();
+  test::click(list->Command6);
   EXPECT_EQ(countRows(*data, "SELECT COUNT(*) FROM clienti WHERE codcliente = 150"), 0);
 }
 
@@ -293,7 +294,7 @@ TEST_F(CustomerListTest, DeletingWithNoCustomerTakenIsRefused) {
   cli03* list = openList(" ");
   fx.ws().clisel = 0;
   fx.msgs().answer(MsgAnswer::Yes);
-  list->Command6->click();
+  test::click(list->Command6);
   EXPECT_EQ(fx.msgs().lastText(), master::kMsgCustomerNotDeleted);
   EXPECT_EQ(codes(list).size(), 5);
 }
@@ -307,7 +308,7 @@ TEST_F(CustomerListTest, TheCardsSaveShowsInTheList) {
 
 TEST_F(CustomerListTest, ExitBlanksTheMenusChoice) {
   cli03* list = openList("S");
-  list->Cmdesc->click();
+  test::click(list->Cmdesc);
   EXPECT_FALSE(isOpen("cli03"));
   EXPECT_EQ(fx.ws().tiposel, " ");
 }
@@ -315,8 +316,8 @@ TEST_F(CustomerListTest, ExitBlanksTheMenusChoice) {
 TEST_F(CustomerListTest, TheCustomersMenuOpensIt) {
   auto* menu = open<cli02>("cli02");
   ASSERT_TRUE(menu->Command1->isEnabled());
-  menu->Option1->click();
-  menu->Command1->click();
+  test::click(menu->Option1);
+  test::click(menu->Command1);
   EXPECT_FALSE(isOpen("cli02"));
   auto* list = fx.ctx().forms().findAs<cli03>("cli03");
   ASSERT_TRUE(list);

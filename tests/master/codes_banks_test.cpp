@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -245,7 +246,7 @@ TEST_F(BanksTest, DeletingABankAsksAndIsRefusedWhileSomethingNamesIt) {
 
 TEST_F(BanksTest, LeavingTheInsertFormOpensNothing) {
   ban01a* entry = insertForm();
-  entry->Command6->click();
+  test::click(entry->Command6);
   EXPECT_FALSE(isOpen("ban01a"));
   EXPECT_FALSE(isOpen("ban01"));
 }

@@ -11,6 +11,7 @@
 #include "master/codes/pag01a.h"
 #include "master/codes/pag03.h"
 #include "platform/db/Recordset.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -24,7 +25,7 @@ class PaymentTermsTest : public test::CodesTest {
   pag03* list() { return open<pag03>("pag03"); }
   // "Nuovo" in the list: the entry form on a new term.
   pag01a* newTerm() {
-    list()->Command2->click();
+    test::click(list()->Command2);
     return fx.ctx().forms().findAs<pag01a>("pag01a");
   }
   QStringList listedCodes(pag03* l) {

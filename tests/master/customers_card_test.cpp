@@ -164,7 +164,7 @@ TEST_F(CustomerCardTest, ATypedPointInTheStampAmountIsTheDecimalComma) {
   ASSERT_TRUE(card);
   // A point that cannot group thousands is the decimal comma.
   card->impbolw->setText("1.5");
-  card->Command4->click();
+  test::click(card->Command4);
   const auto saved = master::readCustomer(*data, 7);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->impbol.value_or(Currency()), Currency::fromDouble(1.5));
@@ -199,7 +199,7 @@ TEST_F(CustomerCardTest, AnExistingCustomerLoadsAndSavesBackUnchanged) {
   EXPECT_EQ(fx.ws().agesel, 2);
 
   card->indirw->setText("Via Garibaldi, 14");
-  card->Command4->click();
+  test::click(card->Command4);
   EXPECT_FALSE(isOpen("cli05"));
 
   CustomerRecord expected = fullCustomer();
@@ -242,7 +242,7 @@ TEST_F(CustomerCardTest, TheCardSavesItsOwnTermsListAndAgentWhateverOtherWindows
   ASSERT_TRUE(card);
   fx.ws().lisatt = "";
   fx.ws().agesel = 0;
-  card->Command4->click();
+  test::click(card->Command4);
   EXPECT_FALSE(isOpen("cli05"));
   const auto saved = master::readCustomer(*data, 7);
   ASSERT_TRUE(saved);
@@ -327,7 +327,7 @@ TEST_F(CustomerCardTest, TypingAnotherCustomersCodeDoesNotOverwriteIt) {
   card->codicew->setText("5");
   card->desclw->setText("BETA SPA");
   card->indirw->setText("Corso Como, 2");
-  card->Command4->click();
+  test::click(card->Command4);
 
   ASSERT_TRUE(isOpen("cli05"));
   EXPECT_EQ(fx.msgs().lastText(), master::codeTakenMessage(5, "ALFA SRL"));
@@ -340,7 +340,7 @@ TEST_F(CustomerCardTest, TypingAnotherCustomersCodeDoesNotOverwriteIt) {
 
   // With a free code the same card saves.
   card->codicew->setText("6");
-  card->Command4->click();
+  test::click(card->Command4);
   EXPECT_FALSE(isOpen("cli05"));
   EXPECT_EQ(customerField(6, "dsccliente").toString(), "BETA SPA");
 
@@ -398,12 +398,12 @@ TEST_F(CustomerCardTest, ChoicesSetTheWorkingValuesAndAreSaved) {
   ASSERT_TRUE(data->exec("INSERT INTO clienti (codcliente, dsccliente) VALUES (4, 'ALFA SRL')"));
   cli05* card = openCard(0);
   card->desclw->setText("HOTEL BELVEDERE - LA TERRAZZA");
-  card->Check1->click();
+  test::click(card->Check1);
   EXPECT_EQ(card->stateFlag(), "S");
   EXPECT_FALSE(card->Check2->isChecked());
-  card->Check4->click();
-  card->Check6->click();
-  card->Option1->click();
+  test::click(card->Check4);
+  test::click(card->Check6);
+  test::click(card->Option1);
   card->DBCombo1->setCurrentIndex(card->DBCombo1->findText("BIANCHI MARCO"));
   card->agentChosen(card->DBCombo1->currentIndex());
   card->DBCombo6->setCurrentIndex(card->DBCombo6->findText("RICEVUTA BANCARIA 30 GG"));
@@ -496,7 +496,7 @@ TEST_F(CustomerCardTest, LeavingWithAnEditNotSavedAsksFirst) {
   cli05* card = openCard(7);
   card->filcow->setText("3");
   fx.msgs().clear();
-  card->Command4->click();
+  test::click(card->Command4);
   EXPECT_FALSE(isOpen("cli05"));
   EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().lastText().toStdString();
   EXPECT_EQ(customerField(7, "disk").toString(), "3");
@@ -544,14 +544,14 @@ TEST_F(CustomerCardTest, AClickHandsBackToTheCallerEnterDoesNot) {
 
   card = openCard(0);
   card->desclw->setText("BETA");
-  card->Command4->click();
+  test::click(card->Command4);
   EXPECT_TRUE(order->isVisible());
   EXPECT_EQ(fx.ctx().forms().find(QStringLiteral("ven02")), order);
 
   fx.ctx().forms().close(QStringLiteral("ven02"));
   card = openCard(0);
   card->desclw->setText("DELTA");
-  card->Command4->click();
+  test::click(card->Command4);
   EXPECT_FALSE(isOpen("ven02"));
 
   // Without the order form registered, the open customer list shows the save.
@@ -559,7 +559,7 @@ TEST_F(CustomerCardTest, AClickHandsBackToTheCallerEnterDoesNot) {
   auto* list = standIn<CountingCustomerList>("cli03");
   card = openCard(0);
   card->desclw->setText("GAMMA");
-  card->Command4->click();
+  test::click(card->Command4);
   afterTheAction();
   EXPECT_EQ(list->refreshes, 1);
 }
@@ -578,7 +578,7 @@ TEST_F(CustomerCardTest, TheCounterSaleAndTheInvoiceEntryReceiveTheSavedCustomer
   fx.ws().fataperta = true;
   cli05* card = openCard(0);
   card->desclw->setText("BAR CENTRALE DI BIANCHI PAOLO");
-  card->Command4->click();
+  test::click(card->Command4);
   EXPECT_EQ(sale->text("codcliw"), "1");
   EXPECT_EQ(sale->text("descliw"), "BAR CENTRALE DI BIANCHI PAOLO");
   EXPECT_EQ(invoice->text("codcliw"), "1");
@@ -598,7 +598,7 @@ TEST_F(CustomerCardTest, ButtonsOfLaterFormsFollowWhatIsBuilt) {
   card = openCard(0);
   EXPECT_TRUE(card->Command3->isVisibleTo(card));
   EXPECT_TRUE(card->Command3->isEnabled());
-  card->Command3->click();
+  test::click(card->Command3);
   EXPECT_TRUE(isOpen("ddc04a"));
   EXPECT_FALSE(card->isVisible());
 }
@@ -606,7 +606,7 @@ TEST_F(CustomerCardTest, ButtonsOfLaterFormsFollowWhatIsBuilt) {
 TEST_F(CustomerCardTest, SitesOpenForTheCustomerAndDisableTheCard) {
   cli05* card = openCard(0);
   card->desclw->setText(QString(60, u'S'));
-  card->Command1->click();
+  test::click(card->Command1);
   EXPECT_TRUE(isOpen("sed02"));
   EXPECT_FALSE(card->isEnabled());
   EXPECT_EQ(fx.ws().dclisel, QString(45, u'S'));

@@ -7,6 +7,7 @@
 #include "app/MainMenuEntries.h"
 #include "master/customers/cli02.h"
 #include "customers_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -38,12 +39,12 @@ TEST_F(CustomersMenuTest, OptionsChooseWhichCustomersTheListShows) {
     const char* tiposel;
   };
   for (const Case& c : {Case{menu->Option2, "S"}, Case{menu->Option1, "A"}, Case{menu->Option3, " "}}) {
-    c.option->click();
+    test::click(c.option);
     EXPECT_EQ(fx.ws().tiposel, c.tiposel) << c.option->text().toStdString();
   }
 
   // Every opening starts again from "Tutti".
-  menu->Option2->click();
+  test::click(menu->Option2);
   menu->close();
   menu = openMenu();
   EXPECT_TRUE(menu->Option3->isChecked());
@@ -58,8 +59,8 @@ TEST_F(CustomersMenuTest, ElencoClosesTheMenuAndOpensTheList) {
   });
   cli02* menu = openMenu();
   EXPECT_TRUE(menu->Command1->isEnabled());
-  menu->Option2->click();
-  menu->Command1->click();
+  test::click(menu->Option2);
+  test::click(menu->Command1);
   EXPECT_FALSE(isOpen("cli02"));
   EXPECT_TRUE(isOpen("cli03"));
   EXPECT_EQ(tiposelAtLoad, "S");
@@ -69,14 +70,14 @@ TEST_F(CustomersMenuTest, NuovoOpensANewCardAndKeepsTheMenu) {
   ASSERT_TRUE(data->exec("INSERT INTO clienti (codcliente, dsccliente) VALUES (12, 'ALFA')"));
   fx.ws().clisel = 12;
   cli02* menu = openMenu();
-  menu->Command2->click();
+  test::click(menu->Command2);
   EXPECT_TRUE(isOpen("cli02"));
   auto* card = fx.ctx().forms().findAs<cli05>("cli05");
   ASSERT_TRUE(card);
   EXPECT_EQ(card->codicew->text(), "13");
   EXPECT_EQ(card->desclw->text(), "");
 
-  menu->Command3->click();
+  test::click(menu->Command3);
   EXPECT_FALSE(isOpen("cli02"));
 }
 

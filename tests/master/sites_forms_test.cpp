@@ -11,6 +11,7 @@
 #include "master/sites/sed01.h"
 #include "master/sites/sed02.h"
 #include "platform/db/Recordset.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(SitesTest, NewSitesAreNumberedFromTheHighest) {
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->codsedw->text(), "1");
   card->desedew->setText("PUNTO VENDITA 1");
-  card->Command4->click();
+  test::click(card->Command4);
   EXPECT_FALSE(isOpen("sed01"));
   EXPECT_TRUE(isOpen("sed02"));  // back to the list
   EXPECT_EQ(siteCount(), 1);
@@ -148,7 +149,7 @@ TEST_F(SitesTest, SiteWithoutFirstNameLineIsRefused) {
     EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Critical);
     EXPECT_EQ(Form::fieldColour(card->desedew), Form::yellow());
   }
-  card->Command4->click();
+  test::click(card->Command4);
   EXPECT_TRUE(isOpen("sed01"));
   EXPECT_EQ(siteCount(), 0);
 }
@@ -212,7 +213,7 @@ TEST_F(SitesTest, ListShowsTheCustomersSitesByNameAndFollowsTheCurrentRow) {
   auto* card = fx.ctx().forms().findAs<sed01>("sed01");
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->desedew->text(), "ZONA INDUSTRIALE");
-  card->Command6->click();
+  test::click(card->Command6);
   EXPECT_TRUE(isOpen("sed02"));
   EXPECT_EQ(siteCount(), 3);
 }
@@ -265,7 +266,7 @@ TEST_F(SitesTest, ClosingTheListEnablesTheCustomerCardAgain) {
   card->setEnabled(false);
   sed02* list = open<sed02>("sed02");
   ASSERT_NE(list, nullptr);
-  list->Command2->click();
+  test::click(list->Command2);
   EXPECT_TRUE(card->isEnabled());
 }
 
@@ -292,7 +293,7 @@ TEST_F(SitesTest, TheHandedCustomerGoesFromTheListToTheCardAndBack) {
   EXPECT_EQ(card->codcliw->text(), "40");
   card->desede2w->setText("CANCELLO 2");
   fx.ws().clisel = 41;
-  card->Command4->click();
+  test::click(card->Command4);
   EXPECT_EQ(readSite(*data, 40, 1)->desede2, "CANCELLO 2");
   EXPECT_EQ(readSite(*data, 41, 1)->desede2, "");
   list = fx.ctx().forms().findAs<sed02>("sed02");

@@ -9,6 +9,7 @@
 #include "master/commissions/PriceListLookup.h"
 #include "platform/db/Recordset.h"
 #include "supplieragents_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(SupplierCommissionsTest, OneRowPerListWhateverWayItWasChosen) {
   EXPECT_EQ(form->provviw->text(), "4");
   EXPECT_TRUE(form->Command3->isVisibleTo(form));
   form->provviw->setText("4,25");
-  form->Command4->click();
+  test::click(form->Command4);
   EXPECT_EQ(listRows(), 1);
   EXPECT_DOUBLE_EQ(listPercent("A2").toDouble(), 4.25);
 }
@@ -169,7 +170,7 @@ TEST_F(SupplierCommissionsTest, DeletingAListRowLeavesItsItemRows) {
   form->rowChosen(0);
   EXPECT_EQ(fx.ws().lisatt, FixedText<2>("01"));
   EXPECT_EQ(fx.ws().dlisatt, FixedText<25>("BEVANDE"));
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(column(form->DBGrid1, 0), QStringList({"A2"}));
   EXPECT_FALSE(form->Command3->isVisibleTo(form));
   EXPECT_EQ(form->codlisw->text(), "");
@@ -218,7 +219,7 @@ TEST_F(SupplierCommissionsTest, AfterDeletingARowItsAmountsAreNotCarriedOn) {
   EXPECT_EQ(form->codarw->text(), "ACQUA");
   EXPECT_EQ(form->pre3w->text(), "4");
   EXPECT_TRUE(form->Command3->isVisibleTo(form));
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(itemRows(), 0);
   EXPECT_FALSE(form->Command3->isVisibleTo(form));
   for (QLineEdit* box : form->amountBoxes()) EXPECT_EQ(box->text(), "") << box->objectName().toStdString();

@@ -9,6 +9,7 @@
 #include "master/supplieragents/ute05a.h"
 #include "platform/db/Recordset.h"
 #include "supplieragents_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(SupplierAgentFormsTest, NewAgentTakesTheHighestCodePlusOne) {
   form->desutw->setText("MARINO LUCIA");
   form->boxes.cittaw->setText("Pavia");
   form->boxes.notew->setPlainText("solo il martedì");
-  form->Command4->click();
+  test::click(form->Command4);
   EXPECT_FALSE(isOpen("ute05a"));
   EXPECT_TRUE(isOpen("ute05"));
   auto rs = db::Recordset::query(*data, "SELECT * FROM agentif WHERE codage = 8");
@@ -101,7 +102,7 @@ TEST_F(SupplierAgentFormsTest, SavingWritesTheBoxesOnceAndReloadsTheMainMenu) {
   choose(form, "COLOMBO ANDREA");
   form->boxes.cittaw->setText("Brescia");
   form->DBCombo1->setEditText("COLOMBO ANDREA MARIA");
-  form->Command4->click();
+  test::click(form->Command4);
   EXPECT_EQ(fx.msgs().texts(), QStringList({"Aggiornamento dati Agente eseguita con successo..."}));
   EXPECT_EQ(fx.msgs().shown().last().icon, MsgIcon::Information);
   EXPECT_FALSE(isOpen("ute05"));
@@ -191,23 +192,23 @@ TEST_F(SupplierAgentFormsTest, CommissionsOpenForTheChosenAgentAndComeBack) {
   auto* commissions = find<Ute03a>("Ute03a");
   ASSERT_NE(commissions, nullptr);
   EXPECT_EQ(fx.ws().ageatt, 2);
-  commissions->Command2->click();
+  test::click(commissions->Command2);
   EXPECT_FALSE(isOpen("Ute03a"));
   EXPECT_TRUE(isOpen("ute05"));
   EXPECT_EQ(mainLoads, 0);
 
   // Leaving reloads the main menu.
-  find<ute05>("ute05")->Command6->click();
+  test::click(find<ute05>("ute05")->Command6);
   EXPECT_FALSE(isOpen("ute05"));
   EXPECT_EQ(mainLoads, 1);
 }
 
 TEST_F(SupplierAgentFormsTest, InsertionReplacesTheAgentsForm) {
   auto* form = open<ute05>("ute05");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_FALSE(isOpen("ute05"));
   EXPECT_TRUE(isOpen("ute05a"));
-  find<ute05a>("ute05a")->Command6->click();
+  test::click(find<ute05a>("ute05a")->Command6);
   EXPECT_FALSE(isOpen("ute05a"));
   EXPECT_FALSE(isOpen("ute05"));
   EXPECT_EQ(mainLoads, 0);

@@ -13,6 +13,7 @@
 #include "suppliers_fixture.h"
 #include "platform/PlatformMessages.h"
 #include "app/SharedMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::supplier_tests {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(SupplierCardTest, ThePaymentTermsButtonOpensTheEntryOnTheCardsTerm) {
   addSupplier(*data, {5, "DISTILLERIA DEL GARDA", "S", "Lungolago, 12", "02278810987", "25087", "Salò", "BS", "A1", 2});
   for01* card = openCard(5);
   ASSERT_TRUE(card->Command2->isEnabled());
-  card->Command2->click();
+  test::click(card->Command2);
   auto* entry = fx.ctx().forms().findAs<pag01a>("pag01a");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->code(), 2);
@@ -146,7 +147,7 @@ TEST_F(SupplierCardTest, ThePaymentTermsButtonOpensTheEntryOnTheCardsTerm) {
   card->close();
 
   card = openCard(0);
-  card->Command2->click();
+  test::click(card->Command2);
   entry = fx.ctx().forms().findAs<pag01a>("pag01a");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->code(), 3);

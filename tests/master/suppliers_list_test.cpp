@@ -14,6 +14,7 @@
 #include "master/suppliers/for04.h"
 #include "suppliers_fixture.h"
 #include "app/SharedMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::test::supplier_tests {
 namespace {
@@ -37,8 +38,8 @@ class SupplierListTest : public SuppliersTest {
 
   for03* openGrid(const char* state) {
     auto* menu = open<for02>("for02");
-    if (QString::fromLatin1(state) == "A") menu->Option1->click();
-    if (QString::fromLatin1(state) == "S") menu->Option2->click();
+    if (QString::fromLatin1(state) == "A") test::click(menu->Option1);
+    if (QString::fromLatin1(state) == "S") test::click(menu->Option2);
     menu->elenco();
     EXPECT_FALSE(isOpen("for02"));
     return fx.ctx().forms().findAs<for03>("for03");
@@ -162,7 +163,7 @@ TEST_F(SupplierListTest, TheMenusNewSupplierGetsTheNextCode) {
   addFour();
   fx.ws().forsel = 2;
   auto* menu = open<for02>("for02");
-  menu->Option2->click();
+  test::click(menu->Option2);
   menu->nuovo();
   EXPECT_TRUE(isOpen("for02"));
   auto* card = fx.ctx().forms().findAs<for01>("for01");

@@ -1,4 +1,5 @@
 #include "platform/forms/MessageService.h"
+#include "support/UserKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(QtMessageService, ShowsTheRequestAndReturnsTheClickedButton) {
     EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
     ASSERT_NE(box->defaultButton(), nullptr);
     EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
-    box->button(QMessageBox::Yes)->click();
+    test::click(box->button(QMessageBox::Yes));
   });
   EXPECT_TRUE(service.ask("Sei sicuro di voler cancellare questo Fornitore ...", "Fornitori",
                           MsgIcon::Critical, MsgAnswer::No));

@@ -2,6 +2,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageService.h"
 #include "platform/PlatformMessages.h"
+#include "support/UserKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST_F(FormsUnsavedTest, AHandBackAListChoiceAndATickAreEditsUntilWritten) {
   const std::function<void(SavingCard&)> changes[] = {
       [](SavingCard& c) { c.namew->setText(QStringLiteral("VERDI")); },  // a look-up's hand-back
       [](SavingCard& c) { c.list->setCurrentIndex(1); },
-      [](SavingCard& c) { c.tick->click(); },
+      [](SavingCard& c) { test::click(c.tick); },
   };
   for (const auto& change : changes) {
     SavingCard* card = open("cli05");

@@ -4,6 +4,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/RecordChange.h"
 #include "platform/PlatformMessages.h"
+#include "support/UserKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -217,7 +218,7 @@ TEST_F(FormsWriteDoorTest, ACommitFromAHandlerOutsideTheDoorIsNoted) {
   {
     // A click made by code counts as the clerk's.
     const GuardedApplication::Handling handling(card->save);
-    card->save->click();
+    test::click(card->save);
   }
   commit();
   EXPECT_TRUE(host.registry.changes().writesOutsideTheDoor().isEmpty());

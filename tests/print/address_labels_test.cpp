@@ -6,6 +6,7 @@
 
 #include "print/listings/prt07.h"
 #include "print_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::print {
 void registerListingForms(Context& ctx);
@@ -35,7 +36,7 @@ class AddressLabelsTest : public PrintFixture {
     EXPECT_TRUE(f);
     f->clidaw->setText(from);
     f->cliaaw->setText(to);
-    f->Command2->click();
+    test::click(f->Command2);
     EXPECT_TRUE(f->Label4->isVisibleTo(f));
     EXPECT_FALSE(f->Command2->isVisibleTo(f));
     f->close();

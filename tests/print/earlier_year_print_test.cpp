@@ -38,6 +38,7 @@
 #include "stock/InventoryListForm.h"
 #include "support/DemoMenuTest.h"
 #include "support/DocumentCopy.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -87,7 +88,7 @@ class EarlierYearPrintFixture : public DemoMenuTest {
   void printOnSheets(print::RangePrintForm* print) {
     if (print->DBCombo1) print->printerChosen(print->DBCombo1->findText(QStringLiteral("HP-Ufficio")));
     fx.msgs().answer(MsgAnswer::Yes);
-    print->Command1->click();
+    test::click(print->Command1);
   }
   // Whether some job printed `text`.
   bool printed(const QString& text) {
@@ -121,7 +122,7 @@ std::function<void(F&, Form*)> click(const char* button) {
   return [button](F&, Form* f) {
     if (auto* range = dynamic_cast<print::RangePrintForm*>(f); range && range->DBCombo1)
       range->printerChosen(range->DBCombo1->findText(QStringLiteral("HP-Ufficio")));
-    f->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    test::click(f->findChild<QPushButton*>(QString::fromLatin1(button)));
   };
 }
 void copyInvoiceFA(F& t) { t.copyInvoice(1, "FA"); }
@@ -161,30 +162,30 @@ List* onItsFirstRow(F& t, const char* name, const Filter& filter) {
 const EarlierYearCase kCases[] = {
     {"InvoiceEntryFinishingDialog", copyInvoiceFA,
      [](F& t) {
-       t.open<sales::fat02>("fat02", {{t.company(), kEarlier, 1, "FA"}, "FATTIMM"})->Command9->click();
-       t.form<sales::bol02a>("bol02a")->Command2->click();
+       test::click(t.open<sales::fat02>("fat02", {{t.company(), kEarlier, 1, "FA"}, "FATTIMM"})->Command9);
+       test::click(t.form<sales::bol02a>("bol02a")->Command2);
      },
      "prt10", onSheets, F::kCustomerThen, F::kCustomerNow},
     {"InvoiceEntryWithholdingPrint", copyInvoiceFA,
      [](F& t) {
-       t.open<sales::fat02>("fat02", {{t.company(), kEarlier, 1, "FA"}, "FATTIMM"})->Command5->click();
+       test::click(t.open<sales::fat02>("fat02", {{t.company(), kEarlier, 1, "FA"}, "FATTIMM"})->Command5);
      },
      "prt10r", onSheets, F::kCustomerThen, F::kCustomerNow},
     {"CreditNote", [](F& t) { t.copyInvoice(1, "NC"); },
      [](F& t) {
-       t.open<sales::fat04>("fat04", {{t.company(), kEarlier, 1, "NC"}, "NCREDCLI"})->Command4->click();
+       test::click(t.open<sales::fat04>("fat04", {{t.company(), kEarlier, 1, "NC"}, "NCREDCLI"})->Command4);
      },
      "prt10", onSheets, F::kCustomerThen, F::kCustomerNow},
     {"InvoiceListReprint", copyInvoiceFA,
-     [](F& t) { onItsFirstRow<sales::fat01>(t, "fat01", earlierInvoices(t))->Command1->click(); }, "prt10a",
+     [](F& t) { test::click(onItsFirstRow<sales::fat01>(t, "fat01", earlierInvoices(t))->Command1); }, "prt10a",
      click("Command2"), F::kCustomerThen, F::kCustomerNow},
     {"InvoiceListRangePrint", copyInvoiceFA,
-     [](F& t) { onItsFirstRow<sales::fat01>(t, "fat01", earlierInvoices(t))->Command7->click(); }, "prt09",
+     [](F& t) { test::click(onItsFirstRow<sales::fat01>(t, "fat01", earlierInvoices(t))->Command7); }, "prt09",
      click("Command2"), F::kCustomerThen, F::kCustomerNow},
     {"NoteEntryFinishingDialog", copyNote,
      [](F& t) {
-       t.open<sales::bol04>("bol04", {{t.company(), kEarlier, 2, "BA"}, "DDTVEN"})->Command4->click();
-       t.form<sales::bol01a>("bol01a")->Command2->click();
+       test::click(t.open<sales::bol04>("bol04", {{t.company(), kEarlier, 2, "BA"}, "DDTVEN"})->Command4);
+       test::click(t.form<sales::bol01a>("bol01a")->Command2);
      },
      "prt11", onSheets, F::kCustomerThen, F::kCustomerNow},
     {"NoteList", copyNote,
@@ -193,7 +194,7 @@ const EarlierYearCase kCases[] = {
        filter.company = t.company();
        filter.year = kEarlier;
        filter.series = "BA";
-       onItsFirstRow<sales::bol10>(t, "bol10", filter)->Command1->click();
+       test::click(onItsFirstRow<sales::bol10>(t, "bol10", filter)->Command1);
      },
      "prt11", onSheets, F::kCustomerThen, F::kCustomerNow},
     // The earlier year's first note, beside the working year's note 1.
@@ -203,7 +204,7 @@ const EarlierYearCase kCases[] = {
            QStringLiteral("bol01"),
            sales::NoteFromOrderOpening{{t.company(), kEarlier, 1, {}}, "DDTVEN", 3, F::kCustomerThen});
        t.fx.msgs().answer(MsgAnswer::Yes);
-       t.form<sales::bol01>("bol01")->Command2->click();
+       test::click(t.form<sales::bol01>("bol01")->Command2);
      },
      "prt11", onSheets, F::kCustomerThen, QStringLiteral("SUPERMERCATO ROSSI")},
     // The earlier year's first invoice, beside the working year's invoice 1.
@@ -215,11 +216,11 @@ const EarlierYearCase kCases[] = {
        t.fx.msgs().answer(MsgAnswer::Yes);
        // Dated in the year it is numbered in.
        t.form<sales::bol02>("bol02")->data1w->setText(QStringLiteral("30/12/2011"));
-       t.form<sales::bol02>("bol02")->Command2->click();
+       test::click(t.form<sales::bol02>("bol02")->Command2);
      },
      "prt10", onSheets, F::kCustomerThen, F::kCustomerNow},
     {"ReturnsList", copyReturn,
-     [](F& t) { onItsFirstRow<purchase::fat06>(t, "fat06", earlierSupplierDocuments(t))->Command1->click(); }, "prt13",
+     [](F& t) { test::click(onItsFirstRow<purchase::fat06>(t, "fat06", earlierSupplierDocuments(t))->Command1); }, "prt13",
      click("Command1"), QStringLiteral("DISTILLERIA DEL GARDA"), QStringLiteral("MOLINO BERGAMASCO")},
     {"ReturnEntry", copyReturn,
      [](F& t) {
@@ -227,18 +228,18 @@ const EarlierYearCase kCases[] = {
        // A type that travels asks for its transport first.
        if (auto* transport = t.form<purchase::bol02b>("bol02b")) {
          for (QLineEdit* box : {transport->colliw, transport->pesow, transport->spesew}) box->setText("0");
-         transport->Command2->click();
+         test::click(transport->Command2);
        }
      },
      "prt13", click("Command1"), QStringLiteral("DISTILLERIA DEL GARDA"), QStringLiteral("MOLINO BERGAMASCO")},
     {"OrderListOrderPrint", copyOrder,
      [](F& t) {
-       onItsFirstRow<sales::ven06>(t, "ven06", sales::openingOrderSelection(t.company(), kEarlier))->Command1->click();
+       test::click(onItsFirstRow<sales::ven06>(t, "ven06", sales::openingOrderSelection(t.company(), kEarlier))->Command1);
      },
      "vindo04", click("Command2"), F::kCustomerThen, F::kCustomerNow},
     {"OrderListNotePrint", copyOrder,
      [](F& t) {
-       onItsFirstRow<sales::ven06>(t, "ven06", sales::openingOrderSelection(t.company(), kEarlier))->Command7->click();
+       test::click(onItsFirstRow<sales::ven06>(t, "ven06", sales::openingOrderSelection(t.company(), kEarlier))->Command7);
      },
      "prt08", click("Command2"), F::kCustomerThen, F::kCustomerNow},
     {"SupplierOrderList",
@@ -246,7 +247,7 @@ const EarlierYearCase kCases[] = {
        t.copyToEarlierYear(documents::kSupplierOrders, 1, {},
                            {{"codfor", 3}, {"dscfornitore", QStringLiteral("DISTILLERIA DEL GARDA S.N.C.")}});
      },
-     [](F& t) { onItsFirstRow<purchase::ord05>(t, "ord05", earlierSupplierDocuments(t))->Command1->click(); }, "prt15",
+     [](F& t) { test::click(onItsFirstRow<purchase::ord05>(t, "ord05", earlierSupplierDocuments(t))->Command1); }, "prt15",
      click("Command2"), QStringLiteral("DISTILLERIA DEL GARDA"), QStringLiteral("MOLINO BERGAMASCO")},
     {"InventoryList",
      [](F& t) {
@@ -256,7 +257,7 @@ const EarlierYearCase kCases[] = {
        stock::InventoryListFilter filter;
        filter.company = t.company();
        filter.year = kEarlier;
-       onItsFirstRow<stock::inv01>(t, "inv01", filter)->Command1->click();
+       test::click(onItsFirstRow<stock::inv01>(t, "inv01", filter)->Command1);
      },
      "prt14", click("Command1"), QStringLiteral("CONTATO NEL 2011"), QStringLiteral("PASTA DI SEMOLA")},
 };
@@ -301,12 +302,12 @@ TEST_F(EarlierYearPrintFixture, AnEarlierYearsInvoiceFromItsEntryReadsBackFromIt
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   copyInvoice(1, "FA");
-  open<sales::fat02>("fat02", {{company(), kEarlier, 1, "FA"}, "FATTIMM"})->Command9->click();
-  form<sales::bol02a>("bol02a")->Command2->click();
+  test::click(open<sales::fat02>("fat02", {{company(), kEarlier, 1, "FA"}, "FATTIMM"})->Command9);
+  test::click(form<sales::bol02a>("bol02a")->Command2);
   auto* print = form<print::prt10>("prt10");
   ASSERT_NE(print, nullptr) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_EQ(print->annow->text(), "2011");
-  print->Command3->click();
+  test::click(print->Command3);
   const QDir folder(fx.root() + "/DATI/PDF");
   const QStringList files = folder.entryList({"*.pdf"});
   ASSERT_EQ(files.size(), 1) << print->txtStatus->toPlainText().toStdString();
@@ -335,7 +336,7 @@ TEST_F(EarlierYearPrintFixture, AnEarlierYearsInvoiceReprintedFromItsListReadsBa
   copyInvoice(1, "FA");
   auto* list = fx.ctx().forms().show<sales::fat01>(QStringLiteral("fat01"), earlierInvoices(*this));
   chooseFirstRow(list->flex1);
-  list->Command1->click();
+  test::click(list->Command1);
   auto* reprint = form<print::prt10a>("prt10a");
   ASSERT_NE(reprint, nullptr);
   EXPECT_EQ(reprint->annow->text(), "2011");
@@ -344,7 +345,7 @@ TEST_F(EarlierYearPrintFixture, AnEarlierYearsInvoiceReprintedFromItsListReadsBa
   fx.prints().make = [&system](RecordingDestinations::Kind, const QString&) { return system.printer(kCupsPdfQueue); };
   const QStringList before = cupsPdfFiles();
   reprint->printerChosen(reprint->DBCombo1->findText(QStringLiteral("HP-Ufficio")));
-  reprint->Command1->click();
+  test::click(reprint->Command1);
   const QString queued = readBackFromQueue(before, {kCustomerThen, QStringLiteral("09/02/2011")});
   EXPECT_FALSE(queued.contains("BAR CENTRALE")) << queued.toStdString();
 }

@@ -13,6 +13,7 @@
 #include "print/layouts/InventoryLayouts.h"
 #include "print/prt14.h"
 #include "print_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -347,7 +348,7 @@ TEST_F(InventoryPrintFormTest, PrintsTheChosenInventoryOfTheWorkingYearAndCloses
   form->annow->setText(QStringLiteral("2011"));
   form->ninizw->setText(QStringLiteral("12abc"));
   form->copiew->setText(QStringLiteral("2"));
-  form->Command1->click();
+  test::click(form->Command1);
   const auto r = lastPrinted();
   ASSERT_TRUE(r);
   EXPECT_EQ(r->deviceName(), app.ctx().printers().current());
@@ -359,7 +360,7 @@ TEST_F(InventoryPrintFormTest, PrintsTheChosenInventoryOfTheWorkingYearAndCloses
 
 TEST_F(InventoryPrintFormTest, AnInventoryNotThereIsSaid) {
   print::prt14* form = open(44);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().lastText(), print::kMsgInventoryMissing);
   EXPECT_EQ(app.prints().requests().size(), 0);
 }
@@ -374,12 +375,12 @@ TEST_F(InventoryPrintFormTest, FourDigitsInTheDateBoxAreADayOfTheWorkingYear) {
 TEST_F(InventoryPrintFormTest, TheStatementButtonReadsTheMappedFileAndStaysOpen) {
   print::prt14* form = open(1);
   const QString local = app.ctx().drives().toLocal(QString::fromLatin1(print::kStatementFile));
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_EQ(app.msgs().lastText(), print::kMsgStatementMissing + local);
   ASSERT_TRUE(!lastPrinted() || lastPrinted()->documents() == 0);
   ASSERT_TRUE(QDir().mkpath(QFileInfo(local).absolutePath()));
   ASSERT_TRUE(writeAnsiLines(local, {QStringLiteral("ESTRATTO CONTO"), QStringLiteral("riga due")}));
-  form->Command2->click();
+  test::click(form->Command2);
   const auto r = lastPrinted();
   ASSERT_TRUE(r);
   EXPECT_EQ(r->documents(), 1);

@@ -390,7 +390,7 @@ TEST_F(InvoiceRangeFormTest, ARangePrintsEachInvoiceAsAJobAndNamesWhatItSkipped)
   EXPECT_EQ(form->seriew->text(), "FA");
   EXPECT_TRUE(form->copiew->isHidden());
   EXPECT_EQ(form->Command2->text(), " Modulo Continuo");
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(printed().size(), 2);
   EXPECT_EQ(printed().at(0)->deviceName(), app.ctx().printers().current());
   EXPECT_TRUE(printed().at(0)->find("Rif.DDT N° 7 Del 08/03/2012"));
@@ -408,7 +408,7 @@ TEST_F(InvoiceRangeFormTest, ItReadsTheInvoiceOfItsOwnSeriesOnly) {
   addInvoice(45, {{"codtipdoc", "NC"}, {"tipodoc", documents::doccode::kNcredCli}, {"totale", 999.0}, {"cliente", 999}});
   addInvoiceLine(45, 1, {{"codtipdoc", "NC"}, {"descrizione", "RESO MERCE"}});
   print::prt09* form = open(45, 45);
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(printed().size(), 1);
   const auto& r = *printed().first();
   EXPECT_TRUE(r.find("ARTICOLO 1"));
@@ -423,26 +423,26 @@ TEST_F(InvoiceRangeFormTest, EdgesOfARun) {
   invoiceFromNotes(45, {-1}, {{"codpagamento", QVariant()}});
   data.exec("UPDATE clienti SET codpagamento = NULL");
   print::prt09* form = open(45, 45);
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(printed().size(), 1);
   EXPECT_FALSE(printed().first()->find("RIMESSA DIRETTA 30 GG"));
   // A first number over the last: nothing prints, the form closes.
   app.prints().clear();
   form = open(46, 45);
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_TRUE(printed().isEmpty());
   EXPECT_FALSE(isOpen());
   // A range beyond 16 bits reaches its invoices.
   invoiceFromNotes(70000, {-1});
   form = open(69999, 70000);
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(printed().size(), 1);
   EXPECT_TRUE(printed().first()->findContaining("N. 70000"));
   // No company row: the run stops with its message, nothing prints.
   app.prints().clear();
   data.exec("DELETE FROM utenti");
   form = open(45, 45);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_TRUE(printed().isEmpty());
   EXPECT_EQ(app.msgs().lastText(), print::kMsgNoCompanyRow);
 }
@@ -460,7 +460,7 @@ TEST_F(InvoiceRangeFormTest, ItPrintsTheRangeAndSeriesItWasHanded) {
   EXPECT_EQ(form->ninizw->text(), "45");
   EXPECT_EQ(form->Nfiniw->text(), "45");
   EXPECT_EQ(form->seriew->text(), "FA");
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(printed().size(), 1);
   EXPECT_TRUE(printed().first()->find("Rif.DDT N° 7 Del 08/03/2012"));
   EXPECT_FALSE(printed().first()->find("999,00"));
@@ -486,7 +486,7 @@ TEST_F(InvoiceRangeFormTest, TheRangeTypedIsTheOneProposedNext) {
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->seriew->text(), "FA");
   form->Nfiniw->setText(QStringLiteral("46"));
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(printed().size(), 2);
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(app.ws().nrdal, 45);

@@ -18,6 +18,7 @@
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/prt10a.h"
 #include "print_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(InvoiceReprintTest, AStopEndsTheRunBetweenDocumentsAndIsReported) {
       RunningBar(window.ProgressBar1, window.Command4, window.Label1).run([&](const RunStepReport& progress) {
         run.progress = [&](int done, int toDo, const QString& what) {
           const bool goOn = progress(done, toDo, what);
-          if (done == 2) window.Command4->click();  // pressed while the second document printed
+          if (done == 2) test::click(window.Command4);  // pressed while the second document printed
           return goOn;
         };
         return print::runOnArchive(app.ctx(), run);
@@ -363,7 +364,7 @@ TEST_F(InvoiceReprintFormTest, OpensOnTheChosenInvoiceAndReadsTheBoxesAsShown) {
   form->codcliw->setText("200");
   const QByteArray before = archiveBytes();
   const QString list = app.ws().lisatt.str();
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(printedNumbers(), (QList<int32_t>{6}));
   EXPECT_EQ(app.ws().ncopie, 2);
   EXPECT_FALSE(app.ctx().forms().isOpen("prt10a"));
@@ -381,7 +382,7 @@ TEST_F(InvoiceReprintFormTest, TheYearTypedAndThePaymentTermChosen) {
   form->DBCombo3->setCurrentIndex(form->DBCombo3->findText("CONTANTI"));
   emit form->DBCombo3->activated(form->DBCombo3->currentIndex());
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(app.prints().requests().size(), 1);
   auto r = std::dynamic_pointer_cast<PrintRecorder>(app.prints().requests().first().surface);
   ASSERT_TRUE(r);
@@ -396,7 +397,7 @@ TEST_F(InvoiceReprintFormTest, ABadDateStopsTheRunBeforeAnyPrint) {
   print::prt10a* form = open();
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   form->data1w->setText("31/02/2012");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_TRUE(app.ctx().forms().isOpen("prt10a"));

@@ -11,6 +11,7 @@
 #include "print/prt10b.h"
 #include "print/tosk01.h"
 #include "print_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -227,7 +228,7 @@ TEST_F(InvoiceVariantFormsTest, Layout3RunsOverTheRangeInBothForms) {
   EXPECT_FALSE(form->Command1->isEnabled());
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   app.msgs().answer(MsgAnswer::Yes);  // company 1 is asked
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(printed().size(), 3);
   for (const auto& r : printed()) {
     EXPECT_EQ(r->copiesOf(), 3);
@@ -239,7 +240,7 @@ TEST_F(InvoiceVariantFormsTest, Layout3RunsOverTheRangeInBothForms) {
   form = showOnRange<print::prt10b>(QStringLiteral("prt10b"), kInvoiceSeries, 1, 3);
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   form->Nfiniw->setText("2");
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(printed().size(), 2);
   EXPECT_EQ(printed().first()->copiesOf(), 1);
   EXPECT_TRUE(printed().first()->itemsOfKind(PrintItem::Kind::Box).isEmpty());
@@ -255,13 +256,13 @@ TEST_F(InvoiceVariantFormsTest, TheYearTypedIsTheYearPrintedAndARefusalPrintsNot
   EXPECT_EQ(form->Command1->text(), "Stampa");
   EXPECT_EQ(form->copiew->text(), "2");
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
-  form->Command1->click();  // No, the default answer
+  test::click(form->Command1);  // No, the default answer
   EXPECT_TRUE(printed().isEmpty());
   EXPECT_TRUE(app.ctx().forms().isOpen("tosk01"));  // nothing printed, the form stays
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   form->annow->setText("2011");
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(printed().size(), 1);
   EXPECT_TRUE(printed().first()->find("DEL 2011", true));
   EXPECT_EQ(app.ws().annodoc, 2011);

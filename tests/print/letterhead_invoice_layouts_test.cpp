@@ -11,6 +11,7 @@
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/vindo01.h"
 #include "print_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(Vindo01FormTest, BothFormsPrintTheRangeWithTheirOwnPictures) {
     EXPECT_FALSE(form->Command1->isEnabled());  // until a printer is chosen
     form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
     app.msgs().answer(MsgAnswer::Yes);  // company 1 is asked about A4 sheets
-    form->Command1->click();
+    test::click(form->Command1);
     ASSERT_EQ(printed().size(), 2) << c.form;
     for (const auto& r : printed()) {
       EXPECT_EQ(r->copiesOf(), 2);

@@ -10,6 +10,7 @@
 #include "print/listings/MasterListingForm.h"
 #include "print/listings/prt06.h"
 #include "print_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::print {
 void registerListingForms(Context& ctx);
@@ -201,7 +202,7 @@ class CustomerListingTest : public MasterListingsTest {
   }
   print::prt06* form() { return open<print::prt06>("prt06"); }
   static void chooseAgent(print::prt06* f, const QString& name = QStringLiteral("LUCA VERDI")) {
-    f->Option3->click();
+    test::click(f->Option3);
     const int row = f->DBCombo1->findText(name);
     f->DBCombo1->setCurrentIndex(row);
     emit f->DBCombo1->activated(row);
@@ -218,7 +219,7 @@ class CustomerListingTest : public MasterListingsTest {
 // Without an order chosen the customers print by name, every one of them.
 TEST_F(CustomerListingTest, NoOrderChosenPrintsByName) {
   auto* f = form();
-  f->Command2->click();
+  test::click(f->Command2);
   const auto r = printed();
   ASSERT_TRUE(r);
   QStringList texts;
@@ -249,8 +250,8 @@ TEST_F(CustomerListingTest, AgentSelectionsAndTheirNotices) {
     app.prints().clear();
     auto* f = form();
     chooseAgent(f);
-    (f->*c.state)->click();
-    f->Command2->click();
+    test::click((f->*c.state));
+    test::click(f->Command2);
     const auto r = printed();
     ASSERT_TRUE(r);
     EXPECT_EQ(listedCustomers(*r), c.listed);
@@ -263,8 +264,8 @@ TEST_F(CustomerListingTest, AgentSelectionsAndTheirNotices) {
   app.prints().clear();
   auto* f = form();
   chooseAgent(f);
-  f->Option5->click();
-  f->Command2->click();
+  test::click(f->Option5);
+  test::click(f->Command2);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().lastText(), print::kMsgNoSuspendedCustomers);
   EXPECT_TRUE(f->Label4->isVisibleTo(f));
@@ -282,7 +283,7 @@ TEST_F(CustomerListingTest, ItPrintsTheAgentChosenInItWhateverWindowWasShownMean
   ASSERT_NE(app.ctx().forms().show<cli05>(QStringLiteral("cli05"), CustomerCardOpening{300}), nullptr);
   ASSERT_EQ(app.ws().agesel, 4);
   app.ctx().forms().close(QStringLiteral("cli05"));
-  f->Command2->click();
+  test::click(f->Command2);
   const auto r = printed();
   ASSERT_TRUE(r);
   EXPECT_EQ(listedCustomers(*r), (QStringList{"CLIENTE B", "CLIENTE C", "CLIENTE D", "CLIENTE E"}));
@@ -296,8 +297,8 @@ TEST_F(CustomerListingTest, TwentyEightCustomersGiveTwentySevenAndOne) {
   for (int n = 1; n <= 23; ++n)
     addRow("clienti", {{"codcliente", 300 + n}, {"dsccliente", QStringLiteral("CLIENTE Z%1").arg(n, 2, 10, QChar(u'0'))}});
   auto* f = form();
-  f->Option1->click();
-  f->Command2->click();
+  test::click(f->Option1);
+  test::click(f->Command2);
   const auto r = printed();
   ASSERT_EQ(r->pageCount(), 2);
   const auto named = [&](int page) {
@@ -335,8 +336,8 @@ TEST_F(CustomerListingTest, TheLongestPartnersStayInsideTheirCells) {
   const Listing listings[] = {
       {"prt06", [this] {
          auto* f = form();
-         f->Option2->click();
-         f->Command2->click();
+         test::click(f->Option2);
+         test::click(f->Command2);
        }},
       {"prt01", [this] { open<print::prt01>("prt01")->stampa(); }},
   };
@@ -355,8 +356,8 @@ TEST_F(CustomerListingTest, TheLongestPartnersStayInsideTheirCells) {
   // would pass the cell), their tax code in 8.
   app.prints().clear();
   auto* f = form();
-  f->Option2->click();
-  f->Command2->click();
+  test::click(f->Option2);
+  test::click(f->Command2);
   const auto r = printed();
   const PrintItem* terms = r->findContaining("**********");
   ASSERT_TRUE(terms);

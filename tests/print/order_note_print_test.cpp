@@ -9,6 +9,7 @@
 #include "print/layouts/OrderLayouts.h"
 #include "print/prt08.h"
 #include "print_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(OrderNoteFormTest, OkPrintsTheOrderNamedAtOpeningAndCloses) {
   EXPECT_EQ(form->windowTitle(), "Stampe");
   EXPECT_EQ(form->Label1->text(), "Confermi Stampa Bolla");
   EXPECT_EQ(form->Command2->text(), "OK");
-  form->Command2->click();
+  test::click(form->Command2);
   const auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
   EXPECT_EQ(r->documents(), 1);
@@ -150,7 +151,7 @@ TEST_F(OrderNoteFormTest, OkPrintsTheOrderNamedAtOpeningAndCloses) {
   EXPECT_FALSE(isOpen());
   // The close button prints nothing.
   app.prints().clear();
-  open(12)->Command6->click();
+  test::click(open(12)->Command6);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_FALSE(isOpen());
 }
@@ -167,7 +168,7 @@ TEST_F(OrderNoteFormTest, AnOrderThatCannotPrintIsSaid) {
                         Case{21, "Ordine 21: il cliente non esiste in archivio"}}) {
     app.prints().clear();
     app.msgs().clear();
-    open(c.number)->Command2->click();
+    test::click(open(c.number)->Command2);
     EXPECT_TRUE(app.prints().requests().isEmpty()) << c.number;
     EXPECT_TRUE(app.msgs().lastText().contains(QString::fromUtf8(c.said))) << app.msgs().lastText().toStdString();
   }
@@ -175,7 +176,7 @@ TEST_F(OrderNoteFormTest, AnOrderThatCannotPrintIsSaid) {
   addOrderHeader(22, {{"codsede", 0}});
   addOrderRow(22, 1, 1, 1, 1);
   app.prints().clear();
-  open(22)->Command2->click();
+  test::click(open(22)->Command2);
   const auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->find("BAR SPORT"));

@@ -44,6 +44,7 @@
 #include "sales/orders/ven06.h"
 #include "support/AppFixture.h"
 #include "support/DemoMenuTest.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -146,18 +147,18 @@ TEST_F(PrintDemoTest, ANoteFinishedInItsDialogPrintsOnTheChosenPrinter) {
       QStringLiteral("bol04"), DocumentOpening{{ws.codsoc, ws.annolav, 3, QStringLiteral("BA")}, QStringLiteral("DDTVEN")});
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->Command4->isEnabled());
-  entry->Command4->click();
+  test::click(entry->Command4);
   auto* dialog = form<sales::bol01a>("bol01a");
   ASSERT_NE(dialog, nullptr);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   auto* print = form<print::prt11>("prt11");
   ASSERT_NE(print, nullptr) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_EQ(print->ninizw->text(), "3");
   EXPECT_EQ(print->Nfiniw->text(), "3");
-  print->Check1->click();
+  test::click(print->Check1);
   print->printerChosen(print->DBCombo1->findText("Epson-Magazzino"));
   fx.msgs().answer(MsgAnswer::Yes);
-  print->Command1->click();
+  test::click(print->Command1);
   ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_EQ(lastPrint()->deviceName(), "Epson-Magazzino");
   EXPECT_TRUE(lastPrint()->findContaining("ORVA DEMO S.R.L."));
@@ -170,14 +171,14 @@ TEST_F(PrintDemoTest, AnInvoiceFinishedInItsDialogOpensTheInvoicePrintAndWritesI
   auto* entry = openInvoice(2);
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->Command9->isEnabled());
-  entry->Command9->click();
+  test::click(entry->Command9);
   auto* dialog = form<sales::bol02a>("bol02a");
   ASSERT_NE(dialog, nullptr);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   auto* print = form<print::prt10>("prt10");
   ASSERT_NE(print, nullptr) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_EQ(print->ninizw->text(), "2");
-  print->Command3->click();
+  test::click(print->Command3);
   const QStringList files = QDir(fx.root() + "/DATI/PDF").entryList({"*.pdf"});
   ASSERT_EQ(files.size(), 1) << print->txtStatus->toPlainText().toStdString();
   EXPECT_TRUE(files.first().startsWith("000004_")) << files.first().toStdString();
@@ -186,7 +187,7 @@ TEST_F(PrintDemoTest, AnInvoiceFinishedInItsDialogOpensTheInvoicePrintAndWritesI
 
   print->printerChosen(print->DBCombo1->findText("HP-Ufficio"));
   fx.msgs().answer(MsgAnswer::Yes);
-  print->Command1->click();
+  test::click(print->Command1);
   ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_TRUE(lastPrint()->find("FA/2"));
   EXPECT_FALSE(lastPrint()->findContaining("C:\\DATI\\PDF"));
@@ -196,16 +197,16 @@ TEST_F(PrintDemoTest, Layout7FinishedInItsDialogPrintsWithTheDemoLetterhead) {
   fx.ws().prgfat = "7";
   auto* entry = openInvoice(2);
   ASSERT_NE(entry, nullptr);
-  entry->Command9->click();
+  test::click(entry->Command9);
   auto* dialog = form<sales::bol02a>("bol02a");
   ASSERT_NE(dialog, nullptr);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   auto* print = form<print::tosk01>("tosk01");
   ASSERT_NE(print, nullptr) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_EQ(print->ninizw->text(), "2");
   print->printerChosen(print->DBCombo1->findText("HP-Ufficio"));
   fx.msgs().answer(MsgAnswer::Yes);
-  print->Command1->click();
+  test::click(print->Command1);
   ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_EQ(lastPrint()->itemsOfKind(PrintItem::Kind::Picture).size(), 1);
   EXPECT_TRUE(lastPrint()->find("UNIPERSONALE"));
@@ -226,16 +227,16 @@ TEST_F(PrintDemoTest, TheSheetAndLetterheadLayoutsFinishedInTheirDialogPrintWith
     fx.ws().prgfat = c.layout;
     auto* entry = openInvoice(2);
     ASSERT_NE(entry, nullptr);
-    entry->Command9->click();
+    test::click(entry->Command9);
     auto* dialog = form<sales::bol02a>("bol02a");
     ASSERT_NE(dialog, nullptr);
-    dialog->Command2->click();
+    test::click(dialog->Command2);
     auto* print = form<print::InvoiceRangeForm>(c.form);
     ASSERT_NE(print, nullptr) << fx.msgs().texts().join(" | ").toStdString();
     EXPECT_EQ(print->ninizw->text(), "2");
     print->printerChosen(print->DBCombo1->findText("HP-Ufficio"));
     fx.msgs().answer(MsgAnswer::Yes);
-    print->Command1->click();
+    test::click(print->Command1);
     ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
     EXPECT_EQ(lastPrint()->itemsOfKind(PrintItem::Kind::Picture).size(), c.pictures);
     EXPECT_TRUE(lastPrint()->find(c.printed));
@@ -248,14 +249,14 @@ TEST_F(PrintDemoTest, TheInvoiceFormsChequeButtonPrintsTheWithholdingInvoice) {
   auto* entry = openInvoice(2);
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->Command5->isEnabled());
-  entry->Command5->click();
+  test::click(entry->Command5);
   auto* print = form<print::prt10r>("prt10r");
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(print->ninizw->text(), "2");
   EXPECT_EQ(print->Nfiniw->text(), "2");
   print->printerChosen(print->DBCombo1->findText("HP-Ufficio"));
   fx.msgs().answer(MsgAnswer::Yes);
-  print->Command1->click();
+  test::click(print->Command1);
   ASSERT_NE(lastPrint(), nullptr) << fx.msgs().texts().join(" | ").toStdString();
   EXPECT_EQ(lastPrint()->itemsOfKind(PrintItem::Kind::Picture).size(), 1);
   EXPECT_TRUE(lastPrint()->find("RITENUTA D'ACC. 23% SU"));
@@ -378,7 +379,7 @@ TEST_F(PrintDemoTest, TheMenusInvoicePrintPrintsTheDemosInvoicesInEveryLayout) {
     print->Nfiniw->setText(QString::number(last));
     print->printerChosen(print->DBCombo1->findText("HP-Ufficio"));
     fx.msgs().answer(MsgAnswer::Yes);
-    print->Command1->click();
+    test::click(print->Command1);
     int printed = 0;
     for (const auto& request : fx.prints().requests())
       if (auto recorder = std::dynamic_pointer_cast<PrintRecorder>(request.surface)) printed += recorder->documents();
@@ -402,14 +403,14 @@ TEST_F(PrintDemoTest, TheSupplierOrderFormsStampaPrintsItsOrderInTheCompanysLayo
     auto* order = fx.ctx().forms().show<purchase::ord02>(
         QStringLiteral("ord02"), purchase::SupplierOrderOpening{{fx.ws().codsoc, year, number, {}}});
     ASSERT_NE(order, nullptr);
-    order->Command4->click();
+    test::click(order->Command4);
     const QString printForm = QString::fromLatin1(QByteArray(layout) == "5" ? "vindo02b" : "prt15");
     auto* print = fx.ctx().forms().findAs<print::SupplierOrderPrintForm>(printForm);
     ASSERT_NE(print, nullptr) << layout;
     EXPECT_EQ(print->ninizw->text(), QString::number(number));
     EXPECT_EQ(print->annow->text(), QString::number(year));
     fx.prints().clear();
-    print->Command2->click();
+    test::click(print->Command2);
     EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().lastText().toStdString();
     const auto printed = lastPrint();
     ASSERT_NE(printed, nullptr) << layout;
@@ -436,19 +437,19 @@ TEST_F(PrintDemoTest, ADemoReturnPrintsFromTheReturnsListInBothLayouts) {
     menu->entry("mresfor")->trigger();
     auto* front = form<purchase::fat05>("fat05");
     ASSERT_NE(front, nullptr);
-    front->Command1->click();
+    test::click(front->Command1);
     auto* list = form<purchase::fat06>("fat06");
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->rows().rowCount(), 0);
     list->flex1->selectRow(0);
     ASSERT_TRUE(list->Command1->isEnabled());
-    list->Command1->click();
+    test::click(list->Command1);
     auto* print = form<print::prt13>("prt13");
     ASSERT_NE(print, nullptr);
     EXPECT_EQ(print->ninizw->text(), QString::number(number));
     EXPECT_EQ(print->copiew->text(), QStringLiteral("2"));
     fx.prints().clear();
-    (sheet ? print->Command1 : print->Command2)->click();
+    test::click((sheet ? print->Command1 : print->Command2));
     EXPECT_TRUE(fx.msgs().texts().isEmpty()) << fx.msgs().lastText().toStdString();
     const auto printed = lastPrint();
     ASSERT_NE(printed, nullptr);
@@ -466,17 +467,17 @@ TEST_F(PrintDemoTest, TheInvoiceRangeAndTheOrderAsDeliveryNotePrintFromTheirList
   auto* selection = form<sales::fat03>("fat03");
   ASSERT_NE(selection, nullptr);
   selection->typeChosen(selection->DBCombo1->findData("FATTIMM"));
-  selection->Command1->click();
+  test::click(selection->Command1);
   auto* invoices = form<sales::fat01>("fat01");
   ASSERT_NE(invoices, nullptr);
   invoices->flex1->setCurrentIndex(invoices->flex1->model()->index(0, 0));
   ASSERT_TRUE(invoices->Command7->isEnabled());
-  invoices->Command7->click();
+  test::click(invoices->Command7);
   auto* range = form<print::prt09>("prt09");
   ASSERT_NE(range, nullptr);
   range->ninizw->setText("1");
   range->Nfiniw->setText("3");
-  range->Command2->click();
+  test::click(range->Command2);
   // Invoices 1 to 3 of series "FA", one job each; the credit note 1 of
   // series "NC" is not among them.
   ASSERT_EQ(fx.prints().requests().size(), 3);
@@ -492,10 +493,10 @@ TEST_F(PrintDemoTest, TheInvoiceRangeAndTheOrderAsDeliveryNotePrintFromTheirList
   auto* orders = form<sales::ven06>("ven06");
   ASSERT_NE(orders, nullptr);
   orders->flex1->setCurrentIndex(orders->flex1->model()->index(0, 0));
-  orders->Command7->click();
+  test::click(orders->Command7);
   auto* note = form<print::prt08>("prt08");
   ASSERT_NE(note, nullptr);
-  note->Command2->click();
+  test::click(note->Command2);
   const auto r = lastPrint();
   ASSERT_TRUE(r);
   EXPECT_EQ(fx.prints().requests().size(), 1);

@@ -15,6 +15,7 @@
 #include "print/prt10.h"
 #include "print_fixture.h"
 #include "support/StandInForm.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(InvoicePrintFormTest, TheA4RunAndTheContinuousRun) {
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   form->copiew->setText("0");
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(printed().size(), 1);
   EXPECT_EQ(printed().first()->deviceName(), "Epson-Magazzino");
   EXPECT_EQ(printed().first()->copiesOf(), 1);  // 0 copies print one
@@ -80,7 +81,7 @@ TEST_F(InvoicePrintFormTest, TheA4RunAndTheContinuousRun) {
 
   form = open(45, 45);
   form->printerChosen(form->DBCombo1->findText("HP-Ufficio"));
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(printed().size(), 2);
   EXPECT_FALSE(printed().last()->find("BOLLI(Es.ART.15)"));
   EXPECT_TRUE(printed().last()->find("122,00"));
@@ -101,7 +102,7 @@ TEST_F(InvoicePrintFormTest, APrinterInstalledWhileRunningIsOfferedAndPrintsTheR
   form->printerChosen(form->DBCombo1->findText("Canon-Sala"));
   EXPECT_EQ(app.ws().nstpsel, 0);
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(printed().size(), 1);
   EXPECT_EQ(printed().first()->deviceName(), "Canon-Sala");
   EXPECT_TRUE(printed().first()->find("BAR SPORT"));
@@ -117,14 +118,14 @@ TEST_F(InvoicePrintFormTest, ANoToTheQuestionOrALastNumberOfZeroPrintsNothing) {
   print::prt10* form = open(45, 45);
   form->printerChosen(0);
   app.msgs().answer(MsgAnswer::No);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_TRUE(printed().isEmpty());
   // No prints nothing and leaves the form where the clerk asked for the print.
   EXPECT_TRUE(app.ctx().forms().isOpen("prt10"));
   form->close();
   form = open(45, 0);
   form->printerChosen(0);
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_EQ(app.msgs().lastText(), "Attenzione  !!  numero finale è zero ....");
   EXPECT_TRUE(printed().isEmpty());
 }
@@ -199,19 +200,19 @@ TEST_F(InvoicePrintFormTest, ARunFromTheCounterSalesGoesBackThereOnce) {
   app.ctx().forms().registerForm("ven01", [this] { return new StandInForm(app.ctx(), "ven01"); });
   print::prt10* form = openFromCounterSales(45, 45);
   ASSERT_NE(form, nullptr);
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_TRUE(app.ctx().forms().isOpen("ven01"));
   // The PDF run leaves the form open: its next run goes nowhere.
   app.ctx().forms().close("ven01");
   ASSERT_TRUE(app.ctx().forms().isOpen("prt10"));
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_FALSE(app.ctx().forms().isOpen("ven01"));
 }
 
 TEST_F(InvoicePrintFormTest, ARunOpenedByNameGoesBackNowhere) {
   app.ctx().forms().registerForm("ven01", [this] { return new StandInForm(app.ctx(), "ven01"); });
   print::prt10* form = open(45, 45);
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_FALSE(app.ctx().forms().isOpen("ven01"));
 }
 

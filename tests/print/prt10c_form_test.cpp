@@ -14,6 +14,7 @@
 #include "print/prt10e.h"
 #include "print_fixture.h"
 #include "support/StandInForm.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(Layout89FormTest, BothDialogsPrintOnA4AndOnTheirContinuousForm) {
     choose(form, "Epson-Magazzino");
     EXPECT_TRUE(form->Command1->isEnabled());
     form->copiew->setText("");
-    form->Command1->click();
+    test::click(form->Command1);
     ASSERT_EQ(printed().size(), 1);
     EXPECT_EQ(printed().first()->deviceName(), "Epson-Magazzino");
     EXPECT_EQ(printed().first()->copiesOf(), 1);
@@ -81,7 +82,7 @@ TEST_F(Layout89FormTest, BothDialogsPrintOnA4AndOnTheirContinuousForm) {
     form = open(c.form, 45, 45);
     choose(form, "HP-Ufficio");
     form->copiew->setText("3");
-    form->Command2->click();
+    test::click(form->Command2);
     ASSERT_EQ(printed().size(), 2);
     const auto continuous = printed().last();
     EXPECT_EQ(continuous->copiesOf(), 1);
@@ -101,7 +102,7 @@ TEST_F(Layout89FormTest, Layout9NoticeFollowsItsBoxTickedAtEveryOpening) {
   EXPECT_TRUE(form->flexp->isChecked());
   form->flexp->setChecked(false);
   choose(form, "HP-Ufficio");
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(printed().size(), 1);
   EXPECT_FALSE(printed().first()->findContaining("Assolve"));
 }
@@ -113,7 +114,7 @@ TEST_F(Layout89FormTest, TheYearTypedIsTheYearPrinted) {
   EXPECT_EQ(form->annow->text(), "2012");
   form->annow->setText("2011");
   choose(form, "HP-Ufficio");
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(printed().size(), 1);
   EXPECT_TRUE(printed().first()->find("61,00", true));
   EXPECT_FALSE(printed().first()->find("122,00", true));
@@ -124,7 +125,7 @@ TEST_F(Layout89FormTest, MissingInvoicesAreSkippedAndSaid) {
   addInvoiceLine(47, 1);
   print::Layout89InvoiceForm* form = open("prt10c", 44, 47);
   choose(form, "HP-Ufficio");
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_EQ(documents(), 2);
   EXPECT_TRUE(app.msgs().lastText().contains("44")) << app.msgs().lastText().toStdString();
   EXPECT_TRUE(app.msgs().lastText().contains("46"));
@@ -136,7 +137,7 @@ TEST_F(Layout89FormTest, APrinterNoLongerInstalledIsSaidAndNothingPrints) {
   choose(form, "Canon-Sala");
   // Taken away while the form stands open.
   app.installedPrinters().setPrinters({"HP-Ufficio", "Epson-Magazzino"});
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgPrinterNotInstalled);
   EXPECT_TRUE(app.prints().requests().isEmpty());
 }
@@ -145,7 +146,7 @@ TEST_F(Layout89FormTest, NoCompanyRowStopsTheRunWithItsMessage) {
   data.exec("DELETE FROM utenti");
   print::Layout89InvoiceForm* form = open("prt10c", 45, 45);
   choose(form, "HP-Ufficio");
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_EQ(app.msgs().lastText(), print::kMsgNoCompanyRow);
   EXPECT_EQ(documents(), 0);
 }
@@ -156,7 +157,7 @@ TEST_F(Layout89FormTest, APrintLeavesTheArchiveAndTheWorkingStateAsItFoundThem) 
     for (const bool sheet : {false, true}) {
       print::Layout89InvoiceForm* form = open(name, 45, 45);
       choose(form, "HP-Ufficio");
-      (sheet ? form->Command1 : form->Command2)->click();
+      test::click((sheet ? form->Command1 : form->Command2));
     }
   }
   EXPECT_EQ(documents(), 4);
@@ -193,7 +194,7 @@ TEST_F(Layout89FormTest, AnA4RunFromTheCounterSaleListGoesBackToIt) {
   print::Layout89InvoiceForm* form = openFromCounterSales("prt10e", 45, 45);
   ASSERT_NE(form, nullptr);
   choose(form, "HP-Ufficio");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_TRUE(isOpen("ven01"));
 }
 

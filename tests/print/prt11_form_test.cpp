@@ -19,6 +19,7 @@
 #include "print_fixture.h"
 #include "support/StandInForm.h"
 #include "app/SharedMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(NotePrintFormTest, CompanyOneIsAskedBeforeTheA4Sheets) {
   print::prt11* form = open(45, 45);
   choose(form, "Epson-Magazzino");
   app.msgs().answer(MsgAnswer::No);
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(app.msgs().shown().size(), 1);
   const MessageRequest& asked = app.msgs().shown().first();
   EXPECT_EQ(asked.text, "Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
@@ -104,7 +105,7 @@ TEST_F(NotePrintFormTest, CompanyOneIsAskedBeforeTheA4Sheets) {
 
   form->copiew->setText("2");
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(printed().size(), 1);
   EXPECT_EQ(printed().first()->deviceName(), "Epson-Magazzino");
   EXPECT_EQ(printed().first()->copiesOf(), 2);
@@ -144,14 +145,14 @@ TEST_F(NotePrintRealBoxTest, ReturnOnTheA4QuestionLeavesTheFormOpenAndPrintsNoth
   ASSERT_NE(form, nullptr);
   choose(form, "Epson-Magazzino");
   answerWithKeys({Qt::Key_Return});
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(asked, print::kAskPrintOnA4);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   ASSERT_TRUE(isOpen("prt11"));
 
   asked.clear();
   answerWithKeys({Qt::Key_Left, Qt::Key_Return});
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(asked, print::kAskPrintOnA4);
   ASSERT_EQ(app.prints().requests().size(), 1);
   EXPECT_EQ(app.prints().requests().first().target, "Epson-Magazzino");
@@ -162,7 +163,7 @@ TEST_F(NotePrintFormTest, OtherCompaniesPrintAtOnceAndALastNumberOfZeroIsRefused
   app.ws().codsoc = 2;
   print::prt11* form = open(0, 0);
   choose(form, "HP-Ufficio");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().lastText(), "Attenzione  !!  numero finale è zero ....");
   EXPECT_TRUE(printed().isEmpty());
   EXPECT_FALSE(isOpen("prt11"));
@@ -173,14 +174,14 @@ TEST_F(NotePrintFormTest, TheValuedChoiceFollowsTheBoxClickedLast) {
   addLines(45, 1);
   app.msgs().answer(MsgAnswer::Yes);
   print::prt11* form = open(45, 45);
-  form->Check1->click();
+  test::click(form->Check1);
   EXPECT_TRUE(form->valued());
   EXPECT_FALSE(form->Check2->isChecked());
-  form->Check1->click();  // clears the box and keeps the valued print
+  test::click(form->Check1);  // clears the box and keeps the valued print
   EXPECT_FALSE(form->Check1->isChecked());
   EXPECT_TRUE(form->valued());
   choose(form, "HP-Ufficio");
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(printed().size(), 1);
   EXPECT_TRUE(printed().first()->find("PREZZO V."));
   EXPECT_TRUE(printed().first()->find("3,66"));  // 3,00 and its VAT
@@ -199,7 +200,7 @@ TEST_F(NotePrintFormTest, NumbersThatCannotPrintAreReportedAndTheOthersPrint) {
   app.msgs().answer(MsgAnswer::Yes);
   print::prt11* form = open(43, 52);
   choose(form, "HP-Ufficio");
-  form->Command1->click();
+  test::click(form->Command1);
   // A note without lines prints its header and its closing, no rows.
   ASSERT_EQ(printed().size(), 3);
   EXPECT_TRUE(printed().at(1)->find("BAR SPORT", true));
@@ -220,7 +221,7 @@ TEST_F(NotePrintFormTest, NumbersBeyondSixteenBits) {
   app.msgs().answer(MsgAnswer::Yes);
   print::prt11* form = open(40000, 40000);
   choose(form, "HP-Ufficio");
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(printed().size(), 1);
   EXPECT_TRUE(printed().first()->find(" 40000 "));
   EXPECT_TRUE(app.msgs().shown().size() == 1);  // the question only
@@ -235,7 +236,7 @@ TEST_F(NotePrintFormTest, APrinterNoLongerInstalledIsSaidAndNothingPrints) {
   choose(form, "Canon-Sala");
   // Taken away while the form stands open.
   app.installedPrinters().setPrinters({"HP-Ufficio", "Epson-Magazzino"});
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgPrinterNotInstalled);
   EXPECT_TRUE(printed().isEmpty());
   EXPECT_TRUE(app.prints().requests().isEmpty());
@@ -249,7 +250,7 @@ TEST_F(NotePrintFormTest, NoCompanyRowStopsThePrint) {
   app.msgs().answer(MsgAnswer::Yes);
   print::prt11* form = open(45, 45);
   choose(form, "HP-Ufficio");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().lastText(), " Il codice società non esiste in archivio.");
   EXPECT_TRUE(printed().isEmpty());
 }
@@ -259,10 +260,10 @@ TEST_F(NotePrintFormTest, TheContinuousRunPrintsOneCopyValuedWhenChosen) {
   addLines(45, 1);
   print::prt11* form = open(45, 45);
   form->copiew->setText("4");
-  form->Check1->click();
+  test::click(form->Check1);
   form->flexp->setChecked(false);
   choose(form, "Epson-Magazzino");
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_TRUE(app.msgs().shown().isEmpty());
   ASSERT_EQ(printed().size(), 1);
   const auto& r = *printed().first();
@@ -282,7 +283,7 @@ TEST_F(NotePrintFormTest, AnA4RunFromTheOrderSelectionClosesItsListAndShowsTheSe
   print::prt11* form = openGoingBack(45, 45, app::AfterRangePrint::BackToOrderSelection);
   ASSERT_NE(form, nullptr);
   choose(form, "HP-Ufficio");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_TRUE(isOpen("ven05"));
   EXPECT_FALSE(isOpen("ven06"));
   EXPECT_FALSE(isOpen("bol01"));
@@ -300,7 +301,7 @@ TEST_F(NotePrintFormTest, AnA4RunReturnsToTheOrderFormItCameFromAndForgetsIt) {
   print::prt11* form = openGoingBack(45, 45, app::AfterRangePrint::BackToOrderList);
   ASSERT_NE(form, nullptr);
   choose(form, "HP-Ufficio");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_TRUE(isOpen("ven03"));
   EXPECT_FALSE(isOpen("bol01"));
   EXPECT_FALSE(isOpen("prt11"));
@@ -311,7 +312,7 @@ TEST_F(NotePrintFormTest, AnA4RunReturnsToTheOrderFormItCameFromAndForgetsIt) {
   app.msgs().answer(MsgAnswer::Yes);
   form = open(45, 45);
   choose(form, "HP-Ufficio");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_FALSE(isOpen("ven03"));
 }
 
@@ -319,14 +320,14 @@ TEST_F(NotePrintFormTest, CreaPdfWritesEachNoteIntoTheCompanysFolder) {
   addNote(45);
   addLines(45, 1);
   print::prt11* form = open(45, 45);
-  form->Command3->click();
+  test::click(form->Command3);
   const QString file = app.root() + "/DATI/PDF/DDT_000123_BAR SPORT           _000045_15-03-2012.pdf";
   EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
   EXPECT_EQ(app.msgs().lastText(), "Creati i file PDF:\n" + QDir::toNativeSeparators(file));
   EXPECT_TRUE(isOpen("prt11"));
 
   ASSERT_TRUE(data.exec("UPDATE utenti SET cc = '  '"));
-  form->Command3->click();
+  test::click(form->Command3);
   EXPECT_EQ(app.msgs().lastText(), print::kMsgNoPdfFolder);
 }
 
@@ -344,8 +345,8 @@ TEST_F(NotePrintFormTest, TheSecondFormPrintsOnTheDefaultPrinterWithoutAsking) {
   EXPECT_EQ(form->DBCombo1, nullptr);
   EXPECT_EQ(form->flexp, nullptr);
   EXPECT_TRUE(form->Command1->isEnabled());
-  form->Check1->click();  // the A4 sheet prints without prices all the same
-  form->Command1->click();
+  test::click(form->Check1);  // the A4 sheet prints without prices all the same
+  test::click(form->Command1);
   EXPECT_TRUE(app.msgs().shown().isEmpty());
   ASSERT_EQ(printed().size(), 1);
   EXPECT_EQ(printed().first()->deviceName(), "HP-Ufficio");
@@ -372,7 +373,7 @@ TEST_F(NotePrintFormTest, TheSecondFormsA4RunGoesBackToTheOrdersWhenItsOpeningSa
     if (fromOrder) opening.after = app::AfterRangePrint::BackToOrderList;
     auto* form = app.ctx().forms().show<print::prt11b>(QStringLiteral("prt11b"), opening);
     ASSERT_NE(form, nullptr);
-    form->Command1->click();
+    test::click(form->Command1);
     EXPECT_EQ(isOpen("ven03"), fromOrder);
     EXPECT_EQ(isOpen("bol01"), !fromOrder);
     app.ctx().forms().close("ven03");

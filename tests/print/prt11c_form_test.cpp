@@ -10,6 +10,7 @@
 #include "print/prt11e.h"
 #include "print_fixture.h"
 #include "support/StandInForm.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(Layout89NoteFormTest, BothDialogsPrintOnA4AndOnTheirContinuousForm) {
     EXPECT_FALSE(form->Command1->isEnabled());
     form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
     form->copiew->setText("0");
-    form->Command1->click();
+    test::click(form->Command1);
     ASSERT_EQ(printed().size(), 1);
     const auto sheet = printed().first();
     EXPECT_EQ(sheet->deviceName(), "Epson-Magazzino");
@@ -64,7 +65,7 @@ TEST_F(Layout89NoteFormTest, BothDialogsPrintOnA4AndOnTheirContinuousForm) {
 
     form = open(c.form, 45, 45);
     form->printerChosen(form->DBCombo1->findText("HP-Ufficio"));
-    form->Command2->click();
+    test::click(form->Command2);
     ASSERT_EQ(printed().size(), 2);
     EXPECT_FALSE(printed().last()->find("BOLLI(Es.ART.15)"));
     EXPECT_TRUE(printed().last()->findContaining("Assolve"));
@@ -78,7 +79,7 @@ TEST_F(Layout89NoteFormTest, APrintLeavesTheArchiveAndTheWorkingStateAsItFoundTh
     for (const bool sheet : {false, true}) {
       print::Layout89NoteForm* form = open(name, 44, 45);  // 44 is missing: skipped and said
       form->printerChosen(0);
-      (sheet ? form->Command1 : form->Command2)->click();
+      test::click((sheet ? form->Command1 : form->Command2));
       EXPECT_TRUE(app.msgs().lastText().contains("44")) << name;
     }
   }
@@ -114,7 +115,7 @@ TEST_F(Layout89NoteFormTest, AnA4RunFromTheCounterSaleListGoesBackToIt) {
   print::Layout89NoteForm* form = openFromCounterSales("prt11c", 45, 45);
   ASSERT_NE(form, nullptr);
   form->printerChosen(0);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_TRUE(app.ctx().forms().isOpen("ven01"));
 }
 

@@ -15,6 +15,7 @@
 #include "print_fixture.h"
 #include "support/StandInForm.h"
 #include "support/TempDir.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -529,7 +530,7 @@ TEST_F(ReturnPrintTest, TheFormPrintsTheNumberOnA4InTheCopiesTypedAndOnContinuou
   EXPECT_EQ(form->Nfiniw->text(), "100000");
   EXPECT_EQ(form->copiew->text(), "2");
   EXPECT_EQ(form->annow->text(), "2012");
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(jobs().size(), 1);
   EXPECT_EQ(app.prints().requests().first().target, "HP-Ufficio");
   const auto a4 = jobs().first();
@@ -544,7 +545,7 @@ TEST_F(ReturnPrintTest, TheFormPrintsTheNumberOnA4InTheCopiesTypedAndOnContinuou
   ASSERT_NE(form, nullptr);
   form->printerChosen(form->DBCombo1->findText(QStringLiteral("Epson-Magazzino")));
   form->copiew->setText(QStringLiteral("3"));
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(jobs().size(), 1);
   EXPECT_EQ(app.prints().requests().first().target, "Epson-Magazzino");
   EXPECT_EQ(jobs().first()->pageCount(), 1);
@@ -564,7 +565,7 @@ TEST_F(ReturnPrintTest, ACopiesBoxThatIsNotAWholeNumberFromOneIsRefused) {
     print::prt13* form = openForm(14, 14);
     ASSERT_NE(form, nullptr);
     form->copiew->setText(QString::fromLatin1(typed));
-    form->Command1->click();
+    test::click(form->Command1);
     EXPECT_TRUE(app.prints().requests().isEmpty());
     EXPECT_EQ(app.msgs().lastText(), print::kMsgBadCopies);
     EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("prt13")));
@@ -587,7 +588,7 @@ TEST_F(ReturnPrintTest, ARangePrintsEachDocumentAsAJobAndNamesTheOnesItSkipped) 
   print::prt13* form = openForm(20, 20);
   ASSERT_NE(form, nullptr);
   form->Nfiniw->setText(QStringLiteral("26"));
-  form->Command2->click();
+  test::click(form->Command2);
   const auto printed = jobs();
   ASSERT_EQ(printed.size(), 3);
   EXPECT_TRUE(textAt(*printed.at(0), 1, "DDT RESO A FORNITORE"));
@@ -616,7 +617,7 @@ TEST_F(ReturnPrintTest, NoCompanyRowStopsTheRunAndNoPaymentCodePrintsAnEmptyLine
   ASSERT_TRUE(data.exec("DELETE FROM utenti"));
   print::prt13* form = openForm(30, 30);
   ASSERT_NE(form, nullptr);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().lastText(), print::kMsgNoCompanyRow);
 }
@@ -647,7 +648,7 @@ TEST_F(ReturnPrintTest, AnA4RunClosesTheReturnEntryOnlyWhenTheEntryOpenedIt) {
     app.ws().dafat07 = c.mark;
     print::prt13* form = openForm(40, 40);
     ASSERT_NE(form, nullptr);
-    (c.button4 ? form->Command1 : form->Command2)->click();
+    test::click((c.button4 ? form->Command1 : form->Command2));
     EXPECT_EQ(app.ctx().forms().isOpen(QStringLiteral("fat07")), !c.closes);
     EXPECT_EQ(app.ctx().forms().isOpen(QStringLiteral("fat05")), c.closes);
   }

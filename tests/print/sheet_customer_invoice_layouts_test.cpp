@@ -17,6 +17,7 @@
 #include "print/layouts/InvoiceLayouts.h"
 #include "print_fixture.h"
 #include "support/StandInForm.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -377,7 +378,7 @@ TEST_F(SheetCustomerInvoiceFormsTest, Ddc05aPrintsAtOnceOnTheDefaultPrinterAndGi
   EXPECT_EQ(app.ws().nstpsel, app.ws().nstpdef);
   ASSERT_TRUE(form->Command1->isEnabled());
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(printed().size(), 2);
   for (const auto& r : printed()) {
     EXPECT_EQ(r->deviceName(), "HP-Ufficio");
@@ -404,7 +405,7 @@ TEST_F(SheetCustomerInvoiceFormsTest, Ddc05OpensWithNoPrinterAndOffersTheContinu
   EXPECT_EQ(form->DBCombo1->currentText(), "");
   EXPECT_FALSE(form->Command1->isEnabled());
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(printed().size(), 2);
   EXPECT_EQ(printed().first()->copiesOf(), 1);
   EXPECT_TRUE(printed().first()->itemsOfKind(PrintItem::Kind::Box).isEmpty());
@@ -417,7 +418,7 @@ TEST_F(SheetCustomerInvoiceFormsTest, Ddc05OpensWithNoPrinterAndOffersTheContinu
   ASSERT_NE(form, nullptr);
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(printed().size(), 2);
   EXPECT_EQ(printed().first()->copiesOf(), 2);
   EXPECT_TRUE(app.ctx().forms().isOpen("ddc03"));
@@ -444,7 +445,7 @@ TEST_F(SheetCustomerInvoiceFormsTest, APrintLeavesTheArchiveAndTheWorkingPriceLi
     ASSERT_NE(form, nullptr);
     form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
     app.msgs().answer(MsgAnswer::Yes);
-    form->Command1->click();
+    test::click(form->Command1);
     const auto last = printed().last();
     EXPECT_TRUE(last->find("RIMESSA DIRETTA 30 GG")) << name;  // the customer's terms, printed
   }
@@ -457,7 +458,7 @@ TEST_F(SheetCustomerInvoiceFormsTest, MissingCompanyOrDocumentsAreReportedOnceAn
   addInvoice(3);  // no lines
   auto* form = showOnRange<print::ddc05a>("ddc05a", kInvoiceSeries, 1, 4);  // 4 is missing
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(printed().size(), 2);
   const QString said = app.msgs().lastText();
   EXPECT_TRUE(said.startsWith(print::kMsgSkipped.arg(QString()))) << said.toStdString();
@@ -468,7 +469,7 @@ TEST_F(SheetCustomerInvoiceFormsTest, MissingCompanyOrDocumentsAreReportedOnceAn
   ASSERT_TRUE(data.exec("DELETE FROM utenti"));
   form = showOnRange<print::ddc05a>("ddc05a", kInvoiceSeries, 1, 4);
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_TRUE(printed().isEmpty());
   EXPECT_EQ(app.msgs().texts().count(print::kMsgNoCompanyRow), 1) << app.msgs().texts().join(" | ").toStdString();
 }

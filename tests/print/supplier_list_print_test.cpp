@@ -7,6 +7,7 @@
 #include "print/listings/SupplierListPrint.h"
 #include "print/listings/prt12b.h"
 #include "print_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::print {
 void registerListingForms(Context& ctx);
@@ -93,8 +94,8 @@ TEST_F(SupplierListQueryTest, ThePrintFormPrintsTheChosenList) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Label2->text(), QStringLiteral("Listino : ") + QString::fromLatin1(c.code) + QStringLiteral("  ") +
                                      QStringLiteral("LISTINO ESTATE").leftJustified(25));
-    if (c.van) f->sel2->click();
-    f->Command2->click();
+    if (c.van) test::click(f->sel2);
+    test::click(f->Command2);
     ASSERT_EQ(app.prints().requests().size(), 1) << c.code;
     const auto r = app.prints().lastRecorder();
     QStringList printed;
@@ -126,8 +127,8 @@ TEST_F(SupplierListQueryTest, GroupOrderPrintsATitleBoxBeforeEachGroup) {
     app.ctx().forms().show<PriceListTarget>(QStringLiteral("prt12b"), PriceListOpening{QStringLiteral("F3"), {}, {}});
     auto* f = app.ctx().forms().findAs<print::prt12b>(QStringLiteral("prt12b"));
     ASSERT_TRUE(f);
-    if (byGroup) f->gru->click();
-    f->Command2->click();
+    if (byGroup) test::click(f->gru);
+    test::click(f->Command2);
     ASSERT_EQ(app.prints().requests().size(), 1);
     const auto r = app.prints().lastRecorder();
     QStringList titles;

@@ -19,6 +19,7 @@
 #include "print_fixture.h"
 #include "purchase/orders/SupplierOrderPrintOpening.h"
 #include "support/TempDir.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -67,7 +68,7 @@ class SupplierOrderPrintTest : public PrintFixture {
   QList<std::shared_ptr<PrintRecorder>> print(const char* form, int32_t first, int32_t last) {
     print::SupplierOrderPrintForm* f = open(form, first, last);
     EXPECT_NE(f, nullptr);
-    if (f) f->Command2->click();
+    if (f) test::click(f->Command2);
     QList<std::shared_ptr<PrintRecorder>> out;
     for (const auto& request : app.prints().requests())
       if (auto recorder = std::dynamic_pointer_cast<PrintRecorder>(request.surface)) out << recorder;
@@ -330,7 +331,7 @@ TEST_F(SupplierOrderPrintTest, AnOrderWithoutLinesPrintsItsHeaderAndNoteOnly) {
   auto* form = open("vindo02b", 8, 8);
   ASSERT_NE(form->notew, nullptr);
   form->notew->setPlainText(QString(70, u'A') + QString(75, u'B'));
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(app.prints().requests().size(), 1);
   const auto r = std::dynamic_pointer_cast<PrintRecorder>(app.prints().requests().first().surface);
   EXPECT_EQ(r->find(QStringLiteral("Ordinato"), true), nullptr);
@@ -356,7 +357,7 @@ TEST_F(SupplierOrderPrintTest, TheFormPrintsTheTypedRangeYearAndCopiesOnTheChose
   form->annow->setText(QStringLiteral("2012"));
   form->copiew->setText(QStringLiteral("3"));
   form->printerChosen(form->DBCombo1->findText(QStringLiteral("Epson-Magazzino")));
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(app.prints().requests().size(), 1);
   EXPECT_EQ(app.prints().requests().first().target, "Epson-Magazzino");
   const auto r = std::dynamic_pointer_cast<PrintRecorder>(app.prints().requests().first().surface);
@@ -366,7 +367,7 @@ TEST_F(SupplierOrderPrintTest, TheFormPrintsTheTypedRangeYearAndCopiesOnTheChose
   form->ninizw->setText(QStringLiteral("70001"));
   form->Nfiniw->setText(QStringLiteral("70001"));
   form->annow->setText(QStringLiteral("2013"));
-  form->Command2->click();
+  test::click(form->Command2);
   ASSERT_EQ(app.prints().requests().size(), 2);
   const auto second = std::dynamic_pointer_cast<PrintRecorder>(app.prints().requests().last().surface);
   EXPECT_NE(second->findContaining("ORDINE Nr.   70001"), nullptr);

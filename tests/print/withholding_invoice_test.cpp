@@ -12,6 +12,7 @@
 #include "print/layouts/InvoiceLayouts.h"
 #include "print/prt10r.h"
 #include "print_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -165,14 +166,14 @@ TEST_F(WithholdingInvoiceTest, TheInvoiceFormsButtonOpensItAndItPrints) {
   EXPECT_FALSE(form->Command2->isVisible());
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   form->annow->setText("2012");  // the year typed is the year printed
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().texts().size(), 1) << app.msgs().lastText().toStdString();  // company 2 has no invoice 45
   app.ws().codsoc = kCompany;
   form = showOnRange<print::prt10r>(QStringLiteral("prt10r"), kInvoiceSeries, 45, 45, 2011);
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   form->annow->setText("2012");
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(app.prints().requests().size(), 1);
   auto r = std::dynamic_pointer_cast<PrintRecorder>(app.prints().requests().first().surface);
   ASSERT_TRUE(r);

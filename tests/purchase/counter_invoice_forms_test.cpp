@@ -71,7 +71,7 @@ TEST_F(CounterInvoiceFormsTest, NuovoProposesTheNumberAfterTheLastOrOneWithoutCo
     auto* front = open<ord09>("ord09");
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->ultimow->text(), c.counter ? QString::number(*c.counter) : QString()) << c.what;
-    front->Command2->click();
+    test::click(front->Command2);
     auto* entry = find<ord11>("ord11");
     ASSERT_NE(entry, nullptr) << c.what;
     EXPECT_EQ(entry->numerw->text(), QString::fromLatin1(c.proposed)) << c.what;
@@ -89,7 +89,7 @@ TEST_F(CounterInvoiceFormsTest, ClosingTheCounterInvoiceShowsTheFormItWasOpenedF
   addInvoice(8);
   auto* front = open<ord09>("ord09");
   ASSERT_NE(front, nullptr);
-  front->Command2->click();
+  test::click(front->Command2);
   auto* entry = find<ord11>("ord11");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(find<ord09>("ord09"), nullptr);
@@ -97,7 +97,7 @@ TEST_F(CounterInvoiceFormsTest, ClosingTheCounterInvoiceShowsTheFormItWasOpenedF
   ASSERT_NE(find<ord09>("ord09"), nullptr) << "the new counter-invoice shows its selection again";
   EXPECT_EQ(find<ord10>("ord10"), nullptr);
 
-  find<ord09>("ord09")->Command1->click();
+  test::click(find<ord09>("ord09")->Command1);
   auto* list = find<ord10>("ord10");
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->rows().rowCount(), 1);
@@ -123,7 +123,7 @@ TEST_F(CounterInvoiceFormsTest, TheReturnFrontNumbersFromTheCounterOfTheYearTheR
   ASSERT_NE(front, nullptr);
   EXPECT_EQ(front->ultimow->text(), "30");
   front->Annow->setText(QStringLiteral("2013"));
-  front->Command2->click();
+  test::click(front->Command2);
   EXPECT_EQ(app.ws().annolav, 2013);
   auto* entry = find<test::DocumentEntryStandIn>("fat07");
   ASSERT_NE(entry, nullptr);
@@ -178,7 +178,7 @@ TEST_F(CounterInvoiceFormsTest, TheReferencePricesTheClerkLeavesAloneKeepTheirDe
   EXPECT_EQ(editor->pviw->text(), "33,48");
   editor->costobw->setText(QStringLiteral("1,6"));
   for (QLineEdit* discount : {editor->sco1w, editor->sco2w, editor->sco3w}) discount->setText(QStringLiteral("0"));
-  editor->Command3->click();
+  test::click(editor->Command3);
   ASSERT_EQ(app.msgs().texts(), QStringList());
   EXPECT_EQ(value("SELECT costof FROM ordinif WHERE bnumer = 8 AND bns = 1").toDouble(), 1.6);
   EXPECT_EQ(listField("przart"), 27.443) << "not rewritten to the cent it showed";
@@ -191,7 +191,7 @@ TEST_F(CounterInvoiceFormsTest, TheReferencePricesTheClerkLeavesAloneKeepTheirDe
   ASSERT_NE(editor, nullptr);
   editor->pvw->setText(QStringLiteral("28,125"));
   for (QLineEdit* discount : {editor->sco1w, editor->sco2w, editor->sco3w}) discount->setText(QStringLiteral("0"));
-  editor->Command3->click();
+  test::click(editor->Command3);
   ASSERT_EQ(app.msgs().texts(), QStringList());
   EXPECT_EQ(listField("przart"), 28.125) << "a price typed keeps its decimals";
   EXPECT_EQ(listField("przpub"), 33.481) << "the price with VAT left alone";
@@ -259,7 +259,7 @@ TEST_F(CounterInvoiceFormsTest, ANumberAnotherUserTookIsRefusedAndTheNextPropose
   setInvoiceCounter(1);
   auto* front = open<ord09>("ord09");
   ASSERT_NE(front, nullptr);
-  front->Command2->click();
+  test::click(front->Command2);
   auto* entry = find<ord11>("ord11");
   ASSERT_NE(entry, nullptr);
   ASSERT_EQ(entry->numerw->text(), "2");

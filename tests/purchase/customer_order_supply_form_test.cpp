@@ -46,7 +46,7 @@ class CustomerOrderSupplyFormTest : public test::SupplierOrdersFixture {
     EXPECT_NE(entry, nullptr);
     if (!entry) return nullptr;
     EXPECT_TRUE(entry->Command12->isEnabled());
-    entry->Command12->click();
+    test::click(entry->Command12);
     return app.ctx().forms().findAs<vindo05>(QStringLiteral("vindo05"));
   }
   void chooseSupplier(vindo05* f, const QString& name) {

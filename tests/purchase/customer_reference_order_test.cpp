@@ -288,7 +288,7 @@ TEST_F(CustomerReferenceOrderTest, StampaHandsTheOrderToTheLetterheadPrint) {
   ASSERT_TRUE(f->Command4->isEnabled());
   app.ws().nrdal = 7;
   app.ws().nral = 9;
-  f->Command4->click();
+  test::click(f->Command4);
   auto* print = app.ctx().forms().findAs<orva::test::StandInPrintForm>(QStringLiteral("vindo02"));
   ASSERT_NE(print, nullptr);
   ASSERT_EQ(print->handOvers, 1);

@@ -90,7 +90,7 @@ TEST(LineEditorOwner, TheEditorGoesWithItsOrderWhenTheWindowIsHandedAnother) {
     ASSERT_EQ(order->order().number, 1);
     const int linesOf1 = orderLines(ctx, 1);
     const int linesOf8 = orderLines(ctx, 8);
-    order->Command5->click();
+    test::click(order->Command5);
     auto* editor = ctx.forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d"));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(ctx.forms().ownerOf(*editor), order);
@@ -117,14 +117,14 @@ TEST(LineEditorOwner, TheEditorGoesWithItsOrderWhenTheWindowIsHandedAnother) {
       EXPECT_EQ(entry->order().number, 1);
       ASSERT_EQ(editorNow, editorBefore.data());
       // Its line goes into the order still on screen.
-      editorNow->Command3->click();
+      test::click(editorNow->Command3);
       EXPECT_EQ(orderLines(ctx, 1), linesOf1 + 1);
     } else {
       EXPECT_EQ(entry->order().number, 8);
       EXPECT_EQ(editorNow, nullptr);
       EXPECT_EQ(orderLines(ctx, 1), linesOf1);
       // A new line of order 8 opens an editor on order 8.
-      entry->Command5->click();
+      test::click(entry->Command5);
       editorNow = ctx.forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d"));
       ASSERT_NE(editorNow, nullptr);
       EXPECT_EQ(editorNow->document().number, 8);
@@ -145,7 +145,7 @@ TEST(LineEditorOwner, ClosingTheOrderAsksAboutTheEditorsLineFirst) {
     purchase::ord02* order = demoOrderOpen(fx, 1);
     ASSERT_NE(order, nullptr);
     Context& ctx = fx.ctx();
-    order->Command5->click();
+    test::click(order->Command5);
     auto* editor = ctx.forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d"));
     ASSERT_NE(editor, nullptr);
     typeKeys(editor->codarw, QStringLiteral("1"));
@@ -169,11 +169,11 @@ TEST(LineEditorOwner, EveryWindowOpenedForTheOrderGoesWithIt) {
     std::function<void(purchase::ord02&, Context&)> open;
   };
   const Dependent dependents[] = {
-      {"Ord01d", [](purchase::ord02& order, Context&) { order.Command5->click(); }},
+      {"Ord01d", [](purchase::ord02& order, Context&) { test::click(order.Command5); }},
       {"art07i", [](purchase::ord02& order, Context&) { order.daListino(); }},
       {"art07o",
        [](purchase::ord02& order, Context& ctx) {
-         order.Command5->click();
+         test::click(order.Command5);
          if (auto* editor = ctx.forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d")))
            editor->pressKey(editor->codarw, Qt::Key_F3);
        }},

@@ -68,7 +68,7 @@ struct VatEditorCase {
 
 QLineEdit* editorVatBox(Form* editor) { return editor->findChild<QLineEdit*>(QStringLiteral("ivaw")); }
 
-void confirmLineByButton(Form* editor) { editor->findChild<QPushButton*>(QStringLiteral("Command3"))->click(); }
+void confirmLineByButton(Form* editor) { test::click(editor->findChild<QPushButton*>(QStringLiteral("Command3"))); }
 
 void confirmLineByReceived(Form* editor) {
   QLineEdit* received = editor->findChild<QLineEdit*>(QStringLiteral("quanciw"));
@@ -191,12 +191,12 @@ TEST_F(PurchaseLineVatTest, TheDerivedPriceWithVatFollowsTheCodeTheLineIsWritten
       if (k == 0 && *c.typedWithVat) editor->pviw->setText(QString::fromLatin1(c.typedWithVat));
       if (k + 1 < c.codes.size() && QString::fromLatin1(c.codes[k]) == u"77") {
         app.msgs().clear();
-        editor->Command3->click();
+        test::click(editor->Command3);
         ASSERT_EQ(app.msgs().texts(), QStringList{documents::kMsgUnknownVat});
       }
     }
     app.msgs().clear();
-    editor->Command3->click();
+    test::click(editor->Command3);
     ASSERT_EQ(app.msgs().texts(), QStringList());
     EXPECT_EQ(value("SELECT przart FROM listi01 WHERE codart = 'A' AND codlis = '01'").toString(), "4.38");
     EXPECT_EQ(value("SELECT przpub FROM listi01 WHERE codart = 'A' AND codlis = '01'").toString(),
@@ -223,7 +223,7 @@ TEST(PurchaseLineVatDemoTest, TheDemoOrdersLineKeepsItsVatAndTheOrderItsTotals) 
   ASSERT_NE(editor, nullptr);
   ASSERT_EQ(editor->lineNumber(), 1);
   editor->ivaw->setText(QStringLiteral("77"));
-  editor->Command3->click();
+  test::click(editor->Command3);
   EXPECT_EQ(fx.msgs().texts(), QStringList{documents::kMsgUnknownVat});
   EXPECT_EQ(ctx.dataDb()->scalar(QStringLiteral("SELECT iva FROM ordini WHERE codutente = ? AND bannoc = ? AND "
                                                 "bnumer = 8 AND bns = 1"),

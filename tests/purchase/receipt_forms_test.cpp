@@ -44,7 +44,7 @@ TEST_F(ReceiptFormsTest, TheNoteIsRecordedOnTheOrderItWasOpenedFor) {
   addOrder(51);
   ord02* order = openOrder(50);
   ASSERT_NE(order, nullptr);
-  order->Command1->click();
+  test::click(order->Command1);
   ord04* note = shown<ord04>("ord04");
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->numordw->text(), "50");
@@ -55,7 +55,7 @@ TEST_F(ReceiptFormsTest, TheNoteIsRecordedOnTheOrderItWasOpenedFor) {
 
   test::enterText(note->numbow, QStringLiteral("B-77"));
   note->pesow->setText(QStringLiteral("12.5"));
-  note->Command2->click();
+  test::click(note->Command2);
   EXPECT_EQ(orderField(50, "fl1ts").toString(), "E");
   EXPECT_EQ(orderField(50, "fl2ts").toString(), "B");
   EXPECT_EQ(orderField(50, "numbol").toString(), "B-77");
@@ -81,7 +81,7 @@ TEST_F(ReceiptFormsTest, TheNoteRefusesBeforeWritingAnything) {
       {"B-1", "", kMsgReceiptDateMissing},
       {"B-1", "30/04/2012", kMsgNotNumeric},  // weight "abc"
   };
-  openOrder(50)->Command1->click();
+  test::click(openOrder(50)->Command1);
   ord04* note = shown<ord04>("ord04");
   ASSERT_NE(note, nullptr);
   for (const Case& c : cases) {
@@ -102,7 +102,7 @@ TEST_F(ReceiptFormsTest, AFulfilledOrderShowsItsNoteAndIsRefused) {
   ASSERT_TRUE(data.exec("UPDATE testao SET numbol = 'B-9', datbol = ?, colli = 3 WHERE numero = 50",
                         {QDate(2012, 4, 20)}));
   addLine(50, 1, "A", 10, 10.0, 1.6);
-  openOrder(50)->Command1->click();
+  test::click(openOrder(50)->Command1);
   ord04* note = shown<ord04>("ord04");
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->numbow->text(), "B-9");
@@ -120,7 +120,7 @@ TEST_F(ReceiptFormsTest, TheCounterInvoiceProposesItsNumberShowsTheTotalsAndIsMa
   ASSERT_TRUE(data.exec("UPDATE testao SET sconto1 = 10 WHERE numero = 60"));
   ASSERT_TRUE(data.exec("UPDATE numeri SET ultnum = 8 WHERE codutente = ? AND tipo = 'AF' AND anno = ?",
                         {kCompany, kYear}));
-  openOrder(60)->Command3->click();
+  test::click(openOrder(60)->Command3);
   ord04a* f = shown<ord04a>("ord04a");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->numordw->text(), "9");
@@ -141,13 +141,13 @@ TEST_F(ReceiptFormsTest, TheCounterInvoiceProposesItsNumberShowsTheTotalsAndIsMa
   EXPECT_EQ(f->impsRows[3]->objectName(), "Text7");
 
   app.msgs().clear();
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().texts(), QStringList{kMsgNotNumeric}) << "the supplier's number is a number";
   EXPECT_EQ(count("SELECT COUNT(*) FROM testaof"), 0);
 
   app.msgs().clear();
   f->numbow->setText(QStringLiteral("314"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().texts(), QStringList{kMsgCounterInvoiceMade});
   EXPECT_EQ(value("SELECT totimp FROM testaof WHERE numero = 9").toDouble(), 1100.0);
   EXPECT_EQ(value("SELECT numfa FROM testao WHERE numero = 60").toInt(), 314);
@@ -181,7 +181,7 @@ TEST_F(ReceiptFormsTest, AFulfilledOrdersCounterInvoiceIsRefusedAndANoteSaysWher
     ++order;
     addOrder(order, c.meanwhile ? "" : c.fulfilment, c.meanwhile ? "O" : c.delivery);
     addReceived(order, 1, "A", 10, 100, 1000, "20");
-    openOrder(order)->Command3->click();
+    test::click(openOrder(order)->Command3);
     ord04a* f = shown<ord04a>("ord04a");
     ASSERT_NE(f, nullptr);
     if (c.meanwhile)
@@ -204,7 +204,7 @@ TEST_F(ReceiptFormsTest, WithoutItsTypeTheCounterInvoiceProposesNoNumberAndIsRef
   addOrder(60);
   addReceived(60, 1, "A", 10, 100, 1000, "20");
   ASSERT_TRUE(data.exec("DELETE FROM tipodoc WHERE coddoc = 'FATTACQIMM'"));
-  openOrder(60)->Command3->click();
+  test::click(openOrder(60)->Command3);
   ord04a* f = shown<ord04a>("ord04a");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->numordw->text(), "") << "no other series lends its number";
@@ -235,7 +235,7 @@ TEST_F(ReceiptFormsTest, TheOpenListsShowTheNoteAndTheCounterInvoiceJustMade) {
   ASSERT_NE(invoices, nullptr);
   ASSERT_EQ(invoices->rows().rowCount(), 0);
 
-  openOrder(50)->Command1->click();
+  test::click(openOrder(50)->Command1);
   ord04* note = shown<ord04>("ord04");
   ASSERT_NE(note, nullptr);
   test::enterText(note->numbow, QStringLiteral("B-77"));
@@ -244,7 +244,7 @@ TEST_F(ReceiptFormsTest, TheOpenListsShowTheNoteAndTheCounterInvoiceJustMade) {
   ASSERT_EQ(notes->rows().rowCount(), 1) << "the note list shows the note recorded";
   EXPECT_EQ(gridValue(notes->rows(), 0, QStringLiteral("Numbol")).toString(), "B-77");
 
-  openOrder(60)->Command3->click();
+  test::click(openOrder(60)->Command3);
   ord04a* counter = shown<ord04a>("ord04a");
   ASSERT_NE(counter, nullptr);
   counter->numbow->setText(QStringLiteral("314"));

@@ -165,7 +165,7 @@ TEST_F(ReceivedLineEditorTest, DeletingANoteLineTakesItsGoodsOutAndTellsTheNote)
   ReceivedLineEditor* e = open("Ord01b", 80, 1);
   ASSERT_NE(e, nullptr);
   app.msgs().answer(MsgAnswer::Yes);
-  e->Command2->click();
+  test::click(e->Command2);
   EXPECT_EQ(stockOf("A"), "90.0000");
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordini WHERE bnumer = 80"), 0);
   EXPECT_EQ(app.ctx().forms().find(QStringLiteral("Ord01b")), nullptr);
@@ -452,7 +452,7 @@ TEST_F(ReceivedLineEditorTest, DeletingACounterInvoiceLineTakesItsReceiptBack) {
   ReceivedLineEditor* e = open("Ord13", 1, 2);
   ASSERT_NE(e, nullptr);
   app.msgs().answer(MsgAnswer::Yes);
-  e->Command2->click();
+  test::click(e->Command2);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordinif WHERE bnumer = 1 AND bns = 2"), 0);
   EXPECT_EQ(stockOf("A"), "96.0000");
   EXPECT_EQ(itemMoney("A", "valgia"), "145.0000");
@@ -476,7 +476,7 @@ TEST_F(ReceivedLineEditorTest, DeletingACounterInvoiceLineTakesItsReceiptBack) {
   e = open("Ord13", 1, 3);
   ASSERT_NE(e, nullptr);
   app.msgs().answer(MsgAnswer::Yes);
-  e->Command2->click();
+  test::click(e->Command2);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ordinif WHERE bnumer = 1 AND bns = 3"), 0);
   EXPECT_EQ(itemState("A").toStdString(), before);
 }

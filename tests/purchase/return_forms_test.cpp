@@ -66,7 +66,7 @@ class ReturnFormsTest : public test::ReturnsFixture {
     fat05* front = showFront();
     if (!front) return nullptr;
     EXPECT_TRUE(front->Command2->isEnabled());
-    front->Command2->click();
+    test::click(front->Command2);
     auto* entry = find<fat07>("fat07");
     EXPECT_NE(entry, nullptr);
     return entry;
@@ -92,7 +92,7 @@ TEST_F(ReturnFormsTest, NuovoNumbersFromTheFrontsOwnSeries) {
   auto* front = dynamic_cast<fat05*>(app.ctx().forms().show(QStringLiteral("fat05")));
   ASSERT_NE(front, nullptr);
   app.ws().numsel = QStringLiteral("OF");
-  front->Command2->click();
+  test::click(front->Command2);
   auto* entry = find<fat07>("fat07");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->numerw->text(), QStringLiteral("12"));
@@ -126,19 +126,19 @@ TEST_F(ReturnFormsTest, AClerkEntersChangesRegistersAndDeletesAReturn) {
   EXPECT_TRUE(entry->Command11->isVisibleTo(entry));
   EXPECT_TRUE(entry->Frame1->isVisibleTo(entry));
   entry->quanw->setText(QStringLiteral("7"));
-  entry->Command11->click();
+  test::click(entry->Command11);
   EXPECT_EQ(itemMoney("qres"), "9.0000");
   // The second one deleted: its goods come back.
   entry->takeBackLine(1);
-  entry->Command3->click();
+  test::click(entry->Command3);
   EXPECT_EQ(barcodeMoney(kEanA2, "eres"), "0.0000");
-  entry->Command1->click();
+  test::click(entry->Command1);
   EXPECT_EQ(entry->totalew->text(), QStringLiteral("14,56"));
 
   // Registered as paid: said with what was written, then the form opens on 13.
   app.msgs().clear();
   const QString returnDate = entry->dataw->text();
-  entry->Command5->click();
+  test::click(entry->Command5);
   EXPECT_EQ(headerField(12, "regis").toString(), QStringLiteral("R"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM pnota"), 1);
   const int dueDate = count("SELECT MAX(codscadenza) FROM scadenze");
@@ -149,28 +149,28 @@ TEST_F(ReturnFormsTest, AClerkEntersChangesRegistersAndDeletesAReturn) {
   entry = find<fat07>("fat07");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->numerw->text(), QStringLiteral("13"));
-  entry->Command2->click();
+  test::click(entry->Command2);
 
   // The list: its totals, its printout, then the return opened and deleted.
   auto* front = dynamic_cast<fat05*>(app.ctx().forms().show(QStringLiteral("fat05")));
   ASSERT_NE(front, nullptr);
-  front->Command1->click();
+  test::click(front->Command1);
   auto* list = find<fat06>("fat06");
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->rows().rowCount(), 1);
-  list->Command5->click();
+  test::click(list->Command5);
   EXPECT_EQ(list->totaw->text(), QStringLiteral("14,56"));
-  list->Command2->click();
+  test::click(list->Command2);
   const auto listing = app.prints().lastRecorder();
   ASSERT_NE(listing, nullptr);
   EXPECT_NE(listing->find(QStringLiteral("ELENCO FATTURE"), true), nullptr);
   EXPECT_NE(listing->find(QStringLiteral(" 14,56 ")), nullptr);
-  list->Command4->click();
+  test::click(list->Command4);
   entry = find<fat07>("fat07");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->numerw->text(), QStringLiteral("12"));
   app.msgs().answer(MsgAnswer::Yes);
-  entry->Command6->click();
+  test::click(entry->Command6);
   test::afterTheAction();
   EXPECT_EQ(find<fat07>("fat07"), nullptr);
   EXPECT_EQ(count("SELECT COUNT(*) FROM reste"), 0);
@@ -198,7 +198,7 @@ TEST_F(ReturnFormsTest, TheStateChosenForALineTakenBackIsAskedAboutUntilTheLineI
   EXPECT_FALSE(entry->close());
   EXPECT_EQ(app.msgs().texts(), QStringList{kMsgConfirmExit});
 
-  entry->Command11->click();
+  test::click(entry->Command11);
   EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12 AND bns = 1 AND bflag1 = 'O'"), 1);
   EXPECT_FALSE(entry->holdsUnsavedEdit());
   app.msgs().clear();
@@ -300,7 +300,7 @@ TEST_F(ReturnFormsTest, TheBarcodePickGridRefusesAPieceAsTheReturnsTypedLine) {
     const std::string stock = barcodeMoney(kEanA, "eres") + " " + barcodeMoney(kEanA2, "eres");
     const QVariant total = value("SELECT totale FROM reste WHERE numero = 12");
     app.msgs().clear();
-    entry->Command12->click();
+    test::click(entry->Command12);
     auto* grid = find<items::art11>("art11");
     ASSERT_NE(grid, nullptr);
     ASSERT_GT(grid->codes()->storedRows(), 0);
@@ -418,7 +418,7 @@ TEST_F(ReturnFormsTest, ABarcodeTypedWithNoItemCodeBringsInItsItem) {
 TEST_F(ReturnFormsTest, TheBarcodePickGridWantsTheReturnsSupplier) {
   fat07* entry = nuovo();
   ASSERT_NE(entry, nullptr);
-  entry->Command12->click();
+  test::click(entry->Command12);
   EXPECT_EQ(app.msgs().lastText(), documents::kMsgNoCustomer);
   EXPECT_EQ(find<items::art11>("art11"), nullptr);
   EXPECT_EQ(count("SELECT COUNT(*) FROM reste"), 0);
@@ -436,7 +436,7 @@ TEST_F(ReturnFormsTest, ALineAnotherUserChangedIsTakenBackAsItNowIs) {
 
   app.msgs().clear();
   entry->quanw->setText(QStringLiteral("9"));
-  entry->Command11->click();
+  test::click(entry->Command11);
   EXPECT_EQ(app.msgs().lastText(), sales::kMsgLineChangedMeanwhile);
   EXPECT_EQ(value("SELECT quantita FROM resmo WHERE bnumer = 12 AND bns = 1").toDouble(), 6);
   EXPECT_EQ(itemMoney("qres"), "5.0000") << "the refused line moves no goods";
@@ -446,7 +446,7 @@ TEST_F(ReturnFormsTest, ALineAnotherUserChangedIsTakenBackAsItNowIs) {
 
   app.msgs().clear();
   entry->quanw->setText(QStringLiteral("9"));
-  entry->Command11->click();
+  test::click(entry->Command11);
   EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join(u'|').toStdString();
   EXPECT_EQ(value("SELECT quantita FROM resmo WHERE bnumer = 12 AND bns = 1").toDouble(), 9);
   EXPECT_EQ(count("SELECT COUNT(*) FROM resmo WHERE bnumer = 12"), 1);
@@ -484,7 +484,7 @@ TEST_F(ReturnFormsTest, OpeningAStoredReturnWritesNothing) {
   EXPECT_EQ(entry->totalew->text(), QStringLiteral("10,40"));
   EXPECT_EQ(fileState(), before);
   // "Ricalcola Totali" stores what the lines make.
-  entry->Command1->click();
+  test::click(entry->Command1);
   EXPECT_EQ(money(Currency::fromVariant(headerField(12, "totale"))), "10.4000");
 }
 
@@ -577,7 +577,7 @@ TEST_F(ReturnFormsTest, TheReturnStoresItsOwnSupplierAgentAndList) {
 TEST_F(ReturnFormsTest, TheOpenListShowsWhatTheEntryWrites) {
   fat05* front = showFront();
   ASSERT_NE(front, nullptr);
-  front->Command1->click();
+  test::click(front->Command1);
   auto* list = find<fat06>("fat06");
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->rows().rowCount(), 0);
@@ -616,7 +616,7 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
                                  [this] { return new test::StandInPrintForm(app.ctx(), QStringLiteral("prt13")); });
   // Another document's number left in the working state is not the one the dialog works on.
   app.ws().numsel = QStringLiteral("ZZ");
-  entry->Command4->click();
+  test::click(entry->Command4);
   auto* dialog = find<bol02b>("bol02b");
   ASSERT_NE(dialog, nullptr) << "the type's transport flag sends the print through the dialog";
   EXPECT_EQ(dialog->data2w->text(), QStringLiteral("01/05/2012"));
@@ -638,19 +638,19 @@ TEST_F(ReturnFormsTest, TheDeliveryNoteDialogProposesItsDefaultsAndCompletesATyp
   // Nothing typed in the packages, the weight and the charges: refused,
   // nothing stored, and the first of them waits for its number.
   app.msgs().clear();
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.msgs().lastText(), QStringLiteral("Il campo Nr.Colli non contiene dati numerici validi !!!"));
   EXPECT_TRUE(headerField(12, "peso").isNull());
   EXPECT_EQ(dialog->focusWidget(), dialog->colliw);
   EXPECT_EQ(Form::fieldColour(dialog->colliw), dialog->highlightColour());
   EXPECT_EQ(Form::fieldColour(dialog->data1w), typedInto);
   dialog->colliw->setText(QStringLiteral("1"));
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(dialog->focusWidget(), dialog->pesow) << "the weight, named next";
   EXPECT_EQ(Form::fieldColour(dialog->pesow), dialog->highlightColour());
   EXPECT_TRUE(headerField(12, "peso").isNull());
   for (QLineEdit* box : {dialog->pesow, dialog->colliw, dialog->spesew}) box->setText(QStringLiteral("1"));
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(headerField(12, "numfa").toInt(), 12);
   EXPECT_EQ(headerField(12, "dataor").toDate(), QDate(2012, 3, 15));
   EXPECT_EQ(headerField(12, "causa").toString(), QStringLiteral("RESO A FORNITORE").leftJustified(25));
@@ -677,16 +677,16 @@ TEST_F(ReturnFormsTest, AnA4PrintClosesTheEntryOnlyWhenTheEntryOpenedIt) {
   fat07* entry = newReturn();
   ASSERT_NE(entry, nullptr);
   typeLine(entry, QStringLiteral("A"), QStringLiteral("5"));
-  entry->Command4->click();
+  test::click(entry->Command4);
   auto* dialog = find<bol02b>("bol02b");
   ASSERT_NE(dialog, nullptr);
   for (QLineEdit* box : {dialog->pesow, dialog->colliw, dialog->spesew}) box->setText(QStringLiteral("1"));
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   auto* printForm = app.ctx().forms().findAs<print::prt13>(QStringLiteral("prt13"));
   ASSERT_NE(printForm, nullptr);
   EXPECT_EQ(printForm->ninizw->text(), QStringLiteral("12"));
   app.prints().clear();
-  printForm->Command1->click();
+  test::click(printForm->Command1);
   const auto job = app.prints().lastRecorder();
   ASSERT_NE(job, nullptr) << app.msgs().texts().join(u'|').toStdString();
   EXPECT_NE(job->find(QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL"), true), nullptr);
@@ -695,7 +695,7 @@ TEST_F(ReturnFormsTest, AnA4PrintClosesTheEntryOnlyWhenTheEntryOpenedIt) {
   EXPECT_NE(find<fat05>("fat05"), nullptr);
 
   // From the list, the return open in the entry.
-  find<fat05>("fat05")->Command1->click();
+  test::click(find<fat05>("fat05")->Command1);
   auto* list = find<fat06>("fat06");
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->rows().rowCount(), 1);
@@ -703,7 +703,7 @@ TEST_F(ReturnFormsTest, AnA4PrintClosesTheEntryOnlyWhenTheEntryOpenedIt) {
   // What another form left in the working state names neither the return opened nor the one printed.
   app.ws().numsel = QStringLiteral("ZZ");
   app.ws().dafat07 = " ";
-  list->Command4->click();
+  test::click(list->Command4);
   ASSERT_NE(find<fat07>("fat07"), nullptr);
   EXPECT_EQ(find<fat07>("fat07")->numerw->text(), QStringLiteral("12"));
   EXPECT_EQ(find<fat07>("fat07")->desforw->text(), QStringLiteral("FORNITURE ALIMENTARI DEL CENTRO ITALIA SRL"));
@@ -712,7 +712,7 @@ TEST_F(ReturnFormsTest, AnA4PrintClosesTheEntryOnlyWhenTheEntryOpenedIt) {
   ASSERT_NE(printForm, nullptr);
   EXPECT_EQ(printForm->ninizw->text(), QStringLiteral("12"));
   app.prints().clear();
-  printForm->Command1->click();
+  test::click(printForm->Command1);
   EXPECT_NE(app.prints().lastRecorder(), nullptr);
   EXPECT_NE(find<fat07>("fat07"), nullptr);
 }

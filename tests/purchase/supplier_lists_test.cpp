@@ -21,6 +21,7 @@
 #include "purchase/lists/ord15.h"
 #include "purchase/notes/ord02b.h"
 #include "purchase/supplier_lists_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::purchase {
 namespace {
@@ -32,16 +33,16 @@ class SupplierListTest : public test::SupplierListsFixture {
   ord05* orderList(const char* from = nullptr, const char* to = nullptr) {
     ord03* selection = open<ord03>("ord03");
     if (!selection) return nullptr;
-    selection->tut->click();
+    test::click(selection->tut);
     if (from) selection->data1w->setText(QString::fromLatin1(from));
     if (to) selection->data2w->setText(QString::fromLatin1(to));
-    selection->Command1->click();
+    test::click(selection->Command1);
     return find<ord05>("ord05");
   }
   ord15* noteList() {
     ord14* selection = open<ord14>("ord14");
     if (!selection) return nullptr;
-    selection->Command1->click();
+    test::click(selection->Command1);
     return find<ord15>("ord15");
   }
   // The counter-invoice list as its selection hands it on: the type, no bounds.
@@ -74,7 +75,7 @@ TEST_F(SupplierListTest, AnOrderOpensInTheLayoutsFormByThePathTaken) {
     EXPECT_EQ(list->windowTitle(), "Gestione Ordini a Fornitori");
     // Another year left in the working state changes nothing: the order
     // opens on the list's own year.
-    list->Command4->click();
+    test::click(list->Command4);
     test::OrderEntryStandIn* entry = orderEntryOpen(c.byButton);
     ASSERT_TRUE(entry) << c.layout;
     const WorkingState& seen = entry->seen;
@@ -111,7 +112,7 @@ TEST_F(SupplierListTest, TheListPrintsTheChosenOrderInTheBasePrintWhateverTheLay
   ASSERT_TRUE(list);
   ASSERT_TRUE(list->Command1->isEnabled());
   list->flex1->setCurrentIndex(list->flex1->model()->index(0, 1));
-  list->Command1->click();
+  test::click(list->Command1);
   test::StandInPrintForm* print = printStandInOpen("prt15");
   ASSERT_TRUE(print);
   EXPECT_EQ(print->handed.first.number, 7);
@@ -123,8 +124,8 @@ TEST_F(SupplierListTest, AListWithoutTheChosenDocumentSaysSoAndOpensNothing) {
   ord05* orders = orderList();
   ASSERT_TRUE(orders);
   EXPECT_TRUE(orders->Command4->isEnabled());
-  orders->Command4->click();
-  orders->Command1->click();  // the order's print
+  test::click(orders->Command4);
+  test::click(orders->Command1);  // the order's print
   EXPECT_EQ(app.msgs().texts(), QStringList(2, QStringLiteral("Attenzione!    Devi prima selezionere un Ordine")));
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_FALSE(isOpen("ord02"));
@@ -132,7 +133,7 @@ TEST_F(SupplierListTest, AListWithoutTheChosenDocumentSaysSoAndOpensNothing) {
 
   ord10* invoices = counterInvoiceList(QStringLiteral("FATTACQIMM"));
   ASSERT_TRUE(invoices);
-  invoices->Command4->click();
+  test::click(invoices->Command4);
   EXPECT_EQ(app.msgs().lastText(), "Attenzione!    Devi prima selezionere una Fattura");
   EXPECT_FALSE(isOpen("ord11"));
 
@@ -141,7 +142,7 @@ TEST_F(SupplierListTest, AListWithoutTheChosenDocumentSaysSoAndOpensNothing) {
   ord15* notes = noteList();
   ASSERT_TRUE(notes);
   ASSERT_EQ(listed(notes), QList<int>{8});
-  notes->Command4->click();
+  test::click(notes->Command4);
   EXPECT_EQ(app.msgs().lastText(), "Attenzione!    Devi prima selezionere una Bolla");
   EXPECT_FALSE(isOpen("ord02b"));
 }
@@ -180,7 +181,7 @@ TEST_F(SupplierListTest, TheDeliveryNoteAndTheCounterInvoiceOpenByTheirOwnKeys) 
   EXPECT_EQ(invoices->windowTitle(), "Gestione Controffature Fornitori");
   ASSERT_EQ(listed(invoices), QList<int>{3});
   app.ws().docsel = QStringLiteral("FATTACQIMM");
-  invoices->Command4->click();
+  test::click(invoices->Command4);
   ord11* invoice = find<ord11>("ord11");
   ASSERT_TRUE(invoice);
   EXPECT_EQ(invoice->invoice().number, 3);
@@ -198,9 +199,9 @@ TEST_F(SupplierListTest, AListWorksOnWhatItsSelectionChoseWhateverTheWorkingStat
   addOrder({2, QDate(2012, 3, 5), "B", "N", 10, 1.0, 0.2, 1.2, kYear, kCompany, "E", QDate(2012, 3, 20), "B-17"});
   ord03* orders = open<ord03>("ord03");
   ASSERT_TRUE(orders);
-  orders->Option2->click();  // "Bollettati"
+  test::click(orders->Option2);  // "Bollettati"
   app.ws().tiposel = order_choice::kAll;
-  orders->Command1->click();
+  test::click(orders->Command1);
   ord05* list = find<ord05>("ord05");
   ASSERT_TRUE(list);
   EXPECT_EQ(listed(list), QList<int>{2});
@@ -223,7 +224,7 @@ TEST_F(SupplierListTest, AListWorksOnWhatItsSelectionChoseWhateverTheWorkingStat
   invoices->DBCombo1->setCurrentIndex(deferred);
   invoices->typeChosen(deferred);
   ws.docsel = QStringLiteral("FATTACQIMM");
-  invoices->Command1->click();
+  test::click(invoices->Command1);
   ord10* invoiceList = find<ord10>("ord10");
   ASSERT_TRUE(invoiceList);
   EXPECT_EQ(listed(invoiceList), QList<int>{4});
@@ -241,7 +242,7 @@ TEST_F(SupplierListTest, CalcolaTotaliSumsTheListedAmountsAndLeavesOutAnOrderWit
   for (QWidget* w : std::initializer_list<QWidget*>{list->timpw, list->tivaw, list->totaw, list->Label1,
                                                     list->Label2, list->Label3})
     EXPECT_FALSE(w->isVisibleTo(list));
-  list->Command5->click();
+  test::click(list->Command5);
   EXPECT_EQ(list->timpw->text(), "2.000,75");
   EXPECT_EQ(list->tivaw->text(), "220,16");
   EXPECT_EQ(list->totaw->text(), "1.220,91");
@@ -256,7 +257,7 @@ TEST_F(SupplierListTest, CalcolaTotaliSumsTheListedAmountsAndLeavesOutAnOrderWit
   // An empty list shows its boxes as they were.
   ord05* empty = orderList("01/01/2012", "02/01/2012");
   ASSERT_TRUE(empty);
-  empty->Command5->click();
+  test::click(empty->Command5);
   EXPECT_TRUE(empty->totaw->isVisibleTo(empty));
   EXPECT_EQ(empty->totaw->text(), "");
 }
@@ -316,12 +317,12 @@ TEST_F(SupplierListTest, TheListPrintTotalsTheRowsItPrintsWithAnOpenDateEmpty) {
   addOrder({2, QDate(2012, 3, 2), "O", "N", 11, 1234.5, 271.59, 1506.09});
   ord05* list = orderList(nullptr, "31/03/2012");
   ASSERT_TRUE(list);
-  list->Command5->click();
+  test::click(list->Command5);
   ASSERT_EQ(list->timpw->text(), "1.334,50");
   // Written by another form after the totals were counted: the print reads
   // the orders afresh and totals what it prints.
   addOrder({3, QDate(2012, 3, 3), "O", "N", 10, 0.5, 0.11, 0.61});
-  list->Command2->click();
+  test::click(list->Command2);
   ASSERT_EQ(app.prints().requests().size(), 1);
   const auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
@@ -346,7 +347,7 @@ TEST_F(SupplierListTest, TheListPrintTotalsTheRowsItPrintsWithAnOpenDateEmpty) {
   addOrder({4, QDate(2012, 3, 3), "B", "N", 10, 1.0, 0.2, 1.2, kYear, kCompany, "E", QDate(2012, 3, 4), "12"});
   ord15* notes = noteList();
   ASSERT_TRUE(notes);
-  notes->Command2->click();
+  test::click(notes->Command2);
   ASSERT_EQ(app.prints().requests().size(), 2);
   EXPECT_NE(app.prints().lastRecorder()->find("DDTACQ", true), nullptr);
   EXPECT_NE(app.prints().lastRecorder()->find("1,20", true), nullptr);
@@ -356,7 +357,7 @@ TEST_F(SupplierListTest, FiftyOrdersFillAPrintedPageAndTheNextStartsAnother) {
   for (int32_t n = 1; n <= 51; ++n) addOrder({n, QDate(2012, 3, 1)});
   ord05* list = orderList();
   ASSERT_TRUE(list);
-  list->Command2->click();
+  test::click(list->Command2);
   const auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
   ASSERT_EQ(r->pageCount(), 2);
@@ -376,7 +377,7 @@ TEST_F(SupplierListTest, FiftyOrdersFillAPrintedPageAndTheNextStartsAnother) {
 TEST_F(SupplierListTest, AnEmptyListPrintsNothingAndSaysSo) {
   ord05* list = orderList();
   ASSERT_TRUE(list);
-  list->Command2->click();
+  test::click(list->Command2);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().texts(), QStringList{print::kMsgEmptyListing});
 }

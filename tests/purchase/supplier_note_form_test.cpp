@@ -99,7 +99,7 @@ TEST_F(SupplierNoteFormTest, CancellingTakesTheGoodsOutUnlessTheNoteIsInvoiced) 
     app.msgs().answer(c.answer);
     ord02b* f = open();
     ASSERT_NE(f, nullptr);
-    f->Command6->click();
+    test::click(f->Command6);
     EXPECT_EQ(stockOf("A"), c.stock) << c.state;
     EXPECT_EQ(orderField(number, "fl2ts").toString(), c.fl2ts) << c.state;
     EXPECT_EQ(app.msgs().texts(), c.messages) << c.state;
@@ -113,7 +113,7 @@ TEST_F(SupplierNoteFormTest, ThePrintKeepsItsRowsAboveTheTotalsAndClosesTheWindo
   ASSERT_TRUE(data.exec("UPDATE ordini SET totrig = 2.51, codafo = 'FA-1', descrizione = 'PASTA' WHERE bnumer = 90"));
   ord02b* f = open();
   ASSERT_NE(f, nullptr);
-  f->Command4->click();
+  test::click(f->Command4);
   const auto r = app.prints().lastRecorder();
   ASSERT_NE(r, nullptr);
   EXPECT_NE(r->findContaining("DDT Fornitore Nr.   B-12  Del  20/04/2012"), nullptr);

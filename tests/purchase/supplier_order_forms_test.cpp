@@ -510,11 +510,11 @@ TEST_F(SupplierOrderFormsTest, AfterEveryListTheWorkingListIsTheReferenceOneAgai
   ord02* f = openExisting(42);
   f->insArticoli();
   Ord01d* e = editor();
-  e->list->click();
+  test::click(e->list);
   typeLine(e, QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM listi01 WHERE codart = 'A'"), 2);
   EXPECT_EQ(app.ws().lisatt.trimmed(), "01");
-  e->lisr->click();
+  test::click(e->lisr);
   EXPECT_TRUE(e->lisrefw->text().startsWith(QStringLiteral("01  LISTINO BASE")));
 }
 

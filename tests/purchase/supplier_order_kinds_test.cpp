@@ -3,6 +3,7 @@
 #include "purchase/orders/SupplierOrderForm.h"
 #include "purchase/supplier_orders_fixture.h"
 #include "support/Money.h"
+#include "support/UserKeys.h"
 
 namespace orva::purchase {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(SupplierOrderKindsTest, TheBadgeAndTheConfirmationOfEveryQuantityFollowTh
     EXPECT_EQ(f->Command7->text(), QString::fromUtf8(c.confirmCaption));
 
     ASSERT_TRUE(f->Command7->isEnabled());
-    f->Command7->click();
+    test::click(f->Command7);
     EXPECT_EQ(test::money(Currency::fromVariant(lineField(43, 1, "quanci"))), "4.0000");
     EXPECT_EQ(count("SELECT qcon FROM ordean WHERE bnumer = 43"), c.barcodeConfirmed);
     app.ctx().forms().closeAll();

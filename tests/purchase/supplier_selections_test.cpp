@@ -14,6 +14,7 @@
 #include "purchase/lists/ord15.h"
 #include "purchase/notes/ord02b.h"
 #include "purchase/supplier_lists_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::purchase {
 namespace {
@@ -39,7 +40,7 @@ class SupplierSelectionTest : public test::SupplierListsFixture {
     auto* form = open<Selection>(selection);
     if (!form) return {-1};
     fill(form);
-    form->Command1->click();
+    test::click(form->Command1);
     auto* shown = find<SupplierListForm>(list);
     if (!shown) return {-2};
     const QList<int> numbers = listed(shown);
@@ -58,11 +59,11 @@ TEST_F(SupplierSelectionTest, TheOrderListShowsTheStateChosenAndTheNoteListTheRe
     QList<int> listed;
   } cases[] = {
       {"In corso (at load)", [](ord03*) {}, {1}},
-      {"In corso", [](ord03* f) { f->Option1->click(); }, {1}},
-      {"Bollettati", [](ord03* f) { f->Option2->click(); }, {2}},
+      {"In corso", [](ord03* f) { test::click(f->Option1); }, {1}},
+      {"Bollettati", [](ord03* f) { test::click(f->Option2); }, {2}},
       // Invoiced, from the order or from its delivery note alike.
-      {"Fatturati", [](ord03* f) { f->Option3->click(); }, {3, 4}},
-      {"Tutti", [](ord03* f) { f->tut->click(); }, {1, 2, 3, 4}},
+      {"Fatturati", [](ord03* f) { test::click(f->Option3); }, {3, 4}},
+      {"Tutti", [](ord03* f) { test::click(f->tut); }, {1, 2, 3, 4}},
   };
   for (const Case& c : cases) EXPECT_EQ(ordersListed(c.pick), c.listed) << c.choice;
   // The notes recorded on orders and not yet in a counter-invoice made of
@@ -75,19 +76,19 @@ TEST_F(SupplierSelectionTest, TheOrderListShowsTheStateChosenAndTheNoteListTheRe
 TEST_F(SupplierSelectionTest, GestioneHandsOnTheBoundsTheBoxesHold) {
   using L = QList<int>;
   EXPECT_EQ(ordersListed([](ord03* f) {
-              f->tut->click();
+              test::click(f->tut);
               f->data1w->setText("05/03/2012");
               f->data2w->setText("09/03/2012");
             }),
             (L{2, 3}));
   EXPECT_EQ(ordersListed([](ord03* f) {
-              f->tut->click();
+              test::click(f->tut);
               f->numer1w->setText("2");
               f->numer2w->setText("3");
             }),
             (L{2, 3}));
   EXPECT_EQ(ordersListed([](ord03* f) {
-              f->tut->click();
+              test::click(f->tut);
               f->codforw->setText("11");
             }),
             (L{3, 4}));
@@ -100,11 +101,11 @@ TEST_F(SupplierSelectionTest, GestioneHandsOnTheBoundsTheBoxesHold) {
 TEST_F(SupplierSelectionTest, EveryBoundComesFreshFromItsBoxAndAWrongDateHandsNothingOn) {
   ord03* form = open<ord03>("ord03");
   ASSERT_TRUE(form);
-  form->tut->click();
+  test::click(form->tut);
   form->data1w->setText("05/03/2012");
   form->data2w->setText("31/02/2012");
   form->numer1w->setText("2");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().lastText(), "La data inserita non è corretta !!!");
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Information);
   EXPECT_TRUE(isOpen("ord03"));
@@ -115,7 +116,7 @@ TEST_F(SupplierSelectionTest, EveryBoundComesFreshFromItsBoxAndAWrongDateHandsNo
   form->data1w->clear();
   form->numer1w->clear();
   form->data2w->setText("05/03/2012");
-  form->Command1->click();
+  test::click(form->Command1);
   ord05* list = find<ord05>("ord05");
   ASSERT_TRUE(list);
   EXPECT_EQ(listed(list), (QList<int>{1, 2}));
@@ -133,9 +134,9 @@ TEST_F(SupplierSelectionTest, AYearTypedListsThatYearAndNeverChangesTheWorkingYe
     auto* form = open<SupplierSelectionForm>(c.selection);
     ASSERT_TRUE(form) << c.selection;
     EXPECT_EQ(form->Annow->text(), "2012");
-    if (auto* orders = dynamic_cast<ord03*>(form)) orders->Option2->click();
+    if (auto* orders = dynamic_cast<ord03*>(form)) test::click(orders->Option2);
     form->Annow->setText("2011");
-    form->Command1->click();
+    test::click(form->Command1);
     EXPECT_EQ(app.ws().annolav, kYear) << c.selection;
     auto* list = find<SupplierListForm>(c.list);
     ASSERT_TRUE(list) << c.list;
@@ -172,7 +173,7 @@ TEST_F(SupplierSelectionTest, NuovoStartsANewOrderOfTheYearInTheLayoutsOrderForm
     ord03* form = open<ord03>("ord03");
     ASSERT_TRUE(form);
     form->Annow->setText("2013");
-    form->Command2->click();
+    test::click(form->Command2);
     EXPECT_FALSE(isOpen("ord03")) << c.layout;
     test::OrderEntryStandIn* entry = orderEntryOpen(c.form);
     ASSERT_TRUE(entry) << c.layout;
@@ -193,7 +194,7 @@ TEST_F(SupplierSelectionTest, NuovoStartsANewOrderOfTheYearInTheLayoutsOrderForm
   // No year: refused, the form stays.
   ord03* form = open<ord03>("ord03");
   form->Annow->clear();
-  form->Command2->click();
+  test::click(form->Command2);
   EXPECT_EQ(app.msgs().lastText(), "Attenzione!   anno contabile non può essere zero");
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_TRUE(isOpen("ord03"));
@@ -262,7 +263,7 @@ TEST_F(SupplierSelectionTest, TheSupplierBoxesTakeACodeOrTheLookUpsChoice) {
   // boxes and the list follows it.
   ord03* orders = open<ord03>("ord03");
   ASSERT_TRUE(orders);
-  orders->tut->click();
+  test::click(orders->tut);
   orders->codforw->clear();
   orders->pressKey(orders->codforw, Qt::Key_Return);
   EXPECT_EQ(orders->codforw->text(), "0");
@@ -280,7 +281,7 @@ TEST_F(SupplierSelectionTest, TheSupplierBoxesTakeACodeOrTheLookUpsChoice) {
   EXPECT_EQ(orders->desforw->text(), "CARTIERA D'ANGELO");
   EXPECT_EQ(orders->indirw->text(), "VIA ETNA 8");
   EXPECT_EQ(orders->capw->text(), "95100");
-  orders->Command1->click();
+  test::click(orders->Command1);
   ASSERT_TRUE(find<ord05>("ord05"));
   EXPECT_EQ(listed(find<ord05>("ord05")), (QList<int>{3, 4}));
 }
@@ -306,7 +307,7 @@ TEST_F(SupplierSelectionTest, EscapeAnywhereAndUscitaCloseTheSelectionAlone) {
   orders->pressKey(orders->numer1w, Qt::Key_Escape);
   EXPECT_FALSE(isOpen("ord03"));
   ord14* notes = open<ord14>("ord14");
-  notes->Command3->click();
+  test::click(notes->Command3);
   EXPECT_FALSE(isOpen("ord14"));
   EXPECT_FALSE(isOpen("ord15"));
 }

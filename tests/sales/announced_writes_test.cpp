@@ -77,7 +77,7 @@ class AnnouncedWritesTest : public ::testing::Test {
   Form* throughSelection(const char* selection, const char* list) {
     Form* chosen = ctx().forms().show(QString::fromLatin1(selection));
     if (!chosen) return nullptr;
-    if (auto* go = chosen->findChild<QPushButton*>(QStringLiteral("Command1"))) go->click();
+    if (auto* go = chosen->findChild<QPushButton*>(QStringLiteral("Command1"))) test::click(go);
     return ctx().forms().find(QString::fromLatin1(list));
   }
   // The first site of the demo's customer with delivery sites.
@@ -137,7 +137,7 @@ const AnnouncedCase kCases[] = {
        auto* card = t.ctx().forms().show<for01>(QStringLiteral("for01"), SupplierCardOpening{1});
        ASSERT_NE(card, nullptr);
        card->desforw->setText(QStringLiteral("FORNITORE RINOMINATO"));
-       card->Command4->click();
+       test::click(card->Command4);
        ASSERT_EQ(t.data->scalar("SELECT dscfornitore FROM fornitori WHERE codfornitore = 1").toString().trimmed(),
                  "FORNITORE RINOMINATO");
      }},
@@ -147,7 +147,7 @@ const AnnouncedCase kCases[] = {
        auto* card = t.ctx().forms().show<tra01>(QStringLiteral("tra01"), CarrierCardOpening{1});
        ASSERT_NE(card, nullptr);
        card->destraw->setText(QStringLiteral("VETTORE RINOMINATO"));
-       card->Command4->click();
+       test::click(card->Command4);
      }},
     {"the logistic card's save", "e128a",
      [](AnnouncedWritesTest& t) { return t.ctx().forms().show(QStringLiteral("e128a")); },
@@ -156,7 +156,7 @@ const AnnouncedCase kCases[] = {
            t.ctx().forms().show<items::e128b>(QStringLiteral("e128b"), items::LogisticCardOpening{QStringLiteral("2")});
        ASSERT_NE(card, nullptr);
        card->Lottow->setText(QStringLiteral("LOTTO9"));
-       card->Command2->click();
+       test::click(card->Command2);
        ASSERT_EQ(t.data->scalar("SELECT lotto FROM ean128 WHERE codart = '2'").toString().trimmed(), "LOTTO9");
      }},
     {"the site card's save", "sed02",
@@ -167,7 +167,7 @@ const AnnouncedCase kCases[] = {
        auto* card = t.ctx().forms().show<sed01>(QStringLiteral("sed01"), t.sitesCustomersSite());
        ASSERT_NE(card, nullptr);
        card->desedew->setText(QStringLiteral("SEDE RINOMINATA"));
-       card->Command4->click();
+       test::click(card->Command4);
        ASSERT_EQ(t.fx.msgs().texts(), QStringList());
      }},
     {"the bulk deletion of the suppliers", "for03",
@@ -229,7 +229,7 @@ const AnnouncedCase kCases[] = {
        // Every order, "Tutti".
        auto* selection = dynamic_cast<purchase::ord03*>(t.ctx().forms().show(QStringLiteral("ord03")));
        if (!selection) return nullptr;
-       selection->tut->click();
+       test::click(selection->tut);
        return t.throughSelection("ord03", "ord05");
      },
      [](AnnouncedWritesTest& t) {

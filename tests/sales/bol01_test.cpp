@@ -128,7 +128,7 @@ TEST_F(Bol01Test, TheQuestionsComeInOrderAndNoLeavesTheDialogAsItIs) {
     dialog->data2w->setText(c.exitDate);
     app.msgs().clear();
     for (MsgAnswer a : c.answers) app.msgs().answer(a);
-    dialog->Command2->click();
+    test::click(dialog->Command2);
 
     EXPECT_EQ(app.msgs().texts(), c.asked) << c.name;
     for (const MessageRequest& q : app.msgs().shown()) {
@@ -152,7 +152,7 @@ TEST_F(Bol01Test, TheQuestionsComeInOrderAndNoLeavesTheDialogAsItIs) {
   bol01* dialog = openFor(order);
   dialog->data1w->setText("31/02/2012");
   app.msgs().clear();
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.msgs().texts(), QStringList{"La data inserita non è corretta !!!"});
   EXPECT_EQ(app.msgs().shown().first().icon, MsgIcon::Information);
   EXPECT_EQ(notes(), 0);
@@ -183,7 +183,7 @@ TEST_F(Bol01Test, ACreatedNoteClosesTheOrderFormAndTheDialogAndOpensThePrintForm
     dialog->pesow->setText("12,5");
     dialog->copiew->setText("0");
     app.msgs().clear();
-    dialog->Command2->click();
+    test::click(dialog->Command2);
 
     EXPECT_TRUE(app.msgs().shown().isEmpty()) << c.layout << ": " << app.msgs().lastText().toStdString();
     // Milk under 60-day terms goes on a note of its own.

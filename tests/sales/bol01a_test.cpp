@@ -51,7 +51,7 @@ TEST_F(Bol01aTest, ANoteWithoutTransportDataTakesTheDefaultsAndHandsOverToThePri
 
   dialog->colliw->setText("3");
   dialog->notew->setText("CONSEGNA AL MATTINO");
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
   EXPECT_EQ(noteField(7, "dataor").toString(), "2012-03-10");
   EXPECT_EQ(noteField(7, "databo").toString(), "2012-03-10");
@@ -88,7 +88,7 @@ TEST_F(Bol01aTest, AVansLoadingNoteHandsOverToTheLoadingNotePrintWhateverTheLayo
     app.ws().docsel = "DDTVEN";  // what another form left: the dialog goes by the note's type
     bol01a* dialog = openFor(7, "DDTVEN4", "B4");
     ASSERT_TRUE(dialog);
-    dialog->Command2->click();
+    test::click(dialog->Command2);
     EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
     EXPECT_FALSE(isOpen("prt11")) << layout;
     test::StandInPrintForm* print = printOpen("prt11b");
@@ -138,7 +138,7 @@ TEST_F(Bol01aTest, TheRunWritesTheReasonsStateButNeverOverAnInvoicedOrBlockedNot
     ASSERT_TRUE(dialog);
     pickReason(dialog, c.reason);
     dialog->notew->setText(QStringLiteral("GIRO %1").arg(c.before));
-    dialog->Command2->click();
+    test::click(dialog->Command2);
     EXPECT_FALSE(isOpen("bol01a")) << c.before << " " << c.reason;
     EXPECT_EQ(noteField(7, "flagfa").toString(), c.after) << c.before << " " << c.reason;
     // The rest of the transport data is written all the same.
@@ -159,7 +159,7 @@ TEST_F(Bol01aTest, ANoteThatIsNotThereShowsOnlyItsNumberAndWritesNothing) {
   EXPECT_EQ(dialog->DBCombo1->currentText(), "");
 
   dialog->data1w->setText("10/03/2012");
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgNoteNotFound);
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolte"), 1);
   EXPECT_TRUE(noteField(7, "causa").isNull());
@@ -172,7 +172,7 @@ TEST_F(Bol01aTest, ANoteThatIsNotThereShowsOnlyItsNumberAndWritesNothing) {
   EXPECT_TRUE(test::closeLettingGo(*dialog, app.msgs()));
   dialog = openFor(7);
   dialog->pesow->setText("dodici");
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.msgs().lastText(), "Il campo Peso(Kg) non contiene dati numerici validi !!!");
   EXPECT_TRUE(noteField(7, "causa").isNull());
   EXPECT_TRUE(isOpen("bol01a"));

@@ -19,6 +19,7 @@
 #include "support/DocumentEntryStandIn.h"
 #include "support/StandInForm.h"
 #include "support/StandInPrintForm.h"
+#include "support/UserKeys.h"
 
 namespace orva::sales {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(DeferredFormTest, OpensOnTheLastSelectionWithTheNextNumber) {
   EXPECT_EQ(f->descliw->text(), "ROSSI SNC");
   f->DBCombo2->setCurrentIndex(f->DBCombo2->findData(QStringLiteral("DDTVEN")));
   emit f->DBCombo2->activated(f->DBCombo2->currentIndex());
-  f->Command2->click();
+  test::click(f->Command2);
   f->close();
   EXPECT_EQ(app.ws().clisel, 0);
   bol03* again = form();
@@ -143,8 +144,8 @@ TEST_F(DeferredFormTest, TheCheckListsTheNotesAndOpensOneInTheEntryForm) {
   ASSERT_TRUE(data.exec("UPDATE bolmo SET prezzo = 0 WHERE bnumer = 2"));
   app.ctx().ws().calsel = "1";  // a day chosen in a due-date agenda
   bol03* f = filled();
-  f->ord2->click();
-  f->Command2->click();
+  test::click(f->ord2);
+  test::click(f->Command2);
   auto* list = app.ctx().forms().findAs<bol07>("bol07");
   ASSERT_TRUE(list);
   EXPECT_EQ(app.ctx().ws().calsel, "0");  // the next agenda opens on today's month
@@ -184,8 +185,8 @@ TEST_F(DeferredFormTest, TheCheckListShowsTheCheckedDatesInTheChosenOrder) {
     SCOPED_TRACE(c.byCustomer);
     bol03* f = filled();
     f->data2w->setText(QString::fromLatin1(c.to));
-    (c.byCustomer ? f->ord2 : f->ord1)->click();
-    f->Command2->click();
+    test::click((c.byCustomer ? f->ord2 : f->ord1));
+    test::click(f->Command2);
     auto* list = app.ctx().forms().findAs<bol07>("bol07");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->data1w->text(), "01/03/2012");
@@ -201,7 +202,7 @@ TEST_F(DeferredFormTest, TheCheckListShowsTheCheckedDatesInTheChosenOrder) {
 TEST_F(DeferredFormTest, ACheckOfNothingSaysSoAndOpensNoList) {
   bol03* f = filled();
   f->data1w->setText(QStringLiteral("01/04/2012"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgDeferredNoNotesToCheck);
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol07")));
 }
@@ -210,7 +211,7 @@ TEST_F(DeferredFormTest, CreaFattureRunsAndHandsTheRangeToThePrintForm) {
   app.ctx().forms().registerForm(QStringLiteral("prt10"),
                                  [this] { return new test::StandInPrintForm(app.ctx(), QStringLiteral("prt10")); });
   bol03* f = filled();
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
   EXPECT_EQ(invoiceCount(), 3);
   EXPECT_TRUE(f->Command1->isHidden());
@@ -229,7 +230,7 @@ TEST_F(DeferredFormTest, CreaFattureRunsAndHandsTheRangeToThePrintForm) {
   app.ws().nrdal = 3;
   app.ws().nral = 5;
   app.ws().numsel = "NC";
-  f->Command3->click();
+  test::click(f->Command3);
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("bol03")));
   auto* print = app.ctx().forms().findAs<test::StandInPrintForm>(QStringLiteral("prt10"));
   ASSERT_TRUE(print);
@@ -244,7 +245,7 @@ TEST_F(DeferredFormTest, WithoutThePrintFormTheRangeStaysAndPrintingIsOff) {
   app.ws().ivabolli = FixedText<2>();  // the company has no stamp-duty code
   bol03* f = filled();
   f->sinte->setChecked(true);
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(invoiceCount(), 2);
   EXPECT_FALSE(f->Command3->isHidden());
   EXPECT_FALSE(f->Command3->isEnabled());
@@ -281,7 +282,7 @@ TEST_F(DeferredFormTest, TheBoxesAreCheckedBeforeARun) {
     bol03* f = filled();
     c.spoil(f);
     app.msgs().clear();
-    f->Command1->click();
+    test::click(f->Command1);
     EXPECT_EQ(app.msgs().lastText(), c.message) << c.what;
     EXPECT_EQ(invoiceCount(), 0) << c.what;
   }
@@ -292,12 +293,12 @@ TEST_F(DeferredFormTest, AOneCustomerRunNeedsTheCustomersData) {
   bol03* f = filled();
   f->codcliw->setText(QStringLiteral("5"));
   enter(f->codcliw);
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgDeferredNoTaxNumbers);
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(invoiceCount(), 0);
   ASSERT_TRUE(data.exec("UPDATE clienti SET codfis = 'RSSMRA80A01H501U' WHERE codcliente = 5"));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(invoiceCount(), 2);
   EXPECT_EQ(noteState(2), "B");
 }
@@ -305,7 +306,7 @@ TEST_F(DeferredFormTest, AOneCustomerRunNeedsTheCustomersData) {
 TEST_F(DeferredFormTest, ARefusedRunSaysWhyAndKeepsItsButtons) {
   addLine(2, 2, "A", 1, 3, "99");
   bol03* f = filled();
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgDeferredUnknownVat.arg(QStringLiteral("2/BA del 06/03/2012"), "99"));
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(invoiceCount(), 0);
@@ -327,9 +328,9 @@ TEST_F(DeferredFormTest, DuringARunOnlyCancelAnswersAndCancelChangesNothing) {
     EXPECT_FALSE(f->ProgressBar1->isHidden());
     // A second click starts nothing while the first run goes on.
     f->creaFatture();
-    f->Command7->click();
+    test::click(f->Command7);
   });
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(seenRunning);
   EXPECT_EQ(app.msgs().lastText(), kMsgDeferredCancelled);
   EXPECT_EQ(snapshot(), before);

@@ -6,6 +6,7 @@
 #include "sales/deliverynotes/bol10.h"
 #include "sales/invoices/bol02a.h"
 #include "support/TableRows.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(NoteChangesTest, DeletingTheNoteAsksGivesStockAndTheLastNumberBackAndRefr
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->numerw->text(), "11");
   app.msgs().answer(MsgAnswer::No);
-  f->Command6->click();
+  test::click(f->Command6);
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo WHERE bnumer = 11"), 2);
   ASSERT_TRUE(isOpen("bol04"));
   const MessageRequest& asked = app.msgs().shown().last();
@@ -72,7 +73,7 @@ TEST_F(NoteChangesTest, DeletingTheNoteAsksGivesStockAndTheLastNumberBackAndRefr
   EXPECT_EQ(asked.defaultAnswer, MsgAnswer::No);
 
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command6->click();
+  test::click(f->Command6);
   afterTheAction();
   EXPECT_FALSE(isOpen("bol04"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
@@ -108,19 +109,19 @@ TEST_F(NoteChangesTest, BlockAndUnblockAskThenCloseAndShowTheList) {
   auto state = [this] { return headerField(7, "flagfa").toString(); };
   bol04* f = openExisting(7);
   app.msgs().answer(MsgAnswer::No);
-  f->Command5->click();
+  test::click(f->Command5);
   EXPECT_EQ(state(), "B");
   EXPECT_EQ(app.msgs().shown().last().title, "Blocca/Sblocca  Bolla");
   EXPECT_TRUE(isOpen("bol04"));
 
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command5->click();
+  test::click(f->Command5);
   EXPECT_EQ(state(), "C");
   EXPECT_FALSE(isOpen("bol04"));
   EXPECT_TRUE(isOpen("bol10"));
 
   app.msgs().answer(MsgAnswer::Yes);
-  openExisting(7)->Command5->click();
+  test::click(openExisting(7)->Command5);
   EXPECT_EQ(state(), "B");
 
   // An invoiced note stays blocked, and the form stays open.
@@ -128,7 +129,7 @@ TEST_F(NoteChangesTest, BlockAndUnblockAskThenCloseAndShowTheList) {
   f = openExisting(7);
   app.msgs().clear();
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command5->click();
+  test::click(f->Command5);
   EXPECT_EQ(state(), "F");
   EXPECT_EQ(app.msgs().lastText(),
             "ATTENZIONE !!!! Bolla fatturata: non può essere sbloccata. Eliminare prima la fattura ...");
@@ -148,8 +149,8 @@ TEST_F(NoteChangesTest, ABlockedOrInvoicedNoteShowsNormallyButRefusesEveryChange
     typeLine(f, "A", "1", "2");
     press(f->dataw, Qt::Key_Return);
     f->takeBackLine(0);
-    f->Command3->click();
-    f->Command6->click();
+    test::click(f->Command3);
+    test::click(f->Command6);
     EXPECT_EQ(texts(), QStringList(4, "ATTENZIONE !!!! Bolla non modificabile perchè fatturata ..."));
     EXPECT_EQ(lastIcon(), MsgIcon::Critical);
     EXPECT_EQ(count("SELECT COUNT(*) FROM bolmo"), 1);
@@ -185,9 +186,9 @@ TEST_F(NoteChangesTest, ANoteInvoicedMeanwhileIsNotReopenedByTheNextLineTypedInI
   typeLine(f, "A", "1", "2");          // a line
   press(f->dataw, Qt::Key_Return);     // the header
   f->takeBackLine(0);
-  f->Command3->click();                // the line's deletion
+  test::click(f->Command3);                // the line's deletion
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command6->click();                // the note's
+  test::click(f->Command6);                // the note's
   const QString refused = QStringLiteral("ATTENZIONE !!!! Bolla non modificabile perchè fatturata ...");
   // The deletion still asks: the window learns of the run only when it writes.
   EXPECT_EQ(texts(), QStringList({refused, refused, refused,
@@ -199,7 +200,7 @@ TEST_F(NoteChangesTest, ANoteInvoicedMeanwhileIsNotReopenedByTheNextLineTypedInI
   // Told of the run, the window knows the note is invoiced.
   app.msgs().clear();
   app.ctx().forms().announce(documents::documentsChange(documents::kDeliveryNotes));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), "ATTENZIONE !!!! La bolla è già stata fatturata ...");
   EXPECT_TRUE(isOpen("bol04"));
 }
@@ -220,7 +221,7 @@ TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreTher
   app.ws().annolav = 2013;
   app.ws().numsel = "FA";
   app.ws().docsel = "FATTIMM";
-  f->Command4->click();
+  test::click(f->Command4);
   // The finishing dialog shows the note on screen, in its own year.
   auto* finishing = app.ctx().forms().findAs<sales::bol01a>(QStringLiteral("bol01a"));
   ASSERT_TRUE(finishing);
@@ -230,7 +231,7 @@ TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreTher
   EXPECT_FALSE(finishing->data1w->text().isEmpty());  // the note's date: the note was found
   finishing->close();
 
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_FALSE(isOpen("bol04"));
   auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
   ASSERT_NE(dialog, nullptr);
@@ -242,7 +243,7 @@ TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreTher
   // An invoiced note is not invoiced again.
   ASSERT_TRUE(data.exec("UPDATE bolte SET flagfa = 'F'"));
   f = openExisting(7);
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), "ATTENZIONE !!!! La bolla è già stata fatturata ...");
   EXPECT_TRUE(isOpen("bol04"));
 
@@ -257,7 +258,7 @@ TEST_F(NoteChangesTest, PrintInvoiceAndExitOpenTheFormsThatFollowWhenTheyAreTher
     f = openExisting(7);
     app.ws().selbol = c.selbol;
     if (c.viaF12) press(f->codarw, Qt::Key_F12);
-    else f->Command2->click();
+    else test::click(f->Command2);
     EXPECT_FALSE(isOpen("bol04"));
     EXPECT_EQ(isOpen("bol05"), c.selectionShown);
   }

@@ -185,7 +185,7 @@ TEST_F(NoteLineEntryTest, ANewItemCodeAfterARefusedLineTakesNothingOfThePrevious
   enter(f->codarw, "B");
   const QStringList fresh{f->prezzow->text(), f->Eanw->text(), f->descrw->text(), f->ivaw->text()};
   ASSERT_EQ(fresh.at(1), "8000000000031");
-  f->Command7->click();
+  test::click(f->Command7);
   enter(f->codarw, "A");
   ASSERT_EQ(f->Eanw->text(), "8000000000017");
   f->quanw->setText("123456789012345678");  // refused: no amount holds it
@@ -233,14 +233,14 @@ TEST_F(NoteLineEntryTest, AGridClickTakesALineBackForCorrectionOrDeletion) {
 
   // "Annulla Operazione" leaves the line as stored.
   f->takeBackLine(2);
-  f->Command7->click();
+  test::click(f->Command7);
   EXPECT_EQ(f->codarw->text(), "");
   EXPECT_EQ(f->bnsw->text(), "");
   EXPECT_FALSE(f->Command7->isVisibleTo(f));
 
   // "Cancella Riga" deletes the line taken back and gives its stock back.
   f->takeBackLine(0);
-  f->Command3->click();
+  test::click(f->Command3);
   EXPECT_EQ(column(f->flex1, "Ns"), QStringList({"2", "3"}));
   EXPECT_EQ(stockOf("A"), "97.0000");
   EXPECT_EQ(totals(f), QStringList({"5,00", "10,00", "0,00", "10,00"}));
@@ -251,7 +251,7 @@ TEST_F(NoteLineEntryTest, AGridClickTakesALineBackForCorrectionOrDeletion) {
 
 TEST_F(NoteLineEntryTest, NoteSwitchesTheEntryRowToTextLines) {
   bol04* f = openNumbered();
-  f->Command8->click();
+  test::click(f->Command8);
   EXPECT_EQ(f->lineKind(), "NO");
   EXPECT_EQ(f->focusWidget(), f->descrw);
   EXPECT_EQ(f->umw->text(), "..");
@@ -267,7 +267,7 @@ TEST_F(NoteLineEntryTest, NoteSwitchesTheEntryRowToTextLines) {
   EXPECT_EQ(stockOf("A"), "100.0000");
   // The row stays on text lines until "Note" is pressed again.
   EXPECT_EQ(f->focusWidget(), f->descrw);
-  f->Command8->click();
+  test::click(f->Command8);
   EXPECT_EQ(f->lineKind(), "AR");
   EXPECT_EQ(f->focusWidget(), f->codarw);
   EXPECT_EQ(f->Command8->palette().color(QPalette::Button), QColor(255, 255, 192));

@@ -15,6 +15,7 @@
 #include "sales/deliverynotes/bol05.h"
 #include "sales/deliverynotes/bol10.h"
 #include "sales/note_dialogs_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::sales {
 namespace {
@@ -45,7 +46,7 @@ class NoteSelectionTest : public test::NoteDialogsFixture {
   QStringList listed(Fill fill) {
     bol05* form = selection();
     fill(form);
-    form->Command1->click();
+    test::click(form->Command1);
     bol10* shown = list();
     if (!shown) return {QStringLiteral("no list")};
     const QStringList numbers = gridColumn(shown->flex1, 1);
@@ -92,7 +93,7 @@ TEST_F(NoteSelectionTest, NuovoStartsTheNextNoteOfTheChosenSeriesInTheEntryForm)
     EXPECT_EQ(Form::fieldColour(form->DBCombo1), Form::lightGreen());
     EXPECT_EQ(form->ultimow->text(), c.shown) << c.type;
 
-    form->Command2->click();
+    test::click(form->Command2);
     EXPECT_FALSE(isOpen("bol05"));
     test::DocumentEntryStandIn* entry = entryOpen("bol04");
     ASSERT_TRUE(entry) << c.type;
@@ -127,10 +128,10 @@ TEST_F(NoteSelectionTest, GestioneListsTheNotesTheBoxesChoose) {
 
   using L = QStringList;
   EXPECT_EQ(listed([](bol05*) {}), (L{"1", "2", "5"}));
-  EXPECT_EQ(listed([](bol05* f) { f->Option5->click(); }), (L{"1", "2", "3", "4", "5"}));
-  EXPECT_EQ(listed([](bol05* f) { f->Option4->click(); }), (L{"4"}));
+  EXPECT_EQ(listed([](bol05* f) { test::click(f->Option5); }), (L{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(listed([](bol05* f) { test::click(f->Option4); }), (L{"4"}));
   EXPECT_EQ(listed([](bol05* f) {
-              f->Option5->click();
+              test::click(f->Option5);
               f->data1w->setText("10/03/2012");
               f->data2w->setText("02/04/2012");
             }),
@@ -141,7 +142,7 @@ TEST_F(NoteSelectionTest, GestioneListsTheNotesTheBoxesChoose) {
             }),
             (L{"2"}));
   EXPECT_EQ(listed([](bol05* f) {
-              f->Option5->click();
+              test::click(f->Option5);
               f->codtraw->setText("2");
             }),
             (L{"1", "4"}));
@@ -159,7 +160,7 @@ TEST_F(NoteSelectionTest, GestioneListsTheNotesTheBoxesChoose) {
   // A date that is no date stays in the selection.
   bol05* form = selection();
   form->data2w->setText("31/04/2012");
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().lastText(), "La data inserita non è corretta !!!");
   EXPECT_TRUE(isOpen("bol05"));
   EXPECT_FALSE(isOpen("bol10"));
@@ -174,9 +175,9 @@ TEST_F(NoteSelectionTest, TheListKeepsTheSelectionItWasHanded) {
   addNoteAs(3, QDate(2012, 3, 20), "F");
   addRow("bolte", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 4}, {"codtipdoc", "B4"}, {"flagfa", "F"}});
   bol05* form = selection();
-  form->Option4->click();
+  test::click(form->Option4);
   form->codtraw->setText(QStringLiteral("2"));
-  form->Command1->click();
+  test::click(form->Command1);
   bol10* notes = list();
   ASSERT_TRUE(notes);
   EXPECT_EQ(gridColumn(notes->flex1, 1), (QStringList{"2"}));
@@ -184,7 +185,7 @@ TEST_F(NoteSelectionTest, TheListKeepsTheSelectionItWasHanded) {
   app.ws().numsel = "B4";
   notes->refresh();
   EXPECT_EQ(gridColumn(notes->flex1, 1), (QStringList{"2"}));
-  notes->Command5->click();
+  test::click(notes->Command5);
   EXPECT_EQ(notes->totaw->text(), "1");
 
   // Shown again after its selection closed, with nothing handed.
@@ -223,7 +224,7 @@ TEST_F(NoteSelectionTest, TheCustomerAndAgentLookUpsFillTheirBoxesAndTheListFoll
   EXPECT_EQ(form->codcliw->text(), "6");
   EXPECT_EQ(form->descliw->text(), "VERDI SPA");
 
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_TRUE(list());
   EXPECT_EQ(gridColumn(list()->flex1, 1), QStringList{"1"});
 }
@@ -233,7 +234,7 @@ TEST_F(NoteSelectionTest, TheListOpensTheChosenNoteAndCountsItsNotesAndPackages)
   addNoteAs(2, QDate(2012, 3, 10), "B", 0, 6, "VERDI SPA");
   ASSERT_TRUE(data.exec("UPDATE bolte SET colli = 1000 WHERE numero = 1"));
   ASSERT_TRUE(data.exec("UPDATE bolte SET colli = 234 WHERE numero = 2"));
-  selection()->Command1->click();
+  test::click(selection()->Command1);
   bol10* notes = list();
   ASSERT_TRUE(notes);
   EXPECT_EQ(app.ws().selbol, " ");
@@ -269,11 +270,11 @@ TEST_F(NoteSelectionTest, TheListOpensTheChosenNoteAndCountsItsNotesAndPackages)
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->handed.key.number, 1);
   entry->close();
-  notes->Command4->click();
+  test::click(notes->Command4);
   ASSERT_TRUE(entryOpen("bol04"));
   EXPECT_EQ(entryOpen("bol04")->handed.key.number, 1);
 
-  notes->Command5->click();
+  test::click(notes->Command5);
   EXPECT_TRUE(notes->timpw->isVisibleTo(notes));
   EXPECT_EQ(notes->timpw->text(), "1.234");
   EXPECT_EQ(notes->totaw->text(), "2");
@@ -291,12 +292,12 @@ TEST_F(NoteSelectionTest, StampaProposesTheChosenNoteToTheDeliveryNotePrint) {
   app.ws().numsel = "B4";  // another form's series
   addNoteAs(1, QDate(2012, 3, 1), "B");
   addNoteAs(2, QDate(2012, 3, 10), "B");
-  selection()->Command1->click();
+  test::click(selection()->Command1);
   bol10* notes = list();
   ASSERT_TRUE(notes);
   ASSERT_TRUE(notes->Command1->isEnabled());
   notes->flex1->setCurrentIndex(notes->flex1->model()->index(1, 0));
-  notes->Command1->click();
+  test::click(notes->Command1);
   auto* print = app.ctx().forms().findAs<print::prt11>("prt11");
   ASSERT_TRUE(print);
   EXPECT_EQ(print->ninizw->text(), "2");
@@ -307,24 +308,24 @@ TEST_F(NoteSelectionTest, StampaProposesTheChosenNoteToTheDeliveryNotePrint) {
 
   notes->close();
   ASSERT_TRUE(data.exec("DELETE FROM bolte"));
-  selection()->Command1->click();
+  test::click(selection()->Command1);
   notes = list();
   ASSERT_TRUE(notes);
-  notes->Command1->click();
+  test::click(notes->Command1);
   EXPECT_EQ(app.msgs().lastText(), "Attenzione!    Devi prima selezionere una Fattura");
   EXPECT_FALSE(isOpen("prt11"));
 }
 
 TEST_F(NoteSelectionTest, AnEmptyListOpensNothing) {
-  selection()->Command1->click();
+  test::click(selection()->Command1);
   bol10* notes = list();
   ASSERT_TRUE(notes);
-  notes->Command4->click();
+  test::click(notes->Command4);
   ASSERT_FALSE(app.msgs().shown().isEmpty());
   EXPECT_EQ(app.msgs().lastText(), "Attenzione!    Devi prima selezionere una Fattura");
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::None);
   EXPECT_FALSE(isOpen("bol04"));
-  notes->Command5->click();
+  test::click(notes->Command5);
   EXPECT_TRUE(notes->totaw->isVisibleTo(notes));
   EXPECT_EQ(notes->totaw->text(), "");
 }
@@ -335,11 +336,11 @@ TEST_F(NoteSelectionTest, TheListPrintsItsNotesWithThePackagesCountedFromTheNote
   ASSERT_TRUE(data.exec("UPDATE bolte SET colli = 1000 WHERE numero = 1"));
   ASSERT_TRUE(data.exec("UPDATE bolte SET colli = 234 WHERE numero = 2"));
   selection()->data1w->setText("01/03/2012");
-  selection()->Command1->click();
+  test::click(selection()->Command1);
   ASSERT_TRUE(list());
   // "Calcola Totali" never pressed: the printout counts all the same.
   ASSERT_TRUE(list()->Command2->isEnabled());
-  list()->Command2->click();
+  test::click(list()->Command2);
   ASSERT_EQ(app.prints().requests().size(), 1);
   const auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
@@ -356,9 +357,9 @@ TEST_F(NoteSelectionTest, TheListPrintsItsNotesWithThePackagesCountedFromTheNote
 }
 
 TEST_F(NoteSelectionTest, AnEmptyListPrintsNothingAndSaysSo) {
-  selection()->Command1->click();
+  test::click(selection()->Command1);
   ASSERT_TRUE(list());
-  list()->Command2->click();
+  test::click(list()->Command2);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().texts(), QStringList{print::kMsgEmptyListing});
 }

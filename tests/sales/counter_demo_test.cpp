@@ -96,7 +96,7 @@ TEST(DemoCounterTest, TheCounterSellsByScannedBarcodesListsTheDayAndClosesIt) {
   menu->entry("VENDIR")->trigger();
   auto* selection = fx.ctx().forms().findAs<sales::ven08>("ven08");
   ASSERT_NE(selection, nullptr);
-  selection->Command2->click();
+  test::click(selection->Command2);
   auto* sale = fx.ctx().forms().findAs<sales::ven07>("ven07");
   ASSERT_NE(sale, nullptr);
   EXPECT_EQ(sale->codcliw->text(), QString::number(admin::kDemoCounterCustomer));
@@ -113,7 +113,7 @@ TEST(DemoCounterTest, TheCounterSellsByScannedBarcodesListsTheDayAndClosesIt) {
   sale = fx.ctx().forms().findAs<sales::ven07>("ven07");
   ASSERT_NE(sale, nullptr);
   EXPECT_EQ(sale->numerw->text(), "0");
-  sale->Command2->click();
+  test::click(sale->Command2);
 
   // The day's list by sale shows it.
   selection = fx.ctx().forms().findAs<sales::ven08>("ven08");
@@ -124,7 +124,7 @@ TEST(DemoCounterTest, TheCounterSellsByScannedBarcodesListsTheDayAndClosesIt) {
   ASSERT_NE(selection, nullptr);
   selection->data1w->clear();
   selection->data2w->clear();
-  selection->clie->click();
+  test::click(selection->clie);
   selection->gestione();
   auto* list = fx.ctx().forms().findAs<sales::ven01>("ven01");
   ASSERT_NE(list, nullptr);
@@ -159,10 +159,10 @@ TEST(DemoCounterTest, AnInvoicedSaleTakesNoMoreLines) {
   for (const char* item : {"1", "2"}) enterText(sale->Eanw, caleanCode(QString::fromLatin1(item)));
   const QString total = sale->Txttot->text();
   const int32_t number = sale->sale().number;
-  sale->Command5->click();
+  test::click(sale->Command5);
   auto* dialog = fx.ctx().forms().findAs<sales::bol02d>("bol02d");
   ASSERT_NE(dialog, nullptr);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   ASSERT_EQ(data.scalar("SELECT flagfa FROM ventet WHERE numero = ?", {number}).toString(), "F");
   const QVariant invoiced = data.scalar("SELECT MAX(numero) FROM fatte WHERE tipodoc LIKE 'FATTIMMNM%'");
   ASSERT_FALSE(invoiced.isNull());

@@ -46,8 +46,8 @@ class CounterFormsTest : public test::CounterFixture {
     sale.day = false;
     if (!scan("8000000000017").written) return nullptr;
     auto* selection = show<ven08>("ven08");
-    selection->delpre->click();
-    selection->clie->click();
+    test::click(selection->delpre);
+    test::click(selection->clie);
     selection->gestione();
     auto* list = find<ven01>("ven01");
     if (!list || list->flex1->model()->rowCount() != 1) return nullptr;
@@ -71,7 +71,7 @@ class CounterFormsTest : public test::CounterFixture {
     app.ctx().forms().registerForm("prt10", print);
     ven07* f = newSale();
     scanInto(f, QStringLiteral("8000000000048"));
-    f->Command5->click();
+    test::click(f->Command5);
     return find<bol02d>("bol02d");
   }
   template <class F>
@@ -98,7 +98,7 @@ class CounterFormsTest : public test::CounterFixture {
   // The day's list by sale, as the menu's selection opens it.
   ven01* dayListBySale() {
     auto* selection = show<ven08>("ven08");
-    selection->clie->click();
+    test::click(selection->clie);
     selection->gestione();
     return find<ven01>("ven01");
   }
@@ -170,7 +170,7 @@ TEST_F(CounterFormsTest, ChangingTheCustomerOfARegisteredSaleKeepsItRegistered) 
   EXPECT_EQ(value("SELECT trim(dsccliente) FROM ventet WHERE numero = 1").toString(), "ROSSI MARIO");
   EXPECT_EQ(value("SELECT regis FROM ventet WHERE numero = 1").toString(), "R");
   // Its receipt is not printed a second time.
-  again->Command8->click();
+  test::click(again->Command8);
   EXPECT_EQ(app.msgs().texts().last(), kMsgSaleAlreadyRegistered);
   EXPECT_EQ(count("SELECT COUNT(*) FROM pnota"), 1);
 }
@@ -221,7 +221,7 @@ TEST_F(CounterFormsTest, TheReceiptButtonRegistersAndPrintsOnTheReceiptPrinter) 
   const_cast<Settings&>(app.ctx().settings()).receiptPrinter = path;
   ven07* f = newSale();
   scanInto(f, QStringLiteral("8000000000017"));
-  f->Command8->click();
+  test::click(f->Command8);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray receipt = file.readAll();
@@ -230,7 +230,7 @@ TEST_F(CounterFormsTest, TheReceiptButtonRegistersAndPrintsOnTheReceiptPrinter) 
   // A registered sale opened again refuses a second receipt.
   app.ctx().forms().closeAll();
   ven07* again = openSale(1);
-  again->Command8->click();
+  test::click(again->Command8);
   EXPECT_EQ(app.msgs().texts().last(), kMsgSaleAlreadyRegistered);
 }
 
@@ -348,7 +348,7 @@ TEST_F(CounterFormsTest, LeavingShowsTheListTheSaleCameFromElseTheListBySale) {
     ven07* f = openSale(0);
     app.ws().daven01 = QString::fromLatin1(c.daven01);
     app.ws().daven01a = QString::fromLatin1(c.daven01a);
-    f->Command2->click();
+    test::click(f->Command2);
     EXPECT_TRUE(app.ctx().forms().isOpen(QString::fromLatin1(c.shown)));
     EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven08")));
   }
@@ -363,11 +363,11 @@ TEST_F(CounterFormsTest, APickedLineChangesItsQuantityAndTheTotalsFollow) {
   EXPECT_EQ(line->quanciw->text(), "1");
   EXPECT_EQ(line->prezzow->text(), "3,50");
   line->quanciw->setText(QStringLiteral("0"));
-  line->Command2->click();
+  test::click(line->Command2);
   EXPECT_EQ(app.msgs().texts().last(), kMsgCounterZeroQuantity);
   line->quanciw->setText(QStringLiteral("3"));
   line->scow->setText(QStringLiteral("10"));
-  line->Command2->click();
+  test::click(line->Command2);
   test::afterTheAction();
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven07e")));
   EXPECT_EQ(f->Txttot->text(), "9,45");
@@ -386,7 +386,7 @@ TEST_F(CounterFormsTest, ACodeTypedStaysWhenALineIsDeletedInTheLineForm) {
   f->lineChosen(0);
   auto* line = find<ven07e>("ven07e");
   ASSERT_NE(line, nullptr);
-  line->Command3->click();
+  test::click(line->Command3);
   test::afterTheAction();
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven07e")));
   EXPECT_EQ(f->DBGrid1->model()->rowCount(), 1);
@@ -444,14 +444,14 @@ TEST_F(CounterFormsTest, AChangeTheArchiveRefusesIsSaidAsSuchAndLogged) {
   auto* line = find<ven07e>("ven07e");
   ASSERT_NE(line, nullptr);
   line->scow->setText(QStringLiteral("dieci"));
-  line->Command2->click();
+  test::click(line->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgNotNumeric);
   EXPECT_TRUE(logged().isEmpty());
 
   line->quanciw->setText(QStringLiteral("3"));
   line->scow->setText(QStringLiteral("10"));
   readOnly(true);
-  line->Command2->click();
+  test::click(line->Command2);
   readOnly(false);
   EXPECT_EQ(app.msgs().lastText(), said);
   ASSERT_EQ(logged().size(), 1);
@@ -464,7 +464,7 @@ TEST_F(CounterFormsTest, AChangeTheArchiveRefusesIsSaidAsSuchAndLogged) {
   // The line deleted, refused: the window then goes back to the sale, and
   // the change typed, not written, is asked about; the clerk lets it go.
   app.msgs().answer(MsgAnswer::Yes);
-  line->Command3->click();
+  test::click(line->Command3);
   readOnly(false);
   EXPECT_EQ(app.msgs().texts().mid(app.msgs().texts().size() - 2), (QStringList{said, kMsgConfirmExit}));
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven07e")));
@@ -487,7 +487,7 @@ TEST_F(CounterFormsTest, TheSaleBecomesAnInvoiceThroughItsDialog) {
   addRow("acura", {{"codcur", 2}, {"dsccura", "DESTINATARIO"}});
   ven07* f = newSale();
   scanInto(f, QStringLiteral("8000000000048"));  // 12.20 with VAT 22
-  f->Command5->click();
+  test::click(f->Command5);
   auto* dialog = find<bol02d>("bol02d");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->numbow->text(), "41");
@@ -501,7 +501,7 @@ TEST_F(CounterFormsTest, TheSaleBecomesAnInvoiceThroughItsDialog) {
   app.ws().vengio = "N";
   app.ws().clisel = 0;
   app.ws().docsel = "XX";
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(value("SELECT prezzo FROM fatmo WHERE bnumer = 41").toDouble(), 10.0);
   // The invoice charges the total the sale showed.
   EXPECT_EQ(value("SELECT totale FROM fatte WHERE numero = 41").toDouble(), 12.2);
@@ -517,7 +517,7 @@ TEST_F(CounterFormsTest, AnInvoicedSaleTakesNoNewLineAndNoChange) {
   auto* dialog = saleInvoiceDialog([this] { return new test::StandInPrintForm(app.ctx(), "prt10"); });
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(value("SELECT flagfa FROM ventet WHERE numero = 1").toString(), "L");
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   ASSERT_EQ(value("SELECT flagfa FROM ventet WHERE numero = 1").toString(), "F");
   ven07* f = find<ven07>("ven07");
   ASSERT_NE(f, nullptr);
@@ -547,13 +547,13 @@ TEST_F(CounterFormsTest, AnInvoicedSaleTakesNoNewLineAndNoChange) {
          ven07e* line = lineForm();
          ASSERT_NE(line, nullptr);
          line->quanciw->setText(QStringLiteral("3"));
-         line->Command2->click();
+         test::click(line->Command2);
        }},
       {"the line deleted",
        [&] {
          ven07e* line = lineForm();
          ASSERT_NE(line, nullptr);
-         line->Command3->click();
+         test::click(line->Command3);
        }},
       {"the line repriced in the grid",
        [f] {
@@ -567,7 +567,7 @@ TEST_F(CounterFormsTest, AnInvoicedSaleTakesNoNewLineAndNoChange) {
       {"the sale deleted",
        [this, f] {
          app.msgs().answer(MsgAnswer::Yes);
-         f->Command6->click();
+         test::click(f->Command6);
          EXPECT_EQ(app.msgs().texts(), QStringList{kMsgCounterSaleInvoiced});  // nothing asked first
        }},
   };
@@ -615,7 +615,7 @@ TEST_F(CounterFormsTest, TheInvoiceDialogTaxesTheTypedExpensesOnceToTheCent) {
   // 0,02. A code not in the rates taxes nothing.
   ven07* f = newSale();
   scanInto(f, QStringLiteral("8000000000048"));
-  f->Command5->click();
+  test::click(f->Command5);
   auto* dialog = find<bol02d>("bol02d");
   ASSERT_NE(dialog, nullptr);
   struct Case {
@@ -635,7 +635,7 @@ TEST_F(CounterFormsTest, TheInvoiceOfASaleOpensThePrintFormOfALayoutNumberedZero
   app.ws().prgfat = "A";
   auto* dialog = saleInvoiceDialog([this] { return new test::StandInPrintForm(app.ctx(), "prt10"); });
   ASSERT_NE(dialog, nullptr);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_TRUE(app.ctx().forms().isOpen(QStringLiteral("prt10")));
   EXPECT_EQ(app.ws().prgfat.trimmed(), "1");
   EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join('|').toStdString();
@@ -649,7 +649,7 @@ TEST_F(CounterFormsTest, TheInvoiceOfASaleHandsItsPrintFormTheInvoiceMade) {
   ASSERT_NE(dialog, nullptr);
   app.ws().nrdal = 3;
   app.ws().nral = 9;
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join('|').toStdString();
   auto* print = app.ctx().forms().findAs<print::prt10>(QStringLiteral("prt10"));
   ASSERT_NE(print, nullptr);
@@ -682,7 +682,7 @@ TEST_F(CounterFormsTest, TheOrderFormsInvoiceButtonHandsTheOrderToItsDialog) {
   addOrderLine(20, 1, "A", "8000000000017", 3);
   auto* order = app.ctx().forms().show<ven02>(QStringLiteral("ven02"), DocumentOpening{{kCompany, kYear, 20, {}}, {}});
   ASSERT_TRUE(order->Command2->isEnabled());
-  order->Command2->click();
+  test::click(order->Command2);
   auto* dialog = find<bol02>("bol02");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->codcliw->text(), "5");
@@ -692,10 +692,10 @@ TEST_F(CounterFormsTest, TheOrderFormsInvoiceButtonHandsTheOrderToItsDialog) {
   app.ws().clisel = 0;
   app.ws().docsel = "XX";
   dialog->numbow->setText(QStringLiteral("55"));
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.msgs().texts().last(), invoiceRunMessage({InvoiceRunOutcome::NumberAboveCounter}));
   dialog->numbow->setText(QStringLiteral("41"));
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(value("SELECT COUNT(*) FROM fatte WHERE numero = 41").toInt(), 1);
   EXPECT_EQ(value("SELECT flagfa FROM testa WHERE numero = 20").toString(), "F");
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("ven02")));
@@ -712,7 +712,7 @@ TEST_F(CounterFormsTest, TheInvoiceDialogsTakeATypedNumberAndYearAndATakenNumber
   addOrder(20, QVariant());
   addOrderLine(20, 1, "A", "8000000000017", 3);
   auto* order = app.ctx().forms().show<ven02>(QStringLiteral("ven02"), DocumentOpening{{kCompany, kYear, 20, {}}, {}});
-  order->Command2->click();
+  test::click(order->Command2);
   auto* dialog = find<bol02>("bol02");
   ASSERT_NE(dialog, nullptr);
   for (QLineEdit* typed : {dialog->annobow, dialog->numbow}) {
@@ -729,7 +729,7 @@ TEST_F(CounterFormsTest, TheInvoiceDialogsTakeATypedNumberAndYearAndATakenNumber
   test::enterText(dialog->annobow, QString::number(kYear));
   EXPECT_EQ(dialog->focusWidget(), dialog->numbow);
   test::enterText(dialog->numbow, QStringLiteral("41"));
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgInvoiceNumberTaken);
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_EQ(value("SELECT cliente FROM fatte WHERE numero = 41").toInt(), 6);
@@ -740,7 +740,7 @@ TEST_F(CounterFormsTest, TheInvoiceDialogsTakeATypedNumberAndYearAndATakenNumber
   // A gap the clerk knows of is typed instead.
   ASSERT_TRUE(data.exec("DELETE FROM fatte WHERE numero = 42"));
   test::enterText(dialog->numbow, QStringLiteral("42"));
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(value("SELECT cliente FROM fatte WHERE numero = 42").toInt(), 5);
   EXPECT_EQ(value("SELECT COUNT(*) FROM fatmo WHERE bnumer = 42").toInt(), 1);
   EXPECT_EQ(value("SELECT cliente FROM fatte WHERE numero = 41").toInt(), 6);
@@ -754,11 +754,11 @@ TEST_F(CounterFormsTest, TheInvoiceDialogsTakeATypedNumberAndYearAndATakenNumber
   EXPECT_FALSE(sale->numbow->isReadOnly());
   EXPECT_FALSE(sale->annobow->isReadOnly());
   EXPECT_EQ(sale->numbow->text(), "41");
-  sale->Command2->click();
+  test::click(sale->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgInvoiceNumberTaken);
   EXPECT_EQ(value("SELECT COUNT(*) FROM fatte").toInt(), 2);
   EXPECT_EQ(sale->numbow->text(), "43");
-  sale->Command2->click();
+  test::click(sale->Command2);
   EXPECT_EQ(value("SELECT COUNT(*) FROM fatmo WHERE bnumer = 43").toInt(), 1);
   EXPECT_EQ(value("SELECT cliente FROM fatte WHERE numero = 41").toInt(), 6);
 }
@@ -768,14 +768,14 @@ TEST_F(CounterFormsTest, TheDailyClosingAsksThenMovesTheDay) {
   scanInto(f, QStringLiteral("8000000000017"));
   app.ctx().forms().closeAll();
   auto* closing = show<ven10>("ven10");
-  closing->Command5->click();
+  test::click(closing->Command5);
   EXPECT_EQ(closing->contaw->text(), "3,50");
   EXPECT_EQ(closing->copiew->text(), "1");
   app.msgs().answer(MsgAnswer::No);
-  closing->Command4->click();
+  test::click(closing->Command4);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ventet"), 1);
   app.msgs().answer(MsgAnswer::Yes);
-  closing->Command4->click();
+  test::click(closing->Command4);
   EXPECT_EQ(count("SELECT COUNT(*) FROM ventet"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM vente"), 1);
   EXPECT_EQ(app.msgs().lastText(), kMsgDailyClosingDone.arg(1));
@@ -785,7 +785,7 @@ TEST_F(CounterFormsTest, TheDailyClosingAsksThenMovesTheDay) {
   // A day with nothing left to close says so.
   closing = show<ven10>("ven10");
   app.msgs().answer(MsgAnswer::Yes);
-  closing->Command4->click();
+  test::click(closing->Command4);
   EXPECT_EQ(app.msgs().lastText(), kMsgDailyClosingEmpty);
   EXPECT_EQ(count("SELECT COUNT(*) FROM vente"), 1);
 }
@@ -796,7 +796,7 @@ TEST_F(CounterFormsTest, TheSalePrintsItsLinesAndTheFiguresTheFormShows) {
   scanInto(f, QStringLiteral("8000000000017"));
   scanInto(f, QStringLiteral("8000000000031"));
   ASSERT_TRUE(f->Command4->isEnabled());
-  f->Command4->click();
+  test::click(f->Command4);
   ASSERT_EQ(app.prints().requests().size(), 1);
   const auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
@@ -841,7 +841,7 @@ TEST_F(CounterFormsTest, TheSalePrintsItsLinesAndTheFiguresTheFormShows) {
   EXPECT_EQ(r->find("0,00", true)->x(), 290);
   EXPECT_EQ(r->findAll("31,90", true).last().x(), 390);
   // Printed any number of times, registering nothing.
-  f->Command4->click();
+  test::click(f->Command4);
   EXPECT_EQ(app.prints().requests().size(), 2);
   EXPECT_EQ(value("SELECT regis FROM ventet WHERE numero = 1").toString(), "");
 }
@@ -871,7 +871,7 @@ TEST_F(CounterFormsTest, ALongSalePrintsFiftyLinesToAPageAndItsTotalsAfterTheLas
 
 TEST_F(CounterFormsTest, ASaleWithoutLinesPrintsNothingAndSaysSo) {
   ven07* f = newSale();
-  f->Command4->click();
+  test::click(f->Command4);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().texts().last(), kMsgCounterNothingToPrint);
 }
@@ -882,11 +882,11 @@ TEST_F(CounterFormsTest, TheListsPrintTheirRowsWithGrossDiscountAndNetAmounts) {
   ASSERT_EQ(applyOverallDiscount(data, sale, QStringLiteral("10")), SaleChange::Changed);
   storeCounterSaleTotals(data, sale);
   auto* selection = show<ven08>("ven08");
-  selection->clie->click();
+  test::click(selection->clie);
   selection->gestione();
   auto* bySale = find<ven01>("ven01");
   ASSERT_NE(bySale, nullptr);
-  bySale->Command2->click();
+  test::click(bySale->Command2);
   auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
   EXPECT_NE(r->find("ELENCO VENDITE", true), nullptr);
@@ -908,7 +908,7 @@ TEST_F(CounterFormsTest, TheListsPrintTheirRowsWithGrossDiscountAndNetAmounts) {
   selection->gestione();
   auto* byLine = find<ven01a>("ven01a");
   ASSERT_NE(byLine, nullptr);
-  byLine->Command2->click();
+  test::click(byLine->Command2);
   r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
   EXPECT_NE(r->find(" Articolo ", false), nullptr);
@@ -924,7 +924,7 @@ TEST_F(CounterFormsTest, TheListsPrintTheirRowsWithGrossDiscountAndNetAmounts) {
   find<ven08>("ven08")->data2w->setText("29/04/2012");
   find<ven08>("ven08")->gestione();
   app.prints().clear();
-  find<ven01a>("ven01a")->Command2->click();
+  test::click(find<ven01a>("ven01a")->Command2);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().texts().last(), print::kMsgEmptyListing);
 }
@@ -942,7 +942,7 @@ TEST_F(CounterFormsTest, TheCustomerLookUpHandsItsChoiceToEitherSelectionAndTheL
     app.ws().vengio = "S";
     auto* selection = show<CounterSelectionForm>(name);
     ASSERT_NE(selection, nullptr);
-    selection->clie->click();
+    test::click(selection->clie);
     selection->descliw->setText(QStringLiteral("ROS"));
     selection->pressKey(selection->descliw, Qt::Key_F3);
     auto* lookup = find<cli04>("cli04");
@@ -982,7 +982,7 @@ TEST_F(CounterFormsTest, TheSelectionsHandOnTheirOwnChoiceOfDayOrClosedSales) {
       app.ws().vengio = QString::fromLatin1(c.atOpen);
       auto* selection = show<CounterSelectionForm>(c.form);
       ASSERT_NE(selection, nullptr);
-      if (c.closedClicked) selection->delpre->click();
+      if (c.closedClicked) test::click(selection->delpre);
       app.ws().vengio = c.day ? "N" : "S";  // another window's choice
       if (create) {
         selection->nuovo();
@@ -990,7 +990,7 @@ TEST_F(CounterFormsTest, TheSelectionsHandOnTheirOwnChoiceOfDayOrClosedSales) {
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->sale().day, c.day);
       } else {
-        selection->clie->click();
+        test::click(selection->clie);
         selection->gestione();
         auto* list = find<ven01>("ven01");
         ASSERT_NE(list, nullptr);
@@ -1013,7 +1013,7 @@ TEST_F(CounterFormsTest, LeavingTheSaleShowsAClosedListOnTheSalesOwnTables) {
   app.ctx().forms().close(QStringLiteral("ven08"));
   app.ws().vengio = "S";
   app.ws().annolav = kYear - 1;
-  f->Command2->click();
+  test::click(f->Command2);
   list = find<ven01>("ven01");
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(list->filter().day);

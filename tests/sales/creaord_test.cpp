@@ -247,7 +247,7 @@ TEST_F(RouteFormTest, ASoldQuantityOfZeroIsRecordedAndTheTotalsKeepIt) {
   form->clickCell(row, "Ven");
   enterText(form->diffw, "");
   EXPECT_EQ(cell(form, row, "Ven"), "0");
-  form->Command9->click();
+  test::click(form->Command9);
   // The totals stay once the event loop has turned: the route does not hear
   // its own count back and empty them.
   test::afterTheAction();
@@ -262,12 +262,12 @@ TEST_F(RouteFormTest, ASoldQuantityOfZeroIsRecordedAndTheTotalsKeepIt) {
 TEST_F(RouteFormTest, TheTotalsAndTheLoadCoverEveryStopWhateverRowWasClicked) {
   creaord* form = openRoute();
   form->clickCell(gridRow(form, 11), QString());  // the last stop
-  form->Command9->click();
+  test::click(form->Command9);
   test::afterTheAction();
   EXPECT_EQ(form->timpw->text(), "17,82");
   app.msgs().answer(MsgAnswer::Yes);
   app.msgs().answer(MsgAnswer::No);
-  form->Command11->click();
+  test::click(form->Command11);
   EXPECT_EQ(count("SELECT COUNT(*) FROM carico WHERE agente = 1"), 3);
 }
 
@@ -296,7 +296,7 @@ TEST_F(RouteFormTest, TheCommandsKeepToTheRouteShownWhateverAnotherFormLeavesInT
   app.ws().agesel = kOtherRoute;  // another form's agent
   app.ws().clisel = 30;
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command6->click();
+  test::click(form->Command6);
   EXPECT_EQ(routeRows(kRoute), 0);
   EXPECT_EQ(routeRows(kOtherRoute), 2);
   EXPECT_EQ(form->flex1->model()->rowCount(), 0);
@@ -306,15 +306,15 @@ TEST_F(RouteFormTest, TheCommandsKeepToTheRouteShownWhateverAnotherFormLeavesInT
 TEST_F(RouteFormTest, ItemAndStopRemovalsActOnTheRowChosenInTheGrid) {
   creaord* form = openRoute();
   app.ws().clisel = 30;
-  form->Command5->click();
+  test::click(form->Command5);
   EXPECT_EQ(app.msgs().lastText(), kMsgChooseItemRowFirst);
   form->clickCell(gridRow(form, 10, "C"), QString());
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command5->click();
+  test::click(form->Command5);
   EXPECT_EQ(count("SELECT COUNT(*) FROM sgiro WHERE agente = 1 AND codcliente = 10"), 2);
   form->clickCell(gridRow(form, 11), QString());
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command7->click();
+  test::click(form->Command7);
   EXPECT_EQ(stops(), QStringList{"10/0@1"});
   EXPECT_EQ(form->totcliw->text(), "1");
 }
@@ -393,14 +393,14 @@ TEST_F(RouteFormTest, AnItemIsAddedToTheStopOfTheRowClickedAtItsTypedPrice) {
 TEST_F(RouteFormTest, TheDocumentRunAsksShowsProgressMakesTheDocumentsAndASecondRunSaysTheyAreMade) {
   creaord* form = openRoute();
   app.msgs().answer(MsgAnswer::No);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().shown().last().text, kAskMakeDocuments);
   EXPECT_EQ(app.msgs().shown().last().title, kTitleMakeDocuments);
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 0);
 
   app.msgs().clear();
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().texts(), (QStringList{kAskMakeDocuments, kMsgDocumentsMade}));
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte WHERE cliente = 10 AND numero = 42"), 1);
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolte WHERE cliente = 11 AND numero = 58"), 1);
@@ -410,7 +410,7 @@ TEST_F(RouteFormTest, TheDocumentRunAsksShowsProgressMakesTheDocumentsAndASecond
   EXPECT_EQ(cell(form, gridRow(form, 10), "Documento"), "F 42");
 
   app.msgs().clear();
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().texts(), QStringList{kMsgDocumentsAlreadyMade});
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 1);
 }
@@ -418,7 +418,7 @@ TEST_F(RouteFormTest, TheDocumentRunAsksShowsProgressMakesTheDocumentsAndASecond
 TEST_F(RouteFormTest, DuringTheRunOnlyItsStopButtonAnswersAndStoppingWritesNothing) {
   creaord* form = openRoute();
   for (int k = 0; k < 2; ++k) app.msgs().answer(MsgAnswer::Yes);
-  form->Command11->click();  // the load form stands open beside the run
+  test::click(form->Command11);  // the load form stands open beside the run
   auto* load = app.ctx().forms().findAs<creacar>("creacar");
   ASSERT_TRUE(load);
   app.msgs().clear();
@@ -430,7 +430,7 @@ TEST_F(RouteFormTest, DuringTheRunOnlyItsStopButtonAnswersAndStoppingWritesNothi
     QTest::mouseClick(load->Command3, Qt::LeftButton);  // held back
     QTest::mouseClick(form->Command14, Qt::LeftButton);
   });
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_TRUE(stopShown);
   EXPECT_TRUE(app.ctx().forms().isOpen("creacar"));
   EXPECT_EQ(app.msgs().texts(), (QStringList{kAskMakeDocuments, kMsgRunStopped}));
@@ -444,7 +444,7 @@ TEST_F(RouteFormTest, AFailedRunSaysSoAndNeverThatTheDocumentsWereMade) {
   ASSERT_TRUE(data.exec("CREATE TRIGGER rompi BEFORE INSERT ON bolmo BEGIN SELECT RAISE(ABORT, 'guasto'); END"));
   creaord* form = openRoute();
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().texts(), (QStringList{kAskMakeDocuments, kMsgRunFailed}));
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 0);
   EXPECT_TRUE(form->Label2->isHidden());
@@ -454,7 +454,7 @@ TEST_F(RouteFormTest, ARefusedStopIsNamedInItsMessageAndTheRestIsMade) {
   ASSERT_TRUE(data.exec("UPDATE trasportatori SET tipdocbo = '' WHERE codtra = 1"));
   creaord* form = openRoute();
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().texts(), (QStringList{kAskMakeDocuments, kMsgNoNoteType, kMsgDocumentsMade}));
   EXPECT_EQ(app.msgs().shown()[1].title, "11 UNDICI");
   EXPECT_EQ(app.msgs().shown()[1].icon, MsgIcon::Critical);
@@ -468,7 +468,7 @@ TEST_F(RouteFormTest, TheLoadFormTakesInitialQuantitiesAndClosesTheRouteIntoAnot
   app.msgs().answer(MsgAnswer::Yes);
   app.msgs().answer(MsgAnswer::Yes);
   app.ws().agesel = kOtherRoute;  // another form's agent
-  form->Command11->click();
+  test::click(form->Command11);
   auto* load = app.ctx().forms().findAs<creacar>("creacar");
   ASSERT_TRUE(load);
   EXPECT_EQ(load->route(), kRoute);
@@ -485,27 +485,27 @@ TEST_F(RouteFormTest, TheLoadFormTakesInitialQuantitiesAndClosesTheRouteIntoAnot
   EXPECT_EQ(value("SELECT qin || '/' || qfa || '/' || qri FROM carico WHERE agente = 1 AND articoli = 'A'").toString(),
             "5.0/0.0/4.0");
 
-  load->Command6->click();
+  test::click(load->Command6);
   enterText(load->codarw, "u1");
   EXPECT_EQ(load->codarw->text(), "U1");
   load->desartw->setText("UOVA");
   load->umw->setText("CT");
   load->quantiw->setText("7");
-  load->Command4->click();
+  test::click(load->Command4);
   EXPECT_EQ(load->qiw->text(), "7,00");
   EXPECT_EQ(load->totaw->text(), "7,00");
 
   app.ws().agesel = kOtherRoute;
-  load->Command1->click();
+  test::click(load->Command1);
   auto* closing = app.ctx().forms().findAs<gir03>("gir03");
   ASSERT_TRUE(closing);
   EXPECT_EQ(closing->fromRoute(), kRoute);
-  closing->Command2->click();
+  test::click(closing->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgChooseNewRoute);
   EXPECT_TRUE(app.ctx().forms().isOpen("gir03"));
   for (int r = 0; r < closing->DBCombo1->count(); ++r)
     if (closing->DBCombo1->itemData(r).toInt() == kOtherRoute) closing->pickRoute(r);
-  closing->Command2->click();
+  test::click(closing->Command2);
   test::afterTheAction();
   EXPECT_FALSE(app.ctx().forms().isOpen("gir03"));
   EXPECT_FALSE(app.ctx().forms().isOpen("creacar"));
@@ -517,13 +517,13 @@ TEST_F(RouteFormTest, TheLoadFormTakesInitialQuantitiesAndClosesTheRouteIntoAnot
 TEST_F(RouteFormTest, ALoadComputedAgainShowsInTheLoadFormAlreadyOpen) {
   creaord* form = openRoute();
   for (int k = 0; k < 2; ++k) app.msgs().answer(MsgAnswer::Yes);
-  form->Command11->click();
+  test::click(form->Command11);
   auto* load = app.ctx().forms().findAs<creacar>("creacar");
   ASSERT_TRUE(load);
   form->clickCell(gridRow(form, 10, "A"), "Q_ta");
   enterText(form->quanw, "7");
   for (int k = 0; k < 2; ++k) app.msgs().answer(MsgAnswer::Yes);
-  form->Command11->click();
+  test::click(form->Command11);
   test::afterTheAction();
   ASSERT_EQ(app.ctx().forms().findAs<creacar>("creacar"), load);
   QString routeQuantity;
@@ -549,7 +549,7 @@ TEST_F(RouteFormTest, AClickOnAStopsCustomerOpensTheMoveOfThatCustomer) {
   EXPECT_EQ(move->l1->text(), "DIECI");
   for (int r = 0; r < move->DBCombo1->count(); ++r)
     if (move->DBCombo1->itemData(r).toInt() == kOtherRoute) move->pickRoute(r);
-  move->Command2->click();
+  test::click(move->Command2);
   test::afterTheAction();
   EXPECT_FALSE(app.ctx().forms().isOpen("gir01"));
   EXPECT_EQ(value("SELECT agente FROM clienti WHERE codcliente = 10").toInt(), kOtherRoute);
@@ -585,7 +585,7 @@ TEST_F(RouteFormTest, DoubleStopsAreRemovedAndTheFormStartsAfresh) {
                         "VALUES (1, 11, 0, 'S', 7, 1, 'B')"));
   creaord* form = openRoute();
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command13->click();
+  test::click(form->Command13);
   EXPECT_EQ(stops(), (QStringList{"10/0@1", "11/0@2"}));
   auto* fresh = app.ctx().forms().findAs<creaord>("creaord");
   ASSERT_TRUE(fresh);

@@ -76,7 +76,7 @@ class DailyPathsNulTest : public DemoMenuTest {
   void confirm(NoteTransportDialog* dialog) {
     ASSERT_NE(dialog, nullptr) << said();
     fx.msgs().answer(MsgAnswer::Yes);
-    dialog->Command2->click();
+    test::click(dialog->Command2);
   }
 
  public:
@@ -87,7 +87,7 @@ class DailyPathsNulTest : public DemoMenuTest {
     auto* order = fx.ctx().forms().show<sales::ven02>(
         QStringLiteral("ven02"), DocumentOpening{{company, year, 1, {}}, documents::doccode::kOrdCli});
     ASSERT_NE(order, nullptr);
-    order->Command2->click();
+    test::click(order->Command2);
     confirm(form<sales::bol02>("bol02"));
   }
   // A sale rung up at the till, its customer then let have invoices, and
@@ -102,7 +102,7 @@ class DailyPathsNulTest : public DemoMenuTest {
                             {year}));
     sale = fx.ctx().forms().show<sales::ven07>(QStringLiteral("ven07"), sales::CounterSaleOpening{year, 1, {}});
     ASSERT_NE(sale, nullptr);
-    sale->Command5->click();
+    test::click(sale->Command5);
     confirm(form<sales::bol02d>("bol02d"));
     sale->close();
   }
@@ -115,7 +115,7 @@ class DailyPathsNulTest : public DemoMenuTest {
     opening.series = QStringLiteral("DC");
     auto* sheet = fx.ctx().forms().open<sales::SheetEntryBase>(QStringLiteral("ddc02"), opening);
     ASSERT_NE(sheet, nullptr);
-    sheet->Command2->click();
+    test::click(sheet->Command2);
     confirm(form<sales::bol02c>("bol02c"));
   }
   // The documents of route 1 made by its run.
@@ -125,7 +125,7 @@ class DailyPathsNulTest : public DemoMenuTest {
     for (int r = 0; r < route->DBCombo1->count(); ++r)
       if (route->DBCombo1->itemData(r).toInt() == 1) route->chooseRoute(r);
     fx.msgs().answer(MsgAnswer::Yes);
-    route->Command1->click();
+    test::click(route->Command1);
     route->close();
   }
   // The delivery notes of the year invoiced by the deferred run, today.
@@ -139,7 +139,7 @@ class DailyPathsNulTest : public DemoMenuTest {
     run->codsedw->clear();
     run->datafaw->setText(fx.ctx().clock().today().toString(QStringLiteral("dd/MM/yyyy")));
     fx.msgs().answer(MsgAnswer::Yes);
-    run->Command1->click();
+    test::click(run->Command1);
     run->close();
   }
   // Invoice FA `number` opened in its entry.
@@ -152,7 +152,7 @@ class DailyPathsNulTest : public DemoMenuTest {
   void finishAnInvoice() {
     sales::fat02* entry = openInvoice(2);
     ASSERT_NE(entry, nullptr);
-    entry->Command9->click();
+    test::click(entry->Command9);
     confirm(form<sales::bol02a>("bol02a"));
     // Written, the dialog hands the invoice to its layout's print form.
     EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("bol02a"))) << said();
@@ -241,7 +241,7 @@ TEST_F(DailyPathsNulTest, TheDaysInvoicesStoreAndPrintNoNul) {
     ASSERT_NE(print, nullptr);
     print->printerChosen(print->DBCombo1->findText(QStringLiteral("HP-Ufficio")));
     fx.msgs().answer(MsgAnswer::Yes);
-    (p.continuous ? print->Command2 : print->Command1)->click();
+    test::click((p.continuous ? print->Command2 : print->Command1));
     int documents = 0;
     int stampDutyRows = 0;
     const QList<RecordingDestinations::Request>& jobs = fx.prints().requests();

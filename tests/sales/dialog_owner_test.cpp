@@ -68,7 +68,7 @@ void counterInvoiceOf(Context& ctx, int number) {
 
 QList<Dialog> dialogs() {
   const auto transportConfirm = [](Form& f) {
-    if (auto* d = dynamic_cast<NoteTransportDialog*>(&f)) d->Command2->click();
+    if (auto* d = dynamic_cast<NoteTransportDialog*>(&f)) test::click(d->Command2);
   };
   return {
       {"bol01a", "bol04",
@@ -78,7 +78,7 @@ QList<Dialog> dialogs() {
        transportConfirm},
       {"bol01", "ven02",
        [](Context& ctx) { ctx.forms().show<DocumentEntryForm>(QStringLiteral("ven02"), orderOf(1)); },
-       [](Form& f) { dynamic_cast<sales::ven02&>(f).Command1->click(); },
+       [](Form& f) { test::click(dynamic_cast<sales::ven02&>(f).Command1); },
        [](Context& ctx) { ctx.forms().show<DocumentEntryForm>(QStringLiteral("ven02"), orderOf(2)); },
        transportConfirm},
       {"bol02a", "fat02",
@@ -94,11 +94,11 @@ QList<Dialog> dialogs() {
       {"ord05a", "ord11", [](Context& ctx) { counterInvoiceOf(ctx, 901); },
        [](Form& f) { dynamic_cast<purchase::ord11&>(f).importoBolle(); },
        [](Context& ctx) { counterInvoiceOf(ctx, 902); },
-       [](Form& f) { dynamic_cast<purchase::ord05a&>(f).Command1->click(); }},
+       [](Form& f) { test::click(dynamic_cast<purchase::ord05a&>(f).Command1); }},
       {"ord04b", "ord11", [](Context& ctx) { counterInvoiceOf(ctx, 901); },
        [](Form& f) { dynamic_cast<purchase::ord11&>(f).conferma(); },
        [](Context& ctx) { counterInvoiceOf(ctx, 902); },
-       [](Form& f) { dynamic_cast<purchase::ord04b&>(f).Command2->click(); }},
+       [](Form& f) { test::click(dynamic_cast<purchase::ord04b&>(f).Command2); }},
   };
 }
 
@@ -178,7 +178,7 @@ TEST(DialogOwner, TheFinishingThatClosesItsNoteCarriesOnToThePrint) {
   typeKeys(dialog->colliw, QStringLiteral("7"));
   fx.msgs().clear();
   fx.msgs().answer(MsgAnswer::Yes);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_TRUE(fx.msgs().shown().isEmpty()) << fx.msgs().texts().join(u'|').toStdString();
   EXPECT_EQ(ctx.dataDb()
                 ->scalar(QStringLiteral("SELECT colli FROM bolte WHERE codutente = ? AND anno = ? AND numero = ?"),

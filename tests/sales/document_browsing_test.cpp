@@ -10,6 +10,7 @@
 #include "sales/deliverynotes/bol04.h"
 #include "sales/fat02_fixture.h"
 #include "sales/orders/ven02.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -88,12 +89,12 @@ TEST_F(DocumentBrowsingTest, OpeningBrowsingAndPrintingLeaveTheFileAsItWas) {
   EXPECT_EQ(invoice->tivaw->text(), "2,14");
   EXPECT_EQ(invoice->ivaRows[0]->text(), "22");
   EXPECT_EQ(invoice->impsRows[0]->text(), "1,65");
-  invoice->Command11->click();
+  test::click(invoice->Command11);
   EXPECT_EQ(shown()->numerw->text(), "43");
-  shown()->Command12->click();
+  test::click(shown()->Command12);
   EXPECT_EQ(shown()->numerw->text(), "42");
   EXPECT_EQ(shown()->totalew->text(), "13,65");
-  shown()->Command9->click();  // the finishing dialog, left without confirming
+  test::click(shown()->Command9);  // the finishing dialog, left without confirming
   app.ctx().forms().closeAll();
 
   auto* credit = app.ctx().forms().show<sales::fat04>(
@@ -116,14 +117,14 @@ TEST_F(DocumentBrowsingTest, OpeningBrowsingAndPrintingLeaveTheFileAsItWas) {
   ASSERT_NE(notePrint, nullptr);
   notePrint->Check1->setChecked(true);
   app.msgs().answer(MsgAnswer::Yes);
-  notePrint->Command1->click();
+  test::click(notePrint->Command1);
   ASSERT_EQ(app.prints().requests().size(), 1) << texts().join(" | ").toStdString();
   app.ctx().forms().closeAll();
 
   auto* print = openPrint<print::prt10>("prt10", kInvoiceSeries, 42, 43);
   ASSERT_NE(print, nullptr);
   app.msgs().answer(MsgAnswer::Yes);
-  print->Command1->click();
+  test::click(print->Command1);
   ASSERT_GT(app.prints().requests().size(), 1) << texts().join(" | ").toStdString();
   app.ctx().forms().closeAll();
 

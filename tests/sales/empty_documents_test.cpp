@@ -233,7 +233,7 @@ Left leaveNewDocument(const Kind& kind, Leaving way, Meanwhile meanwhile) {
 
   switch (way) {
     case Leaving::ExitButton:
-      if (auto* exit = form->findChild<QPushButton*>(QString::fromLatin1(kind.exitButton))) exit->click();
+      if (auto* exit = form->findChild<QPushButton*>(QString::fromLatin1(kind.exitButton))) test::click(exit);
       break;
     case Leaving::Closed: form->close(); break;
     case Leaving::ReopenedElsewhere: {
@@ -363,7 +363,7 @@ TEST(EmptyDocumentsTest, ANewDocumentWithoutALineIsNotHandedToItsInvoiceFinishin
       ASSERT_TRUE(button);
       fx.msgs().clear();
       fx.prints().clear();
-      button->click();
+      test::click(button);
       QCoreApplication::processEvents();
       const auto handedOn = [&] {
         return c.opens ? ctx.forms().isOpen(QString::fromLatin1(c.opens)) : !fx.prints().requests().isEmpty();
@@ -420,7 +420,7 @@ TEST(EmptyDocumentsTest, TheOtherButtonsThatTakeAnEmptyNewDocumentOnBreakNothing
     auto* note = dynamic_cast<sales::bol04*>(begin(fx, "bol04", &key));
     ASSERT_TRUE(note);
     fx.msgs().answer(MsgAnswer::Yes);
-    note->Command5->click();
+    test::click(note->Command5);
     EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("bol04")));
     EXPECT_EQ(field(fx, empty_documents_test::kindOf("bol04"), key, "flagfa"), "C");
     EXPECT_EQ(empty_documents_test::counterOf(fx.ctx(), key), key.number);
@@ -453,12 +453,12 @@ TEST(EmptyDocumentsTest, TheOtherButtonsThatTakeAnEmptyNewDocumentOnBreakNothing
     documents::DocumentKey key;
     auto* entry = dynamic_cast<purchase::ord11*>(begin(fx, "ord11", &key));
     ASSERT_TRUE(entry);
-    entry->Command3->click();
+    test::click(entry->Command3);
     auto* confirmation = fx.ctx().forms().findAs<purchase::ord04b>(QStringLiteral("ord04b"));
     ASSERT_TRUE(confirmation);
     confirmation->numbow->setText(QStringLiteral("77"));
     confirmation->datbolw->setText(QStringLiteral("30/04/2012"));
-    confirmation->Command2->click();
+    test::click(confirmation->Command2);
     EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("ord11")));
     EXPECT_EQ(field(fx, empty_documents_test::kindOf("ord11"), key, "fl1ts"), "E")
         << fx.msgs().texts().join(u'|').toStdString();
@@ -477,11 +477,11 @@ TEST(EmptyDocumentsTest, TheOtherButtonsThatTakeAnEmptyNewDocumentOnBreakNothing
         empty_documents_test::beginNewDocument(fx, empty_documents_test::kindOf("ddc02"), &key));
     ASSERT_TRUE(sheet);
     const int invoices = fx.ctx().dataDb()->scalar(QStringLiteral("SELECT count(*) FROM fatte")).toInt();
-    sheet->Command2->click();
+    test::click(sheet->Command2);
     auto* dialog = fx.ctx().forms().findAs<sales::bol02c>(QStringLiteral("bol02c"));
     ASSERT_TRUE(dialog) << fx.msgs().texts().join(u'|').toStdString();
     fx.msgs().clear();
-    dialog->Command2->click();
+    test::click(dialog->Command2);
     EXPECT_TRUE(fx.msgs().texts().contains(sales::kMsgSheetInvoiceNothing)) << fx.msgs().texts().join(u'|').toStdString();
     EXPECT_EQ(fx.ctx().dataDb()->scalar(QStringLiteral("SELECT count(*) FROM fatte")).toInt(), invoices);
     EXPECT_TRUE(fx.ctx().forms().isOpen(QStringLiteral("ddc02")));

@@ -124,7 +124,7 @@ TEST_F(InvoiceFormTest, ANewInvoiceLeftWithoutALineLeavesNoHeader) {
     EXPECT_EQ(lines(42), c.kept);
     // A line refused stays in its boxes, unwritten: the clerk lets it go.
     if (c.kept == 0) app.msgs().answer(MsgAnswer::Yes);
-    f->Command2->click();
+    test::click(f->Command2);
     EXPECT_FALSE(isOpen("fat02"));
     EXPECT_EQ(headers(42), c.kept);
     EXPECT_EQ(counter(kInvoiceSeries), c.counterLeft);
@@ -135,19 +135,19 @@ TEST_F(InvoiceFormTest, ANewInvoiceLeftWithoutALineLeavesNoHeader) {
   ASSERT_EQ(f->numerw->text(), "43");
   enter(f->codcliw, "5");
   ASSERT_EQ(headers(43), 1);
-  f->Command4->click();
+  test::click(f->Command4);
   f = app.ctx().forms().findAs<fat02>(QStringLiteral("fat02"));
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->numerw->text(), "43");
   EXPECT_EQ(headers(43), 0);
   EXPECT_EQ(counter(kInvoiceSeries), 42);
-  f->Command2->click();
+  test::click(f->Command2);
 
   // An invoice without lines opened from its list is the clerk's: it stays.
   ASSERT_TRUE(data.exec("DELETE FROM fatmo"));
   f = openExisting(42);
   ASSERT_NE(f, nullptr);
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(headers(42), 1);
 }
 
@@ -351,7 +351,7 @@ TEST_F(InvoiceFormTest, ANewItemCodeClearsWhatThePreviousItemPutIntoTheRow) {
   enter(f->codarw, "B");
   const QStringList fresh = rowOf();
   ASSERT_EQ(fresh.at(1), "8000000000031");
-  f->Command7->click();
+  test::click(f->Command7);
 
   struct Case {
     const char* name;
@@ -371,7 +371,7 @@ TEST_F(InvoiceFormTest, ANewItemCodeClearsWhatThePreviousItemPutIntoTheRow) {
     enter(f->codarw, "B");
     EXPECT_EQ(rowOf(), c.expected);
     EXPECT_EQ(app.ws().colsel.trimmed(), "");  // not the previous barcode's model
-    f->Command7->click();
+    test::click(f->Command7);
   }
   EXPECT_EQ(lines(42), 0);
 }
@@ -576,7 +576,7 @@ TEST_F(InvoiceFormTest, ALineTakenBackAndDroppedLeavesItsDiscountsBehind) {
   f->takeBackLine(0);
   ASSERT_EQ(f->scow->text(), "10");
   ASSERT_EQ(f->sco2w->text(), "5");
-  f->Command7->click();
+  test::click(f->Command7);
   EXPECT_EQ(f->scow->text(), "");
   EXPECT_EQ(f->sco2w->text(), "");
   enter(f->codarw, "A");
@@ -619,13 +619,13 @@ TEST_F(InvoiceFormTest, AnnullingALockedInvoiceAsksASecondTimeNamingTheLock) {
   fat02* f = openExisting(42);
   app.msgs().answer(MsgAnswer::Yes);
   app.msgs().answer(MsgAnswer::No);
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), sales::kAskLockedGoOn);
   EXPECT_TRUE(header(42, "trxbloc").isNull());
   EXPECT_EQ(stockOf("A"), "98.0000");
   app.msgs().answer(MsgAnswer::Yes);
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(header(42, "trxbloc").toString(), "A");
   EXPECT_EQ(stockOf("A"), "100.0000");
   EXPECT_EQ(app.msgs().lastText(), sales::kMsgAnnulled);
@@ -637,7 +637,7 @@ TEST_F(InvoiceFormTest, DeletingTheLastInvoiceReopensOnThePreviousNumber) {
   written(line(42, "A", "2", "1"));
   fat02* f = openExisting(42);
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command6->click();
+  test::click(f->Command6);
   fat02* next = shown();
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->numerw->text(), "41");
@@ -718,7 +718,7 @@ TEST_F(InvoiceFormTest, A2005F1InvoiceOpensWithTheLinesKeptUnderFAAndTotalsThem)
   EXPECT_EQ(headers(7, "FA"), 0);
 
   f->takeBackLine(0);
-  f->Command3->click();
+  test::click(f->Command3);
   EXPECT_EQ(lines(7, "FA"), 2);
   EXPECT_EQ(f->flex1->model()->rowCount(), 2);
   EXPECT_EQ(f->totalew->text(), "16,64");
@@ -727,10 +727,10 @@ TEST_F(InvoiceFormTest, A2005F1InvoiceOpensWithTheLinesKeptUnderFAAndTotalsThem)
 TEST_F(InvoiceFormTest, NextAndPreviousReopenTheFormOnTheNumber) {
   written(line(42, "A", "2", "1"));
   fat02* f = openExisting(42);
-  f->Command11->click();
+  test::click(f->Command11);
   EXPECT_EQ(shown()->numerw->text(), "43");
   EXPECT_EQ(shown()->codcliw->text(), "");
-  shown()->Command12->click();
+  test::click(shown()->Command12);
   EXPECT_EQ(shown()->codcliw->text(), "5");
 }
 
@@ -739,13 +739,13 @@ TEST_F(InvoiceFormTest, LockedLinesAreRefusedAndLineDeletionGivesStockBack) {
   written(line(42, "B", "3", "1"));
   fat02* f = openExisting(42);
   f->takeBackLine(0);
-  f->Command3->click();
+  test::click(f->Command3);
   EXPECT_EQ(lines(42), 1);
   EXPECT_EQ(stockOf("A"), "100.0000");
   EXPECT_FALSE(f->Command3->isEnabled());
   ASSERT_TRUE(data.exec("UPDATE fatte SET fl1ts = 'T'"));
   f->takeBackLine(0);
-  f->Command3->click();
+  test::click(f->Command3);
   EXPECT_EQ(app.msgs().lastText(), sales::kMsgInvoiceLocked);
   EXPECT_EQ(lines(42), 1);
 }
@@ -842,7 +842,7 @@ TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndHandsOnToTheLay
   written(line(42, "A", "10", "1"));
   app.ws().prgfat = "A";
   fat02* f = openExisting(42);
-  f->Command9->click();
+  test::click(f->Command9);
   auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->numbow->text(), "42");
@@ -852,7 +852,7 @@ TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndHandsOnToTheLay
   enter(dialog->spesew, "100");
   EXPECT_EQ(dialog->impostraw->text(), "20,00");
   EXPECT_EQ(dialog->totalew->text(), "130,40");
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   afterTheAction();
   EXPECT_TRUE(isOpen("ddc05a"));
   EXPECT_FALSE(isOpen("bol02a"));
@@ -862,7 +862,7 @@ TEST_F(InvoiceFormTest, PrintOpensTheFinishingDialogWhichSavesAndHandsOnToTheLay
   // The entry behind shows the totals the dialog wrote.
   EXPECT_EQ(f->totalew->text(), "130,40");
   // Opened again, the goods are the goods: the expenses are not counted twice.
-  f->Command9->click();
+  test::click(f->Command9);
   dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
   EXPECT_EQ(dialog->impomerw->text(), "10");
   EXPECT_EQ(dialog->totalew->text(), "130,40");
@@ -872,14 +872,14 @@ TEST_F(InvoiceFormTest, TheFinishingDialogOfTheBaseLayoutHandsTheInvoiceToItsPri
   written(line(42, "A", "10", "1"));
   app.ws().prgfat = "1";
   fat02* f = openExisting(42);
-  f->Command9->click();
+  test::click(f->Command9);
   auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
   ASSERT_NE(dialog, nullptr);
   // What another form leaves in the working state meanwhile is not the invoice.
   app.ws().numsel = kCreditSeries;
   app.ws().nrdal = 7;
   app.ws().nral = 9;
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_TRUE(app.msgs().shown().isEmpty()) << app.msgs().lastText().toStdString();
   auto* print = app.ctx().forms().findAs<print::prt10>(QStringLiteral("prt10"));
   ASSERT_NE(print, nullptr);
@@ -897,7 +897,7 @@ TEST_F(InvoiceFormTest, TheFinishingDialogWorksOnTheInvoiceShownNotOnWhatOtherFo
   // Another form named another document meanwhile.
   app.ws().numsel = kCreditSeries;
   app.ws().docsel = "NOTACRED";
-  f->Command9->click();
+  test::click(f->Command9);
   auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->numbow->text(), "42");
@@ -916,13 +916,13 @@ TEST_F(InvoiceFormTest, TheFinishingDialogWorksOnTheYearTheInvoiceEntryShows) {
   written(later);
   app.ws().annolav = kYear + 1;  // the working year moved on; the invoice shown is of 2012
   fat02* f = openExisting(42);
-  f->Command9->click();
+  test::click(f->Command9);
   auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->annobow->text(), "2012");
   EXPECT_EQ(dialog->impomerw->text(), "10");
   enter(dialog->spesew, "5");
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(value("SELECT spese FROM fatte WHERE anno = 2012 AND numero = 42").toDouble(), 5.0);
   EXPECT_TRUE(value("SELECT spese FROM fatte WHERE anno = 2013 AND numero = 42").isNull());
 }
@@ -966,10 +966,10 @@ TEST_F(InvoiceFormTest, ALayoutWithoutAPrintFormWritesAndOpensNothing) {
   written(line(42, "A", "10", "1"));
   app.ws().prgfat = "5";
   fat02* f = openExisting(42);
-  f->Command9->click();
+  test::click(f->Command9);
   auto* dialog = app.ctx().forms().findAs<sales::bol02a>(QStringLiteral("bol02a"));
   ASSERT_NE(dialog, nullptr);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_TRUE(texts().isEmpty()) << texts().join(" | ").toStdString();
   EXPECT_FALSE(isOpen("bol02a"));
   EXPECT_EQ(headerMoney(42, "spese"), "0.0000");
@@ -980,7 +980,7 @@ TEST_F(InvoiceFormTest, CreditNotesOpenFromTheInvoiceOnTheirOwnSeries) {
   written(line(11, "C", "1", "50", "22"));
   fat02* f = openExisting(11);
   ASSERT_TRUE(f->Command13->isEnabled());
-  f->Command13->click();
+  test::click(f->Command13);
   auto* note = app.ctx().forms().findAs<sales::fat04>(QStringLiteral("fat04"));
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->numerw->text(), "11");
@@ -999,7 +999,7 @@ TEST_F(InvoiceFormTest, CreditNotesOpenFromTheInvoiceOnTheirOwnSeries) {
   EXPECT_EQ(note->totalew->text(), "4,35");  // and 4% on it
   // The invoice with the same number is untouched.
   EXPECT_EQ(lines(11), 1);
-  note->Command5->click();
+  test::click(note->Command5);
   EXPECT_EQ(header(11, "regis", kCreditSeries).toString(), "R");
   EXPECT_EQ(count("SELECT COUNT(*) FROM scadenze"), 1);
   auto* next = app.ctx().forms().findAs<sales::fat04>(QStringLiteral("fat04"));
@@ -1016,7 +1016,7 @@ TEST_F(InvoiceFormTest, TheWithholdingPrintOpensOnTheInvoiceShownAndItsYear) {
   leaveStrayRange(app.ws(), kCreditSeries, 7, 9);
   app.ws().annodoc = kYear + 3;
   ASSERT_TRUE(f->Command5->isEnabled());
-  f->Command5->click();
+  test::click(f->Command5);
   auto* print = app.ctx().forms().findAs<print::prt10r>(QStringLiteral("prt10r"));
   ASSERT_NE(print, nullptr);
   expectPrintOfOne(*print, 42, kInvoiceSeries);
@@ -1030,13 +1030,13 @@ TEST_F(InvoiceFormTest, TheCreditNotePrintOpensOnTheNoteShown) {
   setCounter(kCreditSeries, 10);
   written(line(11, "C", "1", "50", "22"));
   fat02* f = openExisting(11);
-  f->Command13->click();
+  test::click(f->Command13);
   auto* note = app.ctx().forms().findAs<sales::fat04>(QStringLiteral("fat04"));
   ASSERT_NE(note, nullptr);
   ASSERT_EQ(note->numerw->text(), "11");
   leaveStrayRange(app.ws(), kInvoiceSeries, 3, 5);
   ASSERT_TRUE(note->Command4->isEnabled());
-  note->Command4->click();
+  test::click(note->Command4);
   auto* print = app.ctx().forms().findAs<print::prt10>(QStringLiteral("prt10"));
   ASSERT_NE(print, nullptr);
   expectPrintOfOne(*print, 11, kCreditSeries);
@@ -1048,7 +1048,7 @@ TEST_F(InvoiceFormTest, TheCreditNotePrintOpensOnTheNoteShown) {
 TEST_F(InvoiceFormTest, ACreditNoteLineTypedInTheGridIsRecomputedWithEnter) {
   setCounter(kCreditSeries, 10);
   written(line(11, "C", "1", "50", "22"));
-  openExisting(11)->Command13->click();
+  test::click(openExisting(11)->Command13);
   auto* note = app.ctx().forms().findAs<sales::fat04>(QStringLiteral("fat04"));
   ASSERT_NE(note, nullptr);
   enter(note->codcliw, "5");
@@ -1079,7 +1079,7 @@ TEST_F(InvoiceFormTest, ACreditNoteLineTypedInTheGridIsRecomputedWithEnter) {
 TEST_F(InvoiceFormTest, ACreditNoteLineAnotherUserChangedIsNotWrittenOver) {
   setCounter(kCreditSeries, 10);
   written(line(11, "C", "1", "50", "22"));
-  openExisting(11)->Command13->click();
+  test::click(openExisting(11)->Command13);
   auto* note = app.ctx().forms().findAs<sales::fat04>(QStringLiteral("fat04"));
   ASSERT_NE(note, nullptr);
   enter(note->codcliw, "5");
@@ -1136,7 +1136,7 @@ TEST_F(InvoiceEntryTest, LeavingShowsAgainTheFormTheOpeningNames) {
   auto* entry = app.ctx().forms().show<DocumentEntryForm>(
       QStringLiteral("fat02"), DocumentOpening{next, QStringLiteral("FATTIMM"), QStringLiteral("fat03")});
   ASSERT_NE(entry, nullptr);
-  entry->Command2->click();
+  test::click(entry->Command2);
   EXPECT_FALSE(isOpen("fat02"));
   EXPECT_TRUE(isOpen("fat03"));
   app.ctx().forms().close(QStringLiteral("fat03"));
@@ -1144,7 +1144,7 @@ TEST_F(InvoiceEntryTest, LeavingShowsAgainTheFormTheOpeningNames) {
   entry = app.ctx().forms().show<DocumentEntryForm>(QStringLiteral("fat02"),
                                                     DocumentOpening{next, QStringLiteral("FATTIMM")});
   ASSERT_NE(entry, nullptr);
-  entry->Command2->click();
+  test::click(entry->Command2);
   EXPECT_FALSE(isOpen("fat02"));
   EXPECT_FALSE(isOpen("fat03"));
 }

@@ -123,21 +123,21 @@ Form* sheetWindow(F& t, int year) {
 NoteTransportDialog* openOrder(F& t) {
   auto* order = dynamic_cast<sales::ven02*>(orderWindow(t, F::kShown));
   if (!order) return nullptr;
-  order->Command2->click();
+  test::click(order->Command2);
   return t.form<sales::bol02>("bol02");
 }
 
 NoteTransportDialog* openSale(F& t) {
   auto* sale = dynamic_cast<sales::ven07*>(saleWindow(t, F::kShown));
   if (!sale) return nullptr;
-  sale->Command5->click();
+  test::click(sale->Command5);
   return t.form<sales::bol02d>("bol02d");
 }
 
 NoteTransportDialog* openSheet(F& t) {
   auto* sheet = dynamic_cast<sales::SheetEntryBase*>(sheetWindow(t, F::kShown));
   if (!sheet) return nullptr;
-  sheet->Command2->click();
+  test::click(sheet->Command2);
   return t.form<sales::bol02c>("bol02c");
 }
 

@@ -18,6 +18,7 @@
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 #include "support/TempDir.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -100,14 +101,14 @@ TEST(DemoInvoicesTest, TheMainMenuOpensTheSelectionAndANewInvoiceComesBackToIt) 
   selection->typeChosen(selection->DBCombo1->currentIndex());
   EXPECT_EQ(selection->ultimow->text(), "1");
   selection->typeChosen(selection->DBCombo1->findData("FATTIMM"));
-  selection->Command2->click();
+  test::click(selection->Command2);
   auto* entry = fx.ctx().forms().findAs<sales::fat02>("fat02");
   ASSERT_NE(entry, nullptr);
   EXPECT_FALSE(fx.ctx().forms().isOpen("fat03"));
   EXPECT_EQ(entry->numerw->text(), "4");
   EXPECT_EQ(entry->invoiceKey().series, "FA");
   EXPECT_EQ(entry->invoiceKey().year, fx.ws().annolav);
-  entry->Command2->click();
+  test::click(entry->Command2);
   EXPECT_TRUE(fx.ctx().forms().isOpen("fat03"));
 
   // An invoice of the demo opens with its lines and totals.
@@ -132,7 +133,7 @@ TEST(DemoInvoicesTest, NewDocumentNeedsAType) {
   // plays no part.
   fx.ws().docsel = "FATTIMM";
   selection->DBCombo1->setCurrentIndex(-1);
-  selection->Command2->click();
+  test::click(selection->Command2);
   EXPECT_EQ(fx.msgs().lastText(), "Attenzione!   Devi prima selezionare il tipo documento ....");
   EXPECT_TRUE(fx.ctx().forms().isOpen("fat03"));
 }

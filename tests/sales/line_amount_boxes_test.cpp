@@ -14,6 +14,7 @@
 #include "sales/fat02_fixture.h"
 #include "sales/orders/ven02.h"
 #include "sales/orders/ven05.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -84,7 +85,7 @@ class LineAmountBoxesTest : public InvoiceEntryTest {
     else if (entry == u"fat04") press(box("quanw"), Qt::Key_Return);
     else if (entry == u"ven02") press(box("scow"), Qt::Key_Return);
     else if (entry.endsWith(u"discount")) press(box("perscow"), Qt::Key_Return);
-    else f->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    else test::click(f->findChild<QPushButton*>(QStringLiteral("Command2")));
   }
 
   // Every row of the tables a line, its header, its stock or its counter

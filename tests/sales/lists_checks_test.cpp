@@ -96,11 +96,11 @@ TEST_F(DocumentCheckTest, TheCarrierCheckSelectsByTheCarrierItShows) {
   form->codtraw->setText("3");
   form->pressKey(form->codtraw, Qt::Key_Return);
   EXPECT_EQ(form->destraw->text(), "TRASPORTI LOMBARDI S.R.L.");
-  form->Command1->click();
+  test::click(form->Command1);
   auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
   ASSERT_TRUE(list);
   EXPECT_EQ(column(list->flex1, 1), (QStringList{"2", "2"}));
-  list->Command5->click();
+  test::click(list->Command5);
   EXPECT_EQ(list->timpw->text(), "50,00");
   EXPECT_EQ(list->tivaw->text(), "11,00");
   EXPECT_EQ(list->totaw->text(), "61,00");
@@ -152,7 +152,7 @@ TEST_F(DocumentCheckTest, TheCarrierCheckNamesTheCarrierOfTheCode) {
   lookup->choose(1);
   EXPECT_EQ(form->codtraw->text(), "3");
   EXPECT_EQ(form->destraw->text(), "TRASPORTI LOMBARDI S.R.L.");
-  form->Command1->click();
+  test::click(form->Command1);
   auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
   ASSERT_TRUE(list);
   EXPECT_EQ(column(list->flex1, 1), (QStringList{"2", "2"}));
@@ -210,14 +210,14 @@ TEST_F(DocumentCheckTest, TheCheckByRouteStartsWithNoRouteWhateverWasLeftAndToda
   EXPECT_EQ(form->data1w->text(), "30/04/2012");
   EXPECT_EQ(form->DBCombo2->currentText(), "");
   EXPECT_EQ(app.ws().agesel, 0);
-  form->Command1->click();
+  test::click(form->Command1);
   auto* list = app.ctx().forms().findAs<fil03>("fil03");
   ASSERT_TRUE(list);
   EXPECT_EQ(column(list->flex1, 1), (QStringList{"1", "1", "1", "2", "2"}));
   list->close();
   form->agentChosen(form->DBCombo2->findText("GIRO NORD"));
   form->codcliw->setText("6");
-  form->Command1->click();
+  test::click(form->Command1);
   list = app.ctx().forms().findAs<fil03>("fil03");
   ASSERT_TRUE(list);
   EXPECT_EQ(column(list->flex1, 1), (QStringList{"2", "2"}));
@@ -235,12 +235,12 @@ TEST_F(DocumentCheckTest, TheBatchReprintPrintsEachListedDocumentOnceAndKeepsThe
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->Command1->isEnabled());
   app.msgs().answer(MsgAnswer::No);
-  list->Command1->click();
+  test::click(list->Command1);
   EXPECT_TRUE(printed.isEmpty());
   EXPECT_TRUE(isOpen("fil03"));
   app.msgs().clear();
   app.msgs().answer(MsgAnswer::Yes);
-  list->Command1->click();
+  test::click(list->Command1);
   QStringList keys;
   for (const documents::DocumentKey& k : printed)
     keys << k.series + " " + QString::number(k.number) + "/" + QString::number(k.year);
@@ -282,7 +282,7 @@ TEST_F(DocumentCheckTest, TheBatchReprintEndsAtInterrompiOrAtADocumentThatDoesNo
       if (c.pressStop) QTest::mouseClick(list->stopw, Qt::LeftButton);
     });
     app.msgs().answer(MsgAnswer::Yes);
-    list->Command1->click();
+    test::click(list->Command1);
     EXPECT_TRUE(stopShown);
     EXPECT_EQ(printed.size(), c.expected);
     EXPECT_FALSE(isOpen("fil03"));
@@ -292,11 +292,11 @@ TEST_F(DocumentCheckTest, TheBatchReprintEndsAtInterrompiOrAtADocumentThatDoesNo
 TEST_F(DocumentCheckTest, AnEmptyCheckStillOpensItsListWhoseTotalsStayEmpty) {
   auto* form = open<FIL05>("FIL05");
   form->numdaw->setText("900");
-  form->Command1->click();
+  test::click(form->Command1);
   auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
   ASSERT_TRUE(list);
   EXPECT_EQ(list->flex1->model()->rowCount(), 0);
-  list->Command5->click();
+  test::click(list->Command5);
   EXPECT_FALSE(list->totaw->isHidden());
   EXPECT_EQ(list->totaw->text(), "");
   app.msgs().clear();
@@ -311,7 +311,7 @@ TEST_F(DocumentCheckTest, AWrongDateLeavesTheWorkTableAlone) {
   auto* form = open<FIL05>("FIL05");
   form->data1w->setText("99/99/2012");
   app.msgs().clear();
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().texts(), QStringList{QStringLiteral("La data inserita non è corretta !!!")});
   EXPECT_EQ(listed().size(), 6);
   EXPECT_FALSE(isOpen("fil03a"));
@@ -320,11 +320,11 @@ TEST_F(DocumentCheckTest, AWrongDateLeavesTheWorkTableAlone) {
 TEST_F(DocumentCheckTest, EachCheckListPrintsItsRowsPeriodAndSums) {
   auto* check = open<FIL05>("FIL05");
   check->data1w->setText("30/04/2012");
-  check->Command1->click();
+  test::click(check->Command1);
   auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
   ASSERT_TRUE(list);
   ASSERT_TRUE(list->Command2->isEnabled());
-  list->Command2->click();
+  test::click(list->Command2);
   auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
   EXPECT_NE(r->find("CONTROLLO DOCUMENTI", true), nullptr);
@@ -338,10 +338,10 @@ TEST_F(DocumentCheckTest, EachCheckListPrintsItsRowsPeriodAndSums) {
   app.prints().clear();
   auto* byRoute = open<FIL02>("FIL02");
   byRoute->agentChosen(byRoute->DBCombo2->findText("GIRO NORD"));
-  byRoute->Command1->click();
+  test::click(byRoute->Command1);
   auto* route = app.ctx().forms().findAs<fil03>("fil03");
   ASSERT_TRUE(route);
-  route->Command2->click();
+  test::click(route->Command2);
   r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->itemsOfKind(PrintItem::Kind::Box).isEmpty());
@@ -358,14 +358,14 @@ TEST_F(DocumentCheckTest, TheListPrintsItsOwnRunsPeriodAndRouteWhateverWindowWas
   const int north = byRoute->DBCombo2->findText("GIRO NORD");
   byRoute->DBCombo2->setCurrentIndex(north);
   byRoute->agentChosen(north);
-  byRoute->Command1->click();
+  test::click(byRoute->Command1);
   auto* route = app.ctx().forms().findAs<fil03>("fil03");
   ASSERT_TRUE(route);
   ASSERT_NE(open<FIL05>("FIL05"), nullptr);
   ASSERT_EQ(app.ws().datini, 0);
   app.ws().agesel = 4;
   app.ctx().forms().close("FIL05");
-  route->Command2->click();
+  test::click(route->Command2);
   const auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
   EXPECT_NE(r->findContaining("30/04/2012"), nullptr);
@@ -374,7 +374,7 @@ TEST_F(DocumentCheckTest, TheListPrintsItsOwnRunsPeriodAndRouteWhateverWindowWas
   // The run itself took the route and customer its boxes show.
   byRoute->codcliw->setText("6");
   app.ws().clisel = 5;
-  byRoute->Command1->click();
+  test::click(byRoute->Command1);
   route = app.ctx().forms().findAs<fil03>("fil03");
   ASSERT_TRUE(route);
   EXPECT_EQ(column(route->flex1, 1), (QStringList{"2", "2"}));
@@ -383,11 +383,11 @@ TEST_F(DocumentCheckTest, TheListPrintsItsOwnRunsPeriodAndRouteWhateverWindowWas
 TEST_F(DocumentCheckTest, AnEmptyCheckListPrintsNothingAndSaysSo) {
   auto* form = open<FIL05>("FIL05");
   form->numdaw->setText("900");
-  form->Command1->click();
+  test::click(form->Command1);
   auto* list = app.ctx().forms().findAs<fil03a>("fil03a");
   ASSERT_TRUE(list);
   app.msgs().clear();
-  list->Command2->click();
+  test::click(list->Command2);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().texts(), QStringList{print::kMsgEmptyListing});
 }

@@ -40,7 +40,7 @@ class InvoiceListTest : public test::ListsFixture {
     app.ws().docsel = "FATTIMM";
     auto* selection = open<fat03>("fat03");
     fill(selection);
-    selection->Command1->click();
+    test::click(selection->Command1);
     auto* list = app.ctx().forms().findAs<fat01>("fat01");
     if (!list) return {QStringLiteral("no list")};
     const QStringList numbers = column(list->flex1, 1);
@@ -76,7 +76,7 @@ TEST_F(InvoiceListTest, TheSelectionsConditionsChooseTheListedInvoices) {
       {"invoiced to the customer",
        [](fat03* f) {
          f->codcliw->setText("5");
-         f->rag->click();
+         test::click(f->rag);
        },
        {"2"}},
       {"a name with an apostrophe, without a code",
@@ -100,14 +100,14 @@ TEST_F(InvoiceListTest, AnEmptiedDateBoxIsNoBoundOnTheNextList) {
   auto* selection = open<fat03>("fat03");
   selection->data1w->setText("10/02/2012");
   selection->data2w->setText("10/03/2012");
-  selection->Command1->click();
+  test::click(selection->Command1);
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(column(list->flex1, 1), QStringList({"2", "3"}));
   list->close();  // the selection comes back as the user left it
   selection->data1w->clear();
   selection->data2w->clear();
-  selection->Command1->click();
+  test::click(selection->Command1);
   list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(column(list->flex1, 1), QStringList({"1", "2", "3", "4"}));
@@ -119,7 +119,7 @@ TEST_F(InvoiceListTest, AnEmptiedDateBoxIsNoBoundOnTheNextList) {
 // invoice is written here).
 TEST_F(InvoiceListTest, TheOpenListReadsItselfAgainWhenAnInvoiceChanges) {
   app.ws().docsel = "FATTIMM";
-  open<fat03>("fat03")->Command1->click();
+  test::click(open<fat03>("fat03")->Command1);
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_NE(list, nullptr);
   list->flex1->setCurrentIndex(list->rows().index(2, 0));
@@ -165,7 +165,7 @@ TEST_F(InvoiceListTest, TheListTakesTheSelectionsTypeNotOneLeftByAnotherForm) {
   selection->typeChosen(selection->DBCombo1->findData("NCREDCLI", Qt::UserRole, Qt::MatchFixedString));
   app.ws().docsel = "FATTIMM";  // another selection, open meanwhile
   app.ws().numsel = "FA";
-  selection->Command1->click();
+  test::click(selection->Command1);
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->filter().type, "NCREDCLI");
@@ -194,11 +194,11 @@ TEST_F(InvoiceListTest, TotalsAddTheListedAmountsAndShowTheBoxes) {
   ASSERT_TRUE(data.exec("UPDATE fatte SET totiva = NULL WHERE numero = 3 AND codtipdoc = 'FA'"));
   app.ws().docsel = "FATTIMM";
   auto* selection = open<fat03>("fat03");
-  selection->Command1->click();
+  test::click(selection->Command1);
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->timpw->isHidden());
-  list->Command5->click();
+  test::click(list->Command5);
   EXPECT_FALSE(list->timpw->isHidden());
   EXPECT_EQ(list->timpw->text(), "1.160,00");
   EXPECT_EQ(list->tivaw->text(), "253,00");   // the empty VAT of invoice 3 adds nothing
@@ -207,11 +207,11 @@ TEST_F(InvoiceListTest, TotalsAddTheListedAmountsAndShowTheBoxes) {
 
 TEST_F(InvoiceListTest, APickOpensTheInvoiceOrCreditNoteEntryOnTheRowsDocument) {
   app.ws().docsel = "FATTIMM";
-  open<fat03>("fat03")->Command1->click();
+  test::click(open<fat03>("fat03")->Command1);
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_TRUE(list);
   // "Gestione " without touching the grid: the first row.
-  list->Command4->click();
+  test::click(list->Command4);
   test::DocumentEntryStandIn* entry = openedEntry("fat02");
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->handed.key.company, kCompany);
@@ -227,7 +227,7 @@ TEST_F(InvoiceListTest, APickOpensTheInvoiceOrCreditNoteEntryOnTheRowsDocument) 
   app.ws().docsel = "NCREDCLI";
   auto* selection = open<fat03>("fat03");
   selection->typeChosen(selection->DBCombo1->findData("NCREDCLI"));
-  selection->Command1->click();
+  test::click(selection->Command1);
   list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_TRUE(list);
   ASSERT_EQ(column(list->flex1, 1), QStringList{"1"});
@@ -244,7 +244,7 @@ TEST_F(InvoiceListTest, APickOpensTheInvoiceOrCreditNoteEntryOnTheRowsDocument) 
 
 TEST_F(InvoiceListTest, APickOfADocumentDeletedMeanwhileOpensNothingAndCreatesNothing) {
   app.ws().docsel = "FATTIMM";
-  open<fat03>("fat03")->Command1->click();
+  test::click(open<fat03>("fat03")->Command1);
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_TRUE(list);
   ASSERT_TRUE(app.otherClerk().exec("DELETE FROM fatte WHERE numero = 1 AND codtipdoc = 'FA'"));
@@ -260,17 +260,17 @@ TEST_F(InvoiceListTest, AnEmptyListRefusesEveryPickAndClosingShowsTheSelection) 
   app.ws().docsel = "FATTIMM";
   auto* selection = open<fat03>("fat03");
   selection->numer1w->setText("500");
-  selection->Command1->click();
+  test::click(selection->Command1);
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_TRUE(list);
   app.msgs().clear();
-  list->Command4->click();
-  list->Command1->click();
+  test::click(list->Command4);
+  test::click(list->Command1);
   list->pressKey(list->flex1, Qt::Key_Return);
   EXPECT_EQ(app.msgs().texts(), QStringList(3, QStringLiteral("Attenzione!    Devi prima selezionere una Fattura")));
   EXPECT_FALSE(isOpen("fat02"));
   EXPECT_FALSE(isOpen("prt10"));
-  list->Command5->click();
+  test::click(list->Command5);
   EXPECT_EQ(list->totaw->text(), "");
   EXPECT_FALSE(list->totaw->isHidden());
   list->close();
@@ -286,14 +286,14 @@ TEST_F(InvoiceListTest, ReprintHandsTheChosenNumberToThePrintFormOfTheLayout) {
     printStandIn(QString::fromLatin1(c.form));
     app.ws().prgfat = c.layout;
     app.ws().docsel = "FATTIMM";
-    open<fat03>("fat03")->Command1->click();
+    test::click(open<fat03>("fat03")->Command1);
     auto* list = app.ctx().forms().findAs<fat01>("fat01");
     ASSERT_TRUE(list);
     list->flex1->setCurrentIndex(list->flex1->model()->index(2, 0));
     // What another form left in the working state is not the invoice chosen.
     app.ws().nrdal = 9;
     app.ws().nral = 9;
-    list->Command1->click();
+    test::click(list->Command1);
     test::StandInPrintForm* print = printOpened(c.form);
     ASSERT_TRUE(print) << c.layout;
     EXPECT_EQ(print->handOvers, 1);
@@ -309,13 +309,13 @@ TEST_F(InvoiceListTest, ReprintHandsTheChosenNumberToThePrintFormOfTheLayout) {
 TEST_F(InvoiceListTest, StampaFattureHandsTheChosenInvoiceAndItsSeriesToTheRangePrint) {
   printStandIn(QStringLiteral("prt09"));
   app.ws().docsel = "FATTIMM";
-  open<fat03>("fat03")->Command1->click();
+  test::click(open<fat03>("fat03")->Command1);
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_TRUE(list);
   ASSERT_TRUE(list->Command7->isEnabled());
   EXPECT_EQ(list->Command7->text(), "Stampa Fatture");
   list->flex1->setCurrentIndex(list->flex1->model()->index(2, 0));
-  list->Command7->click();
+  test::click(list->Command7);
   test::StandInPrintForm* print = printOpened("prt09");
   ASSERT_TRUE(print);
   EXPECT_EQ(print->handed.first.number, 3);
@@ -326,11 +326,11 @@ TEST_F(InvoiceListTest, StampaFattureHandsTheChosenInvoiceAndItsSeriesToTheRange
 TEST_F(InvoiceListTest, TheListPrintsItsInvoicesWithTheirSumsWhateverTheTotalBoxesShow) {
   app.ws().docsel = "FATTIMM";
   auto* selection = open<fat03>("fat03");
-  selection->Command1->click();
+  test::click(selection->Command1);
   auto* list = app.ctx().forms().findAs<fat01>("fat01");
   ASSERT_TRUE(list);
   ASSERT_TRUE(list->Command2->isEnabled());
-  list->Command2->click();
+  test::click(list->Command2);
   const auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
   EXPECT_NE(r->find("ELENCO FATTURE", true), nullptr);

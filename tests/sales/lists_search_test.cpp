@@ -11,6 +11,7 @@
 #include "sales/lists/ResultListForm.h"
 #include "sales/lists/WorkTableRuns.h"
 #include "sales/lists_fixture.h"
+#include "support/UserKeys.h"
 
 namespace orva::sales {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(SalesSearchTest, TheFormOpensTheDocumentListOrTheLineListWithItsTotal) {
   auto* form = open<FIL01>("FIL01");
   ASSERT_TRUE(form);
   EXPECT_EQ(form->data1w->text(), "01/01/2012");
-  form->Command1->click();
+  test::click(form->Command1);
   auto* documents = app.ctx().forms().findAs<bol09>("bol09");
   ASSERT_TRUE(documents);
   EXPECT_FALSE(isOpen("FIL01"));
@@ -139,7 +140,7 @@ TEST_F(SalesSearchTest, TheFormOpensTheDocumentListOrTheLineListWithItsTotal) {
   ASSERT_TRUE(form);
   form->codar1w->setText("A");
   form->codar2w->setText("B");
-  form->Command1->click();
+  test::click(form->Command1);
   auto* lines = app.ctx().forms().findAs<bol06>("bol06");
   ASSERT_TRUE(lines);
   EXPECT_TRUE(isOpen("FIL01"));
@@ -153,7 +154,7 @@ TEST_F(SalesSearchTest, ALineSearchThatFindsNothingSaysSoAndStays) {
   auto* form = open<FIL01>("FIL01");
   form->codar1w->setText("ZZZ");
   app.msgs().clear();
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().texts(),
             QStringList{QStringLiteral("ATTENZIONE !!!! Per questa selezione non ci sono movimenti ...")});
   EXPECT_FALSE(isOpen("bol06"));
@@ -165,7 +166,7 @@ TEST_F(SalesSearchTest, AWrongDateStopsTheSearchBeforeAnythingIsRemoved) {
   auto* form = open<FIL01>("FIL01");
   form->data2w->setText("31/02/2012");
   app.msgs().clear();
-  form->Command1->click();
+  test::click(form->Command1);
   EXPECT_EQ(app.msgs().texts(), QStringList{QStringLiteral("La data inserita non è corretta !!!")});
   EXPECT_EQ(rowsOf().size(), 4);
 }
@@ -238,7 +239,7 @@ TEST_F(SalesSearchTest, NuovoAfterTheSearchStartsADocumentOfTheTypeTheSelectionS
     // The search, opened and closed meanwhile.
     open<FIL01>("FIL01")->close();
     ASSERT_EQ(app.ws().docsel.trimmed(), "");
-    selection->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    test::click(selection->findChild<QPushButton*>(QStringLiteral("Command2")));
     test::DocumentEntryStandIn* entry = entryOpen(QString::fromLatin1(c.entry));
     ASSERT_TRUE(entry);
     // Both selections hand the entry its document.

@@ -40,7 +40,7 @@ sales::bol04* pickNote(Context& ctx, int number) {
     runToolbarKey(ctx, QStringLiteral("ddt"));
     auto* selection = ctx.forms().findAs<sales::bol05>(QStringLiteral("bol05"));
     if (!selection) return nullptr;
-    selection->Command1->click();
+    test::click(selection->Command1);
     list = ctx.forms().findAs<sales::bol10>(QStringLiteral("bol10"));
   }
   if (!list || !openListedNumber(*list, number)) return nullptr;

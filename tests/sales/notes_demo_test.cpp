@@ -15,6 +15,7 @@
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 #include "support/TempDir.h"
+#include "support/UserKeys.h"
 
 namespace orva::test {
 namespace {
@@ -101,7 +102,7 @@ TEST(DemoDeliveryNotesTest, TheMainMenuOpensTheSelectionWhichListsTheDemoNotes) 
     selection->close();
   }
   menu->entry("gesbol")->trigger();
-  fx.ctx().forms().findAs<sales::bol05>("bol05")->Command1->click();
+  test::click(fx.ctx().forms().findAs<sales::bol05>("bol05")->Command1);
   auto* list = fx.ctx().forms().findAs<sales::bol10>("bol10");
   ASSERT_NE(list, nullptr);
   // The sales notes still to invoice of the working year (the vans' load

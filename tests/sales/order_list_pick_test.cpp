@@ -51,7 +51,7 @@ void typeRisme(Context& ctx) {
 void pickRisme(Context& ctx) {
   sales::ven02* order = demoOrderOne(ctx);
   ASSERT_NE(order, nullptr);
-  order->Command15->click();
+  test::click(order->Command15);
   auto* grid = ctx.forms().findAs<items::art07>(QStringLiteral("art07"));
   ASSERT_NE(grid, nullptr);
   grid->ricw->setText(QStringLiteral("RISME"));
@@ -59,7 +59,7 @@ void pickRisme(Context& ctx) {
   ASSERT_GT(grid->rows()->storedRows(), 0);
   ASSERT_EQ(grid->rows()->index(0, code).data().toString().trimmed(), "8");
   ASSERT_TRUE(grid->rows()->setData(grid->rows()->index(0, grid->quantityColumn()), QStringLiteral("3")));
-  grid->Command1->click();
+  test::click(grid->Command1);
   ASSERT_FALSE(ctx.forms().isOpen(QStringLiteral("art07")));
 }
 
@@ -170,7 +170,7 @@ TEST(OrderListPickTest, TheQuantitiesTypedInOneOrdersGridAreNoOtherOrders) {
         QStringLiteral("ven02"),
         DocumentOpening{{ctx.ws().codsoc, ctx.ws().annolav, order, {}}, documents::doccode::kOrdCli});
     if (!entry) return nullptr;
-    entry->Command15->click();
+    test::click(entry->Command15);
     auto* grid = ctx.forms().findAs<items::art07>(QStringLiteral("art07"));
     if (grid) grid->ricw->setText(QStringLiteral("RISME"));
     return grid;
@@ -195,7 +195,7 @@ TEST(OrderListPickTest, TheQuantitiesTypedInOneOrdersGridAreNoOtherOrders) {
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(quantityOfRisme(grid).data().toString(), "");
   fx.msgs().clear();
-  grid->Command1->click();
+  test::click(grid->Command1);
   EXPECT_EQ(fx.msgs().lastText(), items::kMsgNoProductPicked);
   EXPECT_EQ(linesOf(2), lines);
 

@@ -623,7 +623,7 @@ TEST_F(OrderFormsTest, TheDeliveryNoteButtonHandsTheOrderToTheNoteDialog) {
   addOrderLine(5, 1, "A", QVariant(), 2);
   ven02* f = openExisting(5);
   app.ws().docsel = "FATTIMM";
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(texts(), QStringList{kMsgOrderCustomerTakesInvoice});
   auto* dialog = app.ctx().forms().findAs<bol01>(QStringLiteral("bol01"));
   ASSERT_TRUE(dialog);
@@ -637,12 +637,12 @@ TEST_F(OrderFormsTest, TheDeliveryNoteButtonHandsTheOrderToTheNoteDialog) {
 TEST_F(OrderFormsTest, TheLoadingNoteNeverWarnsAndANewOrderIsHandedOnOnlyOnceSaved) {
   ASSERT_TRUE(data.exec("UPDATE clienti SET bofa = 'F' WHERE codcliente = 5"));
   ven02* f = openNew();
-  f->Command5->click();
+  test::click(f->Command5);
   EXPECT_EQ(texts(), QStringList{kMsgOrderNotSavedYet});
   EXPECT_FALSE(isOpen("bol01"));
   app.msgs().clear();
   enter(f->codcliw, "5");
-  f->Command5->click();
+  test::click(f->Command5);
   EXPECT_TRUE(texts().isEmpty());
   auto* dialog = app.ctx().forms().findAs<bol01>(QStringLiteral("bol01"));
   ASSERT_TRUE(dialog);
@@ -653,7 +653,7 @@ TEST_F(OrderFormsTest, TheLoadingNoteNeverWarnsAndANewOrderIsHandedOnOnlyOnceSav
 TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {
   addOrder(5, 1);
   ven02* f = openExisting(5);
-  f->Command15->click();
+  test::click(f->Command15);
   auto* grid = app.ctx().forms().findAs<items::art07>(QStringLiteral("art07"));
   ASSERT_NE(grid, nullptr);
   // The forms after the grid work on the order's list.
@@ -666,7 +666,7 @@ TEST_F(OrderFormsTest, ThePickGridsAppendToTheOrderOnScreen) {
     if (grid->rows()->index(r, grid->rows()->fieldIndex("codart")).data().toString().trimmed() == "C") row = r;
   ASSERT_GE(row, 0);
   ASSERT_TRUE(grid->rows()->setData(grid->rows()->index(row, grid->quantityColumn()), QStringLiteral("2")));
-  grid->Command1->click();
+  test::click(grid->Command1);
   EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
   EXPECT_FALSE(isOpen("art07"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM movimenti WHERE bnumer = 5 AND TRIM(articoli) = 'C'"), 1);
@@ -705,7 +705,7 @@ TEST_F(OrderFormsTest, AnOrderInvoicedByAnotherClerkTakesNoChangeFromTheWindowOp
 
   clickGridLine(f, 0);
   ASSERT_EQ(f->takenBackLine(), 1);
-  f->Command3->click();
+  test::click(f->Command3);
   enter(f->perscow, "10");
   EXPECT_EQ(texts(), QStringList(3, kMsgOrderInvoicedUnchanged));
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
@@ -730,7 +730,7 @@ TEST_F(OrderFormsTest, AnOrderOpenedFromTheHandedOnListTakesNoLine) {
     addOrderLine(6, 1, "A", "8000000000017", 2);
     ASSERT_TRUE(data.exec("UPDATE testa SET flagfa = ?", {QString::fromLatin1(c.state)}));
     const QStringList before = test::tableRows(data, {"testa", "movimenti"});
-    ven02* f = openFromList([&](ven05& selection) { (selection.*c.option)->click(); });
+    ven02* f = openFromList([&](ven05& selection) { test::click((selection.*c.option)); });
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->orderNumber(), 6);
     app.msgs().clear();
@@ -772,7 +772,7 @@ TEST_F(OrderFormsTest, TheOrderListKeepsTheSelectionItWasHanded) {
   addOrder(6, 1);
   ASSERT_TRUE(data.exec("UPDATE testa SET flagfa = 'F' WHERE numero = 6"));
   auto* selection = show<ven05>("ven05");
-  selection->fat->click();
+  test::click(selection->fat);
   selection->gestione();
   auto* list = app.ctx().forms().findAs<ven06>(QStringLiteral("ven06"));
   ASSERT_NE(list, nullptr);

@@ -25,6 +25,7 @@
 #include "sales/orders/ven06.h"
 #include "sales/orders_fixture.h"
 #include "support/TempDir.h"
+#include "support/UserKeys.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -164,7 +165,7 @@ TEST_F(OrderPrintsTest, BothPrintoutsOfASplitShowTheirOwnDateAndTotals) {
 
 TEST_F(OrderPrintsTest, TheQuoteButtonPrintsTheOrderOnScreen) {
   addPrintedOrder(5, 1);
-  openExisting(5)->Command11->click();
+  test::click(openExisting(5)->Command11);
   const auto jobs = printed();
   ASSERT_EQ(jobs.size(), 1);
   EXPECT_EQ(app.prints().requests().first().target, "HP-Ufficio");
@@ -181,7 +182,7 @@ TEST_F(OrderPrintsTest, TheListingPrintsTheTypeAndTheSummedPackages) {
   ASSERT_NE(list, nullptr);
   app.ws().docsel = "DDTVEN";  // another form's type: the list names the one it was handed
   ASSERT_TRUE(list->Command2->isEnabled());
-  list->Command2->click();
+  test::click(list->Command2);
   const auto jobs = printed();
   ASSERT_EQ(jobs.size(), 1);
   const PrintRecorder& r = *jobs[0];
@@ -280,7 +281,7 @@ TEST_F(OrderPrintsTest, TheOrderListOpensThePrintFormOnTheChosenOrder) {
   app.ws().nral = 9;
   auto* list = dynamic_cast<ven06*>(app.ctx().forms().find(QStringLiteral("ven06")));
   ASSERT_TRUE(list->Command1->isEnabled());
-  list->Command1->click();
+  test::click(list->Command1);
   auto* form = dynamic_cast<print::vindo04*>(app.ctx().forms().find(QStringLiteral("vindo04")));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->ninizw->text(), "5");
@@ -296,12 +297,12 @@ TEST_F(OrderPrintsTest, StampaBollaPrintsTheChosenOrderAsADeliveryNote) {
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(list->Command7->isEnabled());
   EXPECT_EQ(list->Command7->text(), "Stampa Bolla");
-  list->Command7->click();
+  test::click(list->Command7);
   auto* form = dynamic_cast<print::prt08*>(app.ctx().forms().find(QStringLiteral("prt08")));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->order().number, 5);
   EXPECT_EQ(form->order().year, kYear);
-  form->Command2->click();
+  test::click(form->Command2);
   const auto jobs = printed();
   ASSERT_EQ(jobs.size(), 1);
   // Two lines of 2 at 10 less 10%: 40,00 gross, 4,00 off, 36,00 net.

@@ -49,7 +49,7 @@ bool purchaseEditorLine(purchase::Ord01d* editor) {
   for (QLineEdit* box : {editor->colliw, editor->quanciw})
     if (box == quantity || box->text().trimmed().isEmpty()) box->setText(QStringLiteral("4"));
   editor->costobw->setText(QStringLiteral("0,55"));
-  editor->Command3->click();
+  test::click(editor->Command3);
   // A line written leaves the editor empty for the next one.
   return editor->codarw->text().isEmpty();
 }
@@ -69,7 +69,7 @@ bool purchaseOrderLine(Context& ctx, const documents::DocumentKey& order) {
   purchase::ord02* entry = purchaseOrderOn(ctx, order);
   if (!entry) return false;
   enterText(entry->riforw, QStringLiteral("RIF-1"));
-  entry->Command5->click();
+  test::click(entry->Command5);
   return purchaseEditorLine(openPurchaseForm<purchase::Ord01d>(ctx, "Ord01d"));
 }
 
@@ -86,7 +86,7 @@ bool purchaseInvoiceLine(Context& ctx, const purchase::CounterInvoiceOpening& in
   purchase::ord11* entry = purchaseInvoiceOn(ctx, invoice);
   if (!entry) return false;
   entry->pressKey(entry->desforw, Qt::Key_Return);
-  entry->Command5->click();
+  test::click(entry->Command5);
   return purchaseEditorLine(openPurchaseForm<purchase::Ord01c>(ctx, "Ord01c"));
 }
 
@@ -145,7 +145,7 @@ FirstWindow supplierNoteWindow() {
             runMenuEntry(ctx, QStringLiteral("mbofor"));
             auto* selection = openPurchaseForm<purchase::ord14>(ctx, "ord14");
             if (!selection) return false;
-            selection->Command1->click();
+            test::click(selection->Command1);
             auto* list = openPurchaseForm<purchase::ord15>(ctx, "ord15");
             if (!list || list->rows().rowCount() == 0) return false;
             list->openRow(0);

@@ -215,7 +215,7 @@ TEST_F(RouteLoadTest, AStartingQuantityTypedIsWrittenByLeavingTheRowOrTheWindow)
     switch (c.leaving) {
       case Leaving::OtherRow: form->clickRow(rowB); break;
       case Leaving::WindowX: form->close(); break;
-      case Leaving::Uscita: form->Command3->click(); break;
+      case Leaving::Uscita: test::click(form->Command3); break;
       case Leaving::ProgramExit: app.ctx().forms().closeAll(); break;
     }
     QCoreApplication::processEvents();

@@ -24,6 +24,7 @@
 #include "sales/routes/prt16.h"
 #include "sales/routes_fixture.h"
 #include "app/SharedMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::sales {
 namespace {
@@ -47,7 +48,7 @@ class RoutePrintTest : public test::RoutesFixture {
   prt16* openSheet() {
     creaord* form = openRouteForm();
     app.msgs().answer(MsgAnswer::Yes);
-    form->Command10->click();
+    test::click(form->Command10);
     return app.ctx().forms().findAs<prt16>("prt16");
   }
   std::shared_ptr<PrintRecorder> lastPrint() { return app.prints().lastRecorder(); }
@@ -78,7 +79,7 @@ TEST_F(RoutePrintTest, TheRouteSheetPrintsEveryRowInVisitOrderOnThePrinterChosen
   EXPECT_EQ(app.ws().nstpsel, 1);
   // Another form's agent: the sheet prints the route it was handed.
   app.ws().agesel = 2;
-  sheet->Command2->click();
+  test::click(sheet->Command2);
   ASSERT_EQ(app.prints().requests().size(), 1);
   EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
   EXPECT_EQ(app.ctx().printers().current(), "Epson-Magazzino");
@@ -114,7 +115,7 @@ TEST_F(RoutePrintTest, ALongRouteBreaksItsPagesUnderARepeatedHeaderNumberedFromO
   for (int run = 0; run < 2; ++run) {
     prt16* sheet = openSheet();
     ASSERT_TRUE(sheet);
-    sheet->Command2->click();
+    test::click(sheet->Command2);
     const auto r = lastPrint();
     ASSERT_TRUE(r);
     ASSERT_EQ(r->pageCount(), 2) << run;
@@ -135,7 +136,7 @@ TEST_F(RoutePrintTest, WithoutADefaultPrinterTheSheetUsesThePrinterChosenOnce) {
   EXPECT_EQ(sheet->DBCombo1->currentIndex(), -1);
   EXPECT_TRUE(sheet->Command2->isEnabled());
   app.printerChooser().answer("Epson-Magazzino");
-  sheet->Command2->click();
+  test::click(sheet->Command2);
   EXPECT_EQ(app.printerChooser().asked(), 1);
   ASSERT_EQ(app.prints().requests().size(), 1);
   EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
@@ -145,7 +146,7 @@ TEST_F(RoutePrintTest, WithoutADefaultPrinterTheSheetUsesThePrinterChosenOnce) {
   sheet = openSheet();
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->DBCombo1->currentText(), "Epson-Magazzino");
-  sheet->Command2->click();
+  test::click(sheet->Command2);
   EXPECT_EQ(app.printerChooser().asked(), 1);
   ASSERT_EQ(app.prints().requests().size(), 2);
   EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
@@ -157,7 +158,7 @@ TEST_F(RoutePrintTest, ASheetWithNoPrinterChosenPrintsNothing) {
   app.installedPrinters().useNone();
   prt16* sheet = openSheet();
   ASSERT_TRUE(sheet);
-  sheet->Command2->click();
+  test::click(sheet->Command2);
   EXPECT_EQ(app.printerChooser().asked(), 1);
   EXPECT_EQ(app.msgs().lastText(), kMsgNoPrinterChosen);
   EXPECT_TRUE(app.prints().requests().isEmpty());
@@ -168,7 +169,7 @@ TEST_F(RoutePrintTest, AnEmptyRouteSaysSoAndPrintsNothing) {
   prt16* sheet = openSheet();
   ASSERT_TRUE(sheet);
   ASSERT_TRUE(removeRoute(app.otherClerk(), kRoute));
-  sheet->Command2->click();
+  test::click(sheet->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgRouteNothingToPrint);
   EXPECT_TRUE(app.prints().requests().isEmpty());
 }
@@ -222,7 +223,7 @@ TEST_F(RoutePrintTest, AStopAtADeliverySitePrintsTheSitesAddress) {
 
   prt16* form = openSheet();
   ASSERT_TRUE(form);
-  form->Command2->click();
+  test::click(form->Command2);
   const auto r = lastPrint();
   ASSERT_TRUE(r);
   const PrintItem* heading = r->find("Sede Consegna", true);
@@ -238,7 +239,7 @@ TEST_F(RoutePrintTest, APrinterNoLongerInstalledIsSaidAndNoOtherIsUsed) {
   ASSERT_TRUE(app.withClientDb().exec("INSERT INTO stampanti (codice, descrizione) VALUES (2, 'Vecchia')"));
   sheet->DBCombo1->addItem("Vecchia", 2);
   sheet->printerChosen(sheet->DBCombo1->findText("Vecchia"));
-  sheet->Command2->click();
+  test::click(sheet->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgPrinterNotInstalled);
   EXPECT_TRUE(app.ctx().forms().isOpen("prt16"));
 }
@@ -255,7 +256,7 @@ TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals)
   auto* load = app.ctx().forms().show<creacar>(QStringLiteral("creacar"), RouteOpening{kRoute, QStringLiteral("AGENTE 1")});
   ASSERT_TRUE(load);
   ASSERT_TRUE(load->Command2->isEnabled());
-  load->Command2->click();
+  test::click(load->Command2);
   ASSERT_EQ(app.prints().requests().size(), 1);
   EXPECT_EQ(app.prints().requests().last().target, "Epson-Magazzino");
   const auto r = lastPrint();
@@ -274,7 +275,7 @@ TEST_F(RoutePrintTest, TheTruckLoadPrintsWhatRemainsOnTheVanWithItsCartonTotals)
   // A period another window chose is not the load's.
   app.ws().datini = dayNumber(QDate(2012, 3, 1));
   app.ws().datfin = dayNumber(QDate(2012, 3, 31));
-  load->Command2->click();
+  test::click(load->Command2);
   EXPECT_FALSE(lastPrint()->findContaining("Dal "));
   EXPECT_FALSE(lastPrint()->findContaining("01/03/2012"));
   EXPECT_TRUE(lastPrint()->findContaining("AGENTE 1"));

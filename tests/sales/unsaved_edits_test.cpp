@@ -153,7 +153,7 @@ QList<Window> windows() {
       {"supplier delivery note", "ord02b",
        [](Context& ctx) {
          runMenuEntry(ctx, QStringLiteral("mbofor"));
-         if (auto* selection = opened<purchase::ord14>(ctx, "ord14")) selection->Command1->click();
+         if (auto* selection = opened<purchase::ord14>(ctx, "ord14")) test::click(selection->Command1);
          auto* list = opened<purchase::ord15>(ctx, "ord15");
          if (list && list->rows().rowCount() > 0) list->openRow(0);
        },
@@ -275,7 +275,7 @@ void leave(Context& ctx, const Window& w, Leaving way) {
     case Leaving::MenuExit:
       if (auto* menu = registry.findAs<main>(QStringLiteral("main")))
         if (auto* exit = menu->findChild<QAction*>(QStringLiteral("mnuesci"))) exit->trigger();
-      if (auto* login = registry.findAs<com02>(QStringLiteral("com02"))) login->Command1->click();
+      if (auto* login = registry.findAs<com02>(QStringLiteral("com02"))) test::click(login->Command1);
       return;
     case Leaving::ProgramQuits: quitProgram(); return;
   }
@@ -437,13 +437,13 @@ TEST_F(UnsavedEditsSession, LeavingTheProgramAsksOnceForEveryWindowHoldingAnEdit
   EXPECT_EQ(questions(), 1);
   EXPECT_EQ(openCards(), 3);
   fx.msgs().answer(MsgAnswer::No);
-  login->Command1->click();
+  test::click(login->Command1);
   EXPECT_EQ(questions(), 2);
   EXPECT_EQ(openCards(), 3);
   EXPECT_TRUE(ctx().forms().isOpen(QStringLiteral("com02")));
 
   fx.msgs().answer(MsgAnswer::Yes);
-  login->Command1->click();
+  test::click(login->Command1);
   EXPECT_EQ(questions(), 3);
   EXPECT_EQ(openCards(), 0);
   EXPECT_FALSE(ctx().forms().isOpen(QStringLiteral("com02")));
@@ -742,7 +742,7 @@ TEST_F(UnsavedEditsSession, ALineEditorAsksAboutItsLineUntilItIsWritten) {
   auto* order = ctx().forms().findAs<purchase::ord02>(QStringLiteral("ord02"));
   ASSERT_NE(order, nullptr);
   enterText(order->codforw, QStringLiteral("1"));
-  order->Command5->click();
+  test::click(order->Command5);
   auto* editor = ctx().forms().findAs<purchase::Ord01d>(QStringLiteral("Ord01d"));
   ASSERT_NE(editor, nullptr);
   QCoreApplication::processEvents();
@@ -759,7 +759,7 @@ TEST_F(UnsavedEditsSession, ALineEditorAsksAboutItsLineUntilItIsWritten) {
   EXPECT_EQ(questions(), 1);
 
   editor->costobw->setText(QStringLiteral("0,55"));
-  editor->Command3->click();
+  test::click(editor->Command3);
   ASSERT_TRUE(editor->codarw->text().isEmpty()) << fx.msgs().texts().join(u'|').toStdString();
   expectClosesWithoutAsking(*editor);
 }
@@ -853,7 +853,7 @@ TEST_F(UnsavedEditsSession, AnotherAgentChosenWithAnEditHeldAsksFirst) {
   EXPECT_NE(agents->chosenAgent(), bianchi);
   EXPECT_FALSE(agents->holdsUnsavedEdit()) << unsaved_edits_test::edited(*agents);
   // The commissions of the agent chosen, nothing edited: no question.
-  agents->Command2->click();
+  test::click(agents->Command2);
   EXPECT_EQ(questions(), 2);
   EXPECT_FALSE(ctx().forms().isOpen(QStringLiteral("ute02")));
 }
@@ -867,7 +867,7 @@ TEST_F(UnsavedEditsSession, ACardSavedLeavesWithoutAsking) {
   QTest::keyClicks(card->bancaw, QStringLiteral("BANCA DI PROVA"));
   ASSERT_TRUE(card->holdsUnsavedEdit());
   QPointer<Form> held = card;
-  card->Command4->click();
+  test::click(card->Command4);
   EXPECT_EQ(questions(), 0) << fx.msgs().texts().join(u'|').toStdString();
   EXPECT_TRUE(held.isNull() || ctx().forms().find(QStringLiteral("for01")) != held.data());
   EXPECT_EQ(ctx().dataDb()->scalar(QStringLiteral("SELECT banca FROM fornitori WHERE codfornitore = 1")).toString().trimmed(),

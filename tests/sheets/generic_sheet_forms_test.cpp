@@ -141,7 +141,7 @@ TEST_F(GenericSheetFormsTest, TheListOpensAStoredSheetInTheFourColumnEntry) {
   EXPECT_EQ(cell(f, 2, 2), "L2");
   EXPECT_EQ(f->qtaw[0]->text(), "6");
   // Closing the entry gives the list back.
-  f->Command9->click();
+  test::click(f->Command9);
   EXPECT_TRUE(isOpen("ddc01"));
 }
 
@@ -358,7 +358,7 @@ TEST_F(GenericSheetFormsTest, ConfermaActsWhenPressedAndAnEmptyLotKeepsTheRecord
   f->show();
   f->Command1->setFocus();
   EXPECT_FALSE(lotOf(QDate(2012, 3, 2), 1).toString() == "NEW1");
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_FALSE(isOpen("ddc02a"));
   EXPECT_EQ(lotOf(QDate(2012, 3, 2), 1).toString(), "NEW1");
   EXPECT_EQ(lotOf(QDate(2012, 3, 2), 2).toString(), "OLD2");
@@ -391,7 +391,7 @@ TEST_F(GenericSheetFormsTest, StampaPrintsTheSheetFilledInTwiceAsTwoJobs) {
   const int32_t sheet = genericSheet();
   setProduct(sheet, 1, 1, 12, "L1");
   auto* f = openExisting(sheet);
-  f->Command4->click();
+  test::click(f->Command4);
   ASSERT_EQ(app.prints().requests().size(), 2);
   auto recorder = app.prints().lastRecorder();
   ASSERT_TRUE(recorder);
@@ -403,7 +403,7 @@ TEST_F(GenericSheetFormsTest, DeletionTakesTheSheetAndGivesTheLastNumberBack) {
   const int32_t sheet = genericSheet();
   auto* f = openExisting(sheet);
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command6->click();
+  test::click(f->Command6);
   EXPECT_EQ(sheets(), 0);
   EXPECT_EQ(dayRows(sheet), 0);
   EXPECT_EQ(counter(kSheetSeries), sheet - 1);

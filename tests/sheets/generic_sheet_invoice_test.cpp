@@ -204,7 +204,7 @@ TEST_F(GenericSheetInvoiceFormTest, FatturaHoldsTheSheetUntilTheDialogClosesWhic
   // What other forms left in the working state is not the sheet's.
   app.ws().docsel = "DDC";
   app.ws().clisel = 9;
-  entry->Command2->click();
+  test::click(entry->Command2);
   ASSERT_NE(dialog(), nullptr);
   EXPECT_FALSE(entry->isEnabled());
   // The invoices' series, for the sheet's customer.
@@ -213,8 +213,8 @@ TEST_F(GenericSheetInvoiceFormTest, FatturaHoldsTheSheetUntilTheDialogClosesWhic
   // The window's own close gives the sheet back, as the close button does.
   dialog()->close();
   EXPECT_TRUE(entry->isEnabled());
-  entry->Command2->click();
-  dialog()->Command6->click();
+  test::click(entry->Command2);
+  test::click(dialog()->Command6);
   EXPECT_TRUE(entry->isEnabled());
   EXPECT_EQ(invoices(), 0);
 }
@@ -222,7 +222,7 @@ TEST_F(GenericSheetInvoiceFormTest, FatturaHoldsTheSheetUntilTheDialogClosesWhic
 TEST_F(GenericSheetInvoiceFormTest, ACustomerServedByNotesIsToldAndInvoicedAllTheSame) {
   ASSERT_TRUE(data.exec("UPDATE clienti SET bofa = 'B'"));
   auto* entry = openSheet();
-  entry->Command2->click();
+  test::click(entry->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgCustomerTakesNote);
   EXPECT_NE(dialog(), nullptr);
 }
@@ -230,10 +230,10 @@ TEST_F(GenericSheetInvoiceFormTest, ACustomerServedByNotesIsToldAndInvoicedAllTh
 TEST_F(GenericSheetInvoiceFormTest, CreaFatturaWritesTheInvoiceAndGivesTheListBack) {
   addRow("fatte", {{"codutente", kCompany}, {"anno", kYear}, {"numero", 40}, {"codtipdoc", kInvoiceSeries}});
   auto* entry = openSheet();
-  entry->Command2->click();
+  test::click(entry->Command2);
   auto* d = dialog();
   d->spesew->setText("10");
-  d->Command2->click();
+  test::click(d->Command2);
   EXPECT_TRUE(app.msgs().texts().isEmpty()) << app.msgs().texts().join("|").toStdString();
   EXPECT_EQ(invoices(), 2);
   EXPECT_EQ(invoiceMoney(41, "imspes"), "2.2000");
@@ -248,14 +248,14 @@ TEST_F(GenericSheetInvoiceFormTest, CreaFatturaWritesTheInvoiceAndGivesTheListBa
 
 TEST_F(GenericSheetInvoiceFormTest, AnEmptyDateOrNumberIsRefusedWithAMessage) {
   auto* entry = openSheet();
-  entry->Command2->click();
+  test::click(entry->Command2);
   auto* d = dialog();
   d->data1w->clear();
-  d->Command2->click();
+  test::click(d->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   d->data1w->setText("31/03/2012");
   d->numbow->clear();
-  d->Command2->click();
+  test::click(d->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgSheetInvoiceNoNumber);
   EXPECT_EQ(invoices(), 0);
   EXPECT_TRUE(isOpen("bol02e"));

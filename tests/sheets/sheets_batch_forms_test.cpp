@@ -8,6 +8,7 @@
 #include "sales/sheets/SheetMessages.h"
 #include "sheets/sheets_batch_fixture.h"
 #include "sales/SalesMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::sales {
 namespace {
@@ -43,7 +44,7 @@ class SheetBatchFormsTest : public test::SheetBatchFixture {
     EXPECT_NE(f, nullptr);
     f->monthChosen(f->DBCombo2->findData(3));
     if (route) {
-      f->Option2->click();
+      test::click(f->Option2);
       f->routeChosen(f->DBCombo1->findData(qlonglong(*route)));
     }
     f->seleziona();
@@ -119,9 +120,9 @@ TEST_F(SheetBatchFormsTest, ASecondClickMakesNothingAgain) {
 TEST_F(SheetBatchFormsTest, AllRoutesMeansAllEvenAfterARouteWasPicked) {
   auto* f = show<SheetBatchForm>("creaddc");
   f->monthChosen(f->DBCombo2->findData(3));
-  f->Option2->click();
+  test::click(f->Option2);
   f->routeChosen(f->DBCombo1->findData(qlonglong(2)));
-  f->Option1->click();
+  test::click(f->Option1);
   EXPECT_TRUE(f->DBCombo1->isHidden());
   f->seleziona();
   EXPECT_EQ(stopNames(f->stops()), QStringList({"6/0", "10/0", "5/0", "8/1", "9/1"}));
@@ -132,7 +133,7 @@ TEST_F(SheetBatchFormsTest, TheSelectionWantsAMonthAndTheRouteOfSingolo) {
   f->seleziona();
   EXPECT_EQ(app.msgs().lastText(), kMsgBatchNoMonth);
   f->monthChosen(f->DBCombo2->findData(3));
-  f->Option2->click();
+  test::click(f->Option2);
   f->seleziona();
   EXPECT_EQ(app.msgs().lastText(), kMsgNoCarrierChosen);
   EXPECT_TRUE(f->stops().empty());

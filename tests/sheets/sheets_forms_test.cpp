@@ -123,7 +123,7 @@ TEST_F(SheetFormsTest, GestioneHandsTheBoundsToTheList) {
   newSheet(header(6, QStringLiteral("VERDI SPA")));
   ASSERT_TRUE(data.exec("UPDATE ddctes SET flagfa = 'F' WHERE numero = ?", {first}));
   auto* f = show<ddc03>("ddc03");
-  f->Option5->click();
+  test::click(f->Option5);
   f->codcliw->setText(QString());
   f->gestione();
   EXPECT_FALSE(isOpen("ddc03"));
@@ -151,7 +151,7 @@ TEST_F(SheetFormsTest, TheSelectionHandsOnItsOwnChoicesWhateverAnotherWindowLeft
     ASSERT_NE(f, nullptr);
     f->DBCombo2->setCurrentIndex(2);
     f->monthChosen(2);
-    f->Option5->click();
+    test::click(f->Option5);
     f->data1w->setText(QStringLiteral("01/03/2012"));
     WorkingState& ws = app.ws();
     ws.docsel = "FATTDIFF";
@@ -497,7 +497,7 @@ TEST_F(SheetFormsTest, ACustomerServedWithDeliveryNotesIsRefusedBeforeInvoicing)
   ASSERT_TRUE(data.exec("UPDATE clienti SET bofa = 'B' WHERE codcliente = 5"));
   const int32_t sheet = newSheet();
   ddc02* f = openExisting(sheet);
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgCustomerTakesNote);
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_FALSE(isOpen("bol02c"));
@@ -574,7 +574,7 @@ TEST_F(SheetFormsTest, DeletingTheSheetRefreshesTheList) {
   EXPECT_EQ(f->sheetKey().number, second);
   EXPECT_EQ(f->numerw->text(), QString::number(second));
   app.msgs().answer(MsgAnswer::Yes);
-  f->Command6->click();
+  test::click(f->Command6);
   test::afterTheAction();
   EXPECT_EQ(app.msgs().shown().last().text, kAskOrderDelete);
   EXPECT_EQ(app.msgs().shown().last().defaultAnswer, MsgAnswer::No);
@@ -691,7 +691,7 @@ class SheetInvoiceFormTest : public SheetFormsTest {
     sheet = newSheet();
     setDay(sheet, 1, 2, 100);
     entry = openExisting(sheet);
-    entry->Command2->click();
+    test::click(entry->Command2);
     dialog = find<bol02c>("bol02c");
   }
   int32_t sheet = 0;
@@ -722,20 +722,20 @@ TEST_F(SheetInvoiceFormTest, TheDialogProposesTheNextNumberBesideTheLastInvoice)
 // generic sheet's dialog remembers.
 TEST_F(SheetInvoiceFormTest, TheDateProposedIsTodaysWhateverTheOtherSheetsDialogRemembers) {
   app.ws().datfat = QDate(2012, 3, 31);
-  dialog->Command6->click();
-  entry->Command2->click();
+  test::click(dialog->Command6);
+  test::click(entry->Command2);
   dialog = find<bol02c>("bol02c");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->data1w->text(), "30/04/2012");
   dialog->data1w->setText("15/04/2012");
   app.msgs().answer(MsgAnswer::No);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.ws().datfat, QDate(2012, 3, 31));
 }
 
 TEST_F(SheetInvoiceFormTest, TheSequenceQuestionAnsweredNoWritesNothing) {
   app.msgs().answer(MsgAnswer::No);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.msgs().lastText(), kAskSheetInvoiceSequence);
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 1);
   EXPECT_TRUE(isOpen("bol02c"));
@@ -743,11 +743,11 @@ TEST_F(SheetInvoiceFormTest, TheSequenceQuestionAnsweredNoWritesNothing) {
 
 TEST_F(SheetInvoiceFormTest, NumbersEmptyOrPastTheCounterAreRefused) {
   dialog->numbow->clear();
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgSheetInvoiceNoNumber);
   dialog->numbow->setText(QStringLiteral("60"));
   app.msgs().answer(MsgAnswer::Yes);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgSheetInvoiceNumberBeyond.arg(58));
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 1);
   EXPECT_TRUE(isOpen("bol02c"));
@@ -761,7 +761,7 @@ TEST_F(SheetInvoiceFormTest, PackagesWeightAndExpensesMustBeNumbers) {
     const QString kept = box->text();
     box->setText(QStringLiteral("dieci"));
     app.msgs().answer(MsgAnswer::Yes);
-    dialog->Command2->click();
+    test::click(dialog->Command2);
     EXPECT_EQ(app.msgs().lastText(), QStringLiteral("Il campo %1 non contiene dati numerici validi !!!").arg(caption));
     EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 1);
     box->setText(kept);
@@ -773,7 +773,7 @@ TEST_F(SheetInvoiceFormTest, TheExpensesVatIsWorkedOutWhateverKeyWasPressed) {
   // Another window's payment terms meanwhile: the invoice takes the sheet
   // customer's terms and invoice-to customer, as the dialog shows them.
   app.msgs().answer(MsgAnswer::Yes);  // 58 after 55 is not in sequence
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   ASSERT_EQ(count("SELECT COUNT(*) FROM fatte WHERE numero = 58"), 1);
   EXPECT_EQ(test::money(Currency::fromVariant(value("SELECT imspes FROM fatte WHERE numero = 58"))), "2.2000");
   // 100 at 1.00 and 10%, expenses 10 + 2.20, stamp duty 2.
@@ -797,12 +797,12 @@ TEST_F(SheetInvoiceFormTest, TheSheetsPrintFormPrintsTheInvoiceAndGoesBackToTheS
   app.withClientDb();
   refillPrinters(app.ctx());
   app.msgs().answer(MsgAnswer::Yes);  // 58 after 55 is not in sequence
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   auto* form = find<print::ddc05>("ddc05");
   ASSERT_NE(form, nullptr) << app.msgs().texts().join(" | ").toStdString();
   form->printerChosen(form->DBCombo1->findText("Epson-Magazzino"));
   app.msgs().answer(MsgAnswer::Yes);  // A4 sheets, asked of company 1
-  form->Command1->click();
+  test::click(form->Command1);
   ASSERT_EQ(app.prints().requests().size(), 1) << app.msgs().texts().join(" | ").toStdString();
   const auto printed = std::dynamic_pointer_cast<PrintRecorder>(app.prints().requests().first().surface);
   ASSERT_TRUE(printed);
@@ -814,7 +814,7 @@ TEST_F(SheetInvoiceFormTest, TheSheetsPrintFormPrintsTheInvoiceAndGoesBackToTheS
 TEST_F(SheetInvoiceFormTest, ARefusedRunKeepsTheDialogAndOpensNoPrintForm) {
   ASSERT_TRUE(data.exec("DELETE FROM listi01 WHERE codart = 'B'"));
   app.msgs().answer(MsgAnswer::Yes);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgSheetInvoiceMissingPrice.arg("B").arg(2).arg("01"));
   EXPECT_TRUE(isOpen("bol02c"));
   EXPECT_TRUE(isOpen("ddc02"));
@@ -824,7 +824,7 @@ TEST_F(SheetInvoiceFormTest, ARefusedRunKeepsTheDialogAndOpensNoPrintForm) {
 TEST_F(SheetInvoiceFormTest, ASheetDeletedMeanwhileWritesNothingAndOpensNoPrintForm) {
   ASSERT_EQ(deleteSheet(data, kCompany, kYear, sheet), SheetDeletion::Deleted);
   app.msgs().answer(MsgAnswer::Yes);
-  dialog->Command2->click();
+  test::click(dialog->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgSheetInvoiceSheetMissing);
   EXPECT_EQ(count("SELECT COUNT(*) FROM fatte"), 1);
   EXPECT_FALSE(isOpen("prt10"));

@@ -22,6 +22,7 @@
 #include "sheets/sheet_print_probes.h"
 #include "sheets/sheets_fixture.h"
 #include "support/TempDir.h"
+#include "support/UserKeys.h"
 
 namespace orva::sales {
 namespace {
@@ -78,7 +79,7 @@ class SheetPrintTest : public test::SheetsFixture {
 TEST_F(SheetPrintTest, StampaPrintsTheSheetTwiceOneCopyOnEachPageOfOneJob) {
   ddc02* entry = openEntry();
   ASSERT_NE(entry, nullptr);
-  entry->Command4->click();
+  test::click(entry->Command4);
   ASSERT_EQ(app.prints().requests().size(), 1);
   auto recorder = app.prints().lastRecorder();
   ASSERT_TRUE(recorder);
@@ -96,14 +97,14 @@ TEST_F(SheetPrintTest, WithNoPrinterInUseStampaAsksForThePrinterOnce) {
   app.ws().stpdef.clear();
   ddc02* entry = openEntry();
   ASSERT_NE(entry, nullptr);
-  entry->Command4->click();
+  test::click(entry->Command4);
   EXPECT_EQ(app.printerChooser().asked(), 1);
   EXPECT_EQ(app.msgs().lastText(), kMsgNoPrinterChosen);
   EXPECT_TRUE(app.prints().requests().isEmpty());
 
   app.printerChooser().answer("Epson-Magazzino");
-  entry->Command4->click();
-  entry->Command4->click();
+  test::click(entry->Command4);
+  test::click(entry->Command4);
   EXPECT_EQ(app.printerChooser().asked(), 2);
   ASSERT_EQ(app.prints().requests().size(), 2);
   for (const auto& request : app.prints().requests()) EXPECT_EQ(request.target, "Epson-Magazzino");
@@ -440,7 +441,7 @@ TEST_F(SheetListPrintTest, AnEmptyListPrintsNothingAndSaysSo) {
   selection->gestione();
   auto* sheets = app.ctx().forms().findAs<ddc01>("ddc01");
   ASSERT_NE(sheets, nullptr);
-  sheets->Command2->click();
+  test::click(sheets->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgSheetListEmpty);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   // The list of the sheets there prints on the current printer.
@@ -448,7 +449,7 @@ TEST_F(SheetListPrintTest, AnEmptyListPrintsNothingAndSaysSo) {
   selection = dynamic_cast<ddc03*>(app.ctx().forms().show("ddc03"));
   selection->gestione();
   sheets = app.ctx().forms().findAs<ddc01>("ddc01");
-  sheets->Command2->click();
+  test::click(sheets->Command2);
   ASSERT_EQ(app.prints().requests().size(), 1);
   EXPECT_TRUE(app.prints().lastRecorder()->find("ROSSI SNC", true));
 }

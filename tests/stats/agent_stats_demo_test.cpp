@@ -20,6 +20,7 @@
 #include "stats/AgentStatsForms.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/UserKeys.h"
 
 namespace orva::stats {
 namespace {
@@ -45,33 +46,33 @@ TEST(AgentStatsDemoTest, TheMenuRunsTheDemoAgentsAndPrintsEachView) {
     entry->trigger();
     auto* f = fx.ctx().forms().findAs<sta07>(QStringLiteral("sta07"));
     ASSERT_NE(f, nullptr);
-    f->optage->click();
+    test::click(f->optage);
     const int row = f->DBCombo1->findData(agent);
     ASSERT_GE(row, 0);
     f->DBCombo1->setCurrentIndex(row);
     emit f->DBCombo1->activated(row);
     emit f->DBCombo2->activated(f->DBCombo2->findText(QStringLiteral("2012")));
     (byItem ? f->Option1 : f->Option2)->setChecked(true);
-    f->Command2->click();
+    test::click(f->Command2);
     auto* d = fx.ctx().forms().findAs<sta08b>(QStringLiteral("sta08b"));
     ASSERT_NE(d, nullptr) << fx.msgs().lastText().toStdString();
     EXPECT_GT(d->rows().rowCount(), 0);
     EXPECT_EQ(d->totaw->text(), soldText);
     fx.msgs().answer(MsgAnswer::Yes);
-    d->Command2->click();
+    test::click(d->Command2);
     const auto printed = fx.prints().lastRecorder();
     ASSERT_NE(printed, nullptr);
     EXPECT_TRUE(printed->texts(printed->pageCount()).contains(soldText));
-    d->Command3->click();
+    test::click(d->Command3);
     fx.prints().clear();
   }
 
   menu->entry("staagen")->trigger();
   auto* f = fx.ctx().forms().findAs<sta07>(QStringLiteral("sta07"));
   ASSERT_NE(f, nullptr);
-  f->optgen->click();
+  test::click(f->optgen);
   f->Checkbol->setChecked(true);
-  f->Command2->click();
+  test::click(f->Command2);
   QCoreApplication::processEvents();
   EXPECT_FALSE(fx.ctx().forms().isOpen(QStringLiteral("sta07")));
   auto* t = fx.ctx().forms().findAs<sta09>(QStringLiteral("sta09"));
@@ -79,7 +80,7 @@ TEST(AgentStatsDemoTest, TheMenuRunsTheDemoAgentsAndPrintsEachView) {
   EXPECT_GT(t->rows().rowCount(), 1);
   EXPECT_FALSE(t->tmarw->text().isEmpty());
   fx.msgs().answer(MsgAnswer::Yes);
-  t->Command2->click();
+  test::click(t->Command2);
   ASSERT_NE(fx.prints().lastRecorder(), nullptr);
   EXPECT_TRUE(fx.prints().lastRecorder()->texts(1).contains(QStringLiteral(" Totali fatturati per Agente ")));
   fx.ctx().forms().closeAll();

@@ -29,6 +29,7 @@
 #include "stats/AgentStatsView.h"
 #include "stats/VanStockForms.h"
 #include "stats/StatsMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::stats {
 namespace {
@@ -63,7 +64,7 @@ class AgentStatsFormsTest : public test_support::AgentFixture {
     return app.ctx().forms().findAs<sta07>(QStringLiteral("sta07"));
   }
   void chooseAgent(sta07& f, const QString& name) {
-    f.optage->click();
+    test::click(f.optage);
     const int row = f.DBCombo1->findText(name);
     ASSERT_GE(row, 0);
     f.DBCombo1->setCurrentIndex(row);
@@ -90,13 +91,13 @@ TEST_F(AgentStatsFormsTest, TheSelectionRefusesAMissingAgentOrABadDateAndRunsNot
   put("stati03", {{"codart", "EARLIER"}});
   // An agent chosen, then every agent, then one agent again: none is chosen.
   chooseAgent(*f, QStringLiteral("BIANCHI"));
-  f->optgen->click();
-  f->optage->click();
-  f->Command2->click();
+  test::click(f->optgen);
+  test::click(f->optage);
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kAgentChoose));
   chooseAgent(*f, QStringLiteral("BIANCHI"));
   f->data1w->setText(QStringLiteral("31/02/2012"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_TRUE(isOpen("sta07"));
   EXPECT_EQ(agentRows(QStringLiteral("codart")), QStringList({"EARLIER"}));
@@ -109,7 +110,7 @@ TEST_F(AgentStatsFormsTest, ARefusedWriteSaysSoAndLeavesTheFormAndTheTablesAsThe
   sta07* f = openSelection();
   ASSERT_NE(f, nullptr);
   chooseAgent(*f, QStringLiteral("ROSSI MARIO"));
-  f->Command2->click();
+  test::click(f->Command2);
   QCoreApplication::processEvents();
   EXPECT_TRUE(app.msgs().texts().join(u'|').contains(QString::fromUtf8(kAgentNotSaved)))
       << app.msgs().texts().join(u'|').toStdString();
@@ -126,7 +127,7 @@ TEST_F(AgentStatsFormsTest, ASumPastTheLargestAmountSaysSoAndLeavesTheTablesAsTh
   sta07* f = openSelection();
   ASSERT_NE(f, nullptr);
   chooseAgent(*f, QStringLiteral("ROSSI MARIO"));
-  f->Command2->click();
+  test::click(f->Command2);
   QCoreApplication::processEvents();
   EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kStatsAmountOutOfRange));
   EXPECT_FALSE(app.msgs().texts().join(u'|').contains(QString::fromUtf8(kAgentNotSaved)));
@@ -140,7 +141,7 @@ TEST_F(AgentStatsFormsTest, OneAgentByCustomerOpensTheDetailWithTotalsAndPrintsI
   ASSERT_NE(f, nullptr);
   chooseAgent(*f, QStringLiteral("ROSSI MARIO"));
   emit f->DBCombo2->activated(f->DBCombo2->findText(QStringLiteral("2012")));
-  f->Command2->click();
+  test::click(f->Command2);
   QCoreApplication::processEvents();
   EXPECT_FALSE(isOpen("sta07"));
   auto* d = app.ctx().forms().findAs<sta08b>(QStringLiteral("sta08b"));
@@ -156,7 +157,7 @@ TEST_F(AgentStatsFormsTest, OneAgentByCustomerOpensTheDetailWithTotalsAndPrintsI
   EXPECT_EQ(boxes(d->tcosw, d->utilew, d->totaw, d->tmarw), QStringList({"37,00", "", "30,00", "-23,33"}));
 
   app.msgs().answer(MsgAnswer::Yes);
-  d->Command2->click();
+  test::click(d->Command2);
   EXPECT_EQ(app.msgs().shown().last().text, QStringLiteral("STAMPA CON  :   HP-Ufficio ..."));
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::None);
   const auto printed = app.prints().lastRecorder();
@@ -170,10 +171,10 @@ TEST_F(AgentStatsFormsTest, OneAgentByCustomerOpensTheDetailWithTotalsAndPrintsI
   // No: the printer choice opens and nothing is printed.
   app.prints().clear();
   app.msgs().answer(MsgAnswer::No);
-  d->Command2->click();
+  test::click(d->Command2);
   EXPECT_TRUE(isOpen("prtscr"));
   EXPECT_TRUE(app.prints().requests().isEmpty());
-  d->Command3->click();
+  test::click(d->Command3);
   EXPECT_FALSE(isOpen("sta08b"));
   EXPECT_EQ(app.ws().agesel, kAllAgents);
 }
@@ -185,7 +186,7 @@ TEST_F(AgentStatsFormsTest, OneAgentByItemOverBothKindsShowsEachItemOnceAndPrint
   f->Checkbol->setChecked(true);
   f->Option1->setChecked(true);
   f->Option4->setChecked(true);
-  f->Command2->click();
+  test::click(f->Command2);
   auto* d = app.ctx().forms().findAs<sta08b>(QStringLiteral("sta08b"));
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->rows().rowCount(), 2);
@@ -194,7 +195,7 @@ TEST_F(AgentStatsFormsTest, OneAgentByItemOverBothKindsShowsEachItemOnceAndPrint
   // Line average costs are empty here: "Costo M.P." values them at 0.
   EXPECT_EQ(boxes(d->tcosw, d->utilew, d->totaw, d->tmarw), QStringList({"0,00", "", "34,00", "100"}));
   app.msgs().answer(MsgAnswer::Yes);
-  d->Command2->click();
+  test::click(d->Command2);
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   for (const char* text : {"Cod.Art.", " Articoli", "ART A"})
@@ -206,23 +207,23 @@ TEST_F(AgentStatsFormsTest, DeliveryNotesFillTheProfitAndAnEmptyResultPrintsNoth
   ASSERT_NE(f, nullptr);
   chooseAgent(*f, QStringLiteral("BIANCHI"));
   f->Checkfat->setChecked(false);
-  f->Command2->click();
+  test::click(f->Command2);
   auto* d = app.ctx().forms().findAs<sta08b>(QStringLiteral("sta08b"));
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kStatsNothingForAgent));
   EXPECT_EQ(boxes(d->tcosw, d->utilew, d->totaw, d->tmarw), QStringList({"", "", "", ""}));
   // An empty result starts no print job and says so.
   app.msgs().answer(MsgAnswer::Yes);
-  d->Command2->click();
+  test::click(d->Command2);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().lastText(), print::kMsgEmptyListing);
-  d->Command3->click();
+  test::click(d->Command3);
 
   f = openSelection();
   chooseAgent(*f, QStringLiteral("ROSSI MARIO"));
   f->Checkfat->setChecked(false);
   f->Checkbol->setChecked(true);
-  f->Command2->click();
+  test::click(f->Command2);
   d = app.ctx().forms().findAs<sta08b>(QStringLiteral("sta08b"));
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(boxes(d->tcosw, d->utilew, d->totaw, d->tmarw), QStringList({"1,00", "3,00", "4,00", "75"}));
@@ -231,11 +232,11 @@ TEST_F(AgentStatsFormsTest, DeliveryNotesFillTheProfitAndAnEmptyResultPrintsNoth
 TEST_F(AgentStatsFormsTest, EveryAgentOpensTheGeneralTotalsWhichCloseTheSelectionAfterItsRun) {
   sta07* f = openSelection();
   ASSERT_NE(f, nullptr);
-  f->optgen->click();
+  test::click(f->optgen);
   f->Checkbol->setChecked(true);
   f->data1w->setText(QStringLiteral("01/01/2012"));
   f->data2w->setText(QStringLiteral("31/12/2012"));
-  f->Command2->click();
+  test::click(f->Command2);
   QCoreApplication::processEvents();
   EXPECT_FALSE(isOpen("sta07"));
   auto* t = app.ctx().forms().findAs<sta09>(QStringLiteral("sta09"));
@@ -266,12 +267,12 @@ TEST_F(AgentStatsFormsTest, TheGeneralTotalsNameTheKindOfTheirOwnRun) {
     SCOPED_TRACE(c.named);
     sta07* f = openSelection();
     ASSERT_NE(f, nullptr);
-    f->optgen->click();
+    test::click(f->optgen);
     f->Checkfat->setChecked(c.invoices);
     f->Checkbol->setChecked(c.notes);
     f->data1w->setText(QStringLiteral("01/01/2012"));
     f->data2w->setText(QStringLiteral("31/12/2012"));
-    f->Command2->click();
+    test::click(f->Command2);
     QCoreApplication::processEvents();
     auto* t = app.ctx().forms().findAs<sta09>(QStringLiteral("sta09"));
     ASSERT_NE(t, nullptr);
@@ -294,7 +295,7 @@ TEST_F(AgentStatsFormsTest, TheGeneralTotalsAddEveryRowAndPrintThem) {
   // A last day alone names no period.
   EXPECT_EQ(t->Label5->text(), QStringLiteral("Totali fatturati Agenti  Fatture e bolle"));
   app.msgs().answer(MsgAnswer::Yes);
-  t->Command2->click();
+  test::click(t->Command2);
   EXPECT_EQ(app.msgs().shown().last().text, QStringLiteral("STAMPA CON  :  HP-Ufficio ..."));
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
@@ -314,7 +315,7 @@ TEST_F(AgentStatsFormsTest, TheVanRunForEveryCarrierOpensTheTotalsWithoutAgentFi
   ASSERT_TRUE(runMenuEntry(app.ctx(), QStringLiteral("gesmagz")));
   auto* van = app.ctx().forms().findAs<sta13>(QStringLiteral("sta13"));
   ASSERT_NE(van, nullptr);
-  van->Command2->click();
+  test::click(van->Command2);
   QCoreApplication::processEvents();
   EXPECT_FALSE(isOpen("sta13"));
   auto* t = app.ctx().forms().findAs<sta09>(QStringLiteral("sta09"));
@@ -387,7 +388,7 @@ TEST_F(AgentStatsFormsTest, TheDetailShowsAndPrintsTheAgentItIsOpenedOn) {
   EXPECT_TRUE(title.contains(QStringLiteral("01/02/2012"))) << title.toStdString();
   EXPECT_FALSE(title.contains(QStringLiteral("STALE"))) << title.toStdString();
   app.msgs().answer(MsgAnswer::Yes);
-  d->Command2->click();
+  test::click(d->Command2);
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   const QString page = printed->texts(1).join(u'|');

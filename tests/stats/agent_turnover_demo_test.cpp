@@ -16,6 +16,7 @@
 #include "stats/AgentTurnoverPrint.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/UserKeys.h"
 
 namespace orva::stats {
 namespace {
@@ -58,7 +59,7 @@ TEST(AgentTurnoverDemoTest, BothKindsOfAgentListTheirDemoDocumentsAndPrintTheirC
     auto* f = fx.ctx().forms().findAs<AgentTurnoverSelectionForm>(QString::fromLatin1(r.selection));
     ASSERT_NE(f, nullptr) << r.entry;
     chooseDemoAgent(*f, r.agent);
-    f->Command1->click();
+    test::click(f->Command1);
     auto* t = fx.ctx().forms().findAs<AgentTurnoverForm>(QString::fromLatin1(r.result));
     ASSERT_NE(t, nullptr) << r.result;
     ASSERT_GT(t->rows().rowCount(), 0) << r.result << fx.msgs().lastText().toStdString();
@@ -67,7 +68,7 @@ TEST(AgentTurnoverDemoTest, BothKindsOfAgentListTheirDemoDocumentsAndPrintTheirC
     EXPECT_GT(c.total, Currency()) << r.result;
 
     fx.prints().clear();
-    t->Command2->click();
+    test::click(t->Command2);
     const auto printed = fx.prints().lastRecorder();
     ASSERT_NE(printed, nullptr) << r.result;
     EXPECT_TRUE(printed->texts(1).contains(QStringLiteral(" FATTURATO AGENTE ")));

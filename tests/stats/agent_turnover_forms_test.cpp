@@ -25,6 +25,7 @@
 #include "stats/AgentTurnoverMessages.h"
 #include "stats/VanStockMessages.h"
 #include "stats/StatsMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::stats {
 namespace {
@@ -85,11 +86,11 @@ TEST_F(AgentTurnoverFormsTest, TheMenuOpensTheSelectionWhichRefusesNoAgentAndABa
   EXPECT_EQ(f->annow->text(), "2012");
   EXPECT_EQ(app.ws().annolav, 2011);
   EXPECT_EQ(f->partyCode->text(), "0");
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgAgentTurnoverChooseAgent);
   chooseAgent(*f, "ROSSI MARIO");
   f->data1w->setText("31/02/2012");
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_TRUE(isOpen("age03"));
   EXPECT_FALSE(isOpen("age01"));
@@ -103,7 +104,7 @@ TEST_F(AgentTurnoverFormsTest, ElaboraListsTheAgentsDocumentsWithTheirSumsAndThe
   ASSERT_TRUE(runMenuEntry(app.ctx(), QStringLiteral("fatage")));
   auto* f = find<age03>("age03");
   chooseAgent(*f, "ROSSI MARIO");
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_FALSE(isOpen("age03"));
   auto* t = find<age01>("age01");
   ASSERT_NE(t, nullptr);
@@ -117,7 +118,7 @@ TEST_F(AgentTurnoverFormsTest, ElaboraListsTheAgentsDocumentsWithTheirSumsAndThe
 
   // The print goes at once, asking nothing.
   const qsizetype asked = app.msgs().shown().size();
-  t->Command2->click();
+  test::click(t->Command2);
   EXPECT_EQ(app.msgs().shown().size(), asked);
   EXPECT_FALSE(isOpen("prtscr"));
   const auto printed = app.prints().lastRecorder();
@@ -130,7 +131,7 @@ TEST_F(AgentTurnoverFormsTest, ElaboraListsTheAgentsDocumentsWithTheirSumsAndThe
   EXPECT_TRUE(page.contains("ROSSI MARIO" + QString(24, u' ')));
 
   // Closing brings the selection back, loaded afresh.
-  t->Command3->click();
+  test::click(t->Command3);
   EXPECT_FALSE(isOpen("age01"));
   ASSERT_TRUE(isOpen("age03"));
   EXPECT_EQ(find<age03>("age03")->agent(), 0);
@@ -140,12 +141,12 @@ TEST_F(AgentTurnoverFormsTest, AnEmptyResultSaysSoAndItsPrintStartsNoJob) {
   ASSERT_TRUE(runMenuEntry(app.ctx(), QStringLiteral("fatage")));
   auto* f = find<age03>("age03");
   chooseAgent(*f, "VERDI LUCA");
-  f->Command1->click();
+  test::click(f->Command1);
   auto* t = find<age01>("age01");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kStatsNothingForAgent));
   EXPECT_EQ(boxes(*t), QStringList({"", "", "", "", ""}));
-  t->Command2->click();
+  test::click(t->Command2);
   EXPECT_TRUE(app.prints().requests().isEmpty());
   EXPECT_EQ(app.msgs().lastText(), print::kMsgEmptyListing);
 }
@@ -165,7 +166,7 @@ TEST_F(AgentTurnoverFormsTest, TheCustomerChosenInTheLookUpLandsInTheSelectionAn
   EXPECT_EQ(f->partyName->text(), "ROSSI SRL");
   EXPECT_EQ(f->localiw->text(), "MILANO");
   chooseAgent(*f, "ROSSI MARIO");
-  f->Command1->click();
+  test::click(f->Command1);
   auto* t = find<age01>("age01");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->rows().rowCount(), 2);  // not number 3, of customer 6
@@ -175,7 +176,7 @@ TEST_F(AgentTurnoverFormsTest, APickedInvoiceOpensInItsEntryFormOnItsOwnYearAndS
   ASSERT_TRUE(runMenuEntry(app.ctx(), QStringLiteral("fatage")));
   auto* f = find<age03>("age03");
   chooseAgent(*f, "ROSSI MARIO");
-  f->Command1->click();
+  test::click(f->Command1);
   auto* t = find<age01>("age01");
   ASSERT_NE(t, nullptr);
   t->openRow(0);
@@ -214,7 +215,7 @@ TEST_F(AgentTurnoverFormsTest, TheSupplierAgentsTurnoverTakesItsSupplierFromTheS
   EXPECT_EQ(f->partyName->text(), "GROSSISTA SPA");
   EXPECT_EQ(f->localiw->text(), "TORINO");
   chooseAgent(*f, "BIANCHI AGENZIA");
-  f->Command1->click();
+  test::click(f->Command1);
   auto* t = find<age01f>("age01f");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(app.ws().annolav, 2011);
@@ -222,7 +223,7 @@ TEST_F(AgentTurnoverFormsTest, TheSupplierAgentsTurnoverTakesItsSupplierFromTheS
   EXPECT_EQ(boxes(*t), QStringList({"200,00", "20,00", "220,00", "10,00", "95,00"}));
   // Printed at once, as the customer agents' list.
   const qsizetype asked = app.msgs().shown().size();
-  t->Command2->click();
+  test::click(t->Command2);
   EXPECT_EQ(app.msgs().shown().size(), asked);
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);

@@ -21,6 +21,7 @@
 #include "stats/TurnoverForms.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/UserKeys.h"
 
 namespace orva::stats {
 namespace {
@@ -98,8 +99,8 @@ class DemoFiguresTest : public ::testing::Test {
     if (!customer.isEmpty()) choose(f->DBCombo1, customer);
     f->data1w->setText(QStringLiteral("01/01/2012"));
     f->data2w->setText(QStringLiteral("31/12/2012"));
-    (notesToo ? f->seltut : f->selfat)->click();
-    f->Command2->click();
+    test::click((notesToo ? f->seltut : f->selfat));
+    test::click(f->Command2);
     return fx.ctx().forms().findAs<sta02>(QStringLiteral("sta02"));
   }
 
@@ -149,7 +150,7 @@ TEST_F(DemoFiguresTest, AGroupSelectsItsItemsByTheirCards) {
   ASSERT_NE(f, nullptr);
   choose(f->DBCombo2, QStringLiteral("ALIMENTARI"));
   f->data1w->setText(QStringLiteral("01/01/2012"));
-  f->Command2->click();
+  test::click(f->Command2);
   auto* list = fx.ctx().forms().findAs<sta02>(QStringLiteral("sta02"));
   ASSERT_NE(list, nullptr) << fx.msgs().lastText().toStdString();
   EXPECT_EQ(list->rows().rowCount(), 4);
@@ -161,7 +162,7 @@ TEST_F(DemoFiguresTest, TheMonthlyFiguresOfFebruaryAreTheSameSales) {
   auto* m = openFromMenu<sta05>("totfat", "sta05");
   ASSERT_NE(m, nullptr);
   emit m->DBCombo1->activated(m->DBCombo1->findText(QStringLiteral("2012")));
-  m->Command2->click();
+  test::click(m->Command2);
   EXPECT_EQ(m->im[1]->text(), QStringLiteral("109,97"));
   EXPECT_EQ(m->cs[1]->text(), QStringLiteral("94,13"));
   EXPECT_EQ(m->ul[1]->text(), QStringLiteral("15,84"));
@@ -184,11 +185,11 @@ TEST_F(DemoFiguresTest, TheAgentStatisticsAreTheSameSalesByAgentCustomerAndItem)
     SCOPED_TRACE(d.row);
     auto* f = openFromMenu<sta07>("staagen", "sta07");
     ASSERT_NE(f, nullptr);
-    f->optage->click();
+    test::click(f->optage);
     chooseData(f->DBCombo1, 1);
     emit f->DBCombo2->activated(f->DBCombo2->findText(QStringLiteral("2012")));
     (d.byItem ? f->Option1 : f->Option2)->setChecked(true);
-    f->Command2->click();
+    test::click(f->Command2);
     auto* v = fx.ctx().forms().findAs<sta08b>(QStringLiteral("sta08b"));
     ASSERT_NE(v, nullptr) << fx.msgs().lastText().toStdString();
     EXPECT_EQ(QStringList({v->totaw->text(), v->tcosw->text()}), QStringList({"50,22", "46,79"}));
@@ -197,16 +198,16 @@ TEST_F(DemoFiguresTest, TheAgentStatisticsAreTheSameSalesByAgentCustomerAndItem)
       if (gridValue(v->rows(), r, QString::fromLatin1(d.key)).toString().trimmed() == QString::fromUtf8(d.row))
         sold = gridValue(v->rows(), r, QStringLiteral("Venduto")).toDouble();
     EXPECT_DOUBLE_EQ(sold, QString::fromLatin1(d.sold).toDouble());
-    v->Command3->click();
+    test::click(v->Command3);
     closeStats();
   }
 
   // Every agent: one row each, no nameless one for the credit note.
   auto* f = openFromMenu<sta07>("staagen", "sta07");
   ASSERT_NE(f, nullptr);
-  f->optgen->click();
+  test::click(f->optgen);
   emit f->DBCombo2->activated(f->DBCombo2->findText(QStringLiteral("2012")));
-  f->Command2->click();
+  test::click(f->Command2);
   QCoreApplication::processEvents();
   auto* t = fx.ctx().forms().findAs<sta09>(QStringLiteral("sta09"));
   ASSERT_NE(t, nullptr);
@@ -238,7 +239,7 @@ TEST_F(DemoFiguresTest, TheAgentTurnoverIsTheInvoicesTaxableAmountsOfTheAgent) {
     auto* f = openFromMenu<AgentTurnoverSelectionForm>("fatage", "age03");
     ASSERT_NE(f, nullptr);
     chooseData(f->DBCombo1, qlonglong(c.agent));
-    f->Command1->click();
+    test::click(f->Command1);
     auto* t = fx.ctx().forms().findAs<AgentTurnoverForm>(QStringLiteral("age01"));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->rows().rowCount(), c.documents);
@@ -259,10 +260,10 @@ TEST_F(DemoFiguresTest, TheFormsOverInvoicesAndNotesAgree) {
   closeStats();
   auto* f = openFromMenu<sta07>("staagen", "sta07");
   ASSERT_NE(f, nullptr);
-  f->optgen->click();
+  test::click(f->optgen);
   f->Checkbol->setChecked(true);
   emit f->DBCombo2->activated(f->DBCombo2->findText(QStringLiteral("2012")));
-  f->Command2->click();
+  test::click(f->Command2);
   QCoreApplication::processEvents();
   auto* t = fx.ctx().forms().findAs<sta09>(QStringLiteral("sta09"));
   ASSERT_NE(t, nullptr);

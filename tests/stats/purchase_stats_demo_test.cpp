@@ -15,6 +15,7 @@
 #include "stats/SupplierStatsForms.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/UserKeys.h"
 
 namespace orva::stats {
 namespace {
@@ -35,11 +36,11 @@ TEST(PurchaseStatsDemoTest, TheMenuRunsTheDemoPurchasesAndPrintsThem) {
   auto* f = fx.ctx().forms().findAs<sta03>(QStringLiteral("sta03"));
   ASSERT_NE(f, nullptr);
   emit f->DBCombo1->activated(f->DBCombo1->findText(QString::number(year)));
-  f->Command1->click();
+  test::click(f->Command1);
   auto* w = fx.ctx().forms().findAs<sta03w>(QStringLiteral("sta03w"));
   ASSERT_NE(w, nullptr) << fx.msgs().lastText().toStdString();
   ASSERT_GT(w->rows().rowCount(), 0);
-  w->Command2->click();
+  test::click(w->Command2);
   ASSERT_NE(fx.prints().lastRecorder(), nullptr) << fx.msgs().lastText().toStdString();
   EXPECT_TRUE(fx.prints().lastRecorder()->texts(1).contains(QStringLiteral("Ragione sociale")));
 
@@ -49,20 +50,20 @@ TEST(PurchaseStatsDemoTest, TheMenuRunsTheDemoPurchasesAndPrintsThem) {
   abc->trigger();
   auto* s = fx.ctx().forms().findAs<sta11>(QStringLiteral("sta11"));
   ASSERT_NE(s, nullptr);
-  s->Command2->click();
+  test::click(s->Command2);
   auto* v = fx.ctx().forms().findAs<sta12>(QStringLiteral("sta12"));
   ASSERT_NE(v, nullptr) << fx.msgs().lastText().toStdString();
   ASSERT_GT(v->rows().rowCount(), 0);
   const QString code = gridValue(v->rows(), 0, QStringLiteral("Codice")).toString();
   const double average = gridValue(v->rows(), 0, QStringLiteral("Costo_MP")).toDouble();
   fx.msgs().answer(MsgAnswer::Yes);
-  v->Command1->click();
+  test::click(v->Command1);
   db::Database* data = fx.ctx().dataDb();
   ASSERT_NE(data, nullptr);
   EXPECT_DOUBLE_EQ(data->scalar(QStringLiteral("SELECT cosmp FROM articoli WHERE codart = ?"), {code}).toDouble(),
                    average);
   fx.msgs().answer(MsgAnswer::Yes);
-  v->Command4->click();
+  test::click(v->Command4);
   ASSERT_NE(fx.prints().lastRecorder(), nullptr);
   EXPECT_TRUE(fx.prints().lastRecorder()->texts(1).join(u'|').contains(code.trimmed()));
   fx.ctx().forms().closeAll();

@@ -80,7 +80,7 @@ TEST_F(PurchaseStatsFormsTest, TheSupplierStatisticsRunOpensTheMonthsAndTheirTot
   EXPECT_EQ(f->desforw->text(), QStringLiteral("FORN 7"));
   EXPECT_EQ(f->cittaw->text(), QStringLiteral("ROMA"));
   f->codforw->clear();
-  f->Command1->click();
+  test::click(f->Command1);
 
   EXPECT_TRUE(isOpen("sta03"));  // stays behind its viewer
   auto* w = app.ctx().forms().findAs<sta03w>(QStringLiteral("sta03w"));
@@ -94,7 +94,7 @@ TEST_F(PurchaseStatsFormsTest, TheSupplierStatisticsRunOpensTheMonthsAndTheirTot
   EXPECT_FALSE(isOpen("sta04"));  // no item range
 
   // The print holds the rows and the months' totals under their headings.
-  w->Command2->click();
+  test::click(w->Command2);
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   EXPECT_EQ(printed->orientationOf(), QPageLayout::Landscape);
@@ -106,7 +106,7 @@ TEST_F(PurchaseStatsFormsTest, TheSupplierStatisticsRunOpensTheMonthsAndTheirTot
   // Emptying a date box lifts its bound; the open viewer shows the new run.
   f->data1w->clear();
   f->data2w->setText(QStringLiteral("15/03/2012"));
-  f->Command1->click();
+  test::click(f->Command1);
   w = app.ctx().forms().findAs<sta03w>(QStringLiteral("sta03w"));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->rows().rowCount(), 1);
@@ -120,22 +120,22 @@ TEST_F(PurchaseStatsFormsTest, ClosingTheViewerShowsTheSelectionAgain) {
   sta03* f = openFromMenu<sta03>("stafor", "sta03");
   ASSERT_NE(f, nullptr);
   f->data1w->setText(QStringLiteral("01/01/2012"));
-  f->Command1->click();
+  test::click(f->Command1);
   ASSERT_TRUE(isOpen("sta03w"));
   auto* w = app.ctx().forms().findAs<sta03w>(QStringLiteral("sta03w"));
   w->close();
   EXPECT_TRUE(isOpen("sta03"));
   EXPECT_EQ(app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->data1w->text(), QStringLiteral("01/01/2012"));
   // The selection closed first: the viewer's closing opens it again, fresh.
-  app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->Command1->click();
+  test::click(app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->Command1);
   ASSERT_TRUE(isOpen("sta03w"));
-  app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->Command2->click();
+  test::click(app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->Command2);
   ASSERT_FALSE(isOpen("sta03"));
   app.ctx().forms().findAs<sta03w>(QStringLiteral("sta03w"))->close();
   ASSERT_TRUE(isOpen("sta03"));
   EXPECT_TRUE(app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->data1w->text().isEmpty());
   // Closing every form leaves none open again.
-  app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->Command1->click();
+  test::click(app.ctx().forms().findAs<sta03>(QStringLiteral("sta03"))->Command1);
   app.ctx().forms().closeAll();
   EXPECT_FALSE(isOpen("sta03"));
   EXPECT_FALSE(isOpen("sta03w"));
@@ -153,7 +153,7 @@ TEST_F(PurchaseStatsFormsTest, AnInvalidChoiceWritesNothingAndOpensNoViewer) {
                         Case{"", "ABC", QString::fromUtf8(kSupplierCodeNotNumber)}}) {
     f->data1w->setText(QString::fromLatin1(c.from));
     f->codforw->setText(QString::fromLatin1(c.supplier));
-    f->Command1->click();
+    test::click(f->Command1);
     EXPECT_EQ(app.msgs().lastText(), c.message);
     EXPECT_FALSE(isOpen("sta03w"));
     EXPECT_EQ(rows(QStringLiteral("stafo01"), QStringLiteral("desfor"), QStringLiteral("codfor")),
@@ -163,7 +163,7 @@ TEST_F(PurchaseStatsFormsTest, AnInvalidChoiceWritesNothingAndOpensNoViewer) {
   f->data1w->clear();
   f->codforw->clear();
   f->codar1w->setText(QStringLiteral("M"));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_EQ(app.msgs().shown().last().text, kMsgNoMovementsFound);
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_FALSE(isOpen("sta03w"));
@@ -199,7 +199,7 @@ TEST_F(PurchaseStatsFormsTest, TheItemRangeOpensThePurchasesByItemWithTheirTotal
   f->pressKey(f->codar1w, Qt::Key_Return);
   EXPECT_EQ(f->codar2w->text(), QStringLiteral("A"));
   f->codar2w->setText(QStringLiteral("B"));
-  f->Command1->click();
+  test::click(f->Command1);
   EXPECT_TRUE(isOpen("sta03w"));
   auto* p = app.ctx().forms().findAs<sta04>(QStringLiteral("sta04"));
   ASSERT_NE(p, nullptr);
@@ -225,7 +225,7 @@ TEST_F(PurchaseStatsFormsTest, TheItemRangeOpensThePurchasesByItemWithTheirTotal
   emit p->codw->textEdited(p->codw->text());
   EXPECT_EQ(p->rows().rowCount(), 0);
   EXPECT_EQ(p->totscw->text(), QStringLiteral("150,25"));
-  p->Cmdesc->click();
+  test::click(p->Cmdesc);
   EXPECT_EQ(app.ws().tipsel.str(), QStringLiteral(" "));
 }
 
@@ -236,7 +236,7 @@ TEST_F(PurchaseStatsFormsTest, TheViewersShowWhatTheyAreOpenedOnNotTheStaleWorki
   ASSERT_NE(f, nullptr);
   f->codar1w->setText(QStringLiteral("A"));
   f->codar2w->setText(QStringLiteral("B"));
-  f->Command1->click();
+  test::click(f->Command1);
   ASSERT_TRUE(isOpen("sta04"));
   WorkingState& ws = app.ws();
   ws.dforsel = "STALE SUPPLIER";
@@ -255,7 +255,7 @@ TEST_F(PurchaseStatsFormsTest, TheViewersShowWhatTheyAreOpenedOnNotTheStaleWorki
   // working state changed again.
   ws.dforsel = "LATER SUPPLIER";
   app.msgs().answer(MsgAnswer::Yes);
-  p->Command4->click();
+  test::click(p->Command4);
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   const QString page = printed->texts(1).join(u'|');
@@ -278,15 +278,15 @@ TEST_F(PurchaseStatsFormsTest, TheAbcListRunsUpdatesTheAverageCostsAndPrints) {
   EXPECT_EQ(app.ws().chiama[41].str(), QStringLiteral("S"));
   // An invalid date runs nothing and opens nothing.
   f->data2w->setText(QStringLiteral("32/01/2012"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_TRUE(isOpen("sta11"));
   EXPECT_FALSE(isOpen("sta12"));
   EXPECT_EQ(count("stati03"), 1);
 
   f->data2w->clear();
-  f->selqua->click();
-  f->Command2->click();
+  test::click(f->selqua);
+  test::click(f->Command2);
   EXPECT_FALSE(isOpen("sta11"));
   auto* v = app.ctx().forms().findAs<sta12>(QStringLiteral("sta12"));
   ASSERT_NE(v, nullptr);
@@ -305,18 +305,18 @@ TEST_F(PurchaseStatsFormsTest, TheAbcListRunsUpdatesTheAverageCostsAndPrints) {
   emit v->codw->textEdited(v->codw->text());
   ASSERT_EQ(v->rows().rowCount(), 2);  // the code search replaces it: B and C
   app.msgs().answer(MsgAnswer::No);
-  v->Command1->click();
+  test::click(v->Command1);
   EXPECT_EQ(rows(QStringLiteral("articoli"), QStringLiteral("codart, cosmp"), QStringLiteral("codart")),
             QStringList({"A|1", "B|1"}));
   app.msgs().answer(MsgAnswer::Yes);
-  v->Command1->click();
+  test::click(v->Command1);
   EXPECT_EQ(app.msgs().shown().last().text, QString::fromUtf8(kAbcAskCosts));
   EXPECT_EQ(rows(QStringLiteral("articoli"), QStringLiteral("codart, cosmp"), QStringLiteral("codart")),
             QStringList({"A|1", "B|90"}));
   EXPECT_FALSE(v->Command1->isEnabled());
 
   app.msgs().answer(MsgAnswer::Yes);
-  v->Command4->click();
+  test::click(v->Command4);
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   const QStringList page = printed->texts(1);
@@ -329,7 +329,7 @@ TEST_F(PurchaseStatsFormsTest, TheAbcListRunsUpdatesTheAverageCostsAndPrints) {
 TEST_F(PurchaseStatsFormsTest, TheAbcListUsesTheOrderAndPeriodItIsOpenedOn) {
   sta11* f = openFromMenu<sta11>("labc", "sta11");
   ASSERT_NE(f, nullptr);
-  f->Command2->click();
+  test::click(f->Command2);
   ASSERT_TRUE(isOpen("sta12"));
   auto* v = app.ctx().forms().open<sta12>(
       QStringLiteral("sta12"), AbcListOpening{QStringLiteral("V"), dayNumber(QDate(2012, 1, 1)), dayNumber(QDate(2012, 12, 31))});
@@ -350,12 +350,12 @@ TEST_F(PurchaseStatsFormsTest, AnEmptyAbcListPrintsItsHeaderAndTotals) {
   sta11* f = openFromMenu<sta11>("labc", "sta11");
   ASSERT_NE(f, nullptr);
   f->data1w->setText(QStringLiteral("01/01/2030"));
-  f->Command2->click();
+  test::click(f->Command2);
   auto* v = app.ctx().forms().findAs<sta12>(QStringLiteral("sta12"));
   ASSERT_NE(v, nullptr);
   ASSERT_EQ(v->rows().rowCount(), 0);
   app.msgs().answer(MsgAnswer::Yes);
-  v->Command4->click();
+  test::click(v->Command4);
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr) << app.msgs().lastText().toStdString();
   ASSERT_EQ(printed->pageCount(), 1);
@@ -368,7 +368,7 @@ TEST_F(PurchaseStatsFormsTest, AnEmptyAbcListPrintsItsHeaderAndTotals) {
 TEST_F(PurchaseStatsFormsTest, TheMonthTotalsAreHeadedByTheirMonths) {
   sta03* f = openFromMenu<sta03>("stafor", "sta03");
   ASSERT_NE(f, nullptr);
-  f->Command1->click();
+  test::click(f->Command1);
   auto* w = app.ctx().forms().findAs<sta03w>(QStringLiteral("sta03w"));
   ASSERT_NE(w, nullptr);
   QStringList captions;

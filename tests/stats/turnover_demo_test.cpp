@@ -19,6 +19,7 @@
 #include "stats/TurnoverForms.h"
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
+#include "support/UserKeys.h"
 
 namespace orva::stats {
 namespace {
@@ -38,8 +39,8 @@ TEST(TurnoverDemoTest, TheClerkRunsTheTurnoverAndTheMonthlyFiguresOfTheDemoYear)
   ASSERT_NE(f, nullptr);
   f->data1w->setText(QStringLiteral("01/01/2012"));
   f->data2w->setText(QStringLiteral("31/12/2012"));
-  f->seltut->click();
-  f->Command2->click();
+  test::click(f->seltut);
+  test::click(f->Command2);
   auto* list = fx.ctx().forms().findAs<sta02>(QStringLiteral("sta02"));
   ASSERT_NE(list, nullptr) << fx.msgs().lastText().toStdString();
   ASSERT_GT(list->rows().rowCount(), 0);
@@ -64,7 +65,7 @@ TEST(TurnoverDemoTest, TheClerkRunsTheTurnoverAndTheMonthlyFiguresOfTheDemoYear)
   EXPECT_EQ(fx.ws().artsel.trimmed(), first.trimmed());
   EXPECT_TRUE(fx.ctx().forms().isOpen(QStringLiteral("art20")));
   fx.msgs().answer(MsgAnswer::Yes);
-  list->Command4->click();
+  test::click(list->Command4);
   const auto printed = fx.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   EXPECT_TRUE(printed->texts(printed->pageCount()).contains(list->Txttot->text()));
@@ -74,7 +75,7 @@ TEST(TurnoverDemoTest, TheClerkRunsTheTurnoverAndTheMonthlyFiguresOfTheDemoYear)
   auto* m = fx.ctx().forms().findAs<sta05>(QStringLiteral("sta05"));
   ASSERT_NE(m, nullptr);
   emit m->DBCombo1->activated(m->DBCombo1->findText(QStringLiteral("2012")));
-  m->Command2->click();
+  test::click(m->Command2);
   EXPECT_NE(m->totim->text(), QStringLiteral("0,00"));
   EXPECT_FALSE(m->rit->text().isEmpty());
   fx.ctx().forms().closeAll();

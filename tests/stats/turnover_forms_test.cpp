@@ -25,6 +25,7 @@
 #include "stats/TurnoverForms.h"
 #include "stats/TurnoverMessages.h"
 #include "stats/StatsMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::stats {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(TurnoverFormsTest, ASumPastTheLargestAmountSaysSoAndLeavesTheEarlierRows)
   invoiceLine(2, 2012, 1, "A1", 1, QStringLiteral("99999999999.99"), 0);
   sta10* f = open<sta10>("statart", "sta10");
   ASSERT_NE(f, nullptr);
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kStatsAmountOutOfRange));
   EXPECT_FALSE(app.msgs().texts().join(u'|').contains(QString::fromUtf8(kTurnoverNotSaved)));
   EXPECT_TRUE(isOpen("sta10"));
@@ -93,8 +94,8 @@ TEST_F(TurnoverFormsTest, TheItemRunOpensTheListWithItsTotalsSearchesAndItemCard
   f->pressKey(f->data2w, Qt::Key_Return);
   EXPECT_EQ(f->data2w->text(), QStringLiteral("15/03/2012"));
   f->data2w->clear();
-  f->seltut->click();
-  f->Command2->click();
+  test::click(f->seltut);
+  test::click(f->Command2);
   EXPECT_FALSE(isOpen("sta10"));
   auto* list = app.ctx().forms().findAs<sta02>(QStringLiteral("sta02"));
   ASSERT_NE(list, nullptr);
@@ -123,7 +124,7 @@ TEST_F(TurnoverFormsTest, TheItemRunOpensTheListWithItsTotalsSearchesAndItemCard
 
   // The print: the rows shown, the totals of the whole list.
   app.msgs().answer(MsgAnswer::Yes);
-  list->Command4->click();
+  test::click(list->Command4);
   EXPECT_EQ(app.msgs().shown().last().text, QString::fromUtf8(kStatsAskPrint));
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
@@ -131,7 +132,7 @@ TEST_F(TurnoverFormsTest, TheItemRunOpensTheListWithItsTotalsSearchesAndItemCard
   for (const char* text : {"B1", "    TOTALI PER ARTICOLO ", "Fornitori: TUTTI", "100,00", "80 %"})
     EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << page.toStdString();
   EXPECT_FALSE(page.contains(QStringLiteral("ART A1")));
-  list->Cmdesc->click();
+  test::click(list->Cmdesc);
   EXPECT_FALSE(isOpen("sta02"));
   EXPECT_EQ(app.ws().tipsel.str(), QStringLiteral(" "));
 }
@@ -141,7 +142,7 @@ TEST_F(TurnoverFormsTest, ABadDateWritesNothingAndAnEmptiedBoxLiftsItsBound) {
   ASSERT_NE(f, nullptr);
   add("stati01", {{"codart", "EARLIER"}});
   f->data1w->setText(QStringLiteral("31/02/2012"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_TRUE(isOpen("sta10"));
   EXPECT_FALSE(isOpen("sta02"));
@@ -149,14 +150,14 @@ TEST_F(TurnoverFormsTest, ABadDateWritesNothingAndAnEmptiedBoxLiftsItsBound) {
 
   // A period with nothing in it: the message, no rows, the form stays.
   f->data1w->setText(QStringLiteral("01/01/2013"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kStatsNoMovements));
   EXPECT_TRUE(isOpen("sta10"));
   EXPECT_FALSE(isOpen("sta02"));
   EXPECT_TRUE(workRows().isEmpty());
   // Emptied, the first box no longer bounds the period.
   f->data1w->clear();
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.ws().datini, 0);
   EXPECT_TRUE(isOpen("sta02"));
   EXPECT_EQ(workRows(), QStringList({"A1|2|20|12", "B1|1|50|10"}));
@@ -169,7 +170,7 @@ TEST_F(TurnoverFormsTest, ABadDateWritesNothingAndAnEmptiedBoxLiftsItsBound) {
   ASSERT_GE(group, 0);
   f->DBCombo2->setCurrentIndex(group);
   emit f->DBCombo2->activated(group);
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(workRows(), QStringList({"B1|1|50|10"}));
   auto* list = app.ctx().forms().findAs<sta02>(QStringLiteral("sta02"));
   ASSERT_NE(list, nullptr);
@@ -192,8 +193,10 @@ TEST_F(TurnoverFormsTest, TheCustomerFormCountsTheChosenCustomerByCode) {
   // open on the current month again.
   app.ws().calsel = "1";
   app.ws().dforsel = "CASEIFICIO";
-  f->seltut->click();
-  f->Command2->click();
+  test::click(f->seltut);
+  // The selection closes once it has run.
+  const QString chosen = f->DBCombo1->itemText(six).trimmed();
+  test::click(f->Command2);
   ASSERT_TRUE(isOpen("sta02"));
   EXPECT_EQ(workRows(), QStringList({"A1|3|30|18"}));
   EXPECT_EQ(app.ws().calsel.str(), QStringLiteral("0"));
@@ -201,7 +204,7 @@ TEST_F(TurnoverFormsTest, TheCustomerFormCountsTheChosenCustomerByCode) {
   // another form chose before.
   auto* list = app.ctx().forms().findAs<sta02>(QStringLiteral("sta02"));
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->cliw->text().trimmed(), f->DBCombo1->itemText(six).trimmed());
+  EXPECT_EQ(list->cliw->text().trimmed(), chosen);
   EXPECT_EQ(list->forw->text().trimmed(), QStringLiteral("T U T T I"));
   // The selection of the items' turnover opened meanwhile empties the
   // working customer, group and period: the list prints its own run's.
@@ -209,7 +212,7 @@ TEST_F(TurnoverFormsTest, TheCustomerFormCountsTheChosenCustomerByCode) {
   ASSERT_EQ(app.ws().clisel, 0);
   app.ctx().forms().close(QStringLiteral("sta10"));
   app.msgs().answer(MsgAnswer::Yes);
-  list->Command4->click();
+  test::click(list->Command4);
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   EXPECT_TRUE(printed->texts(1).contains(QStringLiteral("Cliente: ") + list->cliw->text()))
@@ -228,7 +231,7 @@ TEST_F(TurnoverFormsTest, TheMonthlyFiguresOfAYear) {
   EXPECT_EQ(f->data1w->text(), QStringLiteral("01/01/2012"));
   EXPECT_EQ(f->data2w->text(), QStringLiteral("31/12/2012"));
   EXPECT_TRUE(f->im[2]->text().isEmpty());  // the run starts only on " Elabora"
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(f->cs[2]->text(), QStringLiteral("22,00"));
   EXPECT_EQ(f->im[2]->text(), QStringLiteral("70,00"));
   EXPECT_EQ(f->ul[2]->text(), QStringLiteral("48,00"));
@@ -241,17 +244,17 @@ TEST_F(TurnoverFormsTest, TheMonthlyFiguresOfAYear) {
   // A year without invoices clears the figures; no cost leaves "rit" empty.
   f->data1w->setText(QStringLiteral("01/01/2011"));
   f->data2w->setText(QStringLiteral("31/12/2011"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(f->im[2]->text(), QStringLiteral("0,00"));
   EXPECT_EQ(f->totim->text(), QStringLiteral("0,00"));
   EXPECT_TRUE(f->rit->text().isEmpty());
 
   // A bad date in the second box: the message, the figures stay.
   f->data2w->setText(QStringLiteral("99/99/2011"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_EQ(f->totim->text(), QStringLiteral("0,00"));
-  f->Command6->click();
+  test::click(f->Command6);
   EXPECT_FALSE(isOpen("sta05"));
 }
 

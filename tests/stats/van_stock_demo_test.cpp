@@ -23,6 +23,7 @@
 #include "support/AppFixture.h"
 #include "support/DemoSession.h"
 #include "support/TempDir.h"
+#include "support/UserKeys.h"
 
 namespace orva::stats {
 namespace {
@@ -81,13 +82,13 @@ TEST(VanStockDemoTest, TheMenuRunsTheDemoVanAndPrintsIt) {
   entry->trigger();
   auto* f = fx.ctx().forms().findAs<sta13>(QStringLiteral("sta13"));
   ASSERT_NE(f, nullptr);
-  f->optage->click();
+  test::click(f->optage);
   const int row = f->DBCombo1->findData(1);
   ASSERT_GE(row, 0);
   f->DBCombo1->setCurrentIndex(row);
   emit f->DBCombo1->activated(row);
   emit f->DBCombo2->activated(f->DBCombo2->findText(QStringLiteral("2012")));
-  f->Command2->click();
+  test::click(f->Command2);
   auto* d = fx.ctx().forms().findAs<sta14>(QStringLiteral("sta14"));
   ASSERT_NE(d, nullptr) << fx.msgs().lastText().toStdString();
   // The items the van counted, loaded and sold in the year (its route's
@@ -95,7 +96,7 @@ TEST(VanStockDemoTest, TheMenuRunsTheDemoVanAndPrintsIt) {
   EXPECT_EQ(d->rows().rowCount(), 6);
   EXPECT_EQ(d->utilew->text(), QStringLiteral("169,00"));
   fx.msgs().answer(MsgAnswer::Yes);
-  d->Command2->click();
+  test::click(d->Command2);
   const auto printed = fx.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
   EXPECT_TRUE(printed->texts(1).contains(QStringLiteral("169,00")));

@@ -20,6 +20,7 @@
 #include "print/layouts/StatsLayouts.h"
 #include "stats/VanStockForms.h"
 #include "stats/VanStockMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::stats {
 namespace {
@@ -55,7 +56,7 @@ class VanStockFormsTest : public test_support::VanFixture {
     return app.ctx().forms().findAs<sta13>(QStringLiteral("sta13"));
   }
   void chooseCarrier(sta13& f, const QString& name) {
-    f.optage->click();
+    test::click(f.optage);
     const int row = f.DBCombo1->findText(name);
     ASSERT_GE(row, 0);
     f.DBCombo1->setCurrentIndex(row);
@@ -90,13 +91,13 @@ TEST_F(VanStockFormsTest, ARefusedChoiceRunsNothing) {
   ASSERT_NE(f, nullptr);
   // A carrier chosen, then every carrier, then one carrier again: none is chosen.
   chooseCarrier(*f, QStringLiteral("BIANCHI"));
-  f->optgen->click();
-  f->optage->click();
-  f->Command2->click();
+  test::click(f->optgen);
+  test::click(f->optage);
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), QString::fromUtf8(kVanChooseCarrier));
   chooseCarrier(*f, QStringLiteral("BIANCHI"));
   f->data1w->setText(QStringLiteral("31/02/2012"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgBadDate);
   EXPECT_TRUE(isOpen("sta13"));
   EXPECT_EQ(workRows(QStringLiteral("trim(codart)")), QStringList({"EARLIER"}));
@@ -109,7 +110,7 @@ TEST_F(VanStockFormsTest, AVanRunOpensItsDetailWithTotalsAndPrintsIt) {
   chooseCarrier(*f, QStringLiteral("ROSSI TRASPORTI"));
   f->Option1->setChecked(true);
   f->data1w->setText(QStringLiteral("01/01/2012"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().lastText(),
             QStringLiteral("La data dell'ultimo inventario è differente dalla data inserita. La ricerca avverrà "
                            "dalla data 2 / 1 / 2012"));
@@ -128,7 +129,7 @@ TEST_F(VanStockFormsTest, AVanRunOpensItsDetailWithTotalsAndPrintsIt) {
   EXPECT_EQ(shown, QStringList({"10,00", "5,00", "3,00", "12,00", "24,00"}));
 
   app.msgs().answer(MsgAnswer::Yes);
-  d->Command2->click();
+  test::click(d->Command2);
   EXPECT_EQ(app.msgs().shown().last().text, QStringLiteral("STAMPA CON  :   HP-Ufficio ..."));
   const auto printed = app.prints().lastRecorder();
   ASSERT_NE(printed, nullptr);
@@ -140,17 +141,17 @@ TEST_F(VanStockFormsTest, AVanRunOpensItsDetailWithTotalsAndPrintsIt) {
   // No: the printer choice opens and nothing is printed.
   app.prints().clear();
   app.msgs().answer(MsgAnswer::No);
-  d->Command2->click();
+  test::click(d->Command2);
   EXPECT_TRUE(isOpen("prtscr"));
   EXPECT_TRUE(app.prints().requests().isEmpty());
-  d->Command3->click();
+  test::click(d->Command3);
   EXPECT_FALSE(isOpen("sta14"));
 }
 
 TEST_F(VanStockFormsTest, AnAllCarriersRunOpensTheGeneralTotals) {
   sta13* f = openSelection();
   ASSERT_NE(f, nullptr);
-  f->Command2->click();  // every carrier, as the form opens
+  test::click(f->Command2);  // every carrier, as the form opens
   EXPECT_FALSE(isOpen("sta13"));
   EXPECT_TRUE(isOpen("sta09"));
   EXPECT_FALSE(isOpen("sta14"));
@@ -165,7 +166,7 @@ TEST_F(VanStockFormsTest, ARunWithoutInventoryClosesWithItsMessage) {
   sta13* f = openSelection();
   ASSERT_NE(f, nullptr);
   chooseCarrier(*f, QStringLiteral("ROSSI TRASPORTI"));
-  f->Command2->click();
+  test::click(f->Command2);
   EXPECT_EQ(app.msgs().shown().last().text, QString::fromUtf8(kVanNoInventory));
   EXPECT_EQ(app.msgs().shown().last().icon, MsgIcon::Critical);
   EXPECT_FALSE(isOpen("sta13"));

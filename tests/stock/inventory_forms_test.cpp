@@ -54,7 +54,7 @@ class InventoryFormsTest : public test_support::InventoryFixture {
   // "Gestione" on row `row` of the list: the single-item entry it opens.
   InventoryEntryForm* gestione(inv01* list, int row) {
     list->flex1->setCurrentIndex(list->flex1->model()->index(row, 1));
-    list->Command4->click();
+    test::click(list->Command4);
     return app.ctx().forms().findAs<InventoryEntryForm>(QStringLiteral("inv02"));
   }
   // Inventory 3 stored and opened from the list (`*list`) as the clerk opens it.
@@ -64,7 +64,10 @@ class InventoryFormsTest : public test_support::InventoryFixture {
     return *list ? gestione(*list, 0) : nullptr;
   }
   // The entry of inventory `number`, as the list opens it.
+  // The entry opened as the clerk opens it: what the fixture wrote before
+  // was told when the event loop turned, before the click that opens it.
   InventoryEntryForm* showEntry(int number, const InventoryKindRules& kind = kSingleItemsInventory) {
+    test::afterTheAction();
     return app.ctx().forms().show<InventoryEntryForm>(kind.form, opening(number, kind));
   }
 };
@@ -82,7 +85,7 @@ TEST_F(InventoryFormsTest, TheListOpensEachInventoryInTheFormOfItsKind) {
         list->flex1->setFocus();
         QTest::keyClick(list->flex1, Qt::Key_Return);
       } else {
-        list->Command4->click();
+        test::click(list->Command4);
       }
       auto* entry = app.ctx().forms().findAs<InventoryEntryForm>(QString::fromLatin1(form));
       ASSERT_NE(entry, nullptr) << form << byEnter;
@@ -125,7 +128,7 @@ TEST_F(InventoryFormsTest, LeavingTheEntryClearsItsNumberAndTheCustomer) {
   auto* entry = openedFromTheList(&list);
   ASSERT_NE(entry, nullptr);
   app.ws().clisel = 5;
-  entry->Command2->click();
+  test::click(entry->Command2);
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("inv02")));
   EXPECT_EQ(app.ws().clisel, 0);
 }
@@ -147,7 +150,7 @@ TEST_F(InventoryFormsTest, TheFrontFormOpensANewInventoryOnTheNextNumberWithTheG
   ASSERT_GE(pasta, 0);
   front->DBCombo2->setCurrentIndex(pasta);
   emit front->DBCombo2->activated(pasta);
-  front->Command2->click();
+  test::click(front->Command2);
   auto* entry = app.ctx().forms().findAs<InventoryEntryForm>(kWholeInventory.form);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->numerw->text(), "12");
@@ -181,7 +184,7 @@ TEST_F(InventoryFormsTest, TheFrontFormHandsTheListItsSelection) {
     front->data2w->setText(QString::fromLatin1(c.to));
     front->numer1w->setText(QString::fromLatin1(c.first));
     front->numer2w->setText(QString::fromLatin1(c.last));
-    front->Command1->click();
+    test::click(front->Command1);
     auto* list = app.ctx().forms().findAs<inv01>(QStringLiteral("inv01"));
     ASSERT_NE(list, nullptr) << c.from << c.to;
     QStringList numbers;
@@ -198,7 +201,7 @@ TEST_F(InventoryFormsTest, TheGroupChooserAddsTheGroupChosenInItNeverOneLeftInTh
   auto* entry = app.ctx().forms().show<InventoryEntryForm>(kWholeInventory.form, made);
   ASSERT_NE(entry, nullptr);
   ASSERT_EQ(value("SELECT group_concat(trim(articoli)) FROM invmo").toString(), QStringLiteral("P1"));
-  entry->Command5->click();
+  test::click(entry->Command5);
   auto* chooser = app.ctx().forms().findAs<gru01>(QStringLiteral("gru01"));
   ASSERT_NE(chooser, nullptr);
   chooser->DBCombo2->setCurrentIndex(chooser->DBCombo2->findText(QStringLiteral("BEVANDE")));
@@ -226,7 +229,7 @@ TEST_F(InventoryFormsTest, TheHeaderTakesTheEntrysCarrierAndTheAgentChosenInItsL
   ASSERT_NE(front, nullptr);
   front->tut->setChecked(true);
   app.ws().agesel = 9;  // another form's agent
-  front->Command2->click();
+  test::click(front->Command2);
   auto* entry = app.ctx().forms().findAs<InventoryEntryForm>(kWholeInventory.form);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(stored(12), "3|0");
@@ -281,7 +284,7 @@ TEST_F(InventoryFormsTest, PrintOpensThePrintFormOnTheChosenInventory) {
   ASSERT_NE(list, nullptr);
   list->flex1->setCurrentIndex(list->flex1->model()->index(1, 1));
   app.ws().nrdal = 3;  // a number another print left
-  list->Command1->click();
+  test::click(list->Command1);
   auto* printForm = app.ctx().forms().findAs<print::prt14>(QStringLiteral("prt14"));
   ASSERT_NE(printForm, nullptr);
   EXPECT_EQ(printForm->ninizw->text(), "5");
@@ -300,7 +303,7 @@ TEST_F(InventoryFormsTest, TheEntryPrintsTheInventoryItHolds) {
   for (int n : {3, 5}) {
     auto* entry = showEntry(n);
     ASSERT_NE(entry, nullptr);
-    entry->Command4->click();
+    test::click(entry->Command4);
     auto* printForm = app.ctx().forms().findAs<print::prt14>(QStringLiteral("prt14"));
     ASSERT_NE(printForm, nullptr);
     EXPECT_EQ(printForm->ninizw->text(), QString::number(n));
@@ -352,12 +355,12 @@ TEST_F(InventoryFormsTest, EachEntryConfirmsByTheRuleOfItsKind) {
     ASSERT_EQ(line(c.number, "A1", "6", "1", "20", {}, *c.kind).outcome, InventoryLineOutcome::Written);
     auto* entry = showEntry(c.number, *c.kind);
     ASSERT_NE(entry, nullptr) << c.kind->form.toStdString();
-    entry->Command9->click();
+    test::click(entry->Command9);
     auto* confirmation = app.ctx().forms().findAs<inv04>(QStringLiteral("inv04"));
     ASSERT_NE(confirmation, nullptr);
     // Adding to a stock that was not reset is said first.
     app.msgs().answer(MsgAnswer::Yes);
-    confirmation->Command3->click();
+    test::click(confirmation->Command3);
     EXPECT_EQ(item("qgia", "A1"), c.stockAfter) << c.kind->form.toStdString();
     EXPECT_FALSE(app.ctx().forms().isOpen(c.kind->form));
     EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("inv04")));
@@ -397,12 +400,12 @@ TEST_F(InventoryFormsTest, ConfirmingCountsOnStockNotResetAsksFirst) {
       ASSERT_EQ(line(c.number, code, count, "1", "10", {}, *c.kind).outcome, InventoryLineOutcome::Written) << label;
     auto* entry = showEntry(c.number, *c.kind);
     ASSERT_NE(entry, nullptr) << label;
-    entry->Command9->click();
+    test::click(entry->Command9);
     auto* confirmation = app.ctx().forms().findAs<inv04>(QStringLiteral("inv04"));
     ASSERT_NE(confirmation, nullptr) << label;
     app.msgs().clear();
     app.msgs().answer(c.answer);
-    confirmation->Command3->click();
+    test::click(confirmation->Command3);
     EXPECT_EQ(app.msgs().texts().contains(kAskInventoryAddsToStock.arg(2)), !c.asked.isEmpty()) << label;
     EXPECT_EQ(item("qgia", "A1"), c.afterA1) << label;
     const bool written = c.afterA1 != c.stockA1;
@@ -427,7 +430,7 @@ TEST_F(InventoryFormsTest, AConfirmedInventoryIsRefusedBeforeAnythingIsAsked) {
   ASSERT_NE(confirmation, nullptr);
   app.msgs().clear();
   app.msgs().answer(MsgAnswer::Yes);
-  confirmation->Command3->click();
+  test::click(confirmation->Command3);
   EXPECT_FALSE(app.msgs().texts().contains(kAskInventoryAddsToStock.arg(1)));
   EXPECT_EQ(app.msgs().texts(), QStringList{kMsgInventoryConfirmed});
   EXPECT_EQ(item("qgia", "A1"), 91);
@@ -448,7 +451,7 @@ TEST_F(InventoryFormsTest, DeletingALineOfAConfirmedInventoryHidesItsConfirmedBu
   auto* grid = entry->findChild<QTableView*>(QStringLiteral("DBGrid1"));
   ASSERT_NE(grid, nullptr);
   emit grid->clicked(grid->model()->index(0, 1));
-  entry->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+  test::click(entry->findChild<QPushButton*>(QStringLiteral("Command3")));
   EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM invmo WHERE bnumer = 3")).toInt(), 1);
   EXPECT_TRUE(entry->Command11->isHidden());
 }
@@ -477,7 +480,7 @@ TEST_F(InventoryFormsTest, TheListingPrintsTheListedInventories) {
   auto* list = app.ctx().forms().show<inv01>(QStringLiteral("inv01"),
                                              InventoryListFilter{.company = 1, .year = 2012,
                                                                  .fromDay = dayNumber(QDate(2012, 1, 1))});
-  list->Command2->click();
+  test::click(list->Command2);
   const auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
   ASSERT_EQ(r->documents(), 1);

@@ -532,7 +532,7 @@ TEST_F(InventoryKeysTest, ACountTypedIntoTheGridOutlivesAnotherWindowsWrite) {
   typeIntoCell(grid, 0, columnOf(grid, "Quantita"), "5");
   app.msgs().clear();
   app.msgs().answer(MsgAnswer::Yes);
-  form->Command6->click();
+  test::click(form->Command6);
   QCoreApplication::processEvents();
   EXPECT_EQ(app.msgs().lastText(), documents::kAskDeleteInvoice);
   EXPECT_TRUE(value("SELECT bns FROM invmo WHERE bnumer = 12").isNull());

@@ -31,6 +31,7 @@
 #include "stock/StockControlListForm.h"
 #include "stock/StockControlSelectionForm.h"
 #include "stock/StockCheckMessages.h"
+#include "support/UserKeys.h"
 
 namespace orva::stock {
 namespace {
@@ -96,11 +97,11 @@ TEST_F(StockCountFormsTest, TheControlListsTheCountedItemsAndWritesTheirDifferen
   EXPECT_TRUE(selection->Option1->isChecked());
   EXPECT_EQ(selection->DBCombo2->count(), 2);
   // "Solo differenze" can be cleared again.
-  selection->solo->click();
+  test::click(selection->solo);
   EXPECT_TRUE(selection->selection().onlyDifferences);
-  selection->solo->click();
+  test::click(selection->solo);
   EXPECT_FALSE(selection->selection().onlyDifferences);
-  selection->Command1->click();
+  test::click(selection->Command1);
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("lis02b")));
   auto* list = found<art09b>(QStringLiteral("art09b"));
   ASSERT_NE(list, nullptr);
@@ -126,7 +127,7 @@ TEST_F(StockCountFormsTest, TheControlListsTheCountedItemsAndWritesTheirDifferen
 
   // "Stampa": the reserves question, No by default; the list closes.
   app.msgs().answer(MsgAnswer::No);
-  list->Command4->click();
+  test::click(list->Command4);
   ASSERT_FALSE(app.msgs().shown().isEmpty());
   EXPECT_EQ(app.msgs().shown().last().text, kAskReserves);
   EXPECT_EQ(app.msgs().shown().last().title, print::kCaptionInventoryPrint);
@@ -141,12 +142,12 @@ TEST_F(StockCountFormsTest, TheControlListsTheCountedItemsAndWritesTheirDifferen
 TEST_F(StockCountFormsTest, CambiaSwitchesToTheStockListWithTheOtherCountType) {
   auto* selection = show<lis02b>(QStringLiteral("lis02b"));
   ASSERT_NE(selection, nullptr);
-  selection->Option2->click();
-  selection->Command1->click();
+  test::click(selection->Option2);
+  test::click(selection->Command1);
   auto* list = found<art09b>(QStringLiteral("art09b"));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(column(list->flex1, 0), QStringList({"C1"}));
-  list->Command1->click();
+  test::click(list->Command1);
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("art09b")));
   auto* stock = found<art09>(QStringLiteral("art09"));
   ASSERT_NE(stock, nullptr);
@@ -164,19 +165,19 @@ TEST_F(StockCountFormsTest, TheItemsToCountOpenTheGridAndItsCountSheet) {
   selection->DBCombo2->setEditText(QString());
   EXPECT_EQ(selection->selection().supplier, 0);
   selection->DBCombo2->setEditText(QStringLiteral("VERDI SRL"));
-  selection->Option1->click();
-  selection->Command1->click();
+  test::click(selection->Option1);
+  test::click(selection->Command1);
   auto* grid = found<art18>(QStringLiteral("art18"));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(column(grid->flex1, 0), QStringList({"B1", "C1"}));
   EXPECT_EQ(grid->tacqw->text(), "2,00");
   EXPECT_EQ(grid->tgiaw->text(), "12,50");
-  grid->Command4->click();
+  test::click(grid->Command4);
   const auto r = app.prints().lastRecorder();
   ASSERT_TRUE(r);
   EXPECT_NE(r->find(QStringLiteral("LISTA ARTICOLI PER INVENTARIO")), nullptr);
   EXPECT_NE(r->find(QStringLiteral("12,50")), nullptr);
-  grid->Cmdesc->click();
+  test::click(grid->Cmdesc);
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("art18")));
   EXPECT_NE(found<art17>(QStringLiteral("art17")), nullptr);
 }
@@ -186,7 +187,7 @@ TEST_F(StockCountFormsTest, AnEmptyCountSheetStartsNoJob) {
       QStringLiteral("art18"), StockCheckSelection{.order = "1", .stock = "6", .supplier = 7, .supplierName = "ROSSI SPA"});
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->flex1->model()->rowCount(), 0);
-  grid->Command4->click();
+  test::click(grid->Command4);
   EXPECT_FALSE(app.prints().lastRecorder());
   EXPECT_EQ(app.msgs().texts().last(), print::kMsgEmptyListing);
 }
@@ -201,14 +202,14 @@ TEST_F(StockCountFormsTest, TheRecountAsksNamingTheYearAndNeverWipesAYearWithout
   EXPECT_EQ(run->data1w->text(), "01/01/2012");
   EXPECT_TRUE(run->tu->isChecked());
   run->data1w->setText(QStringLiteral("31/02/2012"));
-  run->Command2->click();
+  test::click(run->Command2);
   EXPECT_EQ(app.msgs().texts().last(), kMsgBadDate);
 
   // No supplier document in 2012: nothing asked, nothing changed.
   const QString before = snapshot();
   run->data1w->setText(QStringLiteral("01/01/2012"));
   app.msgs().clear();
-  run->Command2->click();
+  test::click(run->Command2);
   EXPECT_EQ(app.msgs().texts(), QStringList{kMsgRecountNoSupplierDocuments.arg(2012)});
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(item("qgia", "A1"), 7);
@@ -222,7 +223,7 @@ TEST_F(StockCountFormsTest, TheRecountAsksNamingTheYearAndNeverWipesAYearWithout
   add("testaof", {{"codutente", 1}, {"anno", 2012}, {"numero", 1}, {"tipodoc", "DDTFOR"}});
   app.msgs().clear();
   app.msgs().answer(MsgAnswer::No);
-  run->Command2->click();
+  test::click(run->Command2);
   ASSERT_EQ(app.msgs().shown().size(), 1);
   EXPECT_EQ(app.msgs().shown().first().text, kAskRecount.arg(kRecountEveryItem).arg(2012));
   EXPECT_EQ(app.msgs().shown().first().title, kCaptionRecount);
@@ -231,7 +232,7 @@ TEST_F(StockCountFormsTest, TheRecountAsksNamingTheYearAndNeverWipesAYearWithout
   app.msgs().clear();
   app.msgs().answer(MsgAnswer::Yes);
   app.ws().annolav = 2013;
-  run->Command2->click();
+  test::click(run->Command2);
   EXPECT_EQ(app.msgs().lastText(), kMsgRecountDone.arg(1).arg(2012) + kMsgRecountStockRecomputed);
   EXPECT_EQ(item("qacq", "A1"), 3);
   EXPECT_EQ(item("qgia", "A1"), 13);  // count 10 + received 3
@@ -253,7 +254,7 @@ TEST_F(StockCountFormsTest, TheStockSelectionLooksUpAndTheListTakesTheKeys) {
     EXPECT_TRUE(app.ctx().forms().isOpen(QString::fromLatin1(lookup))) << lookup;
     app.ctx().forms().find(QString::fromLatin1(lookup))->close();
   }
-  selection->Command1->click();
+  test::click(selection->Command1);
   auto* list = found<art09>(QStringLiteral("art09"));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->deslisw->text(), QStringLiteral(" T U T T I "));
@@ -283,8 +284,8 @@ TEST_F(StockCountFormsTest, TheStockListWorksOnTheSelectionItWasHanded) {
   selection->codar2w->setText(QStringLiteral("C1"));
   selection->codforw->setText(QStringLiteral("8"));
   selection->anagr();
-  selection->Option6->click();  // without stock
-  selection->Command1->click();
+  test::click(selection->Option6);  // without stock
+  test::click(selection->Command1);
   EXPECT_FALSE(app.ctx().forms().isOpen(QStringLiteral("lis02")));
   auto* list = found<art09>(QStringLiteral("art09"));
   ASSERT_NE(list, nullptr);
@@ -295,8 +296,8 @@ TEST_F(StockCountFormsTest, TheStockListWorksOnTheSelectionItWasHanded) {
   selection->codar2w->setText(QStringLiteral("C1"));
   selection->codforw->setText(QStringLiteral("8"));
   selection->anagr();
-  selection->Option2->click();  // not in the price list
-  selection->Command1->click();
+  test::click(selection->Option2);  // not in the price list
+  test::click(selection->Command1);
   list = found<art09>(QStringLiteral("art09"));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(column(list->flex1, 0), QStringList({"B1"}));
@@ -319,7 +320,7 @@ TEST_F(StockCountFormsTest, TheStockListShowsItsCountersAsItsTotalsDo) {
   ASSERT_TRUE(data.exec(QStringLiteral("UPDATE articoli SET tipart = '1', qacq = 264, qven = 2.5")));
   auto* selection = show<lis02>(QStringLiteral("lis02"));
   ASSERT_NE(selection, nullptr);
-  selection->Command1->click();
+  test::click(selection->Command1);
   auto* list = found<art09>(QStringLiteral("art09"));
   ASSERT_NE(list, nullptr);
   const GridModel& rows = list->rows();

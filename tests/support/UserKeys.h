@@ -20,17 +20,15 @@ namespace orva::test {
 // the action committed among it.
 inline void afterTheAction() { QCoreApplication::sendPostedEvents(); }
 
-// A button clicked as the clerk clicks it: the click goes through the
-// toolkit as a mouse press and release on the button (a button not shown,
-// of a window built without the registry, is clicked as the toolkit would
-// hand it the click), and the event loop then turns as it does after every
-// click, so that what the program leaves for then (the change notices among
-// it) has happened before the test looks at the boxes.
+// A button clicked as the clerk clicks it: its click runs as the handler
+// of an event the toolkit delivered to the button (the form base sees its
+// handler run, and a write outside its door), and the event loop then
+// turns as it does after every click, so that what the program leaves for
+// then (the change notices among it) has happened before the test looks at
+// the boxes.
 inline void click(QAbstractButton* button) {
   ASSERT_NE(button, nullptr);
-  if (button->isVisible()) {
-    QTest::mouseClick(button, Qt::LeftButton);
-  } else {
+  {
     const GuardedApplication::Handling handling(button);
     button->click();
   }
