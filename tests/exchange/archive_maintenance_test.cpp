@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
@@ -225,10 +226,12 @@ TEST_F(ArchiveCopyTest, TheFormAsksBeforeReplacingAFileAndClosesAfterTheCopy) {
   EXPECT_EQ(bytesOf(kept), "FILE PRECEDENTE\r\n");
 
   app.msgs().answer(MsgAnswer::Yes);
+  const QPointer<arc02> held(f);
   test::click(f->Command1);
   db::FileCheck problem;
   EXPECT_TRUE(db::Database::openExisting(kept, data::dataSchema(), &problem));
-  EXPECT_FALSE(f->isVisible());
+  // The form closed after the copy (and may be gone by now).
+  EXPECT_TRUE(held.isNull() || !held->isVisible());
 }
 
 }  // namespace
