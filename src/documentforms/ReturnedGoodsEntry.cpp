@@ -498,15 +498,7 @@ void ReturnedGoodsEntry::cancellaRiga() {
   db::Database* data = ctx_.dataDb();
   // The entry row shows the next line once the line went.
   const WriteDoor door(*this, lineBoxes());
-  const StoredChange deleted = data ? deleteLine(*data, takenBack_) : StoredChange::Failed;
-  if (deleted == StoredChange::DocumentGone) {
-    letGoOfDocument();
-    return;
-  }
-  if (deleted == StoredChange::Failed) {
-    door.failed(WriteAction::Delete, data, *kind_.writeFailed);
-    return;
-  }
+  if (changeRefused(door, data ? deleteLine(*data, takenBack_) : StoredChange::Failed, WriteAction::Delete)) return;
   if (kind_.notes == NoteMode::OneLine) {
     lineKind_ = documents::line_kind::kItem;
     paintNoteButton();
@@ -521,20 +513,20 @@ void ReturnedGoodsEntry::cancellaDocumento() {
   {
     // What was typed went with the document.
     const WriteDoor door(*this);
-    const StoredChange deleted = data ? deleteDocument(*data) : StoredChange::Failed;
-    if (deleted == StoredChange::DocumentGone) {
-      letGoOfDocument();
-      return;
-    }
-    if (deleted == StoredChange::Failed) {
-      door.failed(WriteAction::Delete, data, *kind_.writeFailed);
-      return;
-    }
+    if (changeRefused(door, data ? deleteDocument(*data) : StoredChange::Failed, WriteAction::Delete)) return;
   }
   uscita();
 }
 
 void ReturnedGoodsEntry::letGoOfDocument() { letGoOfGoneDocument(*this); }
+
+bool ReturnedGoodsEntry::changeRefused(const WriteDoor& door, StoredChange change, WriteAction action) {
+  switch (change) {
+    case StoredChange::DocumentGone: letGoOfDocument(); return true;
+    case StoredChange::Failed: door.failed(action, ctx_.dataDb(), *kind_.writeFailed); return true;
+    default: return false;
+  }
+}
 
 void ReturnedGoodsEntry::recordChanged(const RecordChange& change) {
   if (held_ != 0 && documents::changes(change, *kind_.tables, key_)) showStored([this] { caltot(); });

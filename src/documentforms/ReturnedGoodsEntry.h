@@ -263,6 +263,10 @@ class ReturnedGoodsEntry : public DocumentEntryForm, public LookupCaller, public
   // A write refused because another user deleted the document: said, and
   // the form lets go of it (a kind that made its header forgets it first).
   virtual void letGoOfDocument();
+  // A change refused: the document another user deleted meanwhile let go
+  // of, a write that failed said through the change's `door`; true when it
+  // was refused.
+  bool changeRefused(const WriteDoor& door, StoredChange change, WriteAction action);
 
   // The whole number a box holds (0 for none).
   static int32_t boxNumber(const QLineEdit* box);

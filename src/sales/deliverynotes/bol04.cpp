@@ -401,17 +401,21 @@ void bol04::elimina() {
     // themselves again; the list the note was opened from stays behind.
     const WriteDoor door(*this);
     const NoteChange done = data ? deleteNote(*data, key_, state_, stockSwitch_) : NoteChange::Failed;
-    if (done == NoteChange::DocumentGone) {
-      letGoOfGoneDocument(*this, &made_);
-      return;
-    }
-    if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
-      door.failed(WriteAction::Delete, data, refusal);
-      return;
-    }
+    if (changeRefused(door, done, WriteAction::Delete)) return;
   }
   storedCustomer_ = customer_;
   close();
+}
+
+bool bol04::changeRefused(const WriteDoor& door, NoteChange done, WriteAction action) {
+  if (done == NoteChange::DocumentGone) {
+    letGoOfGoneDocument(*this, &made_);
+    return true;
+  }
+  const QString refusal = noteChangeMessage(done);
+  if (refusal.isEmpty()) return false;
+  door.failed(action, ctx_.dataDb(), refusal);
+  return true;
 }
 
 void bol04::blocca() {
@@ -421,14 +425,7 @@ void bol04::blocca() {
     // The block is no box of the form's.
     const WriteDoor door(*this, {});
     const NoteChange done = data ? toggleNoteBlock(*data, key_) : NoteChange::Failed;
-    if (done == NoteChange::DocumentGone) {
-      letGoOfGoneDocument(*this, &made_);
-      return;
-    }
-    if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
-      door.failed(WriteAction::Save, data, refusal);
-      return;
-    }
+    if (changeRefused(door, done, WriteAction::Save)) return;
   }
   closeAndShow(QStringLiteral("bol10"));
 }

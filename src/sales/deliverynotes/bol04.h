@@ -94,6 +94,10 @@ class bol04 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   void cancellaRiga(); // "Cancella Riga"
   void elimina();      // "Elimina"
   void blocca();       // "B/S"
+  // A change of the note refused: one another user deleted meanwhile is let
+  // go of, any other refusal said through the change's `door`; true when
+  // it was refused.
+  bool changeRefused(const WriteDoor& door, NoteChange done, WriteAction action);
   void stampa();       // "Stampa"
   void fattura();      // "Fattura"
   void uscita();       // exit, and F12 in the item box

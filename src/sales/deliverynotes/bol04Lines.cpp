@@ -236,14 +236,7 @@ void bol04::cancellaRiga() {
   // The entry row shows the next line once the line went.
   const WriteDoor door(*this, lineBoxes());
   const NoteChange done = data ? deleteNoteLine(*data, key_, state_, stockSwitch_, takenBack_) : NoteChange::Failed;
-  if (done == NoteChange::DocumentGone) {
-    letGoOfGoneDocument(*this, &made_);
-    return;
-  }
-  if (const QString refusal = noteChangeMessage(done); !refusal.isEmpty()) {
-    door.failed(WriteAction::Delete, data, refusal);
-    return;
-  }
+  if (changeRefused(door, done, WriteAction::Delete)) return;
   clearLine();
   caltot();
 }
