@@ -34,7 +34,7 @@
 // have confirmed lands in the document now on screen.
 
 namespace orva::test {
-namespace {
+namespace dialog_owner_test {
 
 constexpr int kCompany = 1;
 constexpr int kYear = 2012;
@@ -190,5 +190,5 @@ TEST(DialogOwner, TheFinishingThatClosesItsNoteCarriesOnToThePrint) {
   ctx.forms().closeAll();
 }
 
-}  // namespace
+}  // namespace dialog_owner_test
 }  // namespace orva::test
