@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev libqt6sql6-sqlite qt6-serialport-dev libqt6serialport6 qt6-translations-l10n
   libgl-dev
   libsqlite3-dev libsodium-dev

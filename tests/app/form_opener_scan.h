@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <regex>
@@ -148,6 +149,41 @@ inline std::vector<std::string> conditionalBranches(const std::string& expr) {
   return branches;
 }
 
+// Plain searches for the scans below: std::regex over every source file is
+// where the scans would spend their time.
+inline bool wordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+inline std::size_t afterBlanks(const std::string& text, std::size_t i) {
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  return i;
+}
+
+// The first place in [from, to) where `word` stands whole, or npos.
+inline std::size_t wholeWord(const std::string& text, const std::string& word, std::size_t from, std::size_t to) {
+  for (std::size_t p = text.find(word, from); p != std::string::npos && p + word.size() <= to;
+       p = text.find(word, p + 1)) {
+    const std::size_t end = p + word.size();
+    if ((p == 0 || !wordChar(text[p - 1])) && (end == to || !wordChar(text[end]))) return p;
+  }
+  return std::string::npos;
+}
+
+// Each place where `word` stands whole and is followed, past blanks, by
+// `next`: the word's position and `next`'s, in the order of the text.
+struct WordBefore {
+  std::size_t word;
+  std::size_t next;
+};
+inline std::vector<WordBefore> wordsBefore(const std::string& text, const std::string& word, char next) {
+  std::vector<WordBefore> out;
+  for (std::size_t p = wholeWord(text, word, 0, text.size()); p != std::string::npos;
+       p = wholeWord(text, word, p + 1, text.size())) {
+    const std::size_t at = afterBlanks(text, p + word.size());
+    if (at < text.size() && text[at] == next) out.push_back({p, at});
+  }
+  return out;
+}
+
 // What a name argument comes to, as far as the file itself says.
 struct Names {
   std::vector<std::string> forms;  // the literal names it can be
@@ -197,12 +233,19 @@ inline Names resolveName(const std::string& text, std::size_t at, const std::str
     out.known = false;
     return out;
   }
-  // The nearest "name = ..." (or "name[] = ...") before the argument.
-  const std::regex assignment("\\b" + id[1].str() + R"(\s*(\[\s*\])?\s*=[^=])");
+  // The nearest "name = ..." (or "name[] = ...") before the argument: the
+  // first character of its initializer.
+  const std::string name = id[1].str();
   std::size_t found = std::string::npos;
-  for (auto it = std::sregex_iterator(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), assignment);
-       it != std::sregex_iterator(); ++it)
-    found = static_cast<std::size_t>(it->position()) + static_cast<std::size_t>(it->length()) - 1;
+  for (std::size_t p = wholeWord(text, name, 0, at); p != std::string::npos; p = wholeWord(text, name, p + 1, at)) {
+    std::size_t j = afterBlanks(text, p + name.size());
+    if (j < at && text[j] == '[') {
+      j = afterBlanks(text, j + 1);
+      if (j >= at || text[j] != ']') continue;
+      j = afterBlanks(text, j + 1);
+    }
+    if (j + 1 < at && text[j] == '=' && text[j + 1] != '=') found = j + 1;
+  }
   if (found == std::string::npos) {
     out.known = false;
     return out;
@@ -257,15 +300,19 @@ inline bool under(const std::string& name, const std::string& folder) {
 
 // The typed calls of the registry in one file's text.
 inline std::vector<OpenerCall> openerCallsIn(const std::string& file, const std::string& source) {
-  static const std::regex kCall(R"(\b(show|open|load|showFor|openFor)\s*<)");
   const std::string text = withoutComments(source);
-  if (text.find("show") == std::string::npos && text.find("open") == std::string::npos &&
-      text.find("load") == std::string::npos)
-    return {};
+  struct Opener {
+    std::string opener;
+    WordBefore at;
+  };
+  std::vector<Opener> openers;
+  for (const char* opener : {"show", "open", "load", "showFor", "openFor"})
+    for (const WordBefore& at : wordsBefore(text, opener, '<')) openers.push_back({opener, at});
+  std::sort(openers.begin(), openers.end(), [](const Opener& a, const Opener& b) { return a.at.word < b.at.word; });
   std::vector<OpenerCall> calls;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), kCall); it != std::sregex_iterator(); ++it) {
+  for (const auto& [opener, at] : openers) {
     // The template argument, nested angle brackets included.
-    std::size_t i = static_cast<std::size_t>(it->position() + it->length());
+    std::size_t i = at.next + 1;
     int angles = 1;
     const std::size_t typeFrom = i;
     for (; i < text.size() && angles > 0; ++i) {
@@ -278,12 +325,12 @@ inline std::vector<OpenerCall> openerCallsIn(const std::string& file, const std:
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     if (i >= text.size() || text[i] != '(') continue;
     const std::vector<std::string> args = callArguments(text, i);
-    const bool forOwner = (*it)[1] == "showFor" || (*it)[1] == "openFor";
+    const bool forOwner = opener == "showFor" || opener == "openFor";
     const std::size_t nameAt = forOwner ? 1 : 0;
     if (args.size() < nameAt + 2) continue;  // the untyped twins, or a declaration
     OpenerCall call;
     call.file = file;
-    call.line = lineAt(text, static_cast<std::size_t>(it->position()));
+    call.line = lineAt(text, at.word);
     call.type = type;
     call.name = args[nameAt];
     call.names = resolveName(text, i, args[nameAt]);
@@ -312,21 +359,18 @@ inline const std::vector<OpenerCall>& openerCalls() {
 // given at run time.
 inline std::vector<std::string> namesPassedTo(const std::string& function, std::size_t index,
                                               std::vector<std::string>* unresolved, const std::string& folder = {}) {
-  const std::regex call("\\b" + function + R"(\s*\()");
   std::vector<std::string> names;
   for (const auto& [file, text] : sourceTexts()) {
     if (!under(file, folder) || text.find(function) == std::string::npos) continue;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
-      const std::size_t open = static_cast<std::size_t>(it->position() + it->length()) - 1;
+    for (const auto& [word, open] : wordsBefore(text, function, '(')) {
       // A definition or declaration names types before its parameters.
-      const std::size_t lineStart = text.find_last_of("\n{};", static_cast<std::size_t>(it->position()));
-      const std::string before =
-          trimmed(text.substr(lineStart + 1, static_cast<std::size_t>(it->position()) - lineStart - 1));
+      const std::size_t lineStart = text.find_last_of("\n{};", word);
+      const std::string before = trimmed(text.substr(lineStart + 1, word - lineStart - 1));
       const std::vector<std::string> args = callArguments(text, open);
       if (args.size() <= index || args[index].empty()) continue;
       static const std::regex kDeclared(R"((^|\s)(void|bool|Form\s*\*|static|inline|virtual|QString|auto)(\s|$)|\w+::$)");
-      if (std::regex_search(before, kDeclared) || std::regex_search(args[index], std::regex(R"(\bconst\b|[&*]\s*\w+$)")))
-        continue;
+      static const std::regex kParameter(R"(\bconst\b|[&*]\s*\w+$)");
+      if (std::regex_search(before, kDeclared) || std::regex_search(args[index], kParameter)) continue;
       const Names n = resolveName(text, open, args[index]);
       if (!n.known) {
         if (unresolved)

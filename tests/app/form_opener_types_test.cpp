@@ -308,12 +308,19 @@ std::string lookupTypeOfOpening(const std::string& text, std::size_t at, const s
   std::string spelled = opening;
   static const std::regex kIdentifier(R"(^\w+$)");
   if (std::regex_match(opening, kIdentifier)) {
-    // A variable or parameter: its declared type, the nearest before.
-    const std::regex declared(R"((\w*LookupOpening)\b[^;{}()]*\b)" + opening + R"(\b)");
+    // A variable or parameter: its declared type, the nearest before (a
+    // word ending in "LookupOpening", then the name before any of ";{}()").
+    static const std::string kOpening = "LookupOpening";
     spelled.clear();
-    for (auto it = std::sregex_iterator(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), declared);
-         it != std::sregex_iterator(); ++it)
-      spelled = (*it)[1].str();
+    for (std::size_t p = text.find(kOpening); p != std::string::npos && p + kOpening.size() <= at;
+         p = text.find(kOpening, p + 1)) {
+      const std::size_t end = p + kOpening.size();
+      if (end < at && wordChar(text[end])) continue;
+      std::size_t start = p;
+      while (start > 0 && wordChar(text[start - 1])) --start;
+      const std::size_t stop = std::min(at, text.find_first_of(";{}()", end));
+      if (wholeWord(text, opening, end, stop) != std::string::npos) spelled = text.substr(start, end - start);
+    }
   }
   for (const auto& [openingType, target] : kOpenings)
     if (spelled.find(openingType) != std::string::npos) return target;
@@ -358,31 +365,36 @@ std::vector<Named> lookupNames(BuiltForms&, std::vector<std::string>& unwalked) 
   const std::map<std::string, std::string> dispatched = dispatchedLookups();
   std::vector<Named> out;
   for (const Opener& opener : kOpeners) {
-    const std::regex call("\\b" + opener.function + R"(\s*\()");
     for (const auto& [file, text] : sourceTexts()) {
       if (!under(file, opener.folder) || text.find(opener.function) == std::string::npos) continue;
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
-        const std::size_t open = static_cast<std::size_t>(it->position() + it->length()) - 1;
+      for (const WordBefore& call : wordsBefore(text, opener.function, '(')) {
+        const std::size_t open = call.next;
         const std::vector<std::string> args = callArguments(text, open);
         // A definition, or the register's own calls of its dispatch.
-        if (args.size() <= opener.name || args[opener.name].empty() ||
-            std::regex_search(args[opener.name], std::regex(R"(\bconst\b|&\s*\w+$|^forms$|forms\(\)$)")))
+        static const std::regex kNoName(R"(\bconst\b|&\s*\w+$|^forms$|forms\(\)$)");
+        if (args.size() <= opener.name || args[opener.name].empty() || std::regex_search(args[opener.name], kNoName))
           continue;
         const std::string where = file + ":" + std::to_string(lineAt(text, open));
         Names n = resolveName(text, open, args[opener.name]);
         // A name read from a look-up kind's table of setups.
         if (!n.known && args[opener.name].find("partyLookUp") != std::string::npos) {
-          static const std::regex kSetup(R"re(\.partyLookUp\s*=\s*"(\w+)")re");
+          static const std::vector<std::string> kSetups = [] {
+            static const std::regex kSetup(R"re(\.partyLookUp\s*=\s*"(\w+)")re");
+            std::vector<std::string> all;
+            for (const auto& source : sourceTexts()) {
+              const std::string& setups = source.second;
+              if (setups.find(".partyLookUp") == std::string::npos) continue;
+              for (auto s = std::sregex_iterator(setups.begin(), setups.end(), kSetup); s != std::sregex_iterator(); ++s)
+                all.push_back((*s)[1].str());
+            }
+            return all;
+          }();
           n = Names{};
-          for (const auto& source : sourceTexts()) {
-            const std::string& setups = source.second;
-            for (auto s = std::sregex_iterator(setups.begin(), setups.end(), kSetup); s != std::sregex_iterator(); ++s)
-              n.forms.push_back((*s)[1].str());
-          }
+          n.forms = kSetups;
         }
         if (!n.known) {
           // A wrapper's own parameter: its callers are walked as openers.
-          if (!std::regex_match(args[opener.name], std::regex(R"(^form$)"))) unwalked.push_back(where + " " + args[opener.name]);
+          if (args[opener.name] != "form") unwalked.push_back(where + " " + args[opener.name]);
           continue;
         }
         std::string type = opener.function == "openItemLookup" ? "ItemLookupTarget" : std::string();
