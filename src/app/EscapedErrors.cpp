@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include "app/Context.h"
@@ -41,11 +42,7 @@ EscapedErrorReports::EscapedErrorReports(Context& ctx) : ctx_(ctx) {
       reportEscapedError(ctx_, receiver, what, false);
       return;
     }
-    telling_ = true;
-    struct Told {
-      bool& telling;
-      ~Told() { telling = false; }
-    } told{telling_};
+    const QScopedValueRollback<bool> told(telling_, true);
     reportEscapedError(ctx_, receiver, what, true);
   });
 }

@@ -1,5 +1,6 @@
 #include "platform/forms/ChangeDelivery.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -127,16 +128,13 @@ void ChangeDelivery::deliverCommitted() {
     retryShortly();
     return;
   }
-  delivering_ = true;
-  struct Delivering {
-    bool& flag;
-    ~Delivering() { flag = false; }
-  } delivering{delivering_};
-  // What the listeners write as they hear is gathered afresh, and told in a
-  // turn of its own.
-  const QList<Gathered> told = std::exchange(gathered_, {});
-  for (const Gathered& g : told) tell(g.change, static_cast<const Form*>(g.notTold.data()), g.serial);
-  delivering_ = false;
+  {
+    const QScopedValueRollback<bool> delivering(delivering_, true);
+    // What the listeners write as they hear is gathered afresh, and told in
+    // a turn of its own.
+    const QList<Gathered> told = std::exchange(gathered_, {});
+    for (const Gathered& g : told) tell(g.change, static_cast<const Form*>(g.notTold.data()), g.serial);
+  }
   post();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/forms/MessageService.h"
 
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 #include "platform/PlatformMessages.h"
 
@@ -24,10 +25,7 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
 }  // namespace message_box
 
 MsgAnswer MessageService::show(const MessageRequest& request) {
-  struct Showing {
-    int& depth;
-    ~Showing() { --depth; }
-  } showing{++showing_};
+  const QScopedValueRollback<int> showing(showing_, showing_ + 1);
   return present(request);
 }
 
