@@ -34,7 +34,6 @@ class QuitGuard : public QObject {
   FormRegistry& registry_;
 };
 
-
 }  // namespace form_registry
 
 FormRegistry::FormRegistry()
