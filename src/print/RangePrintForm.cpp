@@ -111,11 +111,7 @@ void RangePrintForm::addPrinterChoice() {
   row->addWidget(Label8);
   row->addWidget(DBCombo1, 1);
   choices_->addLayout(row);
-  {
-    // The printers' list it refills is the window's own write.
-    const WriteDoor door(*this, {});
-    fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
-  }
+  fillPrinterList(*this, DBCombo1, ctx_, ctx_.printerInUse());
   ctx_.ws().nstpsel = ctx_.ws().nstpdef;
   Command1->setEnabled(false);
   Command2->setEnabled(false);

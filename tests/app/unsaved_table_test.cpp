@@ -105,6 +105,7 @@ const std::set<std::string>& helperSources() {
   static const std::set<std::string> helpers{
       "src/app/Context.cpp",                         // the host that says why a write failed
       "src/app/FailedWrites.cpp",                    // how it says so
+      "src/app/forms/PrinterList.cpp",               // the print forms' printer list refilled
       "src/documentforms/DocumentFormParts.cpp",     // the entries' refusals
       "src/documentforms/MadeHeader.cpp",            // the entries' empty headers given up
       "src/items/pickgrids/PickGridParts.cpp",       // the pick grids' writes

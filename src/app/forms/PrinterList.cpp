@@ -5,12 +5,16 @@
 #include "app/Context.h"
 #include "app/MainStartup.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/Form.h"
 
 namespace orva {
 
-void fillPrinterList(QComboBox* list, Context& ctx, const QString& shown) {
+void fillPrinterList(Form& form, QComboBox* list, Context& ctx, const QString& shown) {
   // The system's printers as they are now, not as the main menu found them.
-  refreshPrinterList(ctx);
+  {
+    const WriteDoor door(form, {});
+    refreshPrinterList(ctx);
+  }
   list->clear();
   if (db::Database* client = ctx.clientDb()) {
     for (auto rs = db::Recordset::query(*client,

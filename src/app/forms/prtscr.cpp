@@ -43,10 +43,7 @@ prtscr::prtscr(Context& ctx) : Form(ctx, QStringLiteral("prtscr")), ctx_(ctx) {
   writesNoBoxes();
   const QString inUse = ctx_.printers().current();
   const QString shown = inUse.trimmed().isEmpty() ? ctx_.proposedPrinter() : inUse;
-  {
-    const WriteDoor door(*this, {});
-    fillPrinterList(DBCombo1, ctx_, shown);
-  }
+  fillPrinterList(*this, DBCombo1, ctx_, shown);
   ctx_.ws().nstpsel = printerCode(ctx_, shown);
 
   connect(DBCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { printerChosen(row); });

@@ -69,11 +69,7 @@ prt16::prt16(Context& ctx) : Form(ctx, QStringLiteral("prt16")), ctx_(ctx) {
 }
 
 void prt16::onLoad() {
-  {
-    // The printers are listed afresh: a write of the printer list, no box.
-    const WriteDoor door(*this, {});
-    fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
-  }
+  fillPrinterList(*this, DBCombo1, ctx_, ctx_.printerInUse());
   // The print's order is always the route's visit order, and its kind the
   // internal one: the choices are shown as they were, not offered.
   nof->setChecked(true);

@@ -86,10 +86,7 @@ prt12::prt12(Context& ctx) : Form(ctx, QStringLiteral("prt12")), ctx_(ctx) {
   // A print of the list: nothing typed is kept; the printers' list it
   // refills is its own write.
   writesNoBoxes();
-  {
-    const WriteDoor door(*this, {});
-    fillPrinterList(DBCombo1, ctx_, ctx_.printerInUse());
-  }
+  fillPrinterList(*this, DBCombo1, ctx_, ctx_.printerInUse());
   ws.nstpsel = ws.nstpdef;
   nof->setChecked(true);
   Frame4->setEnabled(false);
