@@ -47,7 +47,6 @@ void read(const Boxes& boxes, Fields& fields, const BoxOfField<Boxes, Fields> (&
   for (const auto& [box, field] : pairs) fields.*field = (boxes.*box)->text();
 }
 
-
 }  // namespace party_boxes
 
 void makeAddressBoxes(Form& card, AddressBoxes& boxes, const AddressShape& shape) {

@@ -22,12 +22,6 @@ struct CellText {
   double end = 0;  // where its ink ends
 };
 
-double inkWidth(const PrintSurface& s, const QString& text) {
-  QString ink = text;
-  while (ink.endsWith(u' ')) ink.chop(1);
-  return s.textWidth(ink);
-}
-
 // The texts of one line of a box (those sharing a `dy`), placed at their
 // sizes less `less` points. Set smaller, a text placed at an X of its own
 // that follows another on the line stands as far after it as it did at its

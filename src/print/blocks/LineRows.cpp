@@ -70,12 +70,6 @@ struct DrawnText {
   int line = 0;
 };
 
-int leadingBlanks(const QString& text) {
-  int n = 0;
-  while (n < text.size() && text.at(n) == u' ') ++n;
-  return n;
-}
-
 // Where a row's texts go: drawn on the surface, or, to measure a row
 // before it is drawn, only followed as the surface would move.
 class RowPen {
@@ -254,11 +248,7 @@ RowExtent LineRows::run(PageContext& page, bool drawing) const {
         t.x += c.left - t.inkStart;
         t.inkStart = c.left;
       }
-      {
-        QString ink = t.text;
-        while (ink.endsWith(u' ')) ink.chop(1);
-        t.inkEnd = t.x + s.textWidth(ink);
-      }
+      t.inkEnd = t.x + inkWidth(s, t.text);
       cursor = c.end == End::LineEnd ? 0 : t.x + s.textWidth(t.text);
       cursorText = c.end == End::LineEnd ? -1 : plan.size();
       plan << t;

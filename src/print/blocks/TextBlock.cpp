@@ -51,9 +51,7 @@ void TextBlock::draw(PageContext& page) const {
       s.setForeColor(t.ink != kInkInForce ? QColor::fromRgba(t.ink) : ink);
       QString text = values.fill(QString::fromUtf8(t.text));
       if (t.clear >= 0 && t.clear < n && inkEnds.at(t.clear)) {
-        qsizetype blanks = 0;
-        while (blanks < text.size() && text.at(blanks) == u' ') ++blanks;
-        const double inkStart = x + s.textWidth(text.left(blanks));
+        const double inkStart = x + s.textWidth(text.left(leadingBlanks(text)));
         x += std::max(0.0, *inkEnds.at(t.clear) + s.textWidth(QStringLiteral(" ")) - inkStart);
       }
       // A text that is also cut is set no smaller than still reads as its row's.
@@ -65,9 +63,7 @@ void TextBlock::draw(PageContext& page) const {
       s.moveTo(x, top);
       lastStart = x;
       lastEnd = x + s.textWidth(text);
-      QString inked = text;
-      while (inked.endsWith(u' ')) inked.chop(1);
-      inkEnds[n] = x + s.textWidth(inked);
+      inkEnds[n] = x + inkWidth(s, text);
       if (t.end == End::LineEnd) s.print(text);
       else s.printInline(text);
     }

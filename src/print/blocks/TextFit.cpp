@@ -32,6 +32,18 @@ QString longestStart(const PrintSurface& s, const QString& text, double room) {
   return text.left(low);
 }
 
+int leadingBlanks(const QString& text) {
+  int n = 0;
+  while (n < text.size() && text.at(n) == u' ') ++n;
+  return n;
+}
+
+double inkWidth(const PrintSurface& s, const QString& text) {
+  QString ink = text;
+  while (ink.endsWith(u' ')) ink.chop(1);
+  return s.textWidth(ink);
+}
+
 QStringList wrapToWidth(const PrintSurface& s, const QString& text, double firstRoom, double room) {
   if (text_fit::fits(s, text, firstRoom)) return {text};
   QStringList lines;

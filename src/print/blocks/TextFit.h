@@ -20,6 +20,11 @@ QString cutToWidth(const PrintSurface& surface, const QString& text, double room
 // The longest start of `text` at most `room` wide.
 QString longestStart(const PrintSurface& surface, const QString& text, double room);
 
+// How many blanks `text` starts with, and how wide its ink is: its leading
+// and trailing blanks print nothing.
+int leadingBlanks(const QString& text);
+double inkWidth(const PrintSurface& surface, const QString& text);
+
 // `text` in lines: the first at most `firstRoom` wide, the others at most
 // `room`. Lines break at blanks, which the break drops; a word longer than a
 // whole line breaks where the line is full. An empty first line means the
