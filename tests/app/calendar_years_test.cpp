@@ -7,9 +7,9 @@
 #include "app/admin/Installation.h"
 #include "app/company/CalendarYears.h"
 #include "data/Schemas.h"
-#include "demo/DemoInstallation.h"
 #include "platform/db/Database.h"
 #include "support/AppFixture.h"
+#include "support/DemoSession.h"
 #include "support/TempDir.h"
 
 namespace orva::app {
@@ -84,7 +84,7 @@ TEST(CalendarArchiveSetUp, AMissingArchiveIsLeftToItsSetUp) {
 // The demo's archive has the calendar of the years it offers at log-in.
 TEST(CalendarArchiveSetUp, TheDemoHasTheCalendarOfItsYears) {
   test::TempDir dir;
-  ASSERT_TRUE(admin::createDemo(dir.path(), QStringLiteral("demo"), QDate(2012, 3, 14), PasswordCost::minimal()).ok);
+  ASSERT_TRUE(test::makeDemoAt(dir.path()));
   admin::Installation inst(dir.path(), PasswordCost::minimal());
   auto data = db::Database::open(inst.localPath(QStringLiteral("C:\\DATI\\dati.mdb")), data::dataSchema());
   ASSERT_TRUE(data);

@@ -28,6 +28,9 @@ class Ali04Test : public ::testing::Test {
     fx.ws().dessoc = "ORVA SRL";
     ASSERT_TRUE(app::seedStandardDocumentTypes(*db));
     registerForms(fx.ctx());
+    openForm();
+  }
+  void openForm() {
     form = dynamic_cast<ali04*>(fx.ctx().forms().show(QStringLiteral("ali04")));
     ASSERT_NE(form, nullptr);
     m = form->Data1;
@@ -203,11 +206,8 @@ TEST_F(Ali04Test, ATypeADocumentKeepsIsNotTypedOverWhenTheFormCloses) {
   }
   // "7" typed over the code in the grid's first cell, then the window closed.
   const auto renameAndClose = [this](const char* code) {
-    if (!fx.ctx().forms().isOpen(QStringLiteral("ali04"))) {
-      form = dynamic_cast<ali04*>(fx.ctx().forms().show(QStringLiteral("ali04")));
-      ASSERT_NE(form, nullptr);
-      m = form->Data1;
-    }
+    if (!fx.ctx().forms().isOpen(QStringLiteral("ali04"))) openForm();
+    ASSERT_NE(form, nullptr);
     fx.msgs().clear();
     type(rowOf(code), "coddoc", QStringLiteral("7"));
     form->close();

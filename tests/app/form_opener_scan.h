@@ -322,7 +322,7 @@ inline std::vector<OpenerCall> openerCallsIn(const std::string& file, const std:
     }
     if (angles != 0) continue;  // a comparison, not a template
     const std::string type = oneLine(text.substr(typeFrom, i - 1 - typeFrom));
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    i = afterBlanks(text, i);
     if (i >= text.size() || text[i] != '(') continue;
     const std::vector<std::string> args = callArguments(text, i);
     const bool forOwner = opener == "showFor" || opener == "openFor";

@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include "app/FormCatalog.h"
-#include "demo/DemoInstallation.h"
 #include "app/company/DocumentTypes.h"
 #include "platform/forms/InPlaceGrid.h"
 #include "app/company/StandardDocumentTypes.h"
@@ -15,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/PlatformMessages.h"
 #include "support/AppFixture.h"
+#include "support/DemoSession.h"
 
 namespace orva {
 namespace {
@@ -23,8 +23,8 @@ namespace {
 class NumberingDemoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const admin::Outcome o = admin::createDemo(fx.root(), QStringLiteral("demo"), QDate(2012, 3, 14), PasswordCost::minimal());
-    ASSERT_TRUE(o.ok) << qPrintable(o.message);
+    QString error;
+    ASSERT_TRUE(test::makeDemoAt(fx.root(), &error)) << qPrintable(error);
     fx.ws().pathdati = "C:\\DATI\\dati.mdb";
     fx.ws().codsoc = 1;
     fx.ws().annolav = 2012;

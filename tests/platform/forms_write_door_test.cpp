@@ -102,11 +102,6 @@ class FormsWriteDoorTest : public ::testing::Test {
     host.registry.closeAll();
   }
   CustomerCard* open(const char* name) { return dynamic_cast<CustomerCard*>(host.registry.show(name)); }
-  static void typeInto(QLineEdit* box, const QString& keys) {
-    box->setFocus();
-    box->end(false);
-    QTest::keyClicks(box, keys);
-  }
   void commit(const QList<RecordChange>& changes = {kCustomer}) { host.registry.announceCommitted(changes); }
 
   DoorHost host;
@@ -122,7 +117,7 @@ TEST_F(FormsWriteDoorTest, EveryTypeableBoxCountsButThoseMarked) {
                                                   {card->agentw, NotWritten::ShownOnly}};
   EXPECT_EQ(card->boxesNotWritten(), marked);
   for (QLineEdit* box : {card->cercaw, card->agentw}) {
-    typeInto(box, QStringLiteral("9"));
+    test::typeKeys(box, QStringLiteral("9"));
     EXPECT_FALSE(card->holdsUnsavedEdit()) << box->objectName().toStdString();
   }
   card->totalw->setText(QStringLiteral("12,00"));
@@ -134,7 +129,7 @@ TEST_F(FormsWriteDoorTest, EveryTypeableBoxCountsButThoseMarked) {
   EXPECT_EQ(card->editedBoxes(), QList<QWidget*>{card->totalw});
   card->totalw->setText(QStringLiteral("12,00"));
   EXPECT_FALSE(card->holdsUnsavedEdit());
-  typeInto(card->townw, QStringLiteral("X"));
+  test::typeKeys(card->townw, QStringLiteral("X"));
   EXPECT_EQ(card->editedBoxes(), QList<QWidget*>{card->townw});
 }
 
@@ -157,8 +152,8 @@ TEST_F(FormsWriteDoorTest, AWriteThatStoredItsRecordLeavesTheBoxesWritten) {
     SCOPED_TRACE(c.what);
     CustomerCard* card = open("cli05");
     ASSERT_NE(card, nullptr);
-    typeInto(card->namew, QStringLiteral("X"));
-    typeInto(card->townw, QStringLiteral("Y"));
+    test::typeKeys(card->namew, QStringLiteral("X"));
+    test::typeKeys(card->townw, QStringLiteral("Y"));
     {
       const auto door = c.namesTheName ? std::make_unique<WriteDoor>(*card, QList<QWidget*>{card->namew})
                                        : std::make_unique<WriteDoor>(*card);
@@ -229,7 +224,7 @@ TEST_F(FormsWriteDoorTest, ACommitFromAHandlerOutsideTheDoorIsNoted) {
 TEST_F(FormsWriteDoorTest, ARefreshKeepsWhatTheClerkTypedAndARecordShownTakesAll) {
   CustomerCard* card = open("cli05");
   ASSERT_NE(card, nullptr);
-  typeInto(card->townw, QStringLiteral("LECCO"));
+  test::typeKeys(card->townw, QStringLiteral("LECCO"));
   card->showStoredCustomer(QStringLiteral("BIANCHI"), QStringLiteral("COMO"));
   EXPECT_EQ(card->namew->text(), QStringLiteral("BIANCHI"));
   EXPECT_EQ(card->townw->text(), QStringLiteral("LECCO"));
@@ -240,9 +235,9 @@ TEST_F(FormsWriteDoorTest, ARefreshKeepsWhatTheClerkTypedAndARecordShownTakesAll
   EXPECT_EQ(card->writtenValue(card->townw), QStringLiteral("COMO"));
   card->townw->clear();
   EXPECT_TRUE(card->holdsUnsavedEdit());
-  typeInto(card->townw, QStringLiteral("COMO"));
+  test::typeKeys(card->townw, QStringLiteral("COMO"));
   EXPECT_FALSE(card->holdsUnsavedEdit());
-  typeInto(card->townw, QStringLiteral("X"));
+  test::typeKeys(card->townw, QStringLiteral("X"));
   card->showRecordFor([card] {
     card->namew->setText(QStringLiteral("VERDI"));
     card->townw->setText(QStringLiteral("MONZA"));
@@ -321,7 +316,9 @@ TEST_F(FormsWriteDoorTest, NothingIsToldWhileTheTellingIsHeld) {
   }
   EXPECT_TRUE(card->heard.isEmpty());
   held = false;
-  QTest::qWait(20);
+  // Told at the next look after the hold ended: however long the machine
+  // takes to turn the loop, within a second.
+  EXPECT_TRUE(QTest::qWaitFor([card] { return !card->heard.isEmpty(); }, 1000));
   EXPECT_EQ(card->heard, QList<RecordChange>{kCustomer});
 }
 

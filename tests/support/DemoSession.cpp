@@ -53,21 +53,31 @@ bool copyFolder(const QString& from, const QString& to) {
 
 }  // namespace demo_session
 
+bool makeDemoAt(const QString& root, QString* error) {
+  const auto fail = [error](const QString& why) {
+    if (error) *error = why;
+    return false;
+  };
+  // Over an installation already there (a second log-in of the same test)
+  // the demo is made again in place, as a second run adds nothing: a copy
+  // would not write over its files.
+  if (QFileInfo::exists(root + QStringLiteral("/client.mdb"))) {
+    const admin::Outcome made =
+        admin::createDemo(root, QStringLiteral("demo"), QDate(2012, 3, 14), PasswordCost::minimal());
+    return made.ok || fail(made.message);
+  }
+  QString why;
+  const QString& made = demo_session::demoMadeOnce(&why);
+  if (made.isEmpty()) return fail(why);
+  return demo_session::copyFolder(made, root) || fail(QStringLiteral("the demo installation cannot be copied"));
+}
+
 main* logInToDemo(AppFixture& fx, QString* error) {
   const auto fail = [error](const QString& why) -> main* {
     if (error) *error = why;
     return nullptr;
   };
-  if (QFileInfo::exists(fx.root() + QStringLiteral("/client.mdb"))) {
-    const admin::Outcome made =
-        admin::createDemo(fx.root(), QStringLiteral("demo"), QDate(2012, 3, 14), PasswordCost::minimal());
-    if (!made.ok) return fail(made.message);
-  } else {
-    QString why;
-    const QString& made = demo_session::demoMadeOnce(&why);
-    if (made.isEmpty()) return fail(why);
-    if (!demo_session::copyFolder(made, fx.root())) return fail(QStringLiteral("the demo installation cannot be copied"));
-  }
+  if (!makeDemoAt(fx.root(), error)) return nullptr;
   registerForms(fx.ctx());
   auto* login = dynamic_cast<com02*>(fx.ctx().forms().show(QStringLiteral("com02")));
   if (!login) return fail(QStringLiteral("the log-in window does not open"));
