@@ -8,6 +8,7 @@
 #include "documentforms/DocumentOpening.h"
 #include "master/lookup/LookupCaller.h"
 #include "documents/DocumentTables.h"
+#include "documents/HeldDocument.h"
 #include "platform/forms/Form.h"
 
 class QLineEdit;
@@ -106,6 +107,8 @@ class DocumentEntryForm : public Form {
   DocumentOpening unhandedOpening() const;
   // The number the document held is stored under; 0 while it has no header.
   virtual int32_t storedNumber() const { return key_.number; }
+  // The document as its writes take it: stored once it has a header.
+  documents::HeldDocument heldDocument() const { return {key_, storedNumber() != 0}; }
 
   // The keys every entry form answers alike; a form handles its own boxes
   // first and leaves the rest to these. F3 in the VAT code: the VAT

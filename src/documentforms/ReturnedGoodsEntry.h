@@ -11,7 +11,6 @@
 #include "documentforms/DocumentEntryForm.h"
 #include "documentforms/PartyKind.h"
 #include "documents/DocumentTables.h"
-#include "documents/HeldDocument.h"
 #include "documents/LineWrite.h"
 #include "documents/VatBreakdown.h"
 #include "master/lookup/LookupCaller.h"
@@ -258,8 +257,6 @@ class ReturnedGoodsEntry : public DocumentEntryForm, public LookupCaller, public
   // Enter in the grid's typed cells.
   virtual void gridLineTyped() {}
 
-  // The document as its writes take it: stored once it has a header.
-  documents::HeldDocument heldDocument() const { return {key_, held_ != 0}; }
   // A write refused because another user deleted the document: said, and
   // the form lets go of it (a kind that made its header forgets it first).
   virtual void letGoOfDocument();

@@ -70,19 +70,11 @@ SaleChange committedWithTotals(db::Database& data, const CounterSale& sale, db::
   return SaleChange::Failed;
 }
 
-}  // namespace counter_sale
-
-namespace counter_sale {
-
-// A sale the form holds under its number that has no header any more.
-bool saleGone(const DocumentStore& store, const CounterSale& sale) {
-  return sale.number != 0 && documents::documentGone(store, sale.key());
-}
-
 // The refusal of a change of the sale's lines, read in its transaction: a
-// sale another user deleted, or one invoiced; none when it takes the change.
+// sale the form holds under its number that another user deleted, or one
+// invoiced; none when it takes the change.
 std::optional<SaleChange> refusedChange(db::Database& data, const DocumentStore& store, const CounterSale& sale) {
-  if (saleGone(store, sale)) return SaleChange::DocumentGone;
+  if (documents::documentGone(store, documents::heldDocument(sale.key(), sale.number))) return SaleChange::DocumentGone;
   if (counterSaleInvoiced(data, sale)) return SaleChange::Invoiced;
   return std::nullopt;
 }
@@ -189,12 +181,9 @@ ScanWrite writeScan(db::Database& data, const CounterSale& given, const CounterC
   CounterSale sale = given;
   db::Transaction tx(data);
   DocumentStore store(data, sale.tables());
-  if (counter_sale::saleGone(store, sale)) {
-    result.gone = true;
-    return result;
-  }
-  if (counterSaleInvoiced(data, sale)) {
-    result.invoiced = true;
+  if (const auto refused = counter_sale::refusedChange(data, store, sale)) {
+    result.gone = *refused == SaleChange::DocumentGone;
+    result.invoiced = *refused == SaleChange::Invoiced;
     return result;
   }
   if (sale.number == 0) {

@@ -20,7 +20,7 @@ using documents::DocumentStore;
 namespace note_deletion {
 // The stored note `key` (a number: a new note has none) is no longer there.
 bool noteGone(const DocumentStore& notes, const documents::DocumentKey& key) {
-  return key.number != 0 && documents::documentGone(notes, documents::HeldDocument(key));
+  return documents::documentGone(notes, documents::heldDocument(key, key.number));
 }
 }  // namespace note_deletion
 using note_deletion::noteGone;

@@ -431,7 +431,7 @@ void fat02::annullaFattura() {
   {
     // What was typed went with the invoice.
     const WriteDoor door(*this);
-    const InvoiceChange done = data ? annulInvoice(*data, heldInvoice(), stockSwitch_) : InvoiceChange::Failed;
+    const InvoiceChange done = data ? annulInvoice(*data, heldDocument(), stockSwitch_) : InvoiceChange::Failed;
     switch (done) {
       case InvoiceChange::Done:
         messages().show({kMsgAnnulled, kTitleAnnul, MsgIcon::None, MsgButtons::Ok, MsgAnswer::Ok});
@@ -450,7 +450,7 @@ void fat02::bloccaFattura() {
   db::Database* data = ctx_.dataDb();
   // The lock is no box of the form's.
   const WriteDoor door(*this, {});
-  const LockToggle t = data ? toggleInvoiceLock(*data, heldInvoice()) : LockToggle{};
+  const LockToggle t = data ? toggleInvoiceLock(*data, heldDocument()) : LockToggle{};
   switch (t.change) {
     case InvoiceChange::Done:
       messages().info(t.locked ? kMsgBlocked : kMsgUnblocked, kTitleBlock);
@@ -469,7 +469,7 @@ void fat02::cancellaFattura() {
   {
     // What was typed went with the invoice.
     const WriteDoor door(*this);
-    if (data) d = deleteInvoice(*data, heldInvoice(), stockSwitch_);
+    if (data) d = deleteInvoice(*data, heldDocument(), stockSwitch_);
     if (d.change == InvoiceChange::DocumentGone) {
       letGoOfGoneDocument(*this, &made_);
       return;

@@ -9,7 +9,6 @@
 #include "documentforms/MadeHeader.h"
 #include "documentforms/ItemFilledBoxes.h"
 #include "documents/FieldValues.h"
-#include "documents/HeldDocument.h"
 #include "platform/forms/FormWidgets.h"
 #include "platform/forms/RecordChange.h"
 #include "sales/invoices/InvoiceHeaderSave.h"
@@ -187,8 +186,6 @@ class fat02 : public DocumentEntryForm, public LookupCaller, public ChangeListen
   // Enter): what a header is written with is what the box shows.
   void followPartyBox();
   InvoiceHeaderRequest headerRequest(int32_t number, const QDate& date) const;
-  // The invoice as its commands take it: stored once it has a header.
-  documents::HeldDocument heldInvoice() const { return {key_, held_ != 0}; }
   // Tells the open forms that the invoice was written.
 
   // What the invoice's party gave when the form read it last (`anagr`):

@@ -498,7 +498,7 @@ void fat02::cancellaRiga() {
   // The entry row shows the next line once the line went.
   const WriteDoor door(*this, lineBoxes());
   const InvoiceLineDeletion d =
-      data ? deleteInvoiceLine(*data, heldInvoice(), takenBack_, stockSwitch_, shownStampDuty())
+      data ? deleteInvoiceLine(*data, heldDocument(), takenBack_, stockSwitch_, shownStampDuty())
            : InvoiceLineDeletion{};
   if (d.change == InvoiceChange::DocumentGone) {
     letGoOfGoneDocument(*this, &made_);

@@ -37,7 +37,7 @@ QString handedOnOrderMessage(const QString& state) {
 OrderLinesChange handedOnOrder(db::Database& data, const DocumentKey& key) {
   OrderLinesChange change;
   // A number is a header the window holds: a new order has none.
-  change.gone = key.number != 0 && documents::documentGone(data, documents::kCustomerOrders, key);
+  change.gone = documents::documentGone(data, documents::kCustomerOrders, documents::heldDocument(key, key.number));
   if (const QString state = storedOrderState(data, key); !handedOnOrderMessage(state).isEmpty())
     change.handedOn = state;
   return change;

@@ -247,17 +247,16 @@ bool bol02c::elabora() {
   r.invoiceTo = invoiceTo_;
   r.stampDuty = stampDuty_;
   r.transportVat = ws.ivatrasp.text();
-  std::optional<SheetInvoiceResult> run;
+  SheetInvoiceResult done;
   {
     // The invoice takes what the dialog shows.
     const WriteDoor door(*this);
-    run = kind_.run(*data, r);
-    if (run->outcome == SheetInvoiceOutcome::Failed) {
+    done = kind_.run(*data, r);
+    if (done.outcome == SheetInvoiceOutcome::Failed) {
       door.failed(WriteAction::Save, data, kMsgInvoiceWriteFailed);
       return false;
     }
   }
-  const SheetInvoiceResult& done = *run;
   if (!done.written()) {
     messages().critical(sheetInvoiceRefusal(done));
     // A year the invoices have no counter for is the year box's, a date
