@@ -46,7 +46,8 @@ namespace orva::stock {
 InventoryEntryForm::InventoryEntryForm(Context& ctx, const InventoryKindRules& kind)
     : DocumentEntryForm(ctx, kind.form,
                         {callerEntry::inv02, QStringLiteral("Ins.Note"),
-                         kind.gridEditable ? IdleLineButtons::Disabled : IdleLineButtons::Hidden}),
+                         kind.gridEditable ? IdleLineButtons::Disabled : IdleLineButtons::Hidden,
+                         QStringLiteral("Inventario")}),
       kind_(kind) {
   // Tab goes as the window reads: the header, the lines' grid, the entry
   // row, the buttons.
@@ -167,7 +168,6 @@ void InventoryEntryForm::layOut() {
   layout->addWidget(uncountedw);
   setEntryOrder({numerw, dataw, codarw, Eanw, descrw, quanw, prezzow, ivaw, umw});
   writesEntry({codtraw}, {});
-  writesItsBoxes();
   // A whole inventory's header is dated with the day of each write: a date
   // typed there is never stored, and the box shows the stored one again.
   if (!kind_.headerDateTyped) notWritten({dataw}, NotWritten::ShownOnly);
@@ -178,10 +178,6 @@ void InventoryEntryForm::layOut() {
   for (QWidget* w : outside)
     if (!entryOrder().contains(w)) w->installEventFilter(this);
 }
-
-QList<QWidget*> InventoryEntryForm::headerBoxes() const { return {numerw, dataw, codtraw}; }
-
-QList<QWidget*> InventoryEntryForm::stripBoxes() const { return {codarw, Eanw, descrw, umw, quanw, prezzow, ivaw}; }
 
 void InventoryEntryForm::connectButtons() {
   connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) {
@@ -294,8 +290,6 @@ void InventoryEntryForm::recordChanged(const RecordChange& change) {
   if (key_.number != 0 && documents::changes(change, documents::kInventories, key_))
     showStored([this] { readStoredInventory(); });
 }
-
-QString InventoryEntryForm::heldName() const { return inventoryHeldName(key_.number, key_.year); }
 
 void InventoryEntryForm::reloadInventory() {
   showStored([this] { readStoredInventory(); });
@@ -473,7 +467,7 @@ void InventoryEntryForm::clearStrip() {
         for (QLineEdit* box : {codarw, Eanw, descrw, quanw, ivaw, umw, bnsw}) box->clear();
         prezzow->setText(QStringLiteral("0"));
       },
-      stripBoxes());
+      lineBoxes());
   ctx_.ws().artsel = QString();
   ctx_.ws().eansel = QString();
   taken_ = 0;
@@ -501,7 +495,7 @@ void InventoryEntryForm::pick(int row) {
         ivaw->setText(cell("iva").toString());
         umw->setText(cell("UM").toString());
       },
-      stripBoxes());
+      lineBoxes());
   takenState_ = cell("bflag1").toString();
   ctx_.ws().artsel = codarw->text();
   ctx_.ws().eansel = Eanw->text();
@@ -575,7 +569,7 @@ void InventoryEntryForm::carica() {
   // A whole inventory's line taken back changes only its count and cost;
   // written, the strip waits for the next item as after a typed line.
   if (kind_.gridEditable && taken_ != 0 && lineKind_ == documents::line_kind::kItem) {
-    const WriteDoor door(*this, stripBoxes());
+    const WriteDoor door(*this, lineBoxes());
     const GridChange change = changeCountedLine(*data, key_, taken_, quanw->text(), prezzow->text());
     if (change == GridChange::DocumentGone) return letGoOfGoneDocument(*this);
     if (change != GridChange::Written)
@@ -595,7 +589,7 @@ void InventoryEntryForm::carica() {
   request.state = takenState_;
   request.entry = {codarw->text(), Eanw->text(), descrw->text(), quanw->text(), prezzow->text(), ivaw->text(), umw->text()};
   // The line writes the header with it, from its boxes.
-  const WriteDoor door(*this, headerBoxes() + stripBoxes());
+  const WriteDoor door(*this, entryBoxes());
   const InventoryLineResult result = writeInventoryLine(*data, request);
   if (result.outcome == InventoryLineOutcome::DocumentGone) return letGoOfGoneDocument(*this);
   if (result.outcome != InventoryLineOutcome::Written)
@@ -626,7 +620,7 @@ void InventoryEntryForm::printInventory() {
 void InventoryEntryForm::deleteLine() {
   db::Database* data = ctx_.dataDb();
   if (!data || taken_ == 0 || !writeTypedCounts()) return;
-  const WriteDoor door(*this, stripBoxes());
+  const WriteDoor door(*this, lineBoxes());
   const InventoryDeletion deleted = deleteInventoryLine(*data, kind_, key_, taken_);
   if (deleted == InventoryDeletion::NoHeader) return letGoOfGoneDocument(*this);
   if (deleted == InventoryDeletion::Failed) door.failed(WriteAction::Delete, data, kMsgInventoryNotSaved);

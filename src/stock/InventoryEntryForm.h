@@ -77,8 +77,6 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
   // The agent look-up's choice in the carrier box is the inventory's agent.
   void receive(const QString& field, const QString& value) override;
   void recordChanged(const RecordChange& change) override;
-  // The inventory held, by its number and year.
-  QString heldName() const override;
 
  protected:
   void onLoad() override;
@@ -91,10 +89,6 @@ class InventoryEntryForm : public DocumentEntryForm, public LookupCaller, public
 
  private:
   void makeBoxes();
-  // The header's boxes, written by its save and with every line; the
-  // strip's, written by a line's write.
-  QList<QWidget*> headerBoxes() const;
-  QList<QWidget*> stripBoxes() const;
   void makeWholeInventory(db::Database& data);
   void makeButtons();
   void layOut();

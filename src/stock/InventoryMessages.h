@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
-
-#include "app/SharedMessages.h"
 
 namespace orva::stock {
 
@@ -53,12 +50,5 @@ inline const QString kCaptionInventories = QStringLiteral("Gestione Inventari");
 inline const QString kCaptionInventoryEntry = QStringLiteral("Gestione inventario ");
 inline const QString kCaptionConfirmation = QStringLiteral("Inventari");
 inline const QString kCaptionGroups = QStringLiteral("Gruppi Merceologici");
-// How the question on leaving the program names an inventory's entry that
-// holds an edit: the inventory, by its number and year ("Inventario
-// 12/2012"); one without a number by its kind alone.
-inline QString inventoryHeldName(int32_t number, int year) {
-  const QString kind = QStringLiteral("Inventario");
-  return number == 0 ? kind : documentCaption(QString(), kind, number, year).trimmed();
-}
 
 }  // namespace orva::stock

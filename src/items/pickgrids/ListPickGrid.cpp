@@ -182,16 +182,8 @@ void ListPickGrid::gridDoubleClicked(int row) {
 
 void ListPickGrid::conferma() {
   if (!DBGrid1->finishEditing()) return;
-  db::Database* db = ctx_.dataDb();
   const PickedDocument& doc = opening_.doc;
-  PicksRun run;
-  {
-    // The lines are written into the order's document, which hears of
-    // them. Refused or failed, the run is said as the grids say it.
-    const WriteDoor door(*this, {});
-    if (db) run = confirmListPicks(*db, {rowsTable(), opening_.list, QString()}, typedPicks(*rows_), opening_.write);
-    tellPicksRun(*this, db, run);
-  }
+  const PicksRun run = writeTypedPicks();
   FormRegistry& registry = forms();
   if (run.outcome == PickOutcome::Written) {
     // The customer order the grid was handed loads afresh, with the new
@@ -201,9 +193,20 @@ void ListPickGrid::conferma() {
     registry.open<PickedDocumentEntry>(QStringLiteral("ven02"), doc);
     return;
   }
-  // Refused or failed, the quantities typed stay in the grid for another
-  // confirmation; with none, or for a document another user deleted, the
-  // grid has nothing left to do.
+  keepTypedPicksOrClose(run);
+}
+
+PicksRun ListPickGrid::writeTypedPicks() {
+  db::Database* db = ctx_.dataDb();
+  PicksRun run;
+  // The lines are written into the grid's document, which hears of them.
+  const WriteDoor door(*this, {});
+  if (db) run = confirmListPicks(*db, {rowsTable(), opening_.list, supplier()}, typedPicks(*rows_), opening_.write);
+  tellPicksRun(*this, db, run);
+  return run;
+}
+
+void ListPickGrid::keepTypedPicksOrClose(const PicksRun& run) {
   if (run.outcome == PickOutcome::DocumentGone) rows_->dropHeldValues();
   if (!holdsTypedQuantities(*rows_)) close();
 }

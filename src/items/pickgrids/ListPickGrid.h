@@ -85,6 +85,14 @@ class ListPickGrid : public Form, public PickGridOpened {
   const char* priceField() const { return stockedOnly() ? "cobart" : "przart"; }
   // The supplier whose items alone the grid shows; none: every row of the list.
   virtual QString supplier() const { return {}; }
+  // "Confermi "'s write: the quantities typed, into the document the grid
+  // was opened on, which hears of the lines; a run that wrote nothing is
+  // said as the grids say it.
+  PicksRun writeTypedPicks();
+  // After a run that wrote nothing: the quantities typed stay in the grid
+  // for another confirmation; with none, or for a document another user
+  // deleted, the grid has nothing left to do and closes.
+  void keepTypedPicksOrClose(const PicksRun& run);
 
  private:
   bool stockedOnly() const { return kind_ == Kind::Inventory; }

@@ -18,7 +18,7 @@ namespace orva::items {
 // order's words and nothing is written.
 class art07i : public ListPickGrid, public OrderListPickTarget {
  public:
-  explicit art07i(Context& ctx);
+  explicit art07i(Context& ctx) : ListPickGrid(ctx, Kind::Inventory) {}
 
   using ListPickGrid::isOn;
   using ListPickGrid::openOn;
@@ -33,7 +33,6 @@ class art07i : public ListPickGrid, public OrderListPickTarget {
   QString supplier() const override { return order_.supplier; }
 
  private:
-  Context& ctx_;
   OrderListPickOpening order_;
 };
 

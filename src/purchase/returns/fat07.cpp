@@ -150,10 +150,9 @@ fat07::fat07(Context& ctx)
                             QStringLiteral("Articoli del fornitore per codice Ean (Alt+E)"));
   Command12->setAutoDefault(false);
   Command12->setEnabled(forms().has(QStringLiteral("art11")));
+  // Every box the clerk types into counts as the entry's, the state the
+  // line taken back is written with too.
   assemble();
-  // Every box the clerk types into is the return's: the header's, the
-  // line's, and the state the line taken back is written with.
-  writesItsBoxes();
   connect(Command11, &QPushButton::clicked, this, [this] { carica(); });
   connect(Command12, &QPushButton::clicked, this, [this] { daEan(); });
   connect(Option1, &QRadioButton::clicked, this, [this] { state_ = QStringLiteral("V"); });
@@ -239,19 +238,12 @@ void fat07::lookUpParty(bool byCode) {
   showLookupFor(*this, ws, QStringLiteral("for04"), opening);
 }
 
-QList<QWidget*> fat07::returnHeaderBoxes() const {
-  QList<QWidget*> boxes;
-  for (const char* name : fat07_form::kSupplierReturn.headerBoxes)
-    boxes.append(findChild<QLineEdit*>(QString::fromLatin1(name)));
-  return boxes;
-}
-
 bool fat07::creot() {
   db::Database* data = ctx_.dataDb();
   if (!data) return false;
   const ReturnHeader h = fat07_form::returnHeader(typedHeader(), agent_);
   // The header's rows are written; the line being typed waits for its own write.
-  const WriteDoor door(*this, returnHeaderBoxes());
+  const WriteDoor door(*this, headerBoxes());
   const ReturnHeaderOutcome saved = saveReturnHeader(*data, h);
   switch (saved) {
     case ReturnHeaderOutcome::Created:

@@ -89,8 +89,6 @@ class fat07 : public ReturnedGoodsEntry, public items::PickedLinesReceiver {
 
  private:
   void showState(const QString& state);
-  // The boxes of the header's rows, which the header's save writes.
-  QList<QWidget*> returnHeaderBoxes() const;
 
   QString state_ = QStringLiteral("V");  // `bflagatt`
   int32_t agent_ = 0;                    // the supplier's agent, stored with the header (`agesel`'s role)
