@@ -34,6 +34,13 @@ inline QString documentCaption(const QString& title, const QString& document, in
   return QStringLiteral("%1  %2 %3/%4").arg(title, document).arg(number).arg(year);
 }
 
+// How the question on leaving the program names an entry's document: its
+// kind, with its number and year once it is stored ("Ordine 3/2026"); the
+// kind alone for a new one (`number` 0).
+inline QString heldDocumentName(const QString& document, int32_t number, int year) {
+  return number == 0 ? document : documentCaption(QString(), document, number, year).trimmed();
+}
+
 // Writes.
 // A save the store refused, where a form has no sentence of its own.
 inline const QString kMsgDataNotSaved = QStringLiteral("ATTENZIONE !!! I dati non sono stati registrati ...");

@@ -163,9 +163,7 @@ bool DocumentEntryForm::isOn(const DocumentOpening& opening) const {
 
 QString DocumentEntryForm::heldName() const {
   if (frame_.document.isEmpty()) return Form::heldName();
-  const int32_t number = storedNumber();
-  if (number == 0) return frame_.document;
-  return documentCaption(QString(), frame_.document, number, key_.year).trimmed();
+  return heldDocumentName(frame_.document, storedNumber(), key_.year);
 }
 
 void DocumentEntryForm::closeAndShow(const QString& next) {

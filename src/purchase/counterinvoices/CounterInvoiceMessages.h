@@ -10,14 +10,9 @@ namespace orva::purchase {
 // delivery-note import `ord05a`, the confirmation `ord04b` and the line
 // editor `Ord01c`.
 
-// How the question on leaving the program names a counter-invoice's entry
-// that holds an edit: the counter-invoice, by its number and year
-// ("Controfattura 9/2012"); a new one not yet stored (number 0) by its kind
-// alone.
-inline QString counterInvoiceHeldName(int32_t number, int year) {
-  const QString kind = QStringLiteral("Controfattura");
-  return number == 0 ? kind : documentCaption(QString(), kind, number, year).trimmed();
-}
+// How the question on leaving the program names a counter-invoice
+// (heldDocumentName): "Controfattura 8/2012", or the kind alone for a new one.
+inline const QString kHeldCounterInvoice = QStringLiteral("Controfattura");
 
 inline const QString kMsgDeferredNotEditable = QStringLiteral(
     "ATTENZIONE !!!! Controfattura Differita non modificabile. Cancellarla e modificare le Bolle  ...");

@@ -308,7 +308,7 @@ void ord11::recordChanged(const RecordChange& change) {
   });
 }
 
-QString ord11::heldName() const { return counterInvoiceHeldName(held_ != 0 ? key_.number : 0, key_.year); }
+QString ord11::heldName() const { return heldDocumentName(kHeldCounterInvoice, held_ != 0 ? key_.number : 0, key_.year); }
 
 // Another user saved a counter-invoice under the number this one showed:
 // the next free one is shown instead, for the supplier to be confirmed again.

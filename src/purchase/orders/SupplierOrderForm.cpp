@@ -120,7 +120,7 @@ void SupplierOrderForm::recordChanged(const RecordChange& change) {
   if (hasHeader_ && documents::changes(change, documents::kSupplierOrders, key_)) showStored([this] { caltot(); });
 }
 
-QString SupplierOrderForm::heldName() const { return supplierOrderHeldName(hasHeader_ ? key_.number : 0, key_.year); }
+QString SupplierOrderForm::heldName() const { return heldDocumentName(kHeldSupplierOrder, hasHeader_ ? key_.number : 0, key_.year); }
 
 
 // The order the opener named: its header when it has one. Opened on none,

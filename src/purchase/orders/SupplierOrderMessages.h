@@ -16,13 +16,9 @@ inline QString lineEditorCaption(const QString& what, int32_t number, int year) 
   return documentCaption(QStringLiteral("Inserimento Articolo"), what, number, year);
 }
 
-// How the question on leaving the program names an order's entry that holds
-// an edit: the order, by its number and year ("Ordine Fornitore 8/2012"); a
-// new one not yet stored (number 0) by its kind alone.
-inline QString supplierOrderHeldName(int32_t number, int year) {
-  const QString kind = QStringLiteral("Ordine Fornitore");
-  return number == 0 ? kind : documentCaption(QString(), kind, number, year).trimmed();
-}
+// How the question on leaving the program names a supplier order
+// (heldDocumentName): "Ordine Fornitore 8/2012", or the kind alone for a new one.
+inline const QString kHeldSupplierOrder = QStringLiteral("Ordine Fornitore");
 
 // The order entry.
 inline const QString kMsgSupplierSuspended =
